@@ -1,0 +1,2 @@
+-- Fixed reference rows of the embedded database. Like schema.sql this runs on every start:
+-- write each insert so that running it again adds nothing (INSERT ... WHERE NOT EXISTS).

@@ -1,0 +1,5 @@
+-- Tables of the embedded database, in stored column order.
+-- Every statement must be safe to run again on an existing database (IF NOT EXISTS): the
+-- program runs this file on each start so that a database made by an older build gains the
+-- tables added since. Text columns use COLLATE RTRIM: trailing blanks do not count, letter
+-- case does. Each subsystem adds its tables below under a heading of its own.

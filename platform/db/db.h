@@ -1,0 +1,107 @@
+// Database access: the one connection to the data source "kestavo", statements with bound
+// parameters, transactions, view re-creation and the number rules shared by every window.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <initializer_list>
+#include <stdexcept>
+
+namespace db {
+
+// The fixed data-source name: the ODBC data source of this name when one is configured,
+// otherwise the embedded SQLite file "<name>.db" in the user's data folder.
+inline constexpr const char *kDataSourceName = "kestavo";
+
+// The one error type of the database layer; message() is the database's own text.
+class Error : public std::runtime_error
+{
+public:
+    explicit Error(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Where the connection goes. Tests and the benchmark point it at a file of their own; the
+// program leaves it at the default (ODBC data source if configured, else the user's data file).
+void setDataFile(const QString &path); // empty: back to the default
+QString dataFile();                    // the embedded database file in use
+bool odbcSourceConfigured();           // is an ODBC data source "kestavo" declared?
+
+// (Re)opens the connection. An open, working connection is kept: statements that handlers
+// hold open stay valid. Throws Error naming the file or carrying the driver's message.
+// A missing embedded database is created from the schema; an existing file is never replaced.
+void connect();
+bool isOpen();
+void close(); // closes the connection (tests switch files with it)
+QSqlDatabase connection();
+bool isSqlite();
+
+// One SQL statement. Values are bound to the "?" placeholders in order; nothing typed by a
+// user is ever spliced into the text. Rows are read forward: eof(), field(i), moveNext().
+class Statement
+{
+public:
+    explicit Statement(const QString &sql);
+    Statement(const QString &sql, std::initializer_list<QVariant> values);
+
+    Statement &bind(const QVariant &value);
+    Statement &exec(); // runs the statement and stands on the first row; throws Error
+
+    bool eof() const { return !m_onRow; }
+    void moveNext();
+
+    QVariant field(int i) const; // throws Error when there is no current row
+    QString text(int i) const;   // null reads as ""
+    double number(int i) const;  // null or non-numeric reads as 0
+    qint64 integer(int i) const;
+    bool isNull(int i) const;
+    int rowsAffected() const;
+
+private:
+    QSqlQuery m_query;
+    QString m_sql;
+    QVariantList m_values;
+    bool m_onRow = false;
+};
+
+// Runs a statement that returns no rows; gives the number of rows it changed.
+int execute(const QString &sql, std::initializer_list<QVariant> values = {});
+// First field of the first row, or a null QVariant when there is no row.
+QVariant scalar(const QString &sql, std::initializer_list<QVariant> values = {});
+
+// A transaction that rolls back unless commit() was called.
+class Transaction
+{
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+
+private:
+    bool m_done = false;
+};
+
+// Quotes a text as an SQL literal ('' for each apostrophe); for view bodies only, which cannot
+// take parameters.
+QString quote(const QString &text);
+// DROP VIEW IF EXISTS name; CREATE VIEW name AS select — in one transaction.
+void recreateView(const QString &name, const QString &selectSql);
+bool viewExists(const QString &name);
+
+// The leading-number rule: blanks, tabs and line feeds anywhere are ignored, then a sign,
+// digits, one decimal point and an exponent (E or D) are read up to the first other
+// character; "&H" / "&O" read hexadecimal / octal; anything else reads 0.
+double val(const QString &text);
+// The shortest decimal text of a number: 12, 0.5, -3.25 (integers never as 1E+15).
+QString numText(double value);
+
+} // namespace db
