@@ -1,0 +1,9 @@
+#include "glyphlineedit.h"
+
+namespace glyph {
+
+GlyphLineEdit::GlyphLineEdit(QWidget *parent) : QLineEdit(parent)
+{
+}
+
+} // namespace glyph
