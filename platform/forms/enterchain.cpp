@@ -1,0 +1,27 @@
+#include "enterchain.h"
+
+#include "controls.h"
+
+#include <QPointer>
+
+namespace forms {
+
+void enterChain(const QList<QWidget *> &controls, std::function<void()> atEnd)
+{
+    for (int i = 0; i < controls.size(); ++i) {
+        Control *c = controlOf(controls[i]);
+        if (!c)
+            continue;
+        if (i + 1 < controls.size()) {
+            QPointer<QWidget> next = controls[i + 1];
+            c->setEnterAction([next] {
+                if (next)
+                    next->setFocus(Qt::TabFocusReason);
+            });
+        } else {
+            c->setEnterAction(atEnd ? atEnd : [] {});
+        }
+    }
+}
+
+} // namespace forms

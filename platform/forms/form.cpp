@@ -1,0 +1,308 @@
+#include "form.h"
+
+#include "controls.h"
+#include "db.h"
+#include "msgbox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <map>
+
+namespace forms {
+
+namespace {
+
+QPointer<QMdiArea> s_host;
+QPointer<Form> s_lastActive;
+std::map<std::type_index, QPointer<Form>> s_instances;
+std::map<std::type_index, std::shared_ptr<void>> s_states;
+QList<QPointer<Form>> s_open;
+
+// GotFocus / LostFocus: only for moves between controls of one window. Each window remembers the
+// control that had its focus last; focus that leaves for a message box, a drop-down list or
+// another window and comes back to that same control raises nothing.
+void onFocusChanged(QWidget *, QWidget *now)
+{
+    Control *c = now ? controlOf(now) : nullptr;
+    if (!c)
+        return;
+    Form *f = c->form();
+    if (!f)
+        return;
+    QWidget *w = c->widget();
+    if (f->lastFocus == w)
+        return;
+    Control *prev = f->lastFocus ? controlOf(f->lastFocus) : nullptr;
+    f->lastFocus = w;
+    if (prev)
+        guard([&] { prev->raiseLostFocus(); });
+    // A LostFocus handler that moved the focus elsewhere has raised the events of that move.
+    if (f->lastFocus == w)
+        guard([&] { c->raiseGotFocus(); });
+}
+
+void installFocusTracker()
+{
+    static bool done = false;
+    if (done || !qApp)
+        return;
+    done = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &onFocusChanged);
+}
+
+void activated(Form *f)
+{
+    if (!f || f == s_lastActive)
+        return;
+    s_lastActive = f;
+    f->raiseActivate();
+}
+
+} // namespace
+
+void guard(const std::function<void()> &fn)
+{
+    try {
+        fn();
+    } catch (const db::Error &e) {
+        MsgBox(e.message());
+    } catch (const std::exception &e) {
+        MsgBox(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void setHost(QMdiArea *area)
+{
+    s_host = area;
+    if (area) {
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *w) {
+            if (w)
+                activated(qobject_cast<Form *>(w->widget()));
+        });
+    }
+}
+
+QMdiArea *host()
+{
+    return s_host;
+}
+
+Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(name);
+    installFocusTracker();
+}
+
+Form::~Form()
+{
+    s_open.removeAll(this);
+    if (detail::defaultInstance(instanceKey) == this)
+        s_instances.erase(instanceKey);
+}
+
+void Form::raiseActivate()
+{
+    guard([this] { Form_Activate(); });
+}
+
+void Form::showForm()
+{
+    if (m_unloaded)
+        return; // a closed window is dead; forms::show<T>() creates a fresh one
+    if (!m_loaded) {
+        m_loaded = true;
+        s_open.append(this);
+        guard([this] { Form_Load(); });
+        if (m_unloaded)
+            return; // its load closed it
+    }
+    if (!m_topLevel && s_host) {
+        if (!m_sub) {
+            m_sub = s_host->addSubWindow(this);
+            m_sub->setAttribute(Qt::WA_DeleteOnClose);
+            m_sub->setObjectName(objectName() + QStringLiteral("_frame"));
+            m_sub->installEventFilter(this);
+            if (m_openMaximized)
+                m_sub->showMaximized();
+            else
+                m_sub->show();
+        } else if (m_sub->isHidden()) {
+            m_sub->show();
+        }
+        m_sub->raise();
+        s_host->setActiveSubWindow(m_sub);
+    } else {
+        if (!isVisible()) {
+            setAttribute(Qt::WA_DeleteOnClose);
+            if (m_openMaximized)
+                showMaximized();
+            else
+                show();
+        }
+        raise();
+        activateWindow();
+    }
+}
+
+void Form::unload()
+{
+    if (m_sub)
+        m_sub->close();
+    else
+        close();
+}
+
+void Form::setFormVisible(bool visible)
+{
+    if (visible) {
+        if (!isLoaded() || !isFormVisible())
+            showForm();
+        return;
+    }
+    if (m_sub)
+        m_sub->hide();
+    else
+        hide();
+}
+
+bool Form::isFormVisible() const
+{
+    if (m_sub)
+        return m_sub->isVisible();
+    return isVisible();
+}
+
+QWidget *Form::hostWindow() const
+{
+    if (m_sub)
+        return m_sub;
+    return const_cast<Form *>(this);
+}
+
+Qt::WindowStates Form::hostState() const
+{
+    return hostWindow()->windowState();
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isLoaded())
+        guard([this] { Form_Resize(); });
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloaded) {
+        int cancel = 0;
+        if (m_loaded)
+            guard([&] { Form_Unload(cancel); });
+        if (cancel) {
+            m_subClosing = false;
+            event->ignore();
+            return;
+        }
+        m_unloaded = true;
+        s_open.removeAll(this);
+        if (detail::defaultInstance(instanceKey) == this)
+            s_instances.erase(instanceKey);
+        emit unloaded();
+    }
+    event->accept();
+    if (m_sub && !m_subClosing) // closed by code: take the frame with it
+        QMetaObject::invokeMethod(m_sub.data(), &QWidget::close, Qt::QueuedConnection);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_sub && event->type() == QEvent::Close)
+        m_subClosing = true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    int k = keyAscii(event);
+    if (!k) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    guard([&] { Form_KeyPress(k); });
+    if (k == 13 && m_default && m_default->isEnabled())
+        m_default->click();
+    else if (k == 27 && m_cancel && m_cancel->isEnabled())
+        m_cancel->click();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !m_sub && isWindow() && isActiveWindow())
+        activated(this);
+}
+
+namespace detail {
+
+Form *defaultInstance(std::type_index key)
+{
+    auto it = s_instances.find(key);
+    return it == s_instances.end() ? nullptr : it->second.data();
+}
+
+void setDefaultInstance(std::type_index key, Form *form)
+{
+    form->instanceKey = key;
+    s_instances[key] = form;
+}
+
+void *stateSlot(std::type_index key, const std::function<std::shared_ptr<void>()> &make)
+{
+    auto it = s_states.find(key);
+    if (it == s_states.end())
+        it = s_states.emplace(key, make()).first;
+    return it->second.get();
+}
+
+} // namespace detail
+
+QList<Form *> openForms()
+{
+    QList<Form *> out;
+    for (const auto &f : s_open)
+        if (f)
+            out.append(f);
+    return out;
+}
+
+Form *findForm(const QString &name)
+{
+    for (const auto &f : s_open)
+        if (f && f->objectName() == name)
+            return f;
+    return nullptr;
+}
+
+void resetForTests()
+{
+    for (Form *f : openForms()) {
+        QPointer<Form> p = f;
+        f->unload();
+        if (p && p->subWindow())
+            delete p->subWindow();
+        else if (p)
+            delete p.data();
+    }
+    for (auto &[key, f] : s_instances)
+        if (f)
+            delete f.data();
+    s_instances.clear();
+    s_open.clear();
+    s_states.clear();
+    s_lastActive = nullptr;
+}
+
+} // namespace forms

@@ -1,0 +1,172 @@
+// forms::Form: the base of every window. One default instance per window class, created on
+// first use (forms::instance<T>() / forms::show<T>()), shown modeless inside the main window's
+// MDI area (or top level), loaded on its first show, unloaded (and forgotten) when it closes.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+
+#include <QMdiSubWindow>
+
+class QMdiArea;
+
+namespace forms {
+
+class CommandButton;
+
+// Runs fn; a db::Error or std::exception escaping it is shown in a message box with its own
+// text (no handler ends the program). Every handler connected with Form::on() runs like this.
+void guard(const std::function<void()> &fn);
+
+// Where child windows open: the main window's MDI area. Without a host windows open top level.
+void setHost(QMdiArea *area);
+QMdiArea *host();
+
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    // name: the window's name from the specification; becomes its objectName.
+    explicit Form(const QString &name, QWidget *parent = nullptr);
+    ~Form() override;
+
+    // Shows the window: the first show runs Form_Load, then shows it inside the host (or top
+    // level) in its open state. A window that is open already only comes to the front.
+    void showForm();
+    // Closes the window (Unload): Form_Unload runs; the default instance is forgotten, so the
+    // next show creates a fresh window. close() does the same.
+    void unload();
+    bool isLoaded() const { return m_loaded && !m_unloaded; }
+
+    // "Visible": hides or shows the window without unloading it (showing loads it first).
+    void setFormVisible(bool visible);
+    bool isFormVisible() const;
+
+    // Options, set in the constructor.
+    void setTopLevel(bool on) { m_topLevel = on; }          // separate window, not a child
+    void setOpenMaximized(bool on) { m_openMaximized = on; } // opens maximised
+    bool isTopLevelForm() const { return m_topLevel; }
+
+    // The window frame around the form: its MDI sub-window, or the form itself when top level.
+    QWidget *hostWindow() const;
+    QMdiSubWindow *subWindow() const { return m_sub; }
+    Qt::WindowStates hostState() const;
+
+    // Default button (Enter anywhere in the window presses it) and cancel button (Esc).
+    void setDefaultButton(CommandButton *button) { m_default = button; }
+    void setCancelButton(CommandButton *button) { m_cancel = button; }
+    CommandButton *defaultButton() const { return m_default; }
+    CommandButton *cancelButton() const { return m_cancel; }
+    // With key preview the window's Form_KeyPress sees every key before its controls do.
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+    bool keyPreview() const { return m_keyPreview; }
+
+    // Connects an event (signal) of a control to a handler of this window; the handler runs
+    // guarded. The handler takes the signal's arguments or none:
+    //   on(Combo1, &forms::ComboBox::Click, &Entry::Combo1_Click);
+    //   on(Text1, &forms::TextBox::KeyPress, &Entry::Text1_KeyPress);   // (int &KeyAscii)
+    template <typename Sender, typename Signal, typename W, typename... A>
+    QMetaObject::Connection on(Sender *sender, Signal signal, void (W::*handler)(A...));
+
+    // Window events; override the ones the window has.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {} // became the active window (only when that changes)
+    virtual void Form_Resize() {}
+    virtual void Form_Unload(int &Cancel) { Q_UNUSED(Cancel) } // Cancel = 1 keeps it open
+    virtual void Form_KeyPress(int &KeyAscii) { Q_UNUSED(KeyAscii) } // keys of the form itself
+
+    // Used by the layer: the control of this window that last had the focus.
+    QPointer<QWidget> lastFocus;
+    // Used by the layer: the default instance's type, if this is one.
+    std::type_index instanceKey = typeid(void);
+
+    // Runs Form_Activate (guarded); used by the layer when the active window changes.
+    void raiseActivate();
+
+signals:
+    void unloaded(); // after Form_Unload, when the window has closed
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_loaded = false;
+    bool m_unloaded = false;
+    bool m_topLevel = false;
+    bool m_openMaximized = false;
+    bool m_keyPreview = false;
+    bool m_subClosing = false;
+    QPointer<QMdiSubWindow> m_sub;
+    QPointer<CommandButton> m_default;
+    QPointer<CommandButton> m_cancel;
+};
+
+namespace detail {
+Form *defaultInstance(std::type_index key);
+void setDefaultInstance(std::type_index key, Form *form);
+void *stateSlot(std::type_index key, const std::function<std::shared_ptr<void>()> &make);
+} // namespace detail
+
+// The default instance of window class T (created, not loaded, when there is none).
+template <typename T> T *instance()
+{
+    Form *f = detail::defaultInstance(typeid(T));
+    if (!f) {
+        f = new T();
+        detail::setDefaultInstance(typeid(T), f);
+    }
+    return static_cast<T *>(f);
+}
+// Shows the default instance of T (loads it on its first show; an open one comes to the front).
+template <typename T> T *show()
+{
+    T *w = instance<T>();
+    w->showForm();
+    return w;
+}
+// The default instance of T if it exists and is loaded, else nullptr.
+template <typename T> T *loaded()
+{
+    Form *f = detail::defaultInstance(typeid(T));
+    return f && f->isLoaded() ? static_cast<T *>(f) : nullptr;
+}
+
+// One object of type S for the whole run: the values a window keeps beside its controls, which
+// outlive closing and reopening the window. resetForTests() starts them afresh.
+template <typename S> S &state()
+{
+    return *static_cast<S *>(detail::stateSlot(typeid(S), [] {
+        return std::static_pointer_cast<void>(std::make_shared<S>());
+    }));
+}
+
+// The open (loaded) windows, and one of them by name.
+QList<Form *> openForms();
+Form *findForm(const QString &name);
+
+// For tests: unloads and deletes every window, forgets the window states.
+void resetForTests();
+
+template <typename Sender, typename Signal, typename W, typename... A>
+QMetaObject::Connection Form::on(Sender *sender, Signal signal, void (W::*handler)(A...))
+{
+    W *w = static_cast<W *>(this);
+    return QObject::connect(sender, signal, this, [w, handler](auto &&...args) -> void {
+        guard([&] {
+            if constexpr (sizeof...(A) == 0)
+                (w->*handler)();
+            else
+                (w->*handler)(args...);
+        });
+    });
+}
+
+} // namespace forms

@@ -1,0 +1,101 @@
+// List view (ls1): rows of text cells (column 0 the item, the others its sub-items), optional
+// check boxes, one selected row, DblClick. Backed by a model: setRows() fills 100,000 rows fast.
+// A cell keeps its stored text (glyph codes) in Qt::UserRole; columns marked Kruti show it
+// converted to Devanagari.
+#pragma once
+
+#include "controls.h"
+
+#include <QAbstractTableModel>
+#include <QTreeView>
+
+#include <vector>
+
+namespace forms {
+
+class ListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    struct Row
+    {
+        QStringList cells;
+        bool checked = false;
+    };
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    QStringList headers;
+    std::vector<bool> kruti;
+    bool checkBoxes = false;
+    std::vector<Row> rows;
+
+    void reset(std::vector<Row> newRows);
+    void append(std::vector<Row> more);
+    void insertRowAt(int row, Row r);
+    void removeRowAt(int row);
+    void setCell(int row, int col, const QString &text);
+    void setChecked(int row, bool on);
+    void beginReset() { beginResetModel(); }
+    void endReset() { endResetModel(); }
+
+signals:
+    void checkToggled(int row);
+};
+
+class ListView : public QTreeView, public Control
+{
+    Q_OBJECT
+public:
+    void raiseGotFocus() override { emit GotFocus(); }
+    void raiseLostFocus() override { emit LostFocus(); }
+    void raiseKeyPress(int &KeyAscii) override { emit KeyPress(KeyAscii); }
+
+public:
+    ListView(QWidget *parent, const QString &name);
+
+    // Column headers (and optional widths in pixels); clears the rows.
+    void setColumns(const QStringList &headers, const QList<int> &widths = {});
+    void setColumnKruti(int column, bool on);
+    void setCheckBoxes(bool on);
+    bool checkBoxes() const { return m_model->checkBoxes; }
+
+    void clear(); // removes every row (ListItems.Clear)
+    int addRow(const QStringList &cells, bool checked = false); // returns its index
+    void insertRow(int row, const QStringList &cells);
+    void removeRow(int row);
+    void setRows(const QList<QStringList> &rows);    // replaces all rows at once
+    void appendRows(const QList<QStringList> &rows); // adds rows at once
+    int rowCount() const { return int(m_model->rows.size()); }
+    int columnCount() const { return m_model->headers.size(); }
+
+    QString cell(int row, int column) const; // stored text; "" outside the row's cells
+    void setCell(int row, int column, const QString &text);
+    QStringList rowCells(int row) const;
+    bool isChecked(int row) const;
+    void setChecked(int row, bool on); // raises ItemCheck when it changes
+
+    int selectedRow() const; // -1 when none
+    void setSelectedRow(int row);
+
+    ListModel *listModel() const { return m_model; }
+
+signals:
+    void GotFocus();
+    void LostFocus();
+    void KeyPress(int &KeyAscii);
+    void ItemClick(int row); // a row was clicked or chosen with the keys
+    void ItemCheck(int row); // a row's check box changed
+    void DblClick();         // double click on a row (it is the selected row)
+
+private:
+    ListModel *m_model;
+};
+
+} // namespace forms

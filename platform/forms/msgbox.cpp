@@ -1,0 +1,68 @@
+#include "msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QQueue>
+
+namespace forms {
+
+namespace {
+bool s_scripted = false;
+QQueue<MsgBoxAnswer> s_answers;
+QList<ShownMessage> s_shown;
+} // namespace
+
+MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &title)
+{
+    const QString caption = title.isEmpty() ? QString::fromLatin1(kAppTitle) : title;
+    if (s_scripted) {
+        s_shown.append({text, caption, buttons});
+        if (s_answers.isEmpty())
+            return vbOK;
+        const MsgBoxAnswer a = s_answers.dequeue();
+        return buttons == vbOKOnly ? vbOK : a;
+    }
+    QMessageBox box(QMessageBox::NoIcon, caption, text,
+                    buttons == vbOKCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                          : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Cancel ? vbCancel : vbOK;
+}
+
+void scriptMessageBoxes(bool on)
+{
+    s_scripted = on;
+}
+
+bool messageBoxesScripted()
+{
+    return s_scripted;
+}
+
+void queueAnswer(MsgBoxAnswer answer)
+{
+    s_answers.enqueue(answer);
+}
+
+QList<ShownMessage> shownMessages()
+{
+    return s_shown;
+}
+
+QStringList shownTexts()
+{
+    QStringList out;
+    for (const ShownMessage &m : s_shown)
+        out.append(m.text);
+    return out;
+}
+
+void clearShownMessages()
+{
+    s_shown.clear();
+    s_answers.clear();
+}
+
+} // namespace forms

@@ -1,0 +1,33 @@
+// Message boxes: MsgBox(text, buttons, title). The title defaults to the application's title
+// "Kestavo". Tests script the answers: scriptMessageBoxes(true) records every message instead
+// of showing it and answers from a queue (OK when the queue is empty).
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace forms {
+
+enum MsgBoxButtons { vbOKOnly = 0, vbOKCancel = 1 };
+enum MsgBoxAnswer { vbOK = 1, vbCancel = 2 };
+
+inline constexpr const char *kAppTitle = "Kestavo";
+
+MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons = vbOKOnly,
+                    const QString &title = QString());
+
+// Scripted answerer (tests).
+struct ShownMessage
+{
+    QString text;
+    QString title;
+    MsgBoxButtons buttons;
+};
+void scriptMessageBoxes(bool on); // on: record and answer instead of showing
+bool messageBoxesScripted();
+void queueAnswer(MsgBoxAnswer answer); // the answer to the next message box
+QList<ShownMessage> shownMessages();   // every message since the last clear, in order
+QStringList shownTexts();
+void clearShownMessages(); // also drops queued answers
+
+} // namespace forms

@@ -1,0 +1,366 @@
+// The forms layer: default instances and their state, window events, focus events, keys,
+// combo box and list view behaviour, message boxes.
+#include "db.h"
+#include "forms.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+QStringList g_log; // events of the test windows, in order
+
+class Win : public forms::Form
+{
+public:
+    Win() : Form(QStringLiteral("Win"))
+    {
+        Text1 = new forms::TextBox(this, QStringLiteral("Text1"));
+        Text2 = new forms::TextBox(this, QStringLiteral("Text2"));
+        Combo1 = new forms::ComboBox(this, QStringLiteral("Combo1"), forms::ComboBox::DropdownList);
+        Command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+        Command2 = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
+        Text1->setGeometry(10, 10, 100, 24);
+        Text2->setGeometry(10, 40, 100, 24);
+        Combo1->setGeometry(10, 70, 100, 24);
+        Command1->setGeometry(10, 100, 80, 24);
+        Command2->setGeometry(100, 100, 80, 24);
+        for (const char *s : {"a", "b", "c"})
+            Combo1->addItem(QString::fromLatin1(s));
+        setDefaultButton(Command1);
+        setCancelButton(Command2);
+        resize(300, 200);
+        for (auto *t : {Text1, Text2}) {
+            connect(t, &forms::TextBox::GotFocus, this, [t] { g_log << "got " + t->objectName(); });
+            connect(t, &forms::TextBox::LostFocus, this, [t] { g_log << "lost " + t->objectName(); });
+        }
+        connect(Combo1, &forms::ComboBox::GotFocus, this, [] { g_log << "got Combo1"; });
+        connect(Combo1, &forms::ComboBox::LostFocus, this, [] { g_log << "lost Combo1"; });
+        on(Combo1, &forms::ComboBox::Click, &Win::Combo1_Click);
+        on(Command1, &forms::CommandButton::Click, &Win::Command1_Click);
+        on(Command2, &forms::CommandButton::Click, &Win::Command2_Click);
+        on(Text1, &forms::TextBox::KeyPress, &Win::Text1_KeyPress);
+    }
+    void Form_Load() override
+    {
+        g_log << "load";
+        ++forms::state<Kept>().loads;
+    }
+    void Form_Activate() override { g_log << "activate Win"; }
+    void Form_Unload(int &) override { g_log << "unload"; }
+    void Combo1_Click() { g_log << "click " + Combo1->text(); }
+    void Command1_Click() { g_log << "ok"; }
+    void Command2_Click() { g_log << "cancel"; }
+    void Text1_KeyPress(int &k)
+    {
+        if (k == 'x')
+            k = 0; // swallowed
+        else if (k >= 'a' && k <= 'z')
+            k = k - 'a' + 'A';
+    }
+    struct Kept
+    {
+        int loads = 0;
+    };
+    forms::TextBox *Text1, *Text2;
+    forms::ComboBox *Combo1;
+    forms::CommandButton *Command1, *Command2;
+};
+
+class Other : public forms::Form
+{
+public:
+    Other() : Form(QStringLiteral("Other"))
+    {
+        Text1 = new forms::TextBox(this, QStringLiteral("Text1"));
+        Text1->setGeometry(10, 10, 100, 24);
+        resize(200, 100);
+        on(Text1, &forms::TextBox::Change, &Other::Text1_Change);
+    }
+    void Form_Activate() override { g_log << "activate Other"; }
+    void Text1_Change() { throw db::Error(QStringLiteral("no such table: Dist")); }
+    forms::TextBox *Text1;
+};
+
+} // namespace
+
+class TestForms : public QObject
+{
+    Q_OBJECT
+    QMainWindow *m_main = nullptr;
+
+    Win *showWin()
+    {
+        Win *w = forms::show<Win>();
+        m_main->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(m_main)); }();
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_main = new QMainWindow;
+        auto *area = new QMdiArea(m_main);
+        m_main->setCentralWidget(area);
+        forms::setHost(area);
+        m_main->resize(800, 600);
+        m_main->show();
+    }
+    void init()
+    {
+        g_log.clear();
+        forms::scriptMessageBoxes(true);
+        forms::clearShownMessages();
+    }
+    void cleanup() { forms::resetForTests(); }
+    void cleanupTestCase() { delete m_main; }
+
+    void defaultInstanceLoadsOnceAndKeepsState()
+    {
+        Win *w = showWin();
+        w->Text1->setText(QStringLiteral("typed"));
+        QCOMPARE(forms::show<Win>(), w); // an open window only comes to the front
+        QCOMPARE(g_log.count("load"), 1);
+        QCOMPARE(w->Text1->text(), QStringLiteral("typed"));
+        QVERIFY(w->subWindow() && w->subWindow()->isVisible());
+        QCOMPARE(forms::findForm(QStringLiteral("Win")), w);
+
+        w->unload();
+        QVERIFY(g_log.contains("unload"));
+        QVERIFY(!forms::loaded<Win>());
+        QVERIFY(!forms::findForm(QStringLiteral("Win")));
+        Win *again = showWin();
+        QVERIFY(again != w);
+        QCOMPARE(again->Text1->text(), QString()); // fresh boxes ...
+        QCOMPARE(forms::state<Win::Kept>().loads, 2); // ... but the kept values live on
+    }
+
+    void closeByCodeUnloadsTheFrameToo()
+    {
+        Win *w = showWin();
+        QPointer<QMdiSubWindow> sub = w->subWindow();
+        w->close();
+        QVERIFY(!forms::loaded<Win>());
+        QTRY_VERIFY(sub.isNull());
+    }
+
+    void activateOnlyWhenTheActiveWindowChanges()
+    {
+        showWin();
+        forms::show<Other>();
+        forms::show<Win>();
+        forms::show<Win>();
+        QCOMPARE(g_log.filter("activate"),
+                 QStringList({"activate Win", "activate Other", "activate Win"}));
+    }
+
+    void focusEventsBetweenControlsOnly()
+    {
+        Win *w = showWin();
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        g_log.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(g_log, QStringList({"lost Text1", "got Text2"}));
+
+        // A real message box takes the focus and gives it back: no events.
+        g_log.clear();
+        forms::scriptMessageBoxes(false);
+        QTimer::singleShot(100, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        forms::MsgBox(QStringLiteral("hello"));
+        forms::scriptMessageBoxes(true);
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        QTRY_VERIFY(w->Text2->editor()->hasFocus());
+        QCOMPARE(g_log, QStringList());
+
+        // A drop-down list opening and closing: events only for the move into the combo box.
+        w->Combo1->setFocus();
+        QTRY_VERIFY(w->Combo1->hasFocus());
+        QCOMPARE(g_log, QStringList({"lost Text2", "got Combo1"}));
+        g_log.clear();
+        w->Combo1->showPopup();
+        QTRY_VERIFY(w->Combo1->view()->isVisible());
+        QTest::keyClick(w->Combo1->view(), Qt::Key_Down);
+        QTest::keyClick(w->Combo1->view(), Qt::Key_Return);
+        QTRY_VERIFY(!w->Combo1->view()->isVisible());
+        QTRY_VERIFY(w->Combo1->hasFocus());
+        QVERIFY(!g_log.filter("got").size() && !g_log.filter("lost").size());
+        QCOMPARE(g_log.filter("click").size(), 1);
+
+        // Another window and back.
+        g_log.clear();
+        Other *o = forms::show<Other>();
+        o->Text1->setFocus();
+        QTRY_VERIFY(o->Text1->editor()->hasFocus());
+        forms::show<Win>();
+        QTRY_VERIFY(w->Combo1->hasFocus());
+        QCOMPARE(g_log.filter("got").size() + g_log.filter("lost").size(), 0);
+    }
+
+    void enterChainMovesFocusAndEndsWithItsAction()
+    {
+        Win *w = showWin();
+        bool ended = false;
+        forms::enterChain({w->Text1, w->Text2, w->Combo1}, [&] { ended = true; });
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        g_log.clear();
+        QTest::keyClick(w->Text1->editor(), Qt::Key_Return);
+        QVERIFY(w->Text2->editor()->hasFocus());
+        QTest::keyClick(w->Text2->editor(), Qt::Key_Return);
+        QVERIFY(w->Combo1->hasFocus());
+        QCOMPARE(g_log, QStringList({"lost Text1", "got Text2", "lost Text2", "got Combo1"}));
+        QVERIFY(!ended);
+        QTest::keyClick(w->Combo1, Qt::Key_Return);
+        QVERIFY(ended);
+        QVERIFY(!g_log.contains("ok")); // the chain took Enter, not the default button
+    }
+
+    void keyPressSwallowsOrReplaces()
+    {
+        Win *w = showWin();
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        QTest::keyClicks(w->Text1->editor(), QStringLiteral("axb1"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("AB1"));
+    }
+
+    void defaultAndCancelButtons()
+    {
+        Win *w = showWin();
+        w->Text2->setFocus();
+        QTRY_VERIFY(w->Text2->editor()->hasFocus());
+        QTest::keyClick(w->Text2->editor(), Qt::Key_Return);
+        QTest::keyClick(w->Text2->editor(), Qt::Key_Escape);
+        QCOMPARE(g_log.filter(QRegularExpression("^(ok|cancel)$")), QStringList({"ok", "cancel"}));
+    }
+
+    void comboClickAndStoredText()
+    {
+        Win *w = showWin();
+        g_log.clear();
+        w->Combo1->setListIndex(1);
+        w->Combo1->setListIndex(1); // no change, no Click
+        QCOMPARE(g_log, QStringList({"click b"}));
+        w->Combo1->clear();
+        QCOMPARE(w->Combo1->text(), QString());
+        QCOMPARE(g_log.size(), 1);
+
+        forms::ComboBox editable(w, QStringLiteral("Combo9"));
+        int clicks = 0, changes = 0;
+        connect(&editable, &forms::ComboBox::Click, [&] { ++clicks; });
+        connect(&editable, &forms::ComboBox::Change, [&] { ++changes; });
+        editable.setKrutiFont(true);
+        editable.addItem(QStringLiteral("iq0"));
+        editable.addItem(QStringLiteral("L=h"));
+        QCOMPARE(editable.text(), QString()); // adding items leaves the edit part empty
+        editable.setListIndex(1);
+        QCOMPARE(editable.text(), QStringLiteral("L=h"));
+        QCOMPARE(editable.itemData(1, Qt::UserRole).toString(), QStringLiteral("L=h"));
+        QCOMPARE(editable.property("value").toString(), QStringLiteral("L=h"));
+        editable.show();
+        editable.setFocus();
+        QTest::keyClicks(editable.lineEdit(), QStringLiteral("k"));
+        QCOMPARE(clicks, 1); // typing is no Click
+        QVERIFY(changes >= 1);
+    }
+
+    void textBoxChangeAndLimits()
+    {
+        Win *w = showWin();
+        int changes = 0;
+        connect(w->Text1, &forms::TextBox::Change, [&] { ++changes; });
+        w->Text1->setText(QStringLiteral("abc"));
+        w->Text1->setText(QStringLiteral("abc"));
+        QCOMPARE(changes, 1);
+        w->Text1->setMaxLength(4);
+        w->Text1->setText(QStringLiteral("abcdefg"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("abcd"));
+        w->Text2->setPasswordEcho(true);
+        QCOMPARE(w->Text2->lineEdit()->echoMode(), QLineEdit::Password);
+        w->Text2->setMultiLine(true);
+        w->Text2->setText(QStringLiteral("a\nb"));
+        QCOMPARE(w->Text2->text(), QStringLiteral("a\nb"));
+        w->Text1->setText(QStringLiteral("12"));
+        w->Text1->setSelStart(1);
+        QCOMPARE(w->Text1->selStart(), 1);
+    }
+
+    void handlerErrorsBecomeMessages()
+    {
+        Other *o = forms::show<Other>();
+        o->Text1->setText(QStringLiteral("x")); // the handler throws
+        QCOMPARE(forms::shownTexts(), QStringList({"no such table: Dist"}));
+        QCOMPARE(forms::shownMessages().first().title, QStringLiteral("Kestavo"));
+        QVERIFY(forms::loaded<Other>()); // the window stays
+    }
+
+    void scriptedAnswers()
+    {
+        forms::queueAnswer(forms::vbCancel);
+        QCOMPARE(forms::MsgBox(QStringLiteral("Sure?"), forms::vbOKCancel), forms::vbCancel);
+        QCOMPARE(forms::MsgBox(QStringLiteral("Again?"), forms::vbOKCancel, QStringLiteral("T")),
+                 forms::vbOK);
+        QCOMPARE(forms::shownMessages().size(), 2);
+        QCOMPARE(forms::shownMessages().at(1).title, QStringLiteral("T"));
+    }
+
+    void listViewRowsChecksAndDoubleClick()
+    {
+        Win *w = showWin();
+        forms::ListView ls(w, QStringLiteral("ls1"));
+        ls.setColumns({QStringLiteral("cd"), QStringLiteral("name")});
+        ls.setColumnKruti(1, true);
+        ls.setCheckBoxes(true);
+        ls.setRows({{"01@02@1", "iq0"}, {"01@02@2", "L=h"}});
+        ls.addRow({"01@02@3"});
+        QCOMPARE(ls.rowCount(), 3);
+        QCOMPARE(ls.cell(1, 1), QStringLiteral("L=h"));
+        QCOMPARE(ls.cell(2, 1), QString());
+        QCOMPARE(ls.listModel()->index(1, 1).data(Qt::UserRole).toString(), QStringLiteral("L=h"));
+        int checks = 0, dbl = 0;
+        connect(&ls, &forms::ListView::ItemCheck, [&] { ++checks; });
+        connect(&ls, &forms::ListView::DblClick, [&] { ++dbl; });
+        ls.setChecked(0, true);
+        ls.setChecked(0, true);
+        QCOMPARE(checks, 1);
+        QVERIFY(ls.isChecked(0));
+        QCOMPARE(ls.selectedRow(), -1);
+        ls.resize(300, 200);
+        ls.show();
+        QTest::qWait(50);
+        const QRect r = ls.visualRect(ls.listModel()->index(2, 1));
+        QVERIFY(r.isValid());
+        QTest::mouseClick(ls.viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(ls.viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(dbl, 1);
+        QCOMPARE(ls.selectedRow(), 2);
+        ls.removeRow(0);
+        QCOMPARE(ls.cell(0, 0), QStringLiteral("01@02@2"));
+        ls.clear();
+        QCOMPARE(ls.rowCount(), 0);
+    }
+
+    void disabledFrameDisablesItsControls()
+    {
+        Win *w = showWin();
+        forms::Frame fr(w, QStringLiteral("fmMain"), QStringLiteral("caption"));
+        forms::TextBox t(&fr, QStringLiteral("Text9"));
+        fr.setEnabled(false);
+        QVERIFY(!t.isEnabled());
+        QCOMPARE(fr.property("value").toString(), QStringLiteral("caption"));
+    }
+};
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"
