@@ -1,0 +1,17 @@
+// Window helpers that the work windows call from their own handlers.
+#pragma once
+
+#include "forms.h"
+
+namespace shell {
+
+// From Form_Resize: centres the window's content frame fmMain in it; a window in normal state is
+// also placed at (1, 1) with the main window's inner size (the MDI area). A frame larger than
+// the window gets a negative top or left (positions are rounded down to whole pixels).
+void fitform(forms::Form *window);
+
+// From a numeric box's Change: keeps only digits and the first "."; the caret moves left by the
+// number of characters dropped (never below 0).
+void numfilter(forms::TextBox *box);
+
+} // namespace shell

@@ -1,0 +1,27 @@
+// The window registry: the shell shows windows of subsystems it does not link against. Each
+// subsystem registers its windows by name (the window's objectName) in its registerWindows();
+// app/ calls them all (registerAllWindows()). A name with no window registered yet shows a
+// placeholder child window of that name that says the window is not built yet.
+//
+//   shell::registerWindow(QStringLiteral("Entry"), [] { return forms::show<geography::Entry>(); });
+#pragma once
+
+#include "form.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace shell {
+
+using ShowWindowFn = std::function<forms::Form *()>;
+
+void registerWindow(const QString &name, ShowWindowFn show);
+bool isRegistered(const QString &name);
+// Shows the named window (its default instance: loaded on first show, else brought to the
+// front), or its placeholder. Returns the window shown.
+forms::Form *showWindow(const QString &name);
+// The text of a placeholder window.
+QString notBuiltText(const QString &name);
+
+} // namespace shell
