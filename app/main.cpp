@@ -1,23 +1,16 @@
-#include "db.h"
+#include "registerall.h"
+#include "startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The data folder (~/.local/share/kestavo) follows the application name.
     QApplication::setApplicationName(QStringLiteral("kestavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestavo"));
-    try {
-        db::connect();
-    } catch (const db::Error &e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Kestavo"), e.message());
-        return 1;
-    }
-    QMainWindow window;
-    window.setWindowTitle(
-        QStringLiteral("Kestavo Information System for Triystariya Panchyat Chunav"));
-    window.showMaximized();
+    app::registerAllWindows();
+    // The windows connect to the database when they load; a failure there is shown by them.
+    forms::show<shell::frmSplash>()->setFocus();
     return app.exec();
 }
