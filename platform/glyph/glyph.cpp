@@ -17,9 +17,9 @@ namespace {
 std::atomic<bool> s_raw{false};
 
 // Markers placed by the tokeniser and resolved by the reordering steps (private use area).
-constexpr char16_t kMarkI = 0xE000;      // i-sign typed before its cluster
-constexpr char16_t kMarkRephI = 0xE001;  // reph + i-sign typed before the cluster
-constexpr char16_t kMarkReph = 0xE002;   // reph typed after its syllable
+constexpr char16_t kMarkI = 0xE000;     // i-sign typed before its cluster
+constexpr char16_t kMarkRephI = 0xE001; // reph + i-sign typed before the cluster
+constexpr char16_t kMarkReph = 0xE002;  // reph typed after its syllable
 
 constexpr char16_t kVirama = 0x094D;
 constexpr char16_t kNukta = 0x093C;
@@ -64,17 +64,16 @@ struct Table
     // Entries by their first glyph code, longest key first.
     QHash<char16_t, QList<Entry>> byFirst;
     // Unicode -> glyph codes, for fromUnicode.
-    QHash<QString, QString> full;  // consonants (with nukta), independent vowels
-    QHash<QString, QString> half;  // consonant + virama
+    QHash<QString, QString> full; // consonants (with nukta), independent vowels
+    QHash<QString, QString> half; // consonant + virama
     QHash<QString, QString> conjunct;
-    QHash<QChar, QString> single;  // vowel signs, signs, digits, punctuation
+    QHash<QChar, QString> single; // vowel signs, signs, digits, punctuation
 
     Table();
 };
 
 // Prefer a key that can be typed (ASCII), then a shorter one, then the first listed.
-template<typename K>
-void offer(QHash<K, QString> &map, const K &value, const QString &key)
+template <typename K> void offer(QHash<K, QString> &map, const K &value, const QString &key)
 {
     auto it = map.find(value);
     if (it == map.end()) {
@@ -117,8 +116,8 @@ Table::Table()
             offer(full, e.value, e.key);
         else if (kind == u"half")
             offer(half, e.value, e.key);
-        else if ((kind == u"matra" || kind == u"sign" || kind == u"digit" || kind == u"punct")
-                 && e.value.size() == 1 && e.key != u"f")
+        else if ((kind == u"matra" || kind == u"sign" || kind == u"digit" || kind == u"punct") &&
+                 e.value.size() == 1 && e.key != u"f")
             offer(single, e.value.at(0), e.key);
     }
     for (auto &list : byFirst)
@@ -140,11 +139,11 @@ Table::Table()
     single.insert(QChar(0x094B), u"ks"_s);
     single.insert(QChar(0x094C), u"kS"_s);
     static const char16_t *const conj[][2] = {
-        {u"क्ष", u"{k"}, {u"त्र", u"«k"}, {u"ज्ञ", u"K"}, {u"श्र", u"J"}, {u"द्य", u"|"},
-        {u"द्व", u"}"}, {u"द्ध", u")"}, {u"द्द", u"í"}, {u"ट्ट", u"ê"},
-        {u"ट्ठ", u"ë"}, {u"ड्ड", u"ì"}, {u"ड्ढ", u"ï"}, {u"ह्न", u"à"}, {u"ह्य", u"á"},
-        {u"ह्म", u"ã"}, {u"ह्र", u"ºz"}, {u"छ्य", u"Nî"}, {u"ट्य", u"Vî"}, {u"ठ्य", u"Bî"},
-        {u"ड्य", u"Mî"}, {u"ढ्य", u"<î"}};
+        {u"क्ष", u"{k"}, {u"त्र", u"«k"}, {u"ज्ञ", u"K"},  {u"श्र", u"J"},  {u"द्य", u"|"},
+        {u"द्व", u"}"},  {u"द्ध", u")"},  {u"द्द", u"í"},  {u"ट्ट", u"ê"},  {u"ट्ठ", u"ë"},
+        {u"ड्ड", u"ì"},  {u"ड्ढ", u"ï"},  {u"ह्न", u"à"},  {u"ह्य", u"á"},  {u"ह्म", u"ã"},
+        {u"ह्र", u"ºz"}, {u"छ्य", u"Nî"}, {u"ट्य", u"Vî"}, {u"ठ्य", u"Bî"}, {u"ड्य", u"Mî"},
+        {u"ढ्य", u"<î"}};
     for (const auto &c : conj)
         conjunct.insert(QString::fromUtf16(c[0]), QString::fromUtf16(c[1]));
 }
@@ -259,9 +258,8 @@ QString placeReph(const QString &t)
             continue;
         }
         qsizetype j = o.size();
-        while (j > 0
-               && (isVowelSign(o[j - 1]) || isNasal(o[j - 1]) || o[j - 1].unicode() == kVisarga
-                   || o[j - 1].unicode() == kNukta))
+        while (j > 0 && (isVowelSign(o[j - 1]) || isNasal(o[j - 1]) ||
+                         o[j - 1].unicode() == kVisarga || o[j - 1].unicode() == kNukta))
             --j;
         if (j > 0 && isConsonant(o[j - 1])) {
             --j;
@@ -288,10 +286,20 @@ void fixOrder(QString &t)
     }
     // Strokes that build a vowel sign or an independent vowel.
     static const char16_t *const pairs[][2] = {
-        {u"ाे", u"ो"}, {u"ाै", u"ौ"}, {u"ाॅ", u"ॉ"}, {u"अा", u"आ"}, {u"आे", u"ओ"}, {u"आै", u"औ"},
-        {u"अो", u"ओ"}, {u"अौ", u"औ"}, {u"आॅ", u"ऑ"}, {u"एे", u"ऐ"}, {u"एॅ", u"ऍ"},
+        {u"ाे", u"ो"},
+        {u"ाै", u"ौ"},
+        {u"ाॅ", u"ॉ"},
+        {u"अा", u"आ"},
+        {u"आे", u"ओ"},
+        {u"आै", u"औ"},
+        {u"अो", u"ओ"},
+        {u"अौ", u"औ"},
+        {u"आॅ", u"ऑ"},
+        {u"एे", u"ऐ"},
+        {u"एॅ", u"ऍ"},
         // Display fixes: aa-stroke typed before a rakar, doubled rakar.
-        {u"्र्र", u"्र"}, {u"ा्र", u"्रा"}};
+        {u"्र्र", u"्र"},
+        {u"ा्र", u"्रा"}};
     for (const auto &p : pairs) {
         const QStringView from(p[0]);
         if (t.contains(from))
@@ -403,8 +411,8 @@ QString fromUnicode(const QString &unicode, bool *ok)
             if (reph)
                 cons.removeFirst();
             bool rakar = false;
-            if (cons.size() >= 2 && cons.last() == QString(QChar(kRa))
-                && !tab.conjunct.contains(cons[cons.size() - 2] + QChar(kVirama) + QChar(kRa))) {
+            if (cons.size() >= 2 && cons.last() == QString(QChar(kRa)) &&
+                !tab.conjunct.contains(cons[cons.size() - 2] + QChar(kVirama) + QChar(kRa))) {
                 rakar = true;
                 cons.removeLast();
             }
@@ -438,8 +446,8 @@ QString fromUnicode(const QString &unicode, bool *ok)
                 static const QString stemless = u"टठडढछ"_s;
                 clusterCodes += stemless.contains(cons.last().at(0)) ? u"ª"_s : u"z"_s;
             }
-            if (m == 1 && !rakar && cons.first() == QString(QChar(kRa))
-                && (vowel.unicode() == 0x0941 || vowel.unicode() == 0x0942)) {
+            if (m == 1 && !rakar && cons.first() == QString(QChar(kRa)) &&
+                (vowel.unicode() == 0x0941 || vowel.unicode() == 0x0942)) {
                 clusterCodes = vowel.unicode() == 0x0941 ? u"#"_s : u":"_s;
                 vowel = QChar();
             }
@@ -460,7 +468,7 @@ QString fromUnicode(const QString &unicode, bool *ok)
         if (c.isSpace() || (c >= u'0' && c <= u'9') || c == u'!') {
             out += c;
         } else if (const auto v = tab.full.constFind(QString(c)); v != tab.full.cend()) {
-            out += *v;  // independent vowel
+            out += *v; // independent vowel
         } else if (c.unicode() == kSignI) {
             out += u'f';
         } else if (const auto g = tab.single.constFind(c); g != tab.single.cend()) {

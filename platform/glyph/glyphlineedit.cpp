@@ -108,8 +108,8 @@ void GlyphLineEdit::ensureLayout() const
         const QString whole = toUnicode(part.toString());
         for (qsizetype p = 1; p < part.size(); ++p) {
             const QString before = toUnicode(part.first(p).toString());
-            if (!whole.startsWith(before)
-                || toUnicode(part.sliced(p).toString()) != QStringView(whole).sliced(before.size()))
+            if (!whole.startsWith(before) ||
+                toUnicode(part.sliced(p).toString()) != QStringView(whole).sliced(before.size()))
                 continue;
             const int offset = shownBase + int(before.size());
             if (m_layout.isValidCursorPosition(offset))
@@ -187,8 +187,8 @@ QPointF GlyphLineEdit::textOrigin() const
     const qreal width = line.naturalTextWidth();
     qreal x = r.x() - m_scroll;
     if (width <= r.width()) {
-        const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), alignment())
-                                & Qt::AlignHorizontal_Mask;
+        const Qt::Alignment h =
+            QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
         if (h & Qt::AlignRight)
             x = r.right() + 1 - width;
         else if (h & Qt::AlignHCenter)
@@ -245,9 +245,9 @@ void GlyphLineEdit::paintEvent(QPaintEvent *event)
     }
     const QPointF origin = textOrigin();
 
-    const QPalette::ColorGroup group = !isEnabled()      ? QPalette::Disabled
-                                       : hasFocus()      ? QPalette::Active
-                                                         : QPalette::Inactive;
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
+                                       : hasFocus() ? QPalette::Active
+                                                    : QPalette::Inactive;
     QList<QTextLayout::FormatRange> selections;
     if (hasSelectedText()) {
         const int a = shownPosition(previousBoundary(selectionStart() + 1));
@@ -308,8 +308,8 @@ void GlyphLineEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (!isReadOnly() && hasDevanagari(event->text())
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    if (!isReadOnly() && hasDevanagari(event->text()) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         if (!insertText(event->text()))
             QApplication::beep();
         event->accept();
@@ -360,10 +360,10 @@ QVariant GlyphLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
         ensureLayout();
         const QTextLine line = m_layout.lineAt(0);
         const QPointF o = textOrigin();
-        const int pos = shownPosition(query == Qt::ImCursorRectangle
-                                          ? cursorPosition()
-                                          : (hasSelectedText() ? selectionStart()
-                                                               : cursorPosition()));
+        const int pos =
+            shownPosition(query == Qt::ImCursorRectangle
+                              ? cursorPosition()
+                              : (hasSelectedText() ? selectionStart() : cursorPosition()));
         return QRectF(o.x() + line.cursorToX(pos), o.y(), 1, line.height()).toAlignedRect();
     }
     return QLineEdit::inputMethodQuery(query);
@@ -417,8 +417,8 @@ void GlyphLineEdit::mouseReleaseEvent(QMouseEvent *event)
         m_anchor = -1;
         if (hasSelectedText() && clipboard->supportsSelection())
             clipboard->setText(selectedText(), QClipboard::Selection);
-    } else if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()
-               && !isReadOnly()) {
+    } else if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+               !isReadOnly()) {
         deselect();
         setCursorPosition(codePositionAt(event->position().toPoint()));
         if (!insertText(clipboard->text(QClipboard::Selection)))
@@ -454,9 +454,9 @@ void GlyphLineEdit::contextMenuEvent(QContextMenuEvent *event)
         // Paste goes through the conversion of Devanagari: the action connected to
         // QLineEdit::paste is the one to take over.
         for (QAction *a : menu->actions()) {
-            if (disconnect(a, &QAction::triggered, this, &QLineEdit::paste)
-                || disconnect(a, SIGNAL(triggered()), this, SLOT(paste()))
-                || disconnect(a, SIGNAL(triggered(bool)), this, SLOT(paste())))
+            if (disconnect(a, &QAction::triggered, this, &QLineEdit::paste) ||
+                disconnect(a, SIGNAL(triggered()), this, SLOT(paste())) ||
+                disconnect(a, SIGNAL(triggered(bool)), this, SLOT(paste())))
                 connect(a, &QAction::triggered, this, &GlyphLineEdit::pasteText);
         }
     }
@@ -531,10 +531,9 @@ QSize GlyphLineEdit::sizeHint() const
     const QFontMetrics shownMetrics(drawFont());
     const QFontMetrics codeMetrics(font());
     const QMargins tm = textMargins();
-    const int h = qMax(qMax(shownMetrics.height(), codeMetrics.height()), 14) + 2 * kVMargin
-                  + tm.top() + tm.bottom();
-    const int w = codeMetrics.horizontalAdvance(u'x') * 17 + 2 * kHMargin + tm.left()
-                  + tm.right();
+    const int h = qMax(qMax(shownMetrics.height(), codeMetrics.height()), 14) + 2 * kVMargin +
+                  tm.top() + tm.bottom();
+    const int w = codeMetrics.horizontalAdvance(u'x') * 17 + 2 * kHMargin + tm.left() + tm.right();
     QStyleOptionFrame opt;
     initStyleOption(&opt);
     return style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, h), this);
@@ -547,8 +546,8 @@ QSize GlyphLineEdit::minimumSizeHint() const
     ensurePolished();
     const QFontMetrics shownMetrics(drawFont());
     const QMargins tm = textMargins();
-    const int h = qMax(shownMetrics.height(), QFontMetrics(font()).height()) + 2 * kVMargin
-                  + tm.top() + tm.bottom();
+    const int h = qMax(shownMetrics.height(), QFontMetrics(font()).height()) + 2 * kVMargin +
+                  tm.top() + tm.bottom();
     const int w = shownMetrics.maxWidth() + 2 * kHMargin + tm.left() + tm.right();
     QStyleOptionFrame opt;
     initStyleOption(&opt);

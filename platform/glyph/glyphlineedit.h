@@ -19,7 +19,8 @@ namespace glyph {
 // inside a letter's codes is drawn at the end of that letter. Devanagari that arrives through an
 // input method, a key, a paste or a drop is converted with fromUnicode(), whole or not at all
 // (a text that cannot be converted whole is refused); other text is inserted as it is.
-// Password echo modes fall back to QLineEdit's own drawing.
+// Password echo modes fall back to QLineEdit's own drawing. An input method's pre-edit text is
+// not drawn; its committed text is.
 class GlyphLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -80,7 +81,7 @@ private:
     mutable QList<int> m_offsets; // their offsets in m_shown
     mutable QTextLayout m_layout;
     mutable qreal m_scroll = 0;
-    int m_anchor = -1;            // selection anchor while the mouse drags
+    int m_anchor = -1; // selection anchor while the mouse drags
     bool m_caretOn = true;
     QBasicTimer m_blink;
 };

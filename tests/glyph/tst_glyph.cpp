@@ -34,9 +34,8 @@ QList<Vector> vectors()
 
 // Vectors whose expected text depends on the optional display fixes (aa-stroke before a rakar,
 // doubled rakar) or on अ + ा → आ; the converter applies them.
-const QSet<QString> kDisplayFixVectors = {
-    u"xkze iapk;r dk uke"_s, u"lfEefyr xkze"_s, u"gkjs gq, izzFke mEehnokj dk uke"_s,
-    u"vakdyu"_s};
+const QSet<QString> kDisplayFixVectors = {u"xkze iapk;r dk uke"_s, u"lfEefyr xkze"_s,
+                                          u"gkjs gq, izzFke mEehnokj dk uke"_s, u"vakdyu"_s};
 
 // Vectors whose stored spelling is not the one fromUnicode() writes (see glyph.h): other glyphs
 // for the same letter (= for त्र, Ø for क्र, Á ç for प्र, “ ” for श्, ‘ for ष्, Ñ — – â for

@@ -249,8 +249,8 @@ void TestGlyphLineEdit::comboBoxEditor()
     QCOMPARE(combo.currentText(), u"uxj"_s);
     QCOMPARE(edit->shownText(), u"नगर"_s);
     // Room for the tall Devanagari line.
-    QVERIFY(edit->sizeHint().height()
-            >= QFontMetrics(glyph::hindiFont(edit->font().pointSizeF())).height());
+    QVERIFY(edit->sizeHint().height() >=
+            QFontMetrics(glyph::hindiFont(edit->font().pointSizeF())).height());
 }
 
 QTEST_MAIN(TestGlyphLineEdit)
