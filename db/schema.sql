@@ -3,3 +3,130 @@
 -- program runs this file on each start so that a database made by an older build gains the
 -- tables added since. Text columns use COLLATE RTRIM: trailing blanks do not count, letter
 -- case does. Each subsystem adds its tables below under a heading of its own.
+
+-- Geography -------------------------------------------------------------------------------
+-- Districts; dcd is kept within 1 to 99 so that location codes keep their two-digit parts.
+CREATE TABLE IF NOT EXISTS Dist (
+    dcd INTEGER NOT NULL,
+    dnm VARCHAR(50) COLLATE RTRIM NOT NULL
+);
+CREATE UNIQUE INDEX IF NOT EXISTS Dist_dcd ON Dist (dcd);
+CREATE UNIQUE INDEX IF NOT EXISTS Dist_dnm ON Dist (dnm);
+
+-- Rural development blocks, numbered per district.
+CREATE TABLE IF NOT EXISTS Tah (
+    tcd INTEGER NOT NULL,
+    dcd INTEGER NOT NULL,
+    tnm VARCHAR(50) COLLATE RTRIM NOT NULL
+);
+CREATE INDEX IF NOT EXISTS Tah_dcd_tcd ON Tah (dcd, tcd);
+CREATE INDEX IF NOT EXISTS Tah_tnm ON Tah (tnm);
+
+-- Gram panchayats (city 'N') and urban bodies of a rural block (city 'Y').
+CREATE TABLE IF NOT EXISTS Grampan (
+    dcd INTEGER NOT NULL,
+    tcd INTEGER NOT NULL,
+    gcd INTEGER NOT NULL,
+    grampan VARCHAR(50) COLLATE RTRIM NOT NULL,
+    city VARCHAR(1) COLLATE RTRIM NOT NULL
+);
+CREATE INDEX IF NOT EXISTS Grampan_block ON Grampan (dcd, tcd, city, gcd);
+CREATE INDEX IF NOT EXISTS Grampan_name ON Grampan (grampan);
+
+-- Urban tahsils, numbered per district; names unique over the table.
+CREATE TABLE IF NOT EXISTS tah1 (
+    tcd INTEGER NOT NULL,
+    dcd INTEGER NOT NULL,
+    tnm VARCHAR(50) COLLATE RTRIM NOT NULL
+);
+CREATE INDEX IF NOT EXISTS tah1_dcd_tcd ON tah1 (dcd, tcd);
+CREATE UNIQUE INDEX IF NOT EXISTS tah1_tnm ON tah1 (tnm);
+
+-- Urban bodies, numbered per district and urban tahsil; names unique over the table.
+CREATE TABLE IF NOT EXISTS nagar (
+    ncd INTEGER NOT NULL,
+    tcd INTEGER NOT NULL,
+    dcd INTEGER NOT NULL,
+    nnm VARCHAR(50) COLLATE RTRIM NOT NULL
+);
+CREATE INDEX IF NOT EXISTS nagar_dcd_tcd ON nagar (dcd, tcd);
+CREATE UNIQUE INDEX IF NOT EXISTS nagar_nnm ON nagar (nnm);
+
+-- Polling places ------------------------------------------------------------------------
+-- Rural polling places; cd is the location code D@T@X.
+CREATE TABLE IF NOT EXISTS ele_loc (
+    cd VARCHAR(12) COLLATE RTRIM NOT NULL,
+    dist VARCHAR(30) COLLATE RTRIM,
+    tah VARCHAR(50) COLLATE RTRIM,
+    grampan VARCHAR(50) COLLATE RTRIM,
+    inc_gram VARCHAR(100) COLLATE RTRIM,
+    poll_statnmcd VARCHAR(100) COLLATE RTRIM,
+    poll_placenmcd VARCHAR(100) COLLATE RTRIM
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ele_loc_cd ON ele_loc (cd);
+CREATE INDEX IF NOT EXISTS ele_loc_place ON ele_loc (dist, tah, grampan);
+CREATE INDEX IF NOT EXISTS ele_loc_station ON ele_loc (poll_placenmcd);
+
+-- Urban polling places; cd is the location code D@T@uNNNN.
+CREATE TABLE IF NOT EXISTS ele_loc_nigam (
+    dist VARCHAR(50) COLLATE RTRIM,
+    tah VARCHAR(50) COLLATE RTRIM,
+    nnm VARCHAR(50) COLLATE RTRIM,
+    cd VARCHAR(15) COLLATE RTRIM NOT NULL,
+    bno VARCHAR(50) COLLATE RTRIM,
+    vno INTEGER,
+    poll_statnmcd VARCHAR(100) COLLATE RTRIM,
+    poll_placenmcd VARCHAR(100) COLLATE RTRIM
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ele_loc_nigam_cd ON ele_loc_nigam (cd);
+CREATE INDEX IF NOT EXISTS ele_loc_nigam_place ON ele_loc_nigam (dist, tah, nnm, bno, vno);
+
+-- Rural voters' roll ----------------------------------------------------------------------
+-- Original roll: serial numbers sno dense per place cd. (cd, sno) is not declared unique: the
+-- renumbering shifts serials one row at a time.
+CREATE TABLE IF NOT EXISTS Voter_list (
+    cd VARCHAR(12) COLLATE RTRIM,
+    sno INTEGER,
+    vno VARCHAR(10) COLLATE RTRIM,
+    add_hno VARCHAR(15) COLLATE RTRIM,
+    nm VARCHAR(50) COLLATE RTRIM,
+    fh_nm VARCHAR(50) COLLATE RTRIM,
+    sex VARCHAR(10) COLLATE RTRIM,
+    age INTEGER,
+    del VARCHAR(2) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Voter_list_cd_sno ON Voter_list (cd, sno);
+CREATE INDEX IF NOT EXISTS Voter_list_nm ON Voter_list (nm);
+CREATE INDEX IF NOT EXISTS Voter_list_sno ON Voter_list (sno);
+
+-- Revision entries: type 'P' addition, 'S' correction, 'A' deletion; yr the revision year.
+CREATE TABLE IF NOT EXISTS Voter_list1 (
+    cd VARCHAR(12) COLLATE RTRIM,
+    sno INTEGER,
+    vno VARCHAR(10) COLLATE RTRIM,
+    add_hno VARCHAR(15) COLLATE RTRIM,
+    nm VARCHAR(50) COLLATE RTRIM,
+    fh_nm VARCHAR(50) COLLATE RTRIM,
+    sex VARCHAR(10) COLLATE RTRIM,
+    age INTEGER,
+    type VARCHAR(1) COLLATE RTRIM,
+    yr INTEGER
+);
+CREATE INDEX IF NOT EXISTS Voter_list1_cd_sno ON Voter_list1 (cd, sno);
+CREATE INDEX IF NOT EXISTS Voter_list1_yr_type ON Voter_list1 (yr, type);
+
+-- Revision copy of the rural places: one row per place with revision entries.
+CREATE TABLE IF NOT EXISTS ele_loc1 (
+    cd VARCHAR(12) COLLATE RTRIM NOT NULL,
+    dist VARCHAR(30) COLLATE RTRIM,
+    tah VARCHAR(30) COLLATE RTRIM,
+    grampan VARCHAR(30) COLLATE RTRIM,
+    inc_gram VARCHAR(100) COLLATE RTRIM,
+    poll_statnmcd VARCHAR(100) COLLATE RTRIM,
+    poll_placenmcd VARCHAR(100) COLLATE RTRIM,
+    par VARCHAR(2) COLLATE RTRIM,
+    san VARCHAR(2) COLLATE RTRIM,
+    apm VARCHAR(2) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS ele_loc1_cd ON ele_loc1 (cd);
+CREATE INDEX IF NOT EXISTS ele_loc1_place ON ele_loc1 (dist, tah);
