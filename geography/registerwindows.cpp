@@ -1,4 +1,6 @@
+#include "dist.h"
 #include "forms.h"
+#include "mast_ent.h"
 #include "registry.h"
 
 namespace geography {
@@ -6,6 +8,8 @@ namespace geography {
 // The windows of this subsystem, by the names the menu shows them under.
 void registerWindows()
 {
+    shell::registerWindow(QStringLiteral("Mast_Ent"), [] { return forms::show<Mast_Ent>(); });
+    shell::registerWindow(QStringLiteral("dist"), [] { return forms::show<dist>(); });
 }
 
 } // namespace geography

@@ -1,0 +1,219 @@
+#include "dist.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "filters.h"
+#include "geolists.h"
+#include "globals.h"
+#include "helpers.h"
+#include "lookups.h"
+
+namespace geography {
+
+dist::dist() : Form(QStringLiteral("dist"))
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setOpenMaximized(true);
+
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setGeometry(0, 0, 760, 520);
+    fmMain->setFlat(true);
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    Frame1->setGeometry(20, 10, 720, 220);
+
+    const auto label = [this](const QString &name, const QString &caption, int y) {
+        auto *l = new forms::Label(Frame1, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(20, y, 220, 30);
+        l->setVisible(false);
+        return l;
+    };
+    const auto box = [this](auto *control, int y) {
+        control->setKrutiFont(true);
+        control->setGeometry(250, y, 440, 32);
+        control->setVisible(false);
+        return control;
+    };
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("ftyk"), 24);
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("rglhy"), 66);
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("uxj fudk; dk uke"), 108);
+    // Created in the focus order: Text1, Combo1, Text2, Combo2, Text3, Command1, Command5.
+    Text1 = box(new forms::TextBox(Frame1, QStringLiteral("Text1")), 22);
+    Combo1 = box(new forms::ComboBox(Frame1, QStringLiteral("Combo1")), 22);
+    Text2 = box(new forms::TextBox(Frame1, QStringLiteral("Text2")), 64);
+    Combo2 = box(new forms::ComboBox(Frame1, QStringLiteral("Combo2")), 64);
+    Text3 = box(new forms::TextBox(Frame1, QStringLiteral("Text3")), 106);
+    const QFont verdana(QStringLiteral("Verdana"), 10);
+    Command1 = new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("&Save"));
+    Command1->setFont(verdana);
+    Command1->setGeometry(250, 164, 120, 36);
+    Command5 = new forms::CommandButton(Frame1, QStringLiteral("Command5"), QStringLiteral("E&xit"));
+    Command5->setFont(verdana);
+    Command5->setGeometry(390, 164, 120, 36);
+
+    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
+    ls1->setGeometry(20, 240, 720, 270);
+    ls1->setColumns({QStringLiteral("ftyk"), QStringLiteral("rglhy"),
+                     QStringLiteral("uxj fudk; dk uke")},
+                    {200, 240, 260});
+    for (int c = 0; c < 3; ++c)
+        ls1->setColumnKruti(c, true);
+
+    on(Combo1, &forms::ComboBox::LostFocus, &dist::Combo1_LostFocus);
+    on(Combo2, &forms::ComboBox::GotFocus, &dist::Combo2_GotFocus);
+    on(Text2, &forms::TextBox::LostFocus, &dist::Text2_LostFocus);
+    on(Text3, &forms::TextBox::LostFocus, &dist::Text3_LostFocus);
+    on(Command1, &forms::CommandButton::Click, &dist::Command1_Click);
+    on(Command5, &forms::CommandButton::Click, &dist::Command5_Click);
+}
+
+void dist::Form_Load()
+{
+    shell::connect();
+    m_mode = shell::mode;
+    const bool d = m_mode == QLatin1String("D");
+    const bool t = m_mode == QLatin1String("T");
+    const bool n = m_mode == QLatin1String("N");
+    Label1->setVisible(d || t || n);
+    Text1->setVisible(d);
+    Combo1->setVisible(t || n);
+    Label2->setVisible(t || n);
+    Text2->setVisible(t);
+    Combo2->setVisible(n);
+    Label3->setVisible(n);
+    Text3->setVisible(n);
+    if (t || n)
+        fillCombo(Combo1, districtNames());
+}
+
+void dist::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void dist::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+void dist::Command5_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+void dist::Combo1_LostFocus()
+{
+    // A name that is no district leaves no code behind: nothing is filed under an earlier one.
+    st().dist_code = districtCode(Combo1->text());
+}
+
+void dist::Combo2_GotFocus()
+{
+    fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
+}
+
+void dist::Text2_LostFocus()
+{
+    Text2->setText(shell::closingQuotes(Text2->text()));
+}
+
+void dist::Text3_LostFocus()
+{
+    Text3->setText(shell::closingQuotes(Text3->text()));
+}
+
+void dist::Command1_Click()
+{
+    forms::guard([this] { save(); });
+    clear1();
+}
+
+void dist::save()
+{
+    for (forms::TextBox *box : {Text1, Text2, Text3})
+        box->setText(shell::closingQuotes(box->text()));
+    for (forms::ComboBox *box : {Combo1, Combo2})
+        box->setText(shell::closingQuotes(box->text()));
+
+    if (m_mode == QLatin1String("D")) {
+        const QString name = Text1->text();
+        if (name.trimmed().isEmpty()) {
+            forms::MsgBox(QStringLiteral("District Name Can't be blank"));
+            return;
+        }
+        if (districtNameExists(name)) {
+            forms::MsgBox(QStringLiteral("District Name already exist"));
+            return;
+        }
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (?, ?)"), {nextDistrictCode(), name});
+        forms::MsgBox(QStringLiteral("Record Saved"));
+        return;
+    }
+    if (m_mode != QLatin1String("T") && m_mode != QLatin1String("N"))
+        return;
+
+    // The district is looked up again from the box as it stands now.
+    st().dist_code = districtCode(Combo1->text());
+    if (!st().dist_code) {
+        forms::MsgBox(QStringLiteral("Choose a district from the list: \"%1\" is not a district.")
+                          .arg(Combo1->text()));
+        return;
+    }
+    const int dcd = *st().dist_code;
+
+    if (m_mode == QLatin1String("T")) {
+        const QString name = Text2->text();
+        if (name.trimmed().isEmpty()) {
+            forms::MsgBox(QStringLiteral("Tahsil Name Can't be blank"));
+            return;
+        }
+        st().tah_code = nextUrbanTahsilCode(dcd);
+        if (urbanTahsilNameExists(name)) {
+            forms::MsgBox(QStringLiteral("Tahsil Name already exist"));
+            return;
+        }
+        db::execute(QStringLiteral("INSERT INTO tah1 VALUES (?, ?, ?)"), {*st().tah_code, dcd, name});
+        forms::MsgBox(QStringLiteral("Record Saved"));
+        return;
+    }
+
+    st().tah_code = urbanTahsilCode(dcd, Combo2->text());
+    if (!st().tah_code) {
+        forms::MsgBox(QStringLiteral("Choose a tahsil of the district from the list: \"%1\" is "
+                                     "not one of them.")
+                          .arg(Combo2->text()));
+        return;
+    }
+    const QString name = Text3->text();
+    if (name.trimmed().isEmpty()) {
+        forms::MsgBox(QStringLiteral("Nikaya Name Can't be blank"));
+        return;
+    }
+    st().nagar_no = nextUrbanBodyNumber(dcd, *st().tah_code);
+    if (urbanBodyNameExists(name)) {
+        forms::MsgBox(QStringLiteral("Nikaya Name already exist"));
+        return;
+    }
+    db::execute(QStringLiteral("INSERT INTO nagar VALUES (?, ?, ?, ?)"),
+                {st().nagar_no, *st().tah_code, dcd, name});
+    forms::MsgBox(QStringLiteral("Record Saved"));
+}
+
+// The list: in mode "N" the urban bodies of the district in the district box (view Mast_view1);
+// in the other modes it stays empty and the view stays dropped.
+void dist::clear1()
+{
+    ls1->clear();
+    db::execute(QStringLiteral("DROP VIEW IF EXISTS Mast_view1"));
+    if (m_mode != QLatin1String("N"))
+        return;
+    db::recreateView(QStringLiteral("Mast_view1"),
+                     QStringLiteral("SELECT a.dnm, b.tnm, c.nnm FROM Dist a, tah1 b, nagar c "
+                                    "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
+                                    "AND a.dnm = %1")
+                         .arg(db::quote(Combo1->text())));
+    fillList(ls1, QStringLiteral("SELECT * FROM Mast_view1"));
+}
+
+} // namespace geography

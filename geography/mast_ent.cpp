@@ -1,0 +1,285 @@
+#include "mast_ent.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "filters.h"
+#include "geolists.h"
+#include "globals.h"
+#include "helpers.h"
+#include "lookups.h"
+
+namespace geography {
+
+namespace {
+const QString kGrampanName = QStringLiteral("xzke iapk;r dk uke");
+const QString kUrbanBodyName = QStringLiteral("uxj fudk; dk uke");
+} // namespace
+
+Mast_Ent::Mast_Ent() : Form(QStringLiteral("Mast_Ent"))
+{
+    setWindowTitle(QStringLiteral("Master Entry For Zila, Vikas Khand and Gram Panchyat"));
+    setOpenMaximized(true);
+
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setGeometry(0, 0, 780, 560);
+    fmMain->setFlat(true);
+
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" fodYi pqusa "));
+    Frame1->setKrutiFont(true);
+    Frame1->setGeometry(20, 8, 740, 70);
+    const auto option = [this](const QString &name, const QString &caption, int x) {
+        auto *o = new forms::OptionButton(Frame1, name, caption);
+        o->setKrutiFont(true);
+        o->setGeometry(x, 28, 170, 30);
+        return o;
+    };
+    Option1 = option(QStringLiteral("Option1"), QStringLiteral("ftyk"), 30);
+    Option2 = option(QStringLiteral("Option2"), QStringLiteral("fodkl[k.M+"), 210);
+    Option3 = option(QStringLiteral("Option3"), QStringLiteral("xzke iapk;r"), 390);
+    Option4 = option(QStringLiteral("Option4"), QStringLiteral("uxj fudk;"), 570);
+
+    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
+    Frame2->setKrutiFont(true);
+    Frame2->setGeometry(20, 86, 740, 210);
+    const auto label = [this](const QString &name, const QString &caption, int y) {
+        auto *l = new forms::Label(Frame2, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(20, y, 220, 30);
+        return l;
+    };
+    // Created in the focus order: Text1, Combo1, Text2, Combo2, Text3, Command1, Command2.
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("ftys dk uke"), 30);
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+ dk uke"), 72);
+    Label3 = label(QStringLiteral("Label3"), kGrampanName, 114);
+    Text1 = new forms::TextBox(Frame2, QStringLiteral("Text1"));
+    Text1->setKrutiFont(true);
+    Text1->setGeometry(250, 28, 460, 32);
+    Combo1 = new forms::ComboBox(Frame2, QStringLiteral("Combo1"), forms::ComboBox::DropdownList);
+    Combo1->setKrutiFont(true);
+    Combo1->setGeometry(250, 28, 460, 32);
+    Text2 = new forms::TextBox(Frame2, QStringLiteral("Text2"));
+    Text2->setKrutiFont(true);
+    Text2->setGeometry(250, 70, 460, 32);
+    Combo2 = new forms::ComboBox(Frame2, QStringLiteral("Combo2"), forms::ComboBox::DropdownList);
+    Combo2->setKrutiFont(true);
+    Combo2->setGeometry(250, 70, 460, 32);
+    Text3 = new forms::TextBox(Frame2, QStringLiteral("Text3"));
+    Text3->setKrutiFont(true);
+    Text3->setGeometry(250, 112, 460, 32);
+    Command1 = new forms::CommandButton(Frame2, QStringLiteral("Command1"), QStringLiteral("lso"));
+    Command1->setKrutiFont(true);
+    Command1->setGeometry(250, 160, 120, 36);
+    Command2 = new forms::CommandButton(Frame2, QStringLiteral("Command2"), QStringLiteral("Dykst"));
+    Command2->setKrutiFont(true);
+    Command2->setGeometry(390, 160, 120, 36);
+
+    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
+    ls1->setGeometry(20, 306, 740, 244);
+    ls1->setColumns({QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
+                     QStringLiteral("xzke iapk;r@uxj fudk;")},
+                    {200, 240, 280});
+    for (int c = 0; c < 3; ++c)
+        ls1->setColumnKruti(c, true);
+
+    on(Option1, &forms::OptionButton::Click, &Mast_Ent::Option1_Click);
+    on(Option2, &forms::OptionButton::Click, &Mast_Ent::Option2_Click);
+    on(Option3, &forms::OptionButton::Click, &Mast_Ent::Option3_Click);
+    on(Option4, &forms::OptionButton::Click, &Mast_Ent::Option4_Click);
+    on(Combo1, &forms::ComboBox::GotFocus, &Mast_Ent::Combo1_GotFocus);
+    on(Combo1, &forms::ComboBox::Click, &Mast_Ent::Combo1_Click);
+    on(Combo2, &forms::ComboBox::LostFocus, &Mast_Ent::Combo2_LostFocus);
+    on(Text1, &forms::TextBox::LostFocus, &Mast_Ent::Text1_LostFocus);
+    on(Text2, &forms::TextBox::LostFocus, &Mast_Ent::Text2_LostFocus);
+    on(Text3, &forms::TextBox::LostFocus, &Mast_Ent::Text3_LostFocus);
+    on(Command1, &forms::CommandButton::Click, &Mast_Ent::Command1_Click);
+    on(Command2, &forms::CommandButton::Click, &Mast_Ent::Command2_Click);
+}
+
+void Mast_Ent::Form_Load()
+{
+    shell::connect();
+    Text1->setText(QString());
+    Text2->setText(QString());
+    Text3->setText(QString());
+}
+
+// Every activation returns the window to the district option: the option group takes the focus
+// and an option button that gets the focus becomes the chosen one.
+void Mast_Ent::Form_Activate()
+{
+    Option1->setFocus();
+    if (!Option1->value())
+        Option1->setValue(true);
+}
+
+void Mast_Ent::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void Mast_Ent::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+void Mast_Ent::Command2_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+void Mast_Ent::showRows(bool combo1, bool text1, bool combo2, bool text2, bool row3)
+{
+    Label1->setVisible(true);
+    Combo1->setVisible(combo1);
+    Text1->setVisible(text1);
+    Label2->setVisible(combo2 || text2);
+    Combo2->setVisible(combo2);
+    Text2->setVisible(text2);
+    Label3->setVisible(row3);
+    Text3->setVisible(row3);
+}
+
+void Mast_Ent::Option1_Click()
+{
+    showRows(false, true, false, false, false);
+    Frame2->setCaption(Option1->caption());
+    Text1->setFocus();
+}
+
+void Mast_Ent::Option2_Click()
+{
+    showRows(true, false, false, true, false);
+    Frame2->setCaption(Option2->caption());
+}
+
+void Mast_Ent::Option3_Click()
+{
+    showRows(true, false, true, false, true);
+    Label3->setCaption(kGrampanName);
+    Frame2->setCaption(Option3->caption());
+}
+
+void Mast_Ent::Option4_Click()
+{
+    showRows(true, false, true, false, true);
+    Label3->setCaption(kUrbanBodyName);
+    Frame2->setCaption(Option4->caption());
+}
+
+void Mast_Ent::Combo1_GotFocus()
+{
+    fillCombo(Combo1, districtNames());
+}
+
+void Mast_Ent::Combo1_Click()
+{
+    st().dist_code = districtCode(Combo1->text());
+    fillCombo(Combo2, st().dist_code ? blockNames(*st().dist_code) : QStringList());
+    if (Option2->value())
+        Text2->setFocus();
+    else
+        Combo2->setFocus();
+    clear1();
+}
+
+void Mast_Ent::Combo2_LostFocus()
+{
+    Text3->setFocus();
+}
+
+void Mast_Ent::Text1_LostFocus()
+{
+    Text1->setText(shell::closingQuotes(Text1->text()));
+    clear1();
+}
+
+void Mast_Ent::Text2_LostFocus()
+{
+    Text2->setText(shell::closingQuotes(Text2->text()));
+}
+
+void Mast_Ent::Text3_LostFocus()
+{
+    Text3->setText(shell::closingQuotes(Text3->text()));
+    Command1->setFocus();
+}
+
+void Mast_Ent::Command1_Click()
+{
+    // A save that is refused says why and keeps what was typed; after a save the window lists
+    // the district again and empties its boxes, keeping the option and the choices.
+    bool done = false;
+    forms::guard([&] { done = save(); });
+    if (done) {
+        clear1();
+        Form_Load();
+    }
+}
+
+bool Mast_Ent::save()
+{
+    if (Option1->value()) {
+        forms::MsgBox(QStringLiteral("New districts are added through Nagar Nigam/Palika, "
+                                     "Master, New District."));
+        return true;
+    }
+    if (!Option2->value() && !Option3->value() && !Option4->value())
+        return true;
+
+    const std::optional<int> dcd = districtCode(Combo1->text());
+    if (!dcd) {
+        forms::MsgBox(QStringLiteral("District Can't be blank"));
+        Combo1->setFocus();
+        return false;
+    }
+    if (Option2->value()) {
+        const QString name = shell::closingQuotes(Text2->text());
+        if (name.trimmed().isEmpty()) {
+            forms::MsgBox(QStringLiteral("Block Name Can't be blank"));
+            Text2->setFocus();
+            return false;
+        }
+        db::execute(QStringLiteral("INSERT INTO Tah VALUES (?, ?, ?)"),
+                    {nextBlockCode(*dcd), *dcd, name});
+        forms::MsgBox(QStringLiteral("Record Insert"));
+        return true;
+    }
+
+    const std::optional<int> tcd = blockCode(*dcd, Combo2->text());
+    if (!tcd) {
+        forms::MsgBox(QStringLiteral("Block Can't be blank"));
+        Combo2->setFocus();
+        return false;
+    }
+    const QString name = shell::closingQuotes(Text3->text());
+    if (name.trimmed().isEmpty()) {
+        forms::MsgBox(Option3->value() ? QStringLiteral("Gram Panchayat Name Can't be blank")
+                                       : QStringLiteral("Nagar Nikaya Name Can't be blank"));
+        Text3->setFocus();
+        return false;
+    }
+    db::execute(QStringLiteral("INSERT INTO Grampan VALUES (?, ?, ?, ?, ?)"),
+                {*dcd, *tcd, nextGrampanNumber(*dcd, *tcd), name,
+                 Option4->value() ? QStringLiteral("Y") : QStringLiteral("N")});
+    forms::MsgBox(QStringLiteral("Record Saved"));
+    return true;
+}
+
+// The list: the gram panchayats (or, under the urban body option, the urban bodies) of the
+// district named in the district box, through the view Mast_view.
+void Mast_Ent::clear1()
+{
+    ls1->clear();
+    const QString district = Option1->value() ? Text1->text() : Combo1->text();
+    db::recreateView(
+        QStringLiteral("Mast_view"),
+        QStringLiteral("SELECT a.dnm, b.tnm, c.grampan FROM Dist a, Tah b, Grampan c "
+                       "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
+                       "AND a.dnm = %1 AND c.city = %2")
+            .arg(db::quote(district),
+                 db::quote(Option4->value() ? QStringLiteral("Y") : QStringLiteral("N"))));
+    fillList(ls1, QStringLiteral("SELECT * FROM Mast_view"));
+}
+
+} // namespace geography

@@ -1,0 +1,68 @@
+// The geography master window: adds development blocks, gram panchayats and urban bodies of a
+// rural block under an existing district, and lists the district's gram panchayats or urban
+// bodies (view Mast_view).
+#pragma once
+
+#include "forms.h"
+
+#include <optional>
+
+namespace geography {
+
+class Mast_Ent : public forms::Form
+{
+    Q_OBJECT
+public:
+    Mast_Ent();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(int &Cancel) override;
+
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Combo1_GotFocus();
+    void Combo1_Click();
+    void Combo2_LostFocus();
+    void Text1_LostFocus();
+    void Text2_LostFocus();
+    void Text3_LostFocus();
+    void Command1_Click();
+    void Command2_Click();
+    void clear1();
+
+    // Values kept beside the controls for the whole run.
+    struct State
+    {
+        std::optional<int> dist_code; // district of the last pick in Combo1 (block list only)
+    };
+    static State &st() { return forms::state<State>(); }
+
+    forms::Frame *fmMain;
+    forms::Frame *Frame1;
+    forms::OptionButton *Option1;
+    forms::OptionButton *Option2;
+    forms::OptionButton *Option3;
+    forms::OptionButton *Option4;
+    forms::Frame *Frame2;
+    forms::Label *Label1;
+    forms::TextBox *Text1;
+    forms::ComboBox *Combo1;
+    forms::Label *Label2;
+    forms::TextBox *Text2;
+    forms::ComboBox *Combo2;
+    forms::Label *Label3;
+    forms::TextBox *Text3;
+    forms::CommandButton *Command1;
+    forms::CommandButton *Command2;
+    forms::ListView *ls1;
+
+private:
+    void showRows(bool combo1, bool text1, bool combo2, bool text2, bool row3);
+    bool save(); // false when refused: the boxes keep their text
+};
+
+} // namespace geography
