@@ -143,15 +143,15 @@ void mainf::focusWindowChanged(QWindow *window)
 
 void mainf::closeEvent(QCloseEvent *event)
 {
-    // Each child window closes through its own closing handling; one that refuses keeps the
-    // main window open.
-    m_mdi->closeAllSubWindows();
+    // Each child window closes through its own closing handling (Form_Unload); one that
+    // refuses keeps the main window open.
     for (QMdiSubWindow *w : m_mdi->subWindowList()) {
-        if (w->isVisible() && !w->testAttribute(Qt::WA_DeleteOnClose)) {
-            event->ignore();
-            return;
-        }
-        if (auto *f = qobject_cast<forms::Form *>(w->widget()); f && f->isLoaded()) {
+        auto *f = qobject_cast<forms::Form *>(w->widget());
+        if (f && f->isLoaded())
+            f->unload();
+        else if (!f)
+            w->close();
+        if (f && f->isLoaded()) {
             event->ignore();
             return;
         }

@@ -1,0 +1,57 @@
+// Base of window tests: the real main window (sign-in skipped), a fresh database and fresh
+// flags, windows and window states for every test, message boxes answered by script.
+//
+//   class TestEntry : public GuiTestBase {
+//       Q_OBJECT
+//   private slots:
+//       void initTestCase() { app::registerAllWindows(); GuiTestBase::initTestCase(); }
+//       void init() { GuiTestBase::init(); }
+//       void cleanup() { GuiTestBase::cleanup(); }
+//       void saves() {
+//           triggerAction("mbooth");
+//           auto *c = control<forms::ComboBox>("Entry", "Combo1");
+//           forms::queueAnswer(forms::vbOK);
+//           ...
+//           QCOMPARE(forms::shownTexts().last(), "RECORD SAVED");
+//       }
+//   };
+#pragma once
+
+#include "forms.h"
+#include "mainf.h"
+#include "testdatabase.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <memory>
+
+class GuiTestBase : public QObject
+{
+    Q_OBJECT
+protected:
+    // Call from the test's own slots of the same names.
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    shell::mainf *main() const { return m_main; }
+    TestDatabase &database() { return *m_db; }
+
+    // Clicks the menu item with that objectName (fails the test if there is none).
+    void triggerAction(const QString &name);
+    // An open window by name, and one of its controls.
+    forms::Form *window(const QString &name) const { return forms::findForm(name); }
+    template <typename T> T *control(const QString &windowName, const QString &controlName) const
+    {
+        forms::Form *w = window(windowName);
+        return w ? w->findChild<T *>(controlName) : nullptr;
+    }
+    // Makes the main window active (needed before focus behaviour is checked).
+    void activate();
+
+private:
+    shell::mainf *m_main = nullptr;
+    std::unique_ptr<TestDatabase> m_db;
+};
