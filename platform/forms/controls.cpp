@@ -341,7 +341,15 @@ ComboBox::ComboBox(QWidget *parent, const QString &name, Kind kind)
     setFocusPolicy(Qt::StrongFocus);
     watchKeys(this);
     installEditor();
-    connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        // A pick of the item already chosen leaves the index as it is, and Qt then writes the
+        // item's shown text into the edit part: put the stored text back.
+        if (m_kind == DropdownCombo && i >= 0 && lineEdit() && lineEdit()->text() != list(i)) {
+            const QSignalBlocker block(lineEdit());
+            lineEdit()->setText(list(i));
+        }
+        emit Click();
+    });
     // An editable box shows the chosen item's stored text in its edit part.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (m_kind == DropdownCombo && i >= 0 && lineEdit()) {

@@ -273,6 +273,14 @@ private slots:
         QTest::keyClicks(editable.lineEdit(), QStringLiteral("k"));
         QCOMPARE(clicks, 1); // typing is no Click
         QVERIFY(changes >= 1);
+
+        // Picking the item already chosen from the drop-down list (after the edit part was
+        // emptied) is a Click and shows the stored text again, not the Devanagari.
+        editable.setText(QString());
+        editable.setCurrentIndex(1);
+        emit editable.activated(1);
+        QCOMPARE(clicks, 2);
+        QCOMPARE(editable.text(), QStringLiteral("L=h"));
     }
 
     void textBoxChangeAndLimits()

@@ -1,0 +1,433 @@
+#include "entry_nigam.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "geolists.h"
+#include "globals.h"
+#include "helpers.h"
+#include "locationcodes.h"
+#include "lookups.h"
+#include "placeform_nigam.h"
+
+namespace geography {
+
+namespace {
+
+const QString kPlaceColumns = QStringLiteral(
+    "cd, dist, tah, nnm, bno, vno, poll_statnmcd, poll_placenmcd FROM ele_loc_nigam");
+
+QString pickBodyMessage()
+{
+    return QStringLiteral("Pick the district, the tahsil and then the urban body from their "
+                          "lists: the location code is formed when the body is picked.");
+}
+
+} // namespace
+
+Entry_nigam::Entry_nigam() : Form(QStringLiteral("Entry_nigam"))
+{
+    setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
+    setOpenMaximized(true);
+
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setGeometry(0, 0, 800, 640);
+    fmMain->setFlat(true);
+
+    const auto title = [this](const QString &name, const QString &caption, int x, int y, int w) {
+        auto *l = new forms::Label(fmMain, name, caption);
+        l->setKrutiFont(true, 16);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(x, y, w, 34);
+        return l;
+    };
+    Label8 =
+        title(QStringLiteral("Label8"), QStringLiteral("uxj fudk; fuokZpd ukekoyh"), 120, 4, 440);
+    Label10 =
+        title(QStringLiteral("Label10"), QStringLiteral("uxj fudk; fuokZpd ukekoyh"), 120, 4, 440);
+    Label10->setVisible(false); // the second title lies under the first
+    Label11 = title(QStringLiteral("Label11"), QStringLiteral("2007"), 560, 4, 100);
+    Label12 = title(QStringLiteral("Label12"), QStringLiteral("2007"), 560, 4, 100);
+    Label12->setVisible(false);
+
+    const auto label = [this](const QString &name, const QString &caption, int x, int y) {
+        auto *l = new forms::Label(fmMain, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(x, y, 240, 30);
+        return l;
+    };
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("ftyk"), 20, 48);
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("rglhy"), 20, 86);
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("uxj fuxe@fudk; dk uke"), 20, 124);
+    Label5 = label(QStringLiteral("Label5"), QStringLiteral("dksM- la[;k"), 20, 162);
+    Label4 = label(QStringLiteral("Label4"), QStringLiteral("okMZ la0"), 20, 200);
+    Label6 = label(QStringLiteral("Label6"), QStringLiteral("Hkkx la0"), 410, 200);
+    Label7 =
+        label(QStringLiteral("Label7"), QStringLiteral("ernku dsUnz dk uke o dze la[;k"), 20, 238);
+    Label9 =
+        label(QStringLiteral("Label9"), QStringLiteral("ernku LFky dk uke o dze la[;k"), 20, 276);
+    Label6->setGeometry(410, 200, 140, 30);
+
+    // Created in the tab order: Combo1, Combo2, Combo3, Text5, Text4, Text1, Text2, Text3.
+    const auto combo = [this](const QString &name, int y) {
+        auto *c = new forms::ComboBox(fmMain, name);
+        c->setKrutiFont(true);
+        c->setGeometry(270, y, 500, 32);
+        return c;
+    };
+    Combo1 = combo(QStringLiteral("Combo1"), 46);
+    Combo2 = combo(QStringLiteral("Combo2"), 84);
+    Combo3 = combo(QStringLiteral("Combo3"), 122);
+    const auto text = [this](const QString &name, int x, int y, int w, int maxLength) {
+        auto *t = new forms::TextBox(fmMain, name);
+        t->setKrutiFont(true);
+        t->setMaxLength(maxLength);
+        t->setGeometry(x, y, w, 32);
+        return t;
+    };
+    // The code is Latin text (digits, "@" and "u"): shown as it is stored.
+    Text5 = new forms::TextBox(fmMain, QStringLiteral("Text5"));
+    Text5->setGeometry(270, 160, 200, 32);
+    Text5->setEnabled(false);
+    Text4 = text(QStringLiteral("Text4"), 270, 198, 120, 10);
+    Text1 = text(QStringLiteral("Text1"), 560, 198, 210, 10);
+    Text2 = text(QStringLiteral("Text2"), 270, 236, 500, 100);
+    Text3 = text(QStringLiteral("Text3"), 270, 274, 500, 100);
+
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    Frame1->setGeometry(20, 316, 760, 64);
+    const auto button = [this](const QString &name, const QString &caption, int x) {
+        auto *b = new forms::CommandButton(Frame1, name, caption);
+        b->setKrutiFont(true);
+        b->setGeometry(x, 16, 110, 36);
+        return b;
+    };
+    Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
+    Command7 = button(QStringLiteral("Command7"), QStringLiteral("fMyhV"), 143);
+    Command8 = button(QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 266);
+    Command10 = button(QStringLiteral("Command10"), QStringLiteral("lpZ"), 389);
+    Command25 = button(QStringLiteral("Command25"), QStringLiteral("fDy;j"), 512);
+    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 635);
+    Command7->setEnabled(false);
+    Command8->setEnabled(false);
+
+    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
+    ls1->setGeometry(20, 390, 760, 240);
+    ls1->setColumns({QStringLiteral("dksM- la[;k"), QStringLiteral("ftyk"), QStringLiteral("rglhy"),
+                     QStringLiteral("fudk; dk uke"), QStringLiteral("Hkkx la0"),
+                     QStringLiteral("okMZ la0"), QStringLiteral("ernku dsUnz dk uke"),
+                     QStringLiteral("ernku LFky dk uke")},
+                    {110, 120, 120, 140, 70, 70, 200, 200});
+    for (int c = 1; c < 8; ++c)
+        ls1->setColumnKruti(c, true);
+
+    forms::enterChain({Combo1, Combo2, Combo3}, [this] { Text4->setFocus(Qt::TabFocusReason); });
+    forms::enterChain({Text1, Text2, Text3}, [this] {
+        Frame1->setEnabled(true);
+        Command6->setFocus(Qt::TabFocusReason);
+    });
+
+    on(Combo1, &forms::ComboBox::Click, &Entry_nigam::Combo1_Click);
+    on(Combo2, &forms::ComboBox::Click, &Entry_nigam::Combo2_Click);
+    on(Combo3, &forms::ComboBox::Click, &Entry_nigam::Combo3_Click);
+    on(Text1, &forms::TextBox::LostFocus, &Entry_nigam::Text1_LostFocus);
+    on(Text2, &forms::TextBox::LostFocus, &Entry_nigam::Text2_LostFocus);
+    on(Text3, &forms::TextBox::LostFocus, &Entry_nigam::Text3_LostFocus);
+    on(ls1, &forms::ListView::DblClick, &Entry_nigam::ls1_DblClick);
+    on(Command6, &forms::CommandButton::Click, &Entry_nigam::Command6_Click);
+    on(Command7, &forms::CommandButton::Click, &Entry_nigam::Command7_Click);
+    on(Command8, &forms::CommandButton::Click, &Entry_nigam::Command8_Click);
+    on(Command10, &forms::CommandButton::Click, &Entry_nigam::Command10_Click);
+    on(Command25, &forms::CommandButton::Click, &Entry_nigam::Command25_Click);
+    on(Command9, &forms::CommandButton::Click, &Entry_nigam::Command9_Click);
+}
+
+// Fills the district list. The place list is filled only after a save, a delete or a change.
+void Entry_nigam::Form_Load()
+{
+    shell::connect();
+    fillCombo(Combo1, districtNames());
+    Frame1->setEnabled(true);
+}
+
+void Entry_nigam::Form_Activate()
+{
+    Combo1->setFocus();
+    clear1();
+}
+
+void Entry_nigam::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void Entry_nigam::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+void Entry_nigam::clear1()
+{
+    Combo1->setFocus();
+    // The lists keep their items; no item stays chosen, so picking the same name again is a
+    // fresh pick.
+    for (forms::ComboBox *c : {Combo1, Combo2, Combo3}) {
+        const QSignalBlocker quiet(c);
+        c->setCurrentIndex(-1);
+        c->setText(QString());
+    }
+    for (forms::TextBox *t : {Text5, Text1, Text2, Text3, Text4})
+        t->setText(QString());
+    st().formed.reset(); // no code stands for empty boxes
+}
+
+void Entry_nigam::clear()
+{
+    setRowMode(Command6, Command10, Command7, Command8, false);
+    ls1->clear();
+    fillList(ls1, QStringLiteral("SELECT ") + kPlaceColumns + QStringLiteral(" ORDER BY cd DESC"));
+}
+
+void Entry_nigam::Combo1_Click()
+{
+    st().dist_code = districtCode(Combo1->text());
+    fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
+}
+
+void Entry_nigam::Combo2_Click()
+{
+    Combo3->clear();
+    st().tah_code = 0;
+    if (!st().dist_code)
+        return;
+    st().tah_code = urbanTahsilCode(*st().dist_code, Combo2->text()).value_or(0);
+    fillCombo(Combo3, urbanBodyNames(*st().dist_code, st().tah_code));
+}
+
+// Forms the code from the district and tahsil the boxes name, so that the code's prefix and the
+// names stored with the place always agree.
+void Entry_nigam::Combo3_Click()
+{
+    Text5->setText(QString());
+    st().formed.reset();
+    const std::optional<int> dcd = districtCode(Combo1->text());
+    const std::optional<int> tcd = dcd ? urbanTahsilCode(*dcd, Combo2->text()) : std::nullopt;
+    if (!tcd || !urbanBodyNames(*dcd, *tcd).contains(Combo3->text())) {
+        forms::MsgBox(pickBodyMessage());
+        return;
+    }
+    st().formed = State::Formed{Combo1->text(), Combo2->text(), Combo3->text(), *dcd, *tcd};
+    const QString code = nextUrbanCode(*dcd, *tcd); // says so when 9999 is taken
+    st().number = code.right(4);
+    Text5->setText(code);
+}
+
+void Entry_nigam::Text1_LostFocus()
+{
+    filterOpeningQuotes(Text1);
+}
+
+void Entry_nigam::Text2_LostFocus()
+{
+    filterOpeningQuotes(Text2);
+}
+
+void Entry_nigam::Text3_LostFocus()
+{
+    filterOpeningQuotes(Text3);
+}
+
+bool Entry_nigam::formedForBoxes() const
+{
+    const auto &f = st().formed;
+    return f && f->dist == Combo1->text() && f->tah == Combo2->text() && f->nnm == Combo3->text();
+}
+
+// The ward number column takes whole numbers only.
+std::optional<int> Entry_nigam::checkedWard()
+{
+    const std::optional<int> ward = wardNumber(Text4->text());
+    if (!ward) {
+        forms::MsgBox(QStringLiteral("Word No must be a whole number: \"%1\" is not one.")
+                          .arg(Text4->text()));
+        Text4->setFocus();
+    }
+    return ward;
+}
+
+// The code in the code box is free at this moment (or is keep, the place's own code). A code
+// another place has taken since the body was picked is formed afresh and the user is told;
+// false when no code can be formed.
+bool Entry_nigam::ensureFreeCode(const QString &keep)
+{
+    const QString code = Text5->text();
+    if (!code.isEmpty() && (code == keep || !urbanCodeExists(code)))
+        return true;
+    QString fresh;
+    try {
+        fresh = nextUrbanCode(st().formed->dcd, st().formed->tcd);
+    } catch (const db::Error &e) {
+        Text5->setText(QString());
+        forms::MsgBox(e.message());
+        return false;
+    }
+    st().number = fresh.right(4);
+    Text5->setText(fresh);
+    if (!code.isEmpty())
+        forms::MsgBox(QStringLiteral("Location code %1 has been given to another place since the "
+                                     "body was picked. This place gets the new code %2.")
+                          .arg(code, fresh));
+    return true;
+}
+
+void Entry_nigam::Command6_Click()
+{
+    save();
+}
+
+void Entry_nigam::save()
+{
+    for (forms::TextBox *t : {Text1, Text2, Text3})
+        filterOpeningQuotes(t);
+    if (!checkRequired({{Combo1, Combo1->text(), QStringLiteral("Zila Can't be blank")},
+                        {Combo2, Combo2->text(), QStringLiteral("Tashil Can't be blank")},
+                        {Combo3, Combo3->text(), QStringLiteral("nagar Nikaya Can't be blank")},
+                        {Text4, Text4->text(), QStringLiteral("Word No Can't be blank")},
+                        {Text1, Text1->text(), QStringLiteral("Bhaga No Can't be blank")},
+                        {Text2, Text2->text(), QStringLiteral("Polling center Can't be blank")},
+                        {Text3, Text3->text(), QStringLiteral("Polling Station Can't be blank")}}))
+        return;
+    const std::optional<int> ward = checkedWard();
+    if (!ward)
+        return;
+    if (!formedForBoxes()) {
+        forms::MsgBox(pickBodyMessage());
+        Combo3->setFocus();
+        return;
+    }
+    if (!ensureFreeCode())
+        return;
+    db::execute(QStringLiteral("INSERT INTO ele_loc_nigam VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {Combo1->text(), Combo2->text(), Combo3->text(), Text5->text(), Text1->text(),
+                 *ward, Text2->text(), Text3->text()});
+    forms::MsgBox(QStringLiteral("RECORD SAVED"));
+    clear1();
+    clear();
+}
+
+void Entry_nigam::ls1_DblClick()
+{
+    const int row = ls1->selectedRow();
+    if (row < 0)
+        return;
+    st().chosen = ls1->cell(row, 0);
+    if (!askModifyOrDelete(st().chosen)) {
+        st().chosen.clear();
+        return;
+    }
+    db::Statement s(QStringLiteral("SELECT dist, tah, nnm, cd, bno, vno, poll_statnmcd, "
+                                   "poll_placenmcd FROM ele_loc_nigam WHERE cd = ?"),
+                    {st().chosen});
+    s.exec();
+    if (s.eof()) {
+        forms::MsgBox(QStringLiteral("No place has the code %1 any more: it has been deleted or "
+                                     "changed since the list was filled.")
+                          .arg(st().chosen));
+        st().chosen.clear();
+        return;
+    }
+    setRowMode(Command6, Command10, Command7, Command8, true);
+    Frame1->setEnabled(true);
+    Combo1->setText(s.text(0));
+    Combo2->setText(s.text(1));
+    Combo3->setText(s.text(2));
+    Text5->setText(s.text(3));
+    Text1->setText(s.text(4));
+    Text4->setText(s.text(5));
+    Text2->setText(s.text(6));
+    Text3->setText(s.text(7));
+}
+
+void Entry_nigam::Command7_Click()
+{
+    remove();
+}
+
+void Entry_nigam::remove()
+{
+    if (!requireChosenRow(st().chosen))
+        return;
+    const int n =
+        db::execute(QStringLiteral("DELETE FROM ele_loc_nigam WHERE cd = ?"), {st().chosen});
+    if (n == 0)
+        forms::MsgBox(
+            QStringLiteral("No place has the code %1: nothing was deleted.").arg(st().chosen));
+    else
+        forms::MsgBox(QStringLiteral("Record Successfully Deleted"));
+    Command7->setEnabled(false);
+    clear1();
+    clear();
+}
+
+void Entry_nigam::Command8_Click()
+{
+    modify();
+}
+
+// Writes the boxes over the chosen place, with the same checks as a save. The place keeps its
+// code unless a body was picked after the row was loaded: then it moves to the newly formed one.
+void Entry_nigam::modify()
+{
+    if (!requireChosenRow(st().chosen))
+        return;
+    for (forms::TextBox *t : {Text1, Text2, Text3})
+        filterOpeningQuotes(t);
+    if (!checkRequired({{Combo1, Combo1->text(), QStringLiteral("Zila Can't be blank")},
+                        {Combo2, Combo2->text(), QStringLiteral("Tashil Can't be blank")},
+                        {Combo3, Combo3->text(), QStringLiteral("nagar Nikaya Can't be blank")},
+                        {Text4, Text4->text(), QStringLiteral("Word No Can't be blank")},
+                        {Text1, Text1->text(), QStringLiteral("Bhaga No Can't be blank")},
+                        {Text2, Text2->text(), QStringLiteral("Polling center Can't be blank")},
+                        {Text3, Text3->text(), QStringLiteral("Polling Station Can't be blank")}}))
+        return;
+    const std::optional<int> ward = checkedWard();
+    if (!ward)
+        return;
+    if (Text5->text() != st().chosen) {
+        if (!formedForBoxes()) {
+            forms::MsgBox(pickBodyMessage());
+            Combo3->setFocus();
+            return;
+        }
+        if (!ensureFreeCode(st().chosen))
+            return;
+    }
+    const int n = db::execute(
+        QStringLiteral("UPDATE ele_loc_nigam SET cd = ?, dist = ?, tah = ?, nnm = ?, bno = ?, "
+                       "vno = ?, poll_statnmcd = ?, poll_placenmcd = ? WHERE cd = ?"),
+        {Text5->text(), Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(), *ward,
+         Text2->text(), Text3->text(), st().chosen});
+    if (n == 0)
+        forms::MsgBox(
+            QStringLiteral("No place has the code %1: nothing was changed.").arg(st().chosen));
+    else
+        forms::MsgBox(QStringLiteral("Record is Modify Successfully"));
+    Command8->setEnabled(false);
+    st().chosen.clear();
+    clear1();
+    clear();
+}
+
+void Entry_nigam::Command10_Click() {}
+
+void Entry_nigam::Command25_Click()
+{
+    Form_Load();
+}
+
+void Entry_nigam::Command9_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+} // namespace geography

@@ -1,0 +1,97 @@
+// The urban polling-place window: picks a district, an urban tahsil and an urban body, forms the
+// place's location code (D@T@uNNNN) when the body is picked, and saves, lists, loads, changes and
+// deletes the places of ele_loc_nigam.
+#pragma once
+
+#include "forms.h"
+
+#include <optional>
+
+namespace geography {
+
+class Entry_nigam : public forms::Form
+{
+    Q_OBJECT
+public:
+    Entry_nigam();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(int &Cancel) override;
+
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Text1_LostFocus();
+    void Text2_LostFocus();
+    void Text3_LostFocus();
+    void ls1_DblClick();
+    void Command6_Click();  // Save
+    void Command7_Click();  // Delete
+    void Command8_Click();  // Modify
+    void Command10_Click(); // Search: does nothing
+    void Command25_Click(); // Clear
+    void Command9_Click();  // Close
+
+    void clear();  // refills the place list, entry mode
+    void clear1(); // empties every entry box
+
+    // Values kept beside the controls for the whole run.
+    struct State
+    {
+        std::optional<int> dist_code; // district of the last district pick
+        int tah_code = 0;             // urban tahsil of the last tahsil pick
+        QString number;               // N of the last code formed
+        QString chosen;               // code of the row chosen by double-click; "" for none
+        // The boxes as they stood when the last code was formed: a save files the place under
+        // that code only while the boxes still name the same district, tahsil and body.
+        struct Formed
+        {
+            QString dist, tah, nnm;
+            int dcd = 0, tcd = 0;
+        };
+        std::optional<Formed> formed;
+    };
+    static State &st() { return forms::state<State>(); }
+
+    forms::Frame *fmMain;
+    forms::Label *Label8;
+    forms::Label *Label10;
+    forms::Label *Label11;
+    forms::Label *Label12;
+    forms::Label *Label1;
+    forms::Label *Label2;
+    forms::Label *Label3;
+    forms::Label *Label5;
+    forms::Label *Label4;
+    forms::Label *Label6;
+    forms::Label *Label7;
+    forms::Label *Label9;
+    forms::ComboBox *Combo1;
+    forms::ComboBox *Combo2;
+    forms::ComboBox *Combo3;
+    forms::TextBox *Text5;
+    forms::TextBox *Text4;
+    forms::TextBox *Text1;
+    forms::TextBox *Text2;
+    forms::TextBox *Text3;
+    forms::Frame *Frame1;
+    forms::CommandButton *Command6;
+    forms::CommandButton *Command7;
+    forms::CommandButton *Command8;
+    forms::CommandButton *Command10;
+    forms::CommandButton *Command25;
+    forms::CommandButton *Command9;
+    forms::ListView *ls1;
+
+private:
+    bool formedForBoxes() const;
+    std::optional<int> checkedWard();
+    bool ensureFreeCode(const QString &keep = {});
+    void save();
+    void modify();
+    void remove();
+};
+
+} // namespace geography
