@@ -37,12 +37,16 @@ void onFocusChanged(QWidget *, QWidget *now)
     if (f->lastFocus == w)
         return;
     Control *prev = f->lastFocus ? controlOf(f->lastFocus) : nullptr;
-    f->lastFocus = w;
+    // In transit while the LostFocus handler runs: a control that the handler turns the focus
+    // away from never had the focus, so it gets neither GotFocus nor LostFocus.
+    f->lastFocus = nullptr;
     if (prev)
         guard([&] { prev->raiseLostFocus(); });
     // A LostFocus handler that moved the focus elsewhere has raised the events of that move.
-    if (f->lastFocus == w)
+    if (!f->lastFocus) {
+        f->lastFocus = w;
         guard([&] { c->raiseGotFocus(); });
+    }
 }
 
 void installFocusTracker()
