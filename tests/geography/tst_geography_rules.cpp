@@ -42,6 +42,12 @@ void TestGeographyRules::blockAndGrampanNumbering()
     db::execute(QStringLiteral("INSERT INTO Grampan VALUES (1, 1, 6, 'u', 'Y')"));
     QCOMPARE(nextGrampanNumber(1, 1), 6); // urban bodies do not advance the numbers
     QCOMPARE(nextGrampanNumber(1, 2), 1);
+
+    // Block codes keep their two digits in location codes.
+    db::execute(QStringLiteral("INSERT INTO Tah VALUES (99, 1, 'last')"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, nextBlockCode(1));
+    db::execute(QStringLiteral("INSERT INTO Grampan VALUES (1, 2, 32767, 'g', 'N')"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, nextGrampanNumber(1, 2));
 }
 
 void TestGeographyRules::districtCodes_data()
