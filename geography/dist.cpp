@@ -44,18 +44,20 @@ dist::dist() : Form(QStringLiteral("dist"))
     Combo2 = box(new forms::ComboBox(Frame1, QStringLiteral("Combo2")), 64);
     Text3 = box(new forms::TextBox(Frame1, QStringLiteral("Text3")), 106);
     const QFont verdana(QStringLiteral("Verdana"), 10);
-    Command1 = new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("&Save"));
+    Command1 =
+        new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("&Save"));
     Command1->setFont(verdana);
     Command1->setGeometry(250, 164, 120, 36);
-    Command5 = new forms::CommandButton(Frame1, QStringLiteral("Command5"), QStringLiteral("E&xit"));
+    Command5 =
+        new forms::CommandButton(Frame1, QStringLiteral("Command5"), QStringLiteral("E&xit"));
     Command5->setFont(verdana);
     Command5->setGeometry(390, 164, 120, 36);
 
     ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
     ls1->setGeometry(20, 240, 720, 270);
-    ls1->setColumns({QStringLiteral("ftyk"), QStringLiteral("rglhy"),
-                     QStringLiteral("uxj fudk; dk uke")},
-                    {200, 240, 260});
+    ls1->setColumns(
+        {QStringLiteral("ftyk"), QStringLiteral("rglhy"), QStringLiteral("uxj fudk; dk uke")},
+        {200, 240, 260});
     for (int c = 0; c < 3; ++c)
         ls1->setColumnKruti(c, true);
 
@@ -137,66 +139,53 @@ void dist::save()
         box->setText(shell::closingQuotes(box->text()));
 
     if (m_mode == QLatin1String("D")) {
-        const QString name = Text1->text();
-        if (name.trimmed().isEmpty()) {
-            forms::MsgBox(QStringLiteral("District Name Can't be blank"));
+        if (!nameGiven(Text1, QStringLiteral("District Name Can't be blank")))
             return;
-        }
-        if (districtNameExists(name)) {
+        if (districtNameExists(Text1->text())) {
             forms::MsgBox(QStringLiteral("District Name already exist"));
             return;
         }
-        db::execute(QStringLiteral("INSERT INTO Dist VALUES (?, ?)"), {nextDistrictCode(), name});
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (?, ?)"),
+                    {nextDistrictCode(), Text1->text()});
         forms::MsgBox(QStringLiteral("Record Saved"));
         return;
     }
     if (m_mode != QLatin1String("T") && m_mode != QLatin1String("N"))
         return;
 
-    // The district is looked up again from the box as it stands now.
-    st().dist_code = districtCode(Combo1->text());
-    if (!st().dist_code) {
-        forms::MsgBox(QStringLiteral("Choose a district from the list: \"%1\" is not a district.")
-                          .arg(Combo1->text()));
+    // The district is looked up again from the box as it stands now: a typed name that is no
+    // district is refused rather than filed under the code of an earlier look-up.
+    st().dist_code = chosenDistrictCode(Combo1);
+    if (!st().dist_code)
         return;
-    }
     const int dcd = *st().dist_code;
 
     if (m_mode == QLatin1String("T")) {
-        const QString name = Text2->text();
-        if (name.trimmed().isEmpty()) {
-            forms::MsgBox(QStringLiteral("Tahsil Name Can't be blank"));
+        if (!nameGiven(Text2, QStringLiteral("Tahsil Name Can't be blank")))
             return;
-        }
         st().tah_code = nextUrbanTahsilCode(dcd);
-        if (urbanTahsilNameExists(name)) {
+        if (urbanTahsilNameExists(Text2->text())) {
             forms::MsgBox(QStringLiteral("Tahsil Name already exist"));
             return;
         }
-        db::execute(QStringLiteral("INSERT INTO tah1 VALUES (?, ?, ?)"), {*st().tah_code, dcd, name});
+        db::execute(QStringLiteral("INSERT INTO tah1 VALUES (?, ?, ?)"),
+                    {*st().tah_code, dcd, Text2->text()});
         forms::MsgBox(QStringLiteral("Record Saved"));
         return;
     }
 
-    st().tah_code = urbanTahsilCode(dcd, Combo2->text());
-    if (!st().tah_code) {
-        forms::MsgBox(QStringLiteral("Choose a tahsil of the district from the list: \"%1\" is "
-                                     "not one of them.")
-                          .arg(Combo2->text()));
+    st().tah_code = chosenUrbanTahsilCode(Combo2, dcd);
+    if (!st().tah_code)
         return;
-    }
-    const QString name = Text3->text();
-    if (name.trimmed().isEmpty()) {
-        forms::MsgBox(QStringLiteral("Nikaya Name Can't be blank"));
+    if (!nameGiven(Text3, QStringLiteral("Nikaya Name Can't be blank")))
         return;
-    }
     st().nagar_no = nextUrbanBodyNumber(dcd, *st().tah_code);
-    if (urbanBodyNameExists(name)) {
+    if (urbanBodyNameExists(Text3->text())) {
         forms::MsgBox(QStringLiteral("Nikaya Name already exist"));
         return;
     }
     db::execute(QStringLiteral("INSERT INTO nagar VALUES (?, ?, ?, ?)"),
-                {st().nagar_no, *st().tah_code, dcd, name});
+                {st().nagar_no, *st().tah_code, dcd, Text3->text()});
     forms::MsgBox(QStringLiteral("Record Saved"));
 }
 

@@ -103,11 +103,17 @@ bool urbanBodyNameExists(const QString &nnm)
 
 int nextDistrictCode()
 {
-    const int next =
-        int(db::scalar(QStringLiteral("SELECT coalesce(max(dcd), 0) FROM Dist")).toLongLong()) + 1;
+    // The smallest code from 1 that no district has, so that every code of 1 to 99 can be used
+    // even when districts came with codes of their own.
+    const int next = int(
+        db::scalar(QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM Dist WHERE dcd = 1) "
+                                  "THEN 1 ELSE (SELECT min(a.dcd) + 1 FROM Dist a WHERE a.dcd >= 1 "
+                                  "AND NOT EXISTS (SELECT 1 FROM Dist b WHERE b.dcd = a.dcd + 1)) "
+                                  "END"))
+            .toLongLong());
     if (next > kMaxDistrictCode)
         throw db::Error(QStringLiteral("No more districts can be added: district codes run from "
-                                       "1 to %1.")
+                                       "1 to %1 and all of them are in use.")
                             .arg(kMaxDistrictCode));
     return next;
 }

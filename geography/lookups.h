@@ -32,7 +32,7 @@ bool urbanBodyNameExists(const QString &nnm);
 // would leave its range.
 inline constexpr int kMaxDistrictCode = 99;    // two-digit district part of location codes
 inline constexpr int kMaxUnitNumber = 32767;   // gram panchayat and urban body numbers
-int nextDistrictCode();                        // largest code + 1, 1 for the first
+int nextDistrictCode();                        // smallest code from 1 no district has
 int nextBlockCode(int dcd);                    // largest block code of the district + 1
 int nextGrampanNumber(int dcd, int tcd);       // largest gram panchayat ("N") number + 1
 int nextUrbanTahsilCode(int dcd);              // count of the district's urban tahsils + 1

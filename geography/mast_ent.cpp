@@ -69,7 +69,8 @@ Mast_Ent::Mast_Ent() : Form(QStringLiteral("Mast_Ent"))
     Command1 = new forms::CommandButton(Frame2, QStringLiteral("Command1"), QStringLiteral("lso"));
     Command1->setKrutiFont(true);
     Command1->setGeometry(250, 160, 120, 36);
-    Command2 = new forms::CommandButton(Frame2, QStringLiteral("Command2"), QStringLiteral("Dykst"));
+    Command2 =
+        new forms::CommandButton(Frame2, QStringLiteral("Command2"), QStringLiteral("Dykst"));
     Command2->setKrutiFont(true);
     Command2->setGeometry(390, 160, 120, 36);
 
@@ -227,40 +228,30 @@ bool Mast_Ent::save()
     if (!Option2->value() && !Option3->value() && !Option4->value())
         return true;
 
-    const std::optional<int> dcd = districtCode(Combo1->text());
-    if (!dcd) {
-        forms::MsgBox(QStringLiteral("District Can't be blank"));
-        Combo1->setFocus();
+    // Boxes are checked top to bottom; the district is looked up again from its box.
+    const std::optional<int> dcd = chosenDistrictCode(Combo1);
+    if (!dcd)
         return false;
-    }
     if (Option2->value()) {
-        const QString name = shell::closingQuotes(Text2->text());
-        if (name.trimmed().isEmpty()) {
-            forms::MsgBox(QStringLiteral("Block Name Can't be blank"));
-            Text2->setFocus();
+        Text2->setText(shell::closingQuotes(Text2->text()));
+        if (!nameGiven(Text2, QStringLiteral("Block Name Can't be blank")))
             return false;
-        }
         db::execute(QStringLiteral("INSERT INTO Tah VALUES (?, ?, ?)"),
-                    {nextBlockCode(*dcd), *dcd, name});
+                    {nextBlockCode(*dcd), *dcd, Text2->text()});
         forms::MsgBox(QStringLiteral("Record Insert"));
         return true;
     }
 
-    const std::optional<int> tcd = blockCode(*dcd, Combo2->text());
-    if (!tcd) {
-        forms::MsgBox(QStringLiteral("Block Can't be blank"));
-        Combo2->setFocus();
+    const std::optional<int> tcd = chosenBlockCode(Combo2, *dcd);
+    if (!tcd)
         return false;
-    }
-    const QString name = shell::closingQuotes(Text3->text());
-    if (name.trimmed().isEmpty()) {
-        forms::MsgBox(Option3->value() ? QStringLiteral("Gram Panchayat Name Can't be blank")
-                                       : QStringLiteral("Nagar Nikaya Name Can't be blank"));
-        Text3->setFocus();
+    Text3->setText(shell::closingQuotes(Text3->text()));
+    if (!nameGiven(Text3, Option3->value() ? QStringLiteral("Gram Panchayat Name Can't be blank")
+                                           : QStringLiteral("Nagar Nikaya Name Can't be blank")))
         return false;
-    }
+    // Urban bodies take the number the next gram panchayat of the block would take.
     db::execute(QStringLiteral("INSERT INTO Grampan VALUES (?, ?, ?, ?, ?)"),
-                {*dcd, *tcd, nextGrampanNumber(*dcd, *tcd), name,
+                {*dcd, *tcd, nextGrampanNumber(*dcd, *tcd), Text3->text(),
                  Option4->value() ? QStringLiteral("Y") : QStringLiteral("N")});
     forms::MsgBox(QStringLiteral("Record Saved"));
     return true;

@@ -165,6 +165,9 @@ void frmLogin::cmdOK_Click()
     }
     auto *m = new mainf;
     m->showMaximized();
+    // Ask for the focus too: the backdrop appears when the main window first becomes active,
+    // and some desktops do not hand the focus to a new window on their own.
+    m->activateWindow();
     unload();
 }
 

@@ -390,8 +390,8 @@ void ComboBox::setKrutiFont(bool on)
 void ComboBox::addItem(const QString &text)
 {
     QComboBox::addItem(shown(text, m_kruti), text);
-    if (m_kind == DropdownCombo && count() == 1 && lineEdit()) {
-        // Adding the first item must not fill the edit part.
+    if (count() == 1) {
+        // Adding the first item chooses nothing: neither the edit part nor a list is filled.
         const QSignalBlocker block(this);
         setCurrentIndex(-1);
     }

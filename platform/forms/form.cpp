@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 
 #include <map>
+#include <utility>
 
 namespace forms {
 
@@ -37,12 +38,16 @@ void onFocusChanged(QWidget *, QWidget *now)
     if (f->lastFocus == w)
         return;
     Control *prev = f->lastFocus ? controlOf(f->lastFocus) : nullptr;
-    f->lastFocus = w;
+    // In transit while the LostFocus handler runs: a control that the handler turns the focus
+    // away from never had the focus, so it gets neither GotFocus nor LostFocus.
+    f->lastFocus = nullptr;
     if (prev)
         guard([&] { prev->raiseLostFocus(); });
     // A LostFocus handler that moved the focus elsewhere has raised the events of that move.
-    if (f->lastFocus == w)
+    if (!f->lastFocus) {
+        f->lastFocus = w;
         guard([&] { c->raiseGotFocus(); });
+    }
 }
 
 void installFocusTracker()
@@ -296,10 +301,11 @@ void resetForTests()
         else if (p)
             delete p.data();
     }
-    for (auto &[key, f] : s_instances)
+    // A window's destructor erases its own entry: delete from a copy, not while iterating.
+    const auto instances = std::exchange(s_instances, {});
+    for (const auto &[key, f] : instances)
         if (f)
             delete f.data();
-    s_instances.clear();
     s_open.clear();
     s_states.clear();
     s_lastActive = nullptr;

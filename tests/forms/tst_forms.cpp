@@ -207,6 +207,23 @@ private slots:
         QCOMPARE(g_log.filter("got").size() + g_log.filter("lost").size(), 0);
     }
 
+    void lostFocusHandlerThatMovesTheFocusElsewhere()
+    {
+        // Text2's LostFocus sends the focus to Text1: Combo1, which the user went for, never had
+        // the focus and gets neither event; a list filled by code chooses nothing.
+        Win *w = showWin();
+        w->Combo1->clear();
+        w->Combo1->addItem(QStringLiteral("a"));
+        QCOMPARE(w->Combo1->listIndex(), -1);
+        QObject::connect(w->Text2, &forms::TextBox::LostFocus, w, [w] { w->Text1->setFocus(); });
+        w->Text2->setFocus();
+        QTRY_VERIFY(w->Text2->editor()->hasFocus());
+        g_log.clear();
+        w->Combo1->setFocus();
+        QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        QCOMPARE(g_log, QStringList({"lost Text2", "got Text1"}));
+    }
+
     void enterChainMovesFocusAndEndsWithItsAction()
     {
         Win *w = showWin();

@@ -14,7 +14,8 @@ class TestGeographyRules : public QObject
 
 private slots:
     void blockAndGrampanNumbering();
-    void districtCodesStopAt99();
+    void districtCodes_data();
+    void districtCodes();
     void sameBlockNameInTwoDistricts();
     void urbanTahsilAndBodyNumbering();
     void namesCompareWithoutTrailingBlanksButWithCase();
@@ -41,16 +42,42 @@ void TestGeographyRules::blockAndGrampanNumbering()
     db::execute(QStringLiteral("INSERT INTO Grampan VALUES (1, 1, 6, 'u', 'Y')"));
     QCOMPARE(nextGrampanNumber(1, 1), 6); // urban bodies do not advance the numbers
     QCOMPARE(nextGrampanNumber(1, 2), 1);
+
+    // Block codes keep their two digits in location codes.
+    db::execute(QStringLiteral("INSERT INTO Tah VALUES (99, 1, 'last')"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, nextBlockCode(1));
+    db::execute(QStringLiteral("INSERT INTO Grampan VALUES (1, 2, 32767, 'g', 'N')"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, nextGrampanNumber(1, 2));
 }
 
-void TestGeographyRules::districtCodesStopAt99()
+void TestGeographyRules::districtCodes_data()
 {
+    QTest::addColumn<QList<int>>("codes"); // districts already there
+    QTest::addColumn<int>("next");         // 0: refused
+    QList<int> all;
+    for (int c = 1; c <= 99; ++c)
+        all << c;
+    QTest::newRow("first") << QList<int>{} << 1;
+    QTest::newRow("after 1, 2") << QList<int>{1, 2} << 3;
+    QTest::newRow("gap below") << QList<int>{2, 3} << 1;
+    QTest::newRow("gap between") << QList<int>{1, 2, 5} << 3;
+    QTest::newRow("last free is 99") << all.mid(0, 98) << 99;
+    QTest::newRow("high codes taken, gap low") << QList<int>{1, 98, 99} << 2;
+    QTest::newRow("all 99 taken") << all << 0;
+}
+
+void TestGeographyRules::districtCodes()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(int, next);
     TestDatabase fixture;
-    QCOMPARE(nextDistrictCode(), 1);
-    db::execute(QStringLiteral("INSERT INTO Dist VALUES (98, 'X')"));
-    QCOMPARE(nextDistrictCode(), 99);
-    db::execute(QStringLiteral("INSERT INTO Dist VALUES (99, 'Y')"));
-    QVERIFY_THROWS_EXCEPTION(db::Error, nextDistrictCode());
+    for (int c : codes)
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (?, ?)"),
+                    {c, QStringLiteral("d%1").arg(c)});
+    if (next)
+        QCOMPARE(nextDistrictCode(), next);
+    else
+        QVERIFY_THROWS_EXCEPTION(db::Error, nextDistrictCode());
 }
 
 void TestGeographyRules::sameBlockNameInTwoDistricts()
