@@ -84,9 +84,8 @@ Entry_nigam::Entry_nigam() : Form(QStringLiteral("Entry_nigam"))
         t->setGeometry(x, y, w, 32);
         return t;
     };
-    // The code is Latin text (digits, "@" and "u"): shown as it is stored.
-    Text5 = new forms::TextBox(fmMain, QStringLiteral("Text5"));
-    Text5->setGeometry(270, 160, 200, 32);
+    // Like every box the code box draws in the Hindi font: 05@02@u1001 shows as 05/02/न1001.
+    Text5 = text(QStringLiteral("Text5"), 270, 160, 200, 0);
     Text5->setEnabled(false);
     Text4 = text(QStringLiteral("Text4"), 270, 198, 120, 10);
     Text1 = text(QStringLiteral("Text1"), 560, 198, 210, 10);
@@ -117,7 +116,7 @@ Entry_nigam::Entry_nigam() : Form(QStringLiteral("Entry_nigam"))
                      QStringLiteral("okMZ la0"), QStringLiteral("ernku dsUnz dk uke"),
                      QStringLiteral("ernku LFky dk uke")},
                     {110, 120, 120, 140, 70, 70, 200, 200});
-    for (int c = 1; c < 8; ++c)
+    for (int c = 0; c < 8; ++c)
         ls1->setColumnKruti(c, true);
 
     forms::enterChain({Combo1, Combo2, Combo3}, [this] { Text4->setFocus(Qt::TabFocusReason); });

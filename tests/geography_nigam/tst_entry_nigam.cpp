@@ -46,6 +46,7 @@ private slots:
     void deleteAndModifyWithoutAChosenRow();
     void failedStatementShowsTheDatabaseMessage();
     void enterChainAndApostropheFilter();
+    void activationEmptiesTheBoxesAndClearReloadsTheDistricts();
     void wardNumbers_data();
     void wardNumbers();
 
@@ -450,6 +451,32 @@ void TestEntryNigam::enterChainAndApostropheFilter()
     QCOMPARE(w->Text2->text(), QStringLiteral("\u201C"));
     enterIn(w->Text3, w->Command6);
     QVERIFY(w->Frame1->isEnabled());
+}
+
+void TestEntryNigam::activationEmptiesTheBoxesAndClearReloadsTheDistricts()
+{
+    Entry_nigam *w = open();
+    savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
+    doubleClickRow(w, 0);
+    QCOMPARE(w->Text5->text(), QStringLiteral("05@02@u1001"));
+
+    triggerAction(QStringLiteral("mdis")); // another window, then back
+    triggerAction(QStringLiteral("mnagloc"));
+    QCOMPARE(window(QStringLiteral("Entry_nigam")), w);
+    for (const QString &t : {w->Combo1->text(), w->Combo3->text(), w->Text5->text(),
+                             w->Text4->text(), w->Text3->text()})
+        QVERIFY(t.isEmpty());
+    QCOMPARE(w->Combo3->listCount(), 2); // the lists keep their items
+
+    // Clear empties the district box and refills its list; the other boxes keep their texts.
+    db::execute(QStringLiteral("INSERT INTO Dist VALUES (7, 'C')"));
+    pickPlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N2"));
+    w->Text3->setText(QStringLiteral("kept"));
+    w->Command25->click();
+    QVERIFY(w->Combo1->text().isEmpty());
+    QCOMPARE(w->Combo1->listCount(), 3);
+    QCOMPARE(w->Combo2->text(), QStringLiteral("T2"));
+    QCOMPARE(w->Text3->text(), QStringLiteral("kept"));
 }
 
 void TestEntryNigam::wardNumbers_data()
