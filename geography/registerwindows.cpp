@@ -1,4 +1,5 @@
 #include "dist.h"
+#include "entry.h"
 #include "forms.h"
 #include "mast_ent.h"
 #include "registry.h"
@@ -10,6 +11,7 @@ void registerWindows()
 {
     shell::registerWindow(QStringLiteral("Mast_Ent"), [] { return forms::show<Mast_Ent>(); });
     shell::registerWindow(QStringLiteral("dist"), [] { return forms::show<dist>(); });
+    shell::registerWindow(QStringLiteral("Entry"), [] { return forms::show<Entry>(); });
 }
 
 } // namespace geography
