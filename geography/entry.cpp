@@ -160,8 +160,9 @@ void Entry::clear()
     Command7->setEnabled(false);
     Command8->setEnabled(false);
     ls1->clear();
-    fillPlaceList(ls1, QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
-                                      "poll_placenmcd FROM ele_loc ORDER BY cd DESC"),
+    fillPlaceList(ls1,
+                  QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+                                 "poll_placenmcd FROM ele_loc ORDER BY cd DESC"),
                   {0, 1, 2, 3, 4, 5, 6});
 }
 

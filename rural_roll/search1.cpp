@@ -17,8 +17,8 @@ search1::search1() : Form(QStringLiteral("search1"))
     setOpenMaximized(true);
 
     // Created in the tab order: Combo1, Text1, ls1.
-    Frame1 = new forms::Frame(this, QStringLiteral("Frame1"),
-                              QStringLiteral("oksVj dh tkudkjh ds fy,"));
+    Frame1 =
+        new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("oksVj dh tkudkjh ds fy,"));
     Frame1->setKrutiFont(true);
     Frame1->setGeometry(10, 6, 760, 110);
     Label1 = new forms::Label(Frame1, QStringLiteral("Label1"), QStringLiteral("fo\"k; pqfu;s"));
@@ -36,15 +36,15 @@ search1::search1() : Form(QStringLiteral("search1"))
 
     ls1 = new forms::ListView(this, QStringLiteral("ls1"));
     ls1->setGeometry(10, 124, 1000, 460);
-    ls1->setColumns(
-        {QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"), QStringLiteral("xzke iapk;r"),
-         QStringLiteral("dksM"), QStringLiteral("lfEefyr xzke"),
-         QStringLiteral("ernku dsUnz dk uke"), QStringLiteral("ernku LFky dk uke"),
-         QStringLiteral("vuqØekad"), QStringLiteral("okMZ Ø0 la0"),
-         QStringLiteral("irk ¼x`g Ø0@ekS0 ;fn dksbZ gks½"), QStringLiteral("ernkrk dk uke"),
-         QStringLiteral("ekrk@firk@ifr dk uke"), QStringLiteral("fyax L=h@iq#\"k"),
-         QStringLiteral("vk;q 1 tu0 05 dks")},
-        {110, 110, 120, 90, 140, 160, 160, 70, 70, 130, 150, 150, 70, 60});
+    ls1->setColumns({QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
+                     QStringLiteral("xzke iapk;r"), QStringLiteral("dksM"),
+                     QStringLiteral("lfEefyr xzke"), QStringLiteral("ernku dsUnz dk uke"),
+                     QStringLiteral("ernku LFky dk uke"), QStringLiteral("vuqØekad"),
+                     QStringLiteral("okMZ Ø0 la0"),
+                     QStringLiteral("irk ¼x`g Ø0@ekS0 ;fn dksbZ gks½"),
+                     QStringLiteral("ernkrk dk uke"), QStringLiteral("ekrk@firk@ifr dk uke"),
+                     QStringLiteral("fyax L=h@iq#\"k"), QStringLiteral("vk;q 1 tu0 05 dks")},
+                    {110, 110, 120, 90, 140, 160, 160, 70, 70, 130, 150, 150, 70, 60});
     for (int c = 0; c < 14; ++c)
         ls1->setColumnKruti(c, true);
 

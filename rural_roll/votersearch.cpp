@@ -46,18 +46,17 @@ std::optional<QString> prefixSuccessor(const QString &prefix)
     return std::nullopt;
 }
 
-VoterSearch::VoterSearch(Field field, const QString &prefix) : m_field(field), m_prefix(prefix)
-{
-}
+VoterSearch::VoterSearch(Field field, const QString &prefix) : m_field(field), m_prefix(prefix) {}
 
 QString VoterSearch::pageSql() const
 {
-    QString sql = QStringLiteral(
-        "SELECT a.dist, a.tah, a.grampan, a.cd, a.inc_gram, a.poll_statnmcd, a.poll_placenmcd, "
-        "b.sno, b.vno, b.add_hno, b.nm, b.fh_nm, b.sex, b.age "
-        "FROM ele_loc a CROSS JOIN Voter_list b "
-        "WHERE a.cd = b.cd AND a.cd >= ? AND NOT (a.cd = ? AND coalesce(b.sno, %1) < ?) ")
-                      .arg(kNoSerial);
+    QString sql =
+        QStringLiteral(
+            "SELECT a.dist, a.tah, a.grampan, a.cd, a.inc_gram, a.poll_statnmcd, a.poll_placenmcd, "
+            "b.sno, b.vno, b.add_hno, b.nm, b.fh_nm, b.sex, b.age "
+            "FROM ele_loc a CROSS JOIN Voter_list b "
+            "WHERE a.cd = b.cd AND a.cd >= ? AND NOT (a.cd = ? AND coalesce(b.sno, %1) < ?) ")
+            .arg(kNoSerial);
     if (m_field == Name) {
         if (m_prefix.isEmpty()) {
             sql += QStringLiteral("AND b.nm IS NOT NULL ");
@@ -76,8 +75,8 @@ QString VoterSearch::pageSql() const
         } else {
             if (serialFloor(m_prefix))
                 sql += QStringLiteral("AND b.sno >= ? ");
-            sql += QStringLiteral("AND substr(CAST(b.sno AS TEXT), 1, %1) = ? ")
-                       .arg(m_prefix.size());
+            sql +=
+                QStringLiteral("AND substr(CAST(b.sno AS TEXT), 1, %1) = ? ").arg(m_prefix.size());
         }
         sql += QStringLiteral("ORDER BY a.cd, b.sno ");
     }

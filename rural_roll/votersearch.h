@@ -41,7 +41,7 @@ private:
     // exactly those were listed (serial numbers may repeat within a place).
     bool m_started = false;
     bool m_done = false;
-    QString m_lastCd;
+    QString m_lastCd = QStringLiteral(""); // not null: a null text binds as NULL
     qint64 m_lastSno = 0;
     int m_tiesListed = 0;
 };

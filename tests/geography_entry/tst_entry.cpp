@@ -157,9 +157,15 @@ private slots:
         QTest::addColumn<QString>("block");
         QTest::addColumn<QString>("prefix");
         QTest::newRow("nothing picked") << QString() << QString() << "0@00@";
-        QTest::newRow("5, 3") << "vkxjk" << "cjkSyh" << "05@03@";
-        QTest::newRow("12, 4") << "eFkqjk" << "Nkrk" << "12@04@";
-        QTest::newRow("7, 11") << "vyhx<+" << "bxykl" << "07@11@";
+        QTest::newRow("5, 3") << "vkxjk"
+                              << "cjkSyh"
+                              << "05@03@";
+        QTest::newRow("12, 4") << "eFkqjk"
+                               << "Nkrk"
+                               << "12@04@";
+        QTest::newRow("7, 11") << "vyhx<+"
+                               << "bxykl"
+                               << "07@11@";
     }
     void prefixWrittenWhenGrampanBoxIsLeft()
     {
@@ -211,9 +217,8 @@ private slots:
     void enterChainEndsOnSave()
     {
         open();
-        const QList<QWidget *> chain{w->Combo1,         w->Combo2,
-                                     w->Combo3,         w->meb1->editor(),
-                                     w->Text1->editor(),    w->Text2->editor(),
+        const QList<QWidget *> chain{w->Combo1,         w->Combo2,          w->Combo3,
+                                     w->meb1->editor(), w->Text1->editor(), w->Text2->editor(),
                                      w->Text3->editor()};
         for (int i = 0; i + 1 < chain.size(); ++i) {
             chain[i]->setFocus();
@@ -287,13 +292,13 @@ private slots:
         QStringList stored;
         for (int c = 0; c < 7; ++c)
             stored << s.text(c);
-        QCOMPARE(stored, (QStringList{"05@03@003", "vkxjk", "cjkSyh", "xk2", "xk\u201Co",
-                                      "1 Ldwy", "1 d{k"}));
+        QCOMPARE(stored, (QStringList{"05@03@003", "vkxjk", "cjkSyh", "xk2", "xk\u201Co", "1 Ldwy",
+                                      "1 d{k"}));
         // The list is refreshed (highest code first), the boxes emptied, the frame locked.
         QCOMPARE(listCodes(w->ls1), (QStringList{"05@03@003", "05@03@002", "05@03@001"}));
-        for (const QString &t : {w->Combo1->text(), w->Combo2->text(), w->Combo3->text(),
-                                 w->meb1->text(), w->Text1->text(), w->Text2->text(),
-                                 w->Text3->text()})
+        for (const QString &t :
+             {w->Combo1->text(), w->Combo2->text(), w->Combo3->text(), w->meb1->text(),
+              w->Text1->text(), w->Text2->text(), w->Text3->text()})
             QVERIFY(t.isEmpty());
         QCOMPARE(w->Combo1->listCount(), 3);
         QCOMPARE(w->Combo2->listCount(), 0);
