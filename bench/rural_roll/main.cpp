@@ -135,6 +135,7 @@ double median(std::vector<double> v)
 void timeSearch(const QString &keyItem, const QString &text, rural_roll::VoterSearch::Field field)
 {
     auto *w = forms::show<rural_roll::search1>();
+    w->Form_Activate(); // no window manager here to activate it: fill the key items
     w->Combo1->setListIndex(w->Combo1->findData(keyItem, Qt::UserRole));
     w->Text1->setText(text);
     std::vector<double> runs;
