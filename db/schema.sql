@@ -96,7 +96,8 @@ CREATE TABLE IF NOT EXISTS Voter_list (
     del VARCHAR(2) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS Voter_list_cd_sno ON Voter_list (cd, sno);
-CREATE INDEX IF NOT EXISTS Voter_list_nm ON Voter_list (nm);
+-- The voter search by the beginning of a name goes place by place through (cd, nm).
+CREATE INDEX IF NOT EXISTS Voter_list_cd_nm ON Voter_list (cd, nm);
 CREATE INDEX IF NOT EXISTS Voter_list_sno ON Voter_list (sno);
 
 -- Revision entries: type 'P' addition, 'S' correction, 'A' deletion; yr the revision year.

@@ -1,4 +1,5 @@
 #include "dist.h"
+#include "entry.h"
 #include "entry_nigam.h"
 #include "forms.h"
 #include "mast_ent.h"
@@ -11,6 +12,7 @@ void registerWindows()
 {
     shell::registerWindow(QStringLiteral("Mast_Ent"), [] { return forms::show<Mast_Ent>(); });
     shell::registerWindow(QStringLiteral("dist"), [] { return forms::show<dist>(); });
+    shell::registerWindow(QStringLiteral("Entry"), [] { return forms::show<Entry>(); });
     shell::registerWindow(QStringLiteral("Entry_nigam"),
                           [] { return forms::show<Entry_nigam>(); });
 }

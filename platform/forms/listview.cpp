@@ -1,5 +1,6 @@
 #include "listview.h"
 
+#include "form.h"
 #include "glyph.h"
 
 #include <QHeaderView>
@@ -131,6 +132,43 @@ void ListModel::setChecked(int row, bool on)
     emit checkToggled(row);
 }
 
+bool ListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && bool(source);
+}
+
+void ListModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid())
+        return;
+    // Called by the view while it scrolls: a failed page is shown and ends the list.
+    guard([this] {
+        try {
+            fetchPage();
+        } catch (...) {
+            source = nullptr;
+            throw;
+        }
+    });
+}
+
+bool ListModel::fetchPage()
+{
+    if (!source)
+        return false;
+    const QList<QStringList> page = source();
+    if (page.isEmpty()) {
+        source = nullptr;
+        return false;
+    }
+    std::vector<Row> more;
+    more.reserve(size_t(page.size()));
+    for (const QStringList &r : page)
+        more.push_back({r, false});
+    append(std::move(more));
+    return true;
+}
+
 // ---- ListView ----
 
 ListView::ListView(QWidget *parent, const QString &name)
@@ -187,6 +225,7 @@ void ListView::setCheckBoxes(bool on)
 
 void ListView::clear()
 {
+    m_model->source = nullptr;
     m_model->reset({});
 }
 
@@ -214,7 +253,26 @@ void ListView::setRows(const QList<QStringList> &rows)
     v.reserve(size_t(rows.size()));
     for (const QStringList &r : rows)
         v.push_back({r, false});
+    m_model->source = nullptr;
     m_model->reset(std::move(v));
+}
+
+void ListView::setRowSource(std::function<QList<QStringList>()> nextPage)
+{
+    clear();
+    m_model->source = std::move(nextPage);
+    try {
+        m_model->fetchPage();
+    } catch (...) {
+        m_model->source = nullptr;
+        throw;
+    }
+}
+
+void ListView::fetchAllRows()
+{
+    while (m_model->fetchPage()) {
+    }
 }
 
 void ListView::appendRows(const QList<QStringList> &rows)

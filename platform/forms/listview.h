@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QTreeView>
 
+#include <functional>
 #include <vector>
 
 namespace forms {
@@ -45,6 +46,12 @@ public:
     void beginReset() { beginResetModel(); }
     void endReset() { endResetModel(); }
 
+    // Rows read page by page as the view scrolls (ListView::setRowSource).
+    std::function<QList<QStringList>()> source;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+    bool fetchPage(); // one more page from the source; false when it has no more
+
 signals:
     void checkToggled(int row);
 };
@@ -72,6 +79,12 @@ public:
     void removeRow(int row);
     void setRows(const QList<QStringList> &rows);    // replaces all rows at once
     void appendRows(const QList<QStringList> &rows); // adds rows at once
+    // Replaces all rows with the pages of nextPage: the first page is read at once (its errors
+    // reach the caller), the following ones when the view scrolls to the end. An empty page
+    // ends the list. clear() and setRows() drop the source.
+    void setRowSource(std::function<QList<QStringList>()> nextPage);
+    bool hasMoreRows() const { return bool(m_model->source); }
+    void fetchAllRows(); // reads the remaining pages now
     int rowCount() const { return int(m_model->rows.size()); }
     int columnCount() const { return m_model->headers.size(); }
 

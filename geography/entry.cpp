@@ -1,0 +1,336 @@
+#include "entry.h"
+
+#include "backdrop.h"
+#include "geolists.h"
+#include "globals.h"
+#include "helpers.h"
+#include "locationcodes.h"
+#include "lookups.h"
+#include "placeform.h"
+#include "registry.h"
+#include "ruralplaces.h"
+
+namespace geography {
+
+namespace {
+const QString kCodeExists = QStringLiteral("CODE NUMBER ALLREADY EXIST");
+// A chosen place that was deleted or recoded since the list was filled.
+QString noLongerStored()
+{
+    return QStringLiteral("This polling place is no longer stored.");
+}
+} // namespace
+
+Entry::Entry() : Form(QStringLiteral("Entry"))
+{
+    setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
+    setOpenMaximized(true);
+
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setGeometry(0, 0, 900, 640);
+    fmMain->setFlat(true);
+
+    const QString title = QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh");
+    Label8 = new forms::Label(fmMain, QStringLiteral("Label8"), title);
+    Label8->setKrutiFont(true, 18);
+    Label8->setGeometry(20, 4, 860, 36);
+    Label8->setAlignment(Qt::AlignCenter);
+    Label10 = new forms::Label(fmMain, QStringLiteral("Label10"), title);
+    Label10->setKrutiFont(true, 18);
+    Label10->setGeometry(20, 4, 860, 36);
+    Label10->setAlignment(Qt::AlignCenter);
+    Label10->setVisible(false); // the second title lies under the first
+
+    const auto label = [this](const QString &name, const QString &caption, int y) {
+        auto *l = new forms::Label(fmMain, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(20, y, 260, 30);
+        return l;
+    };
+    label(QStringLiteral("Label1"), QStringLiteral("ftyk"), 50);
+    label(QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 88);
+    label(QStringLiteral("Label3"), QStringLiteral("xzke iapk;r"), 126);
+    label(QStringLiteral("Label4"), QStringLiteral("dksM- la[;k"), 164);
+    label(QStringLiteral("Label5"), QStringLiteral("lfEefyr xzke"), 202);
+    label(QStringLiteral("Label6"), QStringLiteral("ernku dsUnz dk dzekWd o uke "), 266);
+    label(QStringLiteral("Label7"), QStringLiteral("ernku LFky dk dzekWd o uke "), 304);
+
+    // Created in the Enter-chain and tab order.
+    const auto combo = [this](const QString &name, int y) {
+        auto *c = new forms::ComboBox(fmMain, name);
+        c->setKrutiFont(true);
+        c->setGeometry(290, y, 420, 32);
+        return c;
+    };
+    Combo1 = combo(QStringLiteral("Combo1"), 48);
+    Combo2 = combo(QStringLiteral("Combo2"), 86);
+    Combo3 = combo(QStringLiteral("Combo3"), 124);
+    meb1 = new forms::MaskEdBox(fmMain, QStringLiteral("meb1"), 12);
+    meb1->setKrutiFont(true);
+    meb1->setGeometry(290, 162, 200, 32);
+    Text1 = new forms::TextBox(fmMain, QStringLiteral("Text1"));
+    Text1->setMultiLine(true);
+    Text1->setMaxLength(100);
+    Text1->setKrutiFont(true);
+    Text1->setGeometry(290, 200, 560, 56);
+    Text2 = new forms::TextBox(fmMain, QStringLiteral("Text2"));
+    Text2->setMaxLength(100);
+    Text2->setKrutiFont(true);
+    Text2->setGeometry(290, 264, 560, 32);
+    Text3 = new forms::TextBox(fmMain, QStringLiteral("Text3"));
+    Text3->setMaxLength(100);
+    Text3->setKrutiFont(true);
+    Text3->setGeometry(290, 302, 560, 32);
+
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    Frame1->setGeometry(20, 342, 700, 56);
+    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
+        auto *b = new forms::CommandButton(parent, name, caption);
+        b->setKrutiFont(true);
+        b->setGeometry(x, 12, 120, 36);
+        return b;
+    };
+    Command6 = button(Frame1, QStringLiteral("Command6"), QStringLiteral("lso"), 12);
+    Command7 = button(Frame1, QStringLiteral("Command7"), QStringLiteral("fMyhV"), 148);
+    Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 284);
+    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("lpZ"), 420);
+    Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 556);
+    Frame3 = new forms::Frame(fmMain, QStringLiteral("Frame3"));
+    Frame3->setGeometry(730, 342, 150, 56);
+    Command9 = button(Frame3, QStringLiteral("Command9"), QStringLiteral("Dykst"), 14);
+
+    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
+    ls1->setGeometry(20, 408, 860, 222);
+    ls1->setColumns({QStringLiteral("dksM- la[;k"), QStringLiteral("ftyk"),
+                     QStringLiteral("fodkl[k.M+"), QStringLiteral("xzke iapk;r"),
+                     QStringLiteral("lfEefyr xzke"), QStringLiteral("ernku dsUnz dk uke"),
+                     QStringLiteral("ernku LFky dk uke")},
+                    {110, 110, 120, 130, 160, 200, 200});
+    for (int c = 0; c < 7; ++c)
+        ls1->setColumnKruti(c, true);
+
+    forms::enterChain({Combo1, Combo2, Combo3, meb1, Text1, Text2, Text3}, [this] {
+        Frame1->setEnabled(true);
+        Command6->setFocus();
+    });
+
+    on(Combo1, &forms::ComboBox::Click, &Entry::Combo1_Click);
+    on(Combo2, &forms::ComboBox::Click, &Entry::Combo2_Click);
+    on(Combo3, &forms::ComboBox::LostFocus, &Entry::Combo3_LostFocus);
+    on(Text1, &forms::TextBox::LostFocus, &Entry::Text1_LostFocus);
+    on(Text2, &forms::TextBox::LostFocus, &Entry::Text2_LostFocus);
+    on(Text3, &forms::TextBox::LostFocus, &Entry::Text3_LostFocus);
+    on(ls1, &forms::ListView::DblClick, &Entry::ls1_DblClick);
+    on(Command6, &forms::CommandButton::Click, &Entry::Command6_Click);
+    on(Command7, &forms::CommandButton::Click, &Entry::Command7_Click);
+    on(Command8, &forms::CommandButton::Click, &Entry::Command8_Click);
+    on(Command10, &forms::CommandButton::Click, &Entry::Command10_Click);
+    on(Command25, &forms::CommandButton::Click, &Entry::Command25_Click);
+    on(Command9, &forms::CommandButton::Click, &Entry::Command9_Click);
+}
+
+void Entry::Form_Load()
+{
+    shell::connect();
+    clear1();
+    fillCombo(Combo1, districtNames());
+    Frame1->setEnabled(false);
+}
+
+void Entry::Form_Activate()
+{
+    Combo1->setFocus();
+    clear();
+}
+
+void Entry::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void Entry::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+void Entry::clear()
+{
+    Command6->setEnabled(true);
+    Command10->setEnabled(true);
+    Command7->setEnabled(false);
+    Command8->setEnabled(false);
+    ls1->clear();
+    fillPlaceList(ls1,
+                  QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+                                 "poll_placenmcd FROM ele_loc ORDER BY cd DESC"),
+                  {0, 1, 2, 3, 4, 5, 6});
+}
+
+void Entry::clear1()
+{
+    Combo2->clear();
+    Combo3->clear();
+    for (forms::TextBox *box : {static_cast<forms::TextBox *>(meb1), Text1, Text2, Text3})
+        box->setText(QString());
+}
+
+void Entry::Combo1_Click()
+{
+    Combo2->clear();
+    if (const std::optional<int> dcd = districtCode(Combo1->text())) {
+        st().dist_code = dcd;
+        fillCombo(Combo2, blockNames(*dcd));
+    }
+}
+
+void Entry::Combo2_Click()
+{
+    Combo3->clear();
+    if (!st().dist_code)
+        return;
+    if (const std::optional<int> tcd = blockCode(*st().dist_code, Combo2->text())) {
+        st().block_code = *tcd;
+        fillCombo(Combo3, grampanNames(*st().dist_code, *tcd));
+    }
+}
+
+void Entry::Combo3_LostFocus()
+{
+    meb1->setText(ruralCodePrefix(st().dist_code, st().block_code));
+}
+
+void Entry::Text1_LostFocus()
+{
+    openingQuotesIn(Text1);
+}
+
+void Entry::Text2_LostFocus()
+{
+    openingQuotesIn(Text2);
+}
+
+void Entry::Text3_LostFocus()
+{
+    openingQuotesIn(Text3);
+    Frame1->setEnabled(true);
+}
+
+QStringList Entry::boxTexts() const
+{
+    return {meb1->text(),  Combo1->text(), Combo2->text(), Combo3->text(),
+            Text1->text(), Text2->text(),  Text3->text()};
+}
+
+bool Entry::boxesFilled()
+{
+    return noneBlank({{Combo1, QStringLiteral("Zila Can't be blank")},
+                      {Combo2, QStringLiteral("Vikaskhand Can't be blank")},
+                      {Combo3, QStringLiteral("Garam Panchayat Can't be blank")},
+                      {meb1, QStringLiteral("Code No Can't be blank")},
+                      {Text1, QStringLiteral("Samilit Gram Can't be blank")},
+                      {Text2, QStringLiteral("Polling Center Can't be blank")},
+                      {Text3, QStringLiteral("Polling Station Can't be blank")}});
+}
+
+void Entry::Command6_Click()
+{
+    if (!boxesFilled())
+        return;
+    if (ruralCodeExists(meb1->text())) {
+        forms::MsgBox(kCodeExists);
+        meb1->setFocus();
+        return;
+    }
+    insertRuralPlace(boxTexts());
+    forms::MsgBox(QStringLiteral("RECORD SAVED"));
+    clear();
+    Form_Load();
+}
+
+void Entry::ls1_DblClick()
+{
+    const int row = ls1->selectedRow();
+    if (row < 0)
+        return;
+    st().chosen = ls1->cell(row, 0);
+    if (!askModifyOrDelete(st().chosen)) {
+        st().chosen.clear();
+        return;
+    }
+    Command6->setEnabled(false);
+    Command10->setEnabled(false);
+    Command7->setEnabled(true);
+    Command8->setEnabled(true);
+    const std::optional<RuralPlace> place = ruralPlace(st().chosen);
+    Frame1->setEnabled(true);
+    if (!place) {
+        // Deleted or recoded since the list was filled (another window or user).
+        st().chosen.clear();
+        forms::MsgBox(noLongerStored());
+        clear();
+        return;
+    }
+    Combo1->setText(place->at(1));
+    Combo2->setText(place->at(2));
+    Combo3->setText(place->at(3));
+    meb1->setText(place->at(0));
+    Text1->setText(place->at(4));
+    Text2->setText(place->at(5));
+    Text3->setText(place->at(6));
+}
+
+void Entry::Command7_Click()
+{
+    if (st().chosen.isEmpty()) {
+        forms::MsgBox(noPlaceChosenText());
+        return;
+    }
+    const int deleted = deleteRuralPlace(st().chosen);
+    st().chosen.clear();
+    forms::MsgBox(deleted ? QStringLiteral("Record Successfully Deleted") : noLongerStored());
+    Command7->setEnabled(false);
+    clear();
+    clear1();
+}
+
+void Entry::Command8_Click()
+{
+    if (st().chosen.isEmpty()) {
+        forms::MsgBox(noPlaceChosenText());
+        return;
+    }
+    if (!boxesFilled())
+        return;
+    if (ruralCodeTakenByOther(meb1->text(), st().chosen)) {
+        forms::MsgBox(kCodeExists);
+        meb1->setFocus();
+        return;
+    }
+    const int changed = updateRuralPlace(st().chosen, boxTexts());
+    forms::MsgBox(changed ? QStringLiteral("Record is Modify Successfully") : noLongerStored());
+    Command8->setEnabled(false);
+    st().chosen.clear();
+    clear();
+    clear1();
+}
+
+void Entry::Command10_Click()
+{
+    shell::showWindow(QStringLiteral("search1"));
+}
+
+// Clear empties the boxes and forgets the chosen row, so that Modify and Delete cannot act on
+// a place the boxes no longer show.
+void Entry::Command25_Click()
+{
+    st().chosen.clear();
+    Form_Load();
+}
+
+void Entry::Command9_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+} // namespace geography

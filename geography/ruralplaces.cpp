@@ -1,0 +1,60 @@
+#include "ruralplaces.h"
+
+#include "db.h"
+#include "locationcodes.h"
+
+namespace geography {
+
+QString ruralCodePrefix(std::optional<int> dcd, int tcd)
+{
+    const QString district = dcd ? codePart(*dcd) : QStringLiteral("0");
+    return district + u'@' + codePart(tcd) + u'@';
+}
+
+std::optional<RuralPlace> ruralPlace(const QString &cd)
+{
+    db::Statement s(QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+                                   "poll_placenmcd FROM ele_loc WHERE cd = ?"),
+                    {cd});
+    s.exec();
+    if (s.eof())
+        return std::nullopt;
+    RuralPlace place;
+    for (int c = 0; c < kRuralPlaceColumns; ++c)
+        place << s.text(c);
+    return place;
+}
+
+void insertRuralPlace(const RuralPlace &place)
+{
+    db::Statement s(QStringLiteral("INSERT INTO ele_loc VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (int c = 0; c < kRuralPlaceColumns; ++c)
+        s.bind(place.value(c));
+    s.exec();
+}
+
+int updateRuralPlace(const QString &oldCd, const RuralPlace &place)
+{
+    db::Statement s(QStringLiteral("UPDATE ele_loc SET cd = ?, dist = ?, tah = ?, grampan = ?, "
+                                   "inc_gram = ?, poll_statnmcd = ?, poll_placenmcd = ? "
+                                   "WHERE cd = ?"));
+    for (int c = 0; c < kRuralPlaceColumns; ++c)
+        s.bind(place.value(c));
+    s.bind(oldCd);
+    s.exec();
+    return s.rowsAffected();
+}
+
+int deleteRuralPlace(const QString &cd)
+{
+    return db::execute(QStringLiteral("DELETE FROM ele_loc WHERE cd = ?"), {cd});
+}
+
+bool ruralCodeTakenByOther(const QString &cd, const QString &ownCd)
+{
+    return db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc WHERE cd = ? AND cd <> ?"),
+                      {cd, ownCd})
+               .toInt() > 0;
+}
+
+} // namespace geography

@@ -1,0 +1,485 @@
+// The rural polling-place window, driven through its menu item and controls: the cascade and the
+// code prefix, the Enter chain, the apostrophe filter, the save checks, the list, choosing a row,
+// delete and modify, and what happens when there is no chosen row or a statement fails.
+#include "backdrop.h"
+#include "db.h"
+#include "entry.h"
+#include "guitestbase.h"
+#include "registerall.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTreeView>
+
+using geography::Entry;
+
+namespace {
+
+const QString kNoPlaceChosen = QStringLiteral(
+    "No polling place is chosen: double-click a place in the list and answer OK first.");
+
+QStringList column(const QString &sql)
+{
+    QStringList out;
+    db::Statement s(sql);
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
+QStringList listCodes(forms::ListView *ls)
+{
+    QStringList out;
+    for (int r = 0; r < ls->rowCount(); ++r)
+        out << ls->cell(r, 0);
+    return out;
+}
+
+} // namespace
+
+class TestEntry : public GuiTestBase
+{
+    Q_OBJECT
+
+    Entry *w = nullptr;
+
+    // Districts 5, 12 and 7 with blocks 3, 4 and 11 (and a block 1 of district 5); two places.
+    void seed()
+    {
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk'), "
+                                   "(7, 'vyhx<+')"));
+        db::execute(QStringLiteral("INSERT INTO Tah VALUES (1, 5, 'cksn'), (3, 5, 'cjkSyh'), "
+                                   "(4, 12, 'Nkrk'), (11, 7, 'bxykl')"));
+        db::execute(QStringLiteral("INSERT INTO Grampan VALUES (5, 3, 1, 'xk1', 'N'), "
+                                   "(5, 3, 2, 'xk2', 'N'), (5, 3, 3, 'uxj', 'Y'), "
+                                   "(5, 1, 1, 'cks1', 'N'), (12, 4, 1, 'Nk1', 'N'), "
+                                   "(7, 11, 1, 'bx1', 'N')"));
+        db::execute(QStringLiteral("INSERT INTO ele_loc VALUES "
+                                   "('05@03@001', 'vkxjk', 'cjkSyh', 'xk1', 'v', 'c', 'd'), "
+                                   "('05@03@002', 'vkxjk', 'cjkSyh', 'xk2', 'e', 'f', 'g')"));
+    }
+
+    void open()
+    {
+        triggerAction(QStringLiteral("mbooth"));
+        w = static_cast<Entry *>(window(QStringLiteral("Entry")));
+        QVERIFY(w);
+        activate();
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+    }
+
+    // A button's own state, whatever the frame that holds it.
+    static bool usable(QWidget *button) { return button->isEnabledTo(button->parentWidget()); }
+
+    static void pick(forms::ComboBox *box, const QString &item)
+    {
+        const int i = box->findData(item, Qt::UserRole);
+        QVERIFY2(i >= 0, qPrintable(item));
+        box->setFocus();
+        box->setListIndex(i);
+    }
+
+    // Picks district, block and gram panchayat, leaves the gram panchayat box with Tab and
+    // types the rest of the code and the three texts.
+    void fill(const QString &district, const QString &block, const QString &grampan,
+              const QString &rest, const QString &villages, const QString &centre,
+              const QString &station)
+    {
+        pick(w->Combo1, district);
+        pick(w->Combo2, block);
+        pick(w->Combo3, grampan);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+        w->meb1->setSelStart(w->meb1->text().size());
+        QTest::keyClicks(w->meb1->editor(), rest);
+        QTest::keyClick(w->meb1->editor(), Qt::Key_Return);
+        QTest::keyClicks(w->Text1->editor(), villages);
+        QTest::keyClick(w->Text1->editor(), Qt::Key_Return);
+        QTest::keyClicks(w->Text2->editor(), centre);
+        QTest::keyClick(w->Text2->editor(), Qt::Key_Return);
+        QTest::keyClicks(w->Text3->editor(), station);
+        QTest::keyClick(w->Text3->editor(), Qt::Key_Return);
+    }
+
+    void doubleClickRow(int row)
+    {
+        QTreeView *view = w->ls1;
+        const QRect r = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    void choose(const QString &code)
+    {
+        const int row = listCodes(w->ls1).indexOf(code);
+        QVERIFY(row >= 0);
+        forms::queueAnswer(forms::vbOK);
+        doubleClickRow(row);
+        QCOMPARE(forms::shownTexts().last(),
+                 QStringLiteral("Do you want to Modify Or Delete the record of No.=") + code);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        seed();
+    }
+    void cleanup()
+    {
+        w = nullptr;
+        GuiTestBase::cleanup();
+    }
+
+    void opensWithDistrictsAndPlacesButtonsLocked()
+    {
+        open();
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Polling Station & Place Details..."));
+        QCOMPARE(w->Combo1->listCount(), 3);
+        QCOMPARE(listCodes(w->ls1), (QStringList{"05@03@002", "05@03@001"}));
+        QCOMPARE(w->ls1->rowCells(1),
+                 (QStringList{"05@03@001", "vkxjk", "cjkSyh", "xk1", "v", "c", "d"}));
+        QVERIFY(!w->Frame1->isEnabled());
+        QVERIFY(usable(w->Command6) && usable(w->Command10));
+        QVERIFY(!usable(w->Command7) && !usable(w->Command8));
+        QVERIFY(usable(w->Command9));
+    }
+
+    void prefixWrittenWhenGrampanBoxIsLeft_data()
+    {
+        QTest::addColumn<QString>("district");
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("nothing picked") << QString() << QString() << "0@00@";
+        QTest::newRow("5, 3") << "vkxjk"
+                              << "cjkSyh"
+                              << "05@03@";
+        QTest::newRow("12, 4") << "eFkqjk"
+                               << "Nkrk"
+                               << "12@04@";
+        QTest::newRow("7, 11") << "vyhx<+"
+                               << "bxykl"
+                               << "07@11@";
+    }
+    void prefixWrittenWhenGrampanBoxIsLeft()
+    {
+        QFETCH(QString, district);
+        QFETCH(QString, block);
+        QFETCH(QString, prefix);
+        open();
+        if (!district.isEmpty()) {
+            pick(w->Combo1, district);
+            pick(w->Combo2, block);
+        }
+        w->meb1->setText(QStringLiteral("typed"));
+        w->Combo3->setFocus();
+        QTest::keyClick(w->Combo3, Qt::Key_Return); // Enter moves on to the code
+        QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+        QCOMPARE(w->meb1->text(), prefix);
+    }
+
+    void cascadeFillsTheNextBoxes()
+    {
+        open();
+        pick(w->Combo1, QStringLiteral("vkxjk"));
+        QCOMPARE(w->Combo2->listCount(), 2);
+        pick(w->Combo2, QStringLiteral("cjkSyh"));
+        QCOMPARE(w->Combo3->listCount(), 3); // gram panchayats and the urban body alike
+        // Another district refills the blocks; the gram panchayats stay until a block is picked.
+        pick(w->Combo1, QStringLiteral("eFkqjk"));
+        QCOMPARE(w->Combo2->listCount(), 1);
+        QCOMPARE(w->Combo3->listCount(), 3);
+        // The prefix comes from the last picks, not from the texts on screen.
+        w->Combo2->setText(QStringLiteral("cjkSyh"));
+        w->Combo3->setFocus();
+        w->meb1->setFocus();
+        QCOMPARE(w->meb1->text(), QStringLiteral("12@03@"));
+    }
+
+    void codeBoxTakesTwelveCharacters()
+    {
+        open();
+        pick(w->Combo1, QStringLiteral("vkxjk"));
+        pick(w->Combo2, QStringLiteral("cjkSyh"));
+        w->Combo3->setFocus();
+        w->meb1->setFocus();
+        w->meb1->setSelStart(6);
+        QTest::keyClicks(w->meb1->editor(), QStringLiteral("00123456"));
+        QCOMPARE(w->meb1->text(), QStringLiteral("05@03@001234"));
+    }
+
+    void enterChainEndsOnSave()
+    {
+        open();
+        const QList<QWidget *> chain{w->Combo1,         w->Combo2,          w->Combo3,
+                                     w->meb1->editor(), w->Text1->editor(), w->Text2->editor(),
+                                     w->Text3->editor()};
+        for (int i = 0; i + 1 < chain.size(); ++i) {
+            chain[i]->setFocus();
+            QTest::keyClick(chain[i], Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), chain[i + 1]);
+        }
+        QVERIFY(w->Text1->text().isEmpty()); // Enter in the villages box adds no line break
+        QVERIFY(!w->Frame1->isEnabled());
+        QTest::keyClick(chain.last(), Qt::Key_Return);
+        QVERIFY(w->Frame1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Command6);
+    }
+
+    void apostrophesBecomeOpeningQuotesInTheTextBoxes()
+    {
+        open();
+        w->Combo1->setText(QStringLiteral("a'b"));
+        for (forms::TextBox *box : {w->Text1, w->Text2, w->Text3}) {
+            box->setFocus();
+            QTest::keyClicks(box->editor(), QStringLiteral("'k'"));
+            w->Combo1->setFocus();
+            QCOMPARE(box->text(), QStringLiteral("\u201Ck\u201C"));
+        }
+        QCOMPARE(w->Combo1->text(), QStringLiteral("a'b")); // choice boxes are not filtered
+        QVERIFY(w->Frame1->isEnabled()); // leaving the station box enables the buttons
+    }
+
+    void saveChecksTheBoxesInOrder_data()
+    {
+        QTest::addColumn<int>("blank"); // the first box left empty
+        QTest::addColumn<QString>("message");
+        QTest::newRow("district") << 0 << "Zila Can't be blank";
+        QTest::newRow("block") << 1 << "Vikaskhand Can't be blank";
+        QTest::newRow("gram panchayat") << 2 << "Garam Panchayat Can't be blank";
+        QTest::newRow("code") << 3 << "Code No Can't be blank";
+        QTest::newRow("villages") << 4 << "Samilit Gram Can't be blank";
+        QTest::newRow("centre") << 5 << "Polling Center Can't be blank";
+        QTest::newRow("station") << 6 << "Polling Station Can't be blank";
+    }
+    void saveChecksTheBoxesInOrder()
+    {
+        QFETCH(int, blank);
+        QFETCH(QString, message);
+        open();
+        const QList<QWidget *> boxes{w->Combo1, w->Combo2, w->Combo3, w->meb1,
+                                     w->Text1,  w->Text2,  w->Text3};
+        // Every box from the blank one on is empty; those before hold text (blanks count).
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes[i]->setProperty("value", i < blank ? QStringLiteral(" ") : QString());
+        w->Frame1->setEnabled(true);
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(), QStringList{message});
+        QVERIFY(boxes[blank]->isAncestorOf(QApplication::focusWidget()) ||
+                boxes[blank] == QApplication::focusWidget());
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc")).size(), 2);
+    }
+
+    void saveStoresThePlaceAndStartsAfresh()
+    {
+        open();
+        fill(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("xk2"),
+             QStringLiteral("003"), QStringLiteral("xk'o"), QStringLiteral("1 Ldwy"),
+             QStringLiteral("1 d{k"));
+        QCOMPARE(QApplication::focusWidget(), w->Command6);
+        QTest::keyClick(w->Command6, Qt::Key_Return);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("RECORD SAVED"));
+        db::Statement s(QStringLiteral("SELECT * FROM ele_loc WHERE cd = '05@03@003'"));
+        s.exec();
+        QVERIFY(!s.eof());
+        QStringList stored;
+        for (int c = 0; c < 7; ++c)
+            stored << s.text(c);
+        QCOMPARE(stored, (QStringList{"05@03@003", "vkxjk", "cjkSyh", "xk2", "xk\u201Co", "1 Ldwy",
+                                      "1 d{k"}));
+        // The list is refreshed (highest code first), the boxes emptied, the frame locked.
+        QCOMPARE(listCodes(w->ls1), (QStringList{"05@03@003", "05@03@002", "05@03@001"}));
+        for (const QString &t :
+             {w->Combo1->text(), w->Combo2->text(), w->Combo3->text(), w->meb1->text(),
+              w->Text1->text(), w->Text2->text(), w->Text3->text()})
+            QVERIFY(t.isEmpty());
+        QCOMPARE(w->Combo1->listCount(), 3);
+        QCOMPARE(w->Combo2->listCount(), 0);
+        QVERIFY(!w->Frame1->isEnabled());
+    }
+
+    void saveRefusesACodeAlreadyStored_data()
+    {
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("same code") << "001";
+        QTest::newRow("with a trailing blank") << "001 ";
+    }
+    void saveRefusesACodeAlreadyStored()
+    {
+        QFETCH(QString, rest);
+        open();
+        fill(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("xk1"), rest,
+             QStringLiteral("v"), QStringLiteral("c"), QStringLiteral("d"));
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("CODE NUMBER ALLREADY EXIST"));
+        QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc")).size(), 2);
+        QCOMPARE(w->Text3->text(), QStringLiteral("d")); // nothing typed is lost
+    }
+
+    void doubleClickLoadsTheChosenPlace()
+    {
+        open();
+        pick(w->Combo1, QStringLiteral("eFkqjk"));
+        pick(w->Combo2, QStringLiteral("Nkrk"));
+        choose(QStringLiteral("05@03@001"));
+        QCOMPARE(forms::shownMessages().last().buttons, forms::vbOKCancel);
+        QVERIFY(w->Frame1->isEnabled());
+        QVERIFY(!usable(w->Command6) && !usable(w->Command10));
+        QVERIFY(usable(w->Command7) && usable(w->Command8));
+        QCOMPARE(w->Combo1->text(), QStringLiteral("vkxjk"));
+        QCOMPARE(w->Combo2->text(), QStringLiteral("cjkSyh"));
+        QCOMPARE(w->Combo3->text(), QStringLiteral("xk1"));
+        QCOMPARE(w->meb1->text(), QStringLiteral("05@03@001"));
+        QCOMPARE((QStringList{w->Text1->text(), w->Text2->text(), w->Text3->text()}),
+                 (QStringList{"v", "c", "d"}));
+        // Loading ran no look-up: leaving the gram panchayat box writes the last picks' prefix.
+        w->Combo3->setFocus();
+        w->meb1->setFocus();
+        QCOMPARE(w->meb1->text(), QStringLiteral("12@04@"));
+    }
+
+    void deleteRemovesTheChosenPlace()
+    {
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@002', 1, '1', 'h', "
+                                   "'jke', ';ke', 'iq0', 30, NULL)"));
+        open();
+        choose(QStringLiteral("05@03@002"));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Successfully Deleted"));
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc")), QStringList{"05@03@001"});
+        QCOMPARE(listCodes(w->ls1), QStringList{"05@03@001"});
+        QVERIFY(!usable(w->Command7) && !usable(w->Command8));
+        QVERIFY(usable(w->Command6));
+        QVERIFY(w->meb1->text().isEmpty() && w->Text3->text().isEmpty());
+        // Voters keep the code of a deleted place.
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM Voter_list")), QStringList{"05@03@002"});
+    }
+
+    void modifyRewritesTheChosenPlace()
+    {
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@002', 1, '1', 'h', "
+                                   "'jke', ';ke', 'iq0', 30, NULL)"));
+        open();
+        choose(QStringLiteral("05@03@002"));
+        w->meb1->setText(QStringLiteral("05@03@009"));
+        w->Text3->setFocus();
+        w->Text3->setText(QStringLiteral("u'k"));
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record is Modify Successfully"));
+        QCOMPARE(column(QStringLiteral("SELECT cd || '|' || poll_placenmcd FROM ele_loc "
+                                       "ORDER BY cd")),
+                 (QStringList{"05@03@001|d", "05@03@009|u\u201Ck"}));
+        QCOMPARE(listCodes(w->ls1), (QStringList{"05@03@009", "05@03@001"}));
+        QVERIFY(!usable(w->Command8));
+        QVERIFY(w->meb1->text().isEmpty());
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM Voter_list")), QStringList{"05@03@002"});
+        // The chosen row is forgotten: Modify again changes nothing.
+        w->Command8->setEnabled(true);
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), kNoPlaceChosen);
+    }
+
+    void modifyRefusesTheCodeOfAnotherPlace()
+    {
+        open();
+        choose(QStringLiteral("05@03@002"));
+        w->meb1->setText(QStringLiteral("05@03@001"));
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("CODE NUMBER ALLREADY EXIST"));
+        QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+        QCOMPARE(column(QStringLiteral("SELECT cd || grampan FROM ele_loc ORDER BY cd")),
+                 (QStringList{"05@03@001xk1", "05@03@002xk2"}));
+        // Keeping its own code is no clash.
+        w->meb1->setText(QStringLiteral("05@03@002"));
+        w->Text1->setText(QStringLiteral("new"));
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record is Modify Successfully"));
+        QCOMPARE(column(QStringLiteral("SELECT inc_gram FROM ele_loc WHERE cd = '05@03@002'")),
+                 QStringList{"new"});
+    }
+
+    void modifyAndDeleteNeedAChosenRow_data()
+    {
+        QTest::addColumn<QString>("how"); // how the chosen row was lost
+        QTest::addColumn<bool>("modify");
+        QTest::newRow("cancel, delete") << "cancel" << false;
+        QTest::newRow("cancel, modify") << "cancel" << true;
+        QTest::newRow("clear, delete") << "clear" << false;
+        QTest::newRow("clear, modify") << "clear" << true;
+    }
+    void modifyAndDeleteNeedAChosenRow()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, modify);
+        open();
+        choose(QStringLiteral("05@03@001"));
+        if (how == QLatin1String("cancel")) {
+            forms::queueAnswer(forms::vbCancel);
+            doubleClickRow(0);
+            // The boxes and the row-mode buttons stay as they were.
+            QCOMPARE(w->meb1->text(), QStringLiteral("05@03@001"));
+        } else {
+            QTest::mouseClick(w->Command25, Qt::LeftButton);
+            QVERIFY(w->meb1->text().isEmpty());
+            QVERIFY(!w->Frame1->isEnabled());
+            w->Frame1->setEnabled(true);
+        }
+        QVERIFY(usable(w->Command7) && usable(w->Command8));
+        QTest::mouseClick(modify ? w->Command8 : w->Command7, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), kNoPlaceChosen);
+        QCOMPARE(column(QStringLiteral("SELECT cd || inc_gram FROM ele_loc ORDER BY cd")),
+                 (QStringList{"05@03@001v", "05@03@002e"}));
+    }
+
+    void aFailedStatementIsShownAndTheWindowStaysUsable()
+    {
+        open();
+        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ele_loc "
+                                   "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"));
+        fill(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("xk2"),
+             QStringLiteral("003"), QStringLiteral("v"), QStringLiteral("c"), QStringLiteral("d"));
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("the disk is full")));
+        QVERIFY(!forms::shownTexts().contains(QStringLiteral("RECORD SAVED")));
+        QCOMPARE(w->Text3->text(), QStringLiteral("d")); // nothing typed is lost
+
+        db::execute(QStringLiteral("DROP TRIGGER refuse"));
+        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON ele_loc "
+                                   "BEGIN SELECT RAISE(ABORT, 'locked by another user'); END"));
+        choose(QStringLiteral("05@03@001"));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("locked by another user")));
+        QVERIFY(!forms::shownTexts().contains(QStringLiteral("Record Successfully Deleted")));
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc")).size(), 2);
+
+        db::execute(QStringLiteral("DROP TRIGGER refuse"));
+        QTest::mouseClick(w->Command7, Qt::LeftButton); // the chosen row is still chosen
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Successfully Deleted"));
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc")), QStringList{"05@03@002"});
+    }
+
+    void searchOpensTheVoterSearchAndCloseShowsTheBackdrop()
+    {
+        open();
+        w->Frame1->setEnabled(true);
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QVERIFY(window(QStringLiteral("search1")));
+        QVERIFY(!shell::first_visible());
+        QVERIFY(window(QStringLiteral("Entry")));
+        forms::show<Entry>();
+        QTest::mouseClick(w->Command9, Qt::LeftButton);
+        QTRY_VERIFY(!window(QStringLiteral("Entry")));
+        QVERIFY(shell::first_visible());
+    }
+};
+
+QTEST_MAIN(TestEntry)
+#include "tst_entry.moc"

@@ -1,0 +1,165 @@
+// The voter search window, driven through the menu item and its controls: the key choice, the
+// search when the box is left, the list rebuilt each time, the key kept across closing, and a
+// long list read page by page as it scrolls.
+#include "backdrop.h"
+#include "db.h"
+#include "guitestbase.h"
+#include "registerall.h"
+#include "search1.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+using rural_roll::search1;
+
+class TestSearch1 : public GuiTestBase
+{
+    Q_OBJECT
+
+    search1 *w = nullptr;
+
+    void open()
+    {
+        triggerAction(QStringLiteral("mser1"));
+        w = static_cast<search1 *>(window(QStringLiteral("search1")));
+        QVERIFY(w);
+        activate();
+    }
+
+    void chooseKey(const QString &item)
+    {
+        w->Combo1->setFocus();
+        w->Combo1->setListIndex(w->Combo1->findData(item, Qt::UserRole));
+    }
+
+    // Types into the search box and leaves it with Tab (to the list).
+    void search(const QString &text)
+    {
+        w->Text1->setFocus();
+        w->Text1->setText(QString());
+        QTest::keyClicks(w->Text1->editor(), text);
+        QTest::keyClick(w->Text1->editor(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->ls1);
+    }
+
+    QStringList listed() const
+    {
+        QStringList out;
+        for (int r = 0; r < w->ls1->rowCount(); ++r)
+            out << w->ls1->cell(r, 3) + u'/' + w->ls1->cell(r, 7);
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        db::execute(QStringLiteral("INSERT INTO ele_loc VALUES "
+                                   "('01@02@1', 'ftyk', 'fo', 'xzke', 'l', 'd', 'L'), "
+                                   "('01@02@2', 'ftyk', 'fo', 'xzke', 'l', 'd', 'L')"));
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES "
+                                   "('01@02@2', 1, '1', 'h', 'jke', 'f', 'iq0', 30, NULL), "
+                                   "('01@02@1', 12, '1', 'h', 'jkeiky', 'f', 'iq0', 30, NULL), "
+                                   "('01@02@1', 2, '1', 'h', 'lhrk', 'f', 'L=h', 25, 'X'), "
+                                   "('01@02@1', 1, '1', 'h', 'jke dqekj', 'f', 'iq0', 40, ' '), "
+                                   "('09@09@9', 1, '1', 'h', 'jke', 'f', 'iq0', 30, NULL)"));
+    }
+    void cleanup()
+    {
+        w = nullptr;
+        GuiTestBase::cleanup();
+    }
+
+    void menuOpensItWithTheTwoKeys()
+    {
+        open();
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Search"));
+        QCOMPARE(w->Combo1->listCount(), 2);
+        QCOMPARE(w->Combo1->list(0), QStringLiteral("vuqØekad"));
+        QCOMPARE(w->Combo1->list(1), QStringLiteral("ernkrk dk uke"));
+        QCOMPARE(w->ls1->columnCount(), 14);
+        QCOMPARE(w->ls1->listModel()->headerData(9, Qt::Horizontal, Qt::UserRole).toString(),
+                 QStringLiteral("irk ¼x`g Ø0@ekS0 ;fn dksbZ gks½"));
+        // No key chosen yet: leaving the box lists nothing and says nothing.
+        search(QStringLiteral("1"));
+        QCOMPARE(w->ls1->rowCount(), 0);
+        QVERIFY(forms::shownTexts().isEmpty());
+    }
+
+    void searchesBySerialAndByName()
+    {
+        open();
+        chooseKey(search1::kSerialItem);
+        QCOMPARE(QApplication::focusWidget(), w->Text1->editor());
+        QCOMPARE(w->Label2->caption(), search1::kSerialItem);
+        search(QStringLiteral("1"));
+        QCOMPARE(listed(), (QStringList{"01@02@1/1", "01@02@1/12", "01@02@2/1"}));
+        QCOMPARE(w->ls1->rowCells(0), (QStringList{"ftyk", "fo", "xzke", "01@02@1", "l", "d", "L",
+                                                   "1", "1", "h", "jke dqekj", "f", "iq0", "40"}));
+        search(QStringLiteral("")); // every voter of every place
+        QCOMPARE(listed().size(), 4);
+
+        w->Text1->setText(QStringLiteral("kept"));
+        chooseKey(search1::kNameItem);
+        QVERIFY(w->Text1->text().isEmpty());
+        QCOMPARE(w->Label2->caption(), search1::kSerialItem); // the label keeps the first key
+        search(QStringLiteral("jke"));
+        QCOMPARE(listed(), (QStringList{"01@02@1/1", "01@02@1/12", "01@02@2/1"}));
+        // Leaving the box again rebuilds the same list.
+        w->Text1->setFocus();
+        w->ls1->setFocus();
+        QCOMPARE(listed().size(), 3);
+        search(QStringLiteral("jke "));
+        QCOMPARE(listed(), QStringList{"01@02@1/1"});
+        search(QStringLiteral("xyz"));
+        QCOMPARE(w->ls1->rowCount(), 0);
+    }
+
+    void keyOutlivesClosingAndActivationRefillsTheItems()
+    {
+        open();
+        chooseKey(search1::kNameItem);
+        w->unload();
+        QTRY_VERIFY(!window(QStringLiteral("search1")));
+        QVERIFY(shell::first_visible());
+        open();
+        QVERIFY(w->Combo1->text().isEmpty());
+        search(QStringLiteral("lh"));
+        QCOMPARE(listed(), QStringList{"01@02@1/2"});
+        w->Combo1->addItem(QStringLiteral("extra"));
+        triggerAction(QStringLiteral("mbooth")); // another window in front, then back
+        forms::show<search1>();
+        QTRY_COMPARE(w->Combo1->listCount(), 2);
+    }
+
+    void aLongListIsReadAsItScrolls()
+    {
+        db::Transaction t;
+        for (int s = 1; s <= 1200; ++s)
+            db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('01@02@2', ?, '1', 'h', "
+                                       "'eksgu', 'f', 'iq0', 30, NULL)"),
+                        {s + 1});
+        t.commit();
+        open();
+        chooseKey(search1::kNameItem);
+        search(QStringLiteral("eks"));
+        const int first = w->ls1->rowCount();
+        QVERIFY(first > 0 && first < 1200);
+        for (int i = 0; i < 10 && w->ls1->rowCount() < 1200; ++i) {
+            w->ls1->verticalScrollBar()->setValue(w->ls1->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(w->ls1->rowCount(), 1200);
+        QCOMPARE(w->ls1->cell(1199, 7), QStringLiteral("1201"));
+        QVERIFY(!w->ls1->hasMoreRows());
+    }
+};
+
+QTEST_MAIN(TestSearch1)
+#include "tst_search1.moc"
