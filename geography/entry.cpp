@@ -281,10 +281,8 @@ void Entry::ls1_DblClick()
 
 void Entry::Command7_Click()
 {
-    if (st().chosen.isEmpty()) {
-        forms::MsgBox(noPlaceChosenText());
+    if (!requireChosenRow(st().chosen))
         return;
-    }
     const int deleted = deleteRuralPlace(st().chosen);
     st().chosen.clear();
     forms::MsgBox(deleted ? QStringLiteral("Record Successfully Deleted") : noLongerStored());
@@ -295,10 +293,8 @@ void Entry::Command7_Click()
 
 void Entry::Command8_Click()
 {
-    if (st().chosen.isEmpty()) {
-        forms::MsgBox(noPlaceChosenText());
+    if (!requireChosenRow(st().chosen))
         return;
-    }
     if (!boxesFilled())
         return;
     if (ruralCodeTakenByOther(meb1->text(), st().chosen)) {

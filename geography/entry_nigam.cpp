@@ -7,7 +7,7 @@
 #include "helpers.h"
 #include "locationcodes.h"
 #include "lookups.h"
-#include "placeform_nigam.h"
+#include "placeform.h"
 
 namespace geography {
 
@@ -222,17 +222,17 @@ void Entry_nigam::Combo3_Click()
 
 void Entry_nigam::Text1_LostFocus()
 {
-    filterOpeningQuotes(Text1);
+    openingQuotesIn(Text1);
 }
 
 void Entry_nigam::Text2_LostFocus()
 {
-    filterOpeningQuotes(Text2);
+    openingQuotesIn(Text2);
 }
 
 void Entry_nigam::Text3_LostFocus()
 {
-    filterOpeningQuotes(Text3);
+    openingQuotesIn(Text3);
 }
 
 bool Entry_nigam::formedForBoxes() const
@@ -283,17 +283,22 @@ void Entry_nigam::Command6_Click()
     save();
 }
 
+bool Entry_nigam::boxesFilled()
+{
+    return noneBlank({{Combo1, QStringLiteral("Zila Can't be blank")},
+                      {Combo2, QStringLiteral("Tashil Can't be blank")},
+                      {Combo3, QStringLiteral("nagar Nikaya Can't be blank")},
+                      {Text4, QStringLiteral("Word No Can't be blank")},
+                      {Text1, QStringLiteral("Bhaga No Can't be blank")},
+                      {Text2, QStringLiteral("Polling center Can't be blank")},
+                      {Text3, QStringLiteral("Polling Station Can't be blank")}});
+}
+
 void Entry_nigam::save()
 {
     for (forms::TextBox *t : {Text1, Text2, Text3})
-        filterOpeningQuotes(t);
-    if (!checkRequired({{Combo1, Combo1->text(), QStringLiteral("Zila Can't be blank")},
-                        {Combo2, Combo2->text(), QStringLiteral("Tashil Can't be blank")},
-                        {Combo3, Combo3->text(), QStringLiteral("nagar Nikaya Can't be blank")},
-                        {Text4, Text4->text(), QStringLiteral("Word No Can't be blank")},
-                        {Text1, Text1->text(), QStringLiteral("Bhaga No Can't be blank")},
-                        {Text2, Text2->text(), QStringLiteral("Polling center Can't be blank")},
-                        {Text3, Text3->text(), QStringLiteral("Polling Station Can't be blank")}}))
+        openingQuotesIn(t);
+    if (!boxesFilled())
         return;
     const std::optional<int> ward = checkedWard();
     if (!ward)
@@ -379,14 +384,8 @@ void Entry_nigam::modify()
     if (!requireChosenRow(st().chosen))
         return;
     for (forms::TextBox *t : {Text1, Text2, Text3})
-        filterOpeningQuotes(t);
-    if (!checkRequired({{Combo1, Combo1->text(), QStringLiteral("Zila Can't be blank")},
-                        {Combo2, Combo2->text(), QStringLiteral("Tashil Can't be blank")},
-                        {Combo3, Combo3->text(), QStringLiteral("nagar Nikaya Can't be blank")},
-                        {Text4, Text4->text(), QStringLiteral("Word No Can't be blank")},
-                        {Text1, Text1->text(), QStringLiteral("Bhaga No Can't be blank")},
-                        {Text2, Text2->text(), QStringLiteral("Polling center Can't be blank")},
-                        {Text3, Text3->text(), QStringLiteral("Polling Station Can't be blank")}}))
+        openingQuotesIn(t);
+    if (!boxesFilled())
         return;
     const std::optional<int> ward = checkedWard();
     if (!ward)

@@ -89,6 +89,7 @@ private:
     bool formedForBoxes() const;
     std::optional<int> checkedWard();
     bool ensureFreeCode(const QString &keep = {});
+    bool boxesFilled(); // the blank checks of Save and Modify, in order
     void save();
     void modify();
     void remove();

@@ -3,6 +3,10 @@
 #include "db.h"
 #include "filters.h"
 
+#include <QRegularExpression>
+
+#include <limits>
+
 namespace geography {
 
 void fillPlaceList(forms::ListView *list, const QString &sql, const QList<int> &columns)
@@ -29,7 +33,7 @@ void openingQuotesIn(forms::TextBox *box)
 bool noneBlank(const QList<std::pair<QWidget *, QString>> &boxes)
 {
     for (const auto &[box, message] : boxes) {
-        if (box->property("value").toString().isEmpty()) {
+        if (box->property("value").toString().trimmed().isEmpty()) {
             forms::MsgBox(message);
             box->setFocus();
             return false;
@@ -45,10 +49,34 @@ bool askModifyOrDelete(const QString &code)
                          forms::vbOKCancel, QStringLiteral("Modify Or Delete")) == forms::vbOK;
 }
 
-QString noPlaceChosenText()
+bool requireChosenRow(const QString &chosenCode)
 {
-    return QStringLiteral("No polling place is chosen: double-click a place in the list and "
-                          "answer OK first.");
+    if (!chosenCode.isEmpty())
+        return true;
+    forms::MsgBox(QStringLiteral("No polling place is chosen: double-click a place in the list and "
+                                 "answer OK first."));
+    return false;
+}
+
+void setRowMode(forms::CommandButton *save, forms::CommandButton *search, forms::CommandButton *del,
+                forms::CommandButton *modify, bool rowMode)
+{
+    save->setEnabled(!rowMode);
+    search->setEnabled(!rowMode);
+    del->setEnabled(rowMode);
+    modify->setEnabled(rowMode);
+}
+
+std::optional<int> wardNumber(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(n);
 }
 
 } // namespace geography

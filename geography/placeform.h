@@ -1,11 +1,14 @@
 // Steps the polling-place windows share: the list of every place (highest code first), the
-// apostrophe filter of their free-text boxes, the blank checks of a save and the
-// modify-or-delete prompt.
+// apostrophe filter of their free-text boxes, the blank checks of a save, the modify-or-delete
+// prompt, the entry and row button modes and the ward number rule.
 #pragma once
 
 #include "forms.h"
 
 #include <QList>
+#include <QString>
+
+#include <optional>
 #include <utility>
 
 namespace geography {
@@ -18,14 +21,22 @@ void fillPlaceList(forms::ListView *list, const QString &sql, const QList<int> &
 // apostrophe becomes the opening typographic quote.
 void openingQuotesIn(forms::TextBox *box);
 
-// Checks the boxes in order; at the first whose text is empty shows its message, focuses it and
-// returns false. Blanks count as text.
+// Checks the boxes in order; at the first whose text is empty or only blanks (which the
+// database compares equal to empty) shows its message, focuses it and returns false.
 bool noneBlank(const QList<std::pair<QWidget *, QString>> &boxes);
 
 // "Do you want to Modify Or Delete the record of No.=" and the code, with OK and Cancel.
 bool askModifyOrDelete(const QString &code);
 
-// The message of Modify and Delete when no row of the list is chosen.
-QString noPlaceChosenText();
+// Delete and Modify act on the row chosen by double-click. With none chosen they say so and
+// return false.
+bool requireChosenRow(const QString &chosenCode);
+
+// Entry mode (Save and Search usable) or row mode (Delete and Modify usable).
+void setRowMode(forms::CommandButton *save, forms::CommandButton *search, forms::CommandButton *del,
+                forms::CommandButton *modify, bool rowMode);
+
+// A ward number: a whole number (optional sign, digits, blanks around) that fits 32 bits.
+std::optional<int> wardNumber(const QString &text);
 
 } // namespace geography

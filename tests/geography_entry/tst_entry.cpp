@@ -265,9 +265,9 @@ private slots:
         open();
         const QList<QWidget *> boxes{w->Combo1, w->Combo2, w->Combo3, w->meb1,
                                      w->Text1,  w->Text2,  w->Text3};
-        // Every box from the blank one on is empty; those before hold text (blanks count).
+        // Every box from the blank one on is empty or blanks only; those before hold text.
         for (int i = 0; i < boxes.size(); ++i)
-            boxes[i]->setProperty("value", i < blank ? QStringLiteral(" ") : QString());
+            boxes[i]->setProperty("value", i < blank ? QStringLiteral("x") : QStringLiteral(" "));
         w->Frame1->setEnabled(true);
         forms::clearShownMessages();
         QTest::mouseClick(w->Command6, Qt::LeftButton);

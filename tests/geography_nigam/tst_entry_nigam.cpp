@@ -4,7 +4,7 @@
 #include "db.h"
 #include "entry_nigam.h"
 #include "guitestbase.h"
-#include "placeform_nigam.h"
+#include "placeform.h"
 #include "registerall.h"
 
 #include <QTest>
@@ -388,8 +388,8 @@ void TestEntryNigam::deleteAndModifyWithoutAChosenRow()
     doubleClickRow(w, 0); // forgets the choice; the buttons stay in row mode
     QVERIFY(w->Command7->isEnabled());
 
-    const QString none = QStringLiteral("No place is chosen: double-click its row in the list and "
-                                        "answer OK, then Delete or Modify.");
+    const QString none = QStringLiteral(
+        "No polling place is chosen: double-click a place in the list and answer OK first.");
     forms::clearShownMessages();
     w->Command7->click();
     w->Command8->click();
