@@ -4,8 +4,7 @@
 
 namespace shell {
 
-ReportWindow::ReportWindow(const QString &name, const QString &caption, bool topLevel)
-    : Form(name)
+ReportWindow::ReportWindow(const QString &name, const QString &caption, bool topLevel) : Form(name)
 {
     setWindowTitle(caption);
     setTopLevel(topLevel);
@@ -47,7 +46,10 @@ void ReportWindow::Form_Unload(int &)
     first_show();
 }
 
-polling::polling() : ReportWindow(QStringLiteral("polling"), QStringLiteral("Polling Stations List")) {}
+polling::polling()
+    : ReportWindow(QStringLiteral("polling"), QStringLiteral("Polling Stations List"))
+{
+}
 list_poll::list_poll()
     : ReportWindow(QStringLiteral("list_poll"), QStringLiteral("List of Polling Stations & Places"))
 {
@@ -68,7 +70,10 @@ polling_vil::polling_vil()
     : ReportWindow(QStringLiteral("polling_vil"), QStringLiteral("Polling Stations List"))
 {
 }
-pollingnigam::pollingnigam() : ReportWindow(QStringLiteral("pollingnigam"), QStringLiteral("Voter List")) {}
+pollingnigam::pollingnigam()
+    : ReportWindow(QStringLiteral("pollingnigam"), QStringLiteral("Voter List"))
+{
+}
 pollingnigam_apm::pollingnigam_apm()
     : ReportWindow(QStringLiteral("pollingnigam_apm"), QStringLiteral("Voter List"), true)
 {
@@ -81,9 +86,15 @@ pollingnigam_san::pollingnigam_san()
     : ReportWindow(QStringLiteral("pollingnigam_san"), QStringLiteral("Voter List"), true)
 {
 }
-res_pra_frm::res_pra_frm() : ReportWindow(QStringLiteral("res_pra_frm"), QStringLiteral("Result")) {}
-res_mem_frm::res_mem_frm() : ReportWindow(QStringLiteral("res_mem_frm"), QStringLiteral("Result")) {}
-res_bdc_frm::res_bdc_frm() : ReportWindow(QStringLiteral("res_bdc_frm"), QStringLiteral("Result")) {}
+res_pra_frm::res_pra_frm() : ReportWindow(QStringLiteral("res_pra_frm"), QStringLiteral("Result"))
+{
+}
+res_mem_frm::res_mem_frm() : ReportWindow(QStringLiteral("res_mem_frm"), QStringLiteral("Result"))
+{
+}
+res_bdc_frm::res_bdc_frm() : ReportWindow(QStringLiteral("res_bdc_frm"), QStringLiteral("Result"))
+{
+}
 zila_pres::zila_pres() : ReportWindow(QStringLiteral("zila_pres"), QStringLiteral("Result")) {}
 zilamem::zilamem() : ReportWindow(QStringLiteral("zilamem"), QStringLiteral("Result")) {}
 

@@ -35,22 +35,82 @@ private:
 };
 
 // Inside the main window.
-class polling : public ReportWindow { public: polling(); };
-class list_poll : public ReportWindow { public: list_poll(); };
-class polling_apm : public ReportWindow { public: polling_apm(); };
-class polling_par : public ReportWindow { public: polling_par(); };
-class polling_san : public ReportWindow { public: polling_san(); };
-class polling_vil : public ReportWindow { public: polling_vil(); }; // nothing opens it
-class pollingnigam : public ReportWindow { public: pollingnigam(); };
-class res_pra_frm : public ReportWindow { public: res_pra_frm(); };
-class res_mem_frm : public ReportWindow { public: res_mem_frm(); };
-class res_bdc_frm : public ReportWindow { public: res_bdc_frm(); };
-class zila_pres : public ReportWindow { public: zila_pres(); };
-class zilamem : public ReportWindow { public: zilamem(); };
+class polling : public ReportWindow
+{
+public:
+    polling();
+};
+class list_poll : public ReportWindow
+{
+public:
+    list_poll();
+};
+class polling_apm : public ReportWindow
+{
+public:
+    polling_apm();
+};
+class polling_par : public ReportWindow
+{
+public:
+    polling_par();
+};
+class polling_san : public ReportWindow
+{
+public:
+    polling_san();
+};
+class polling_vil : public ReportWindow
+{
+public:
+    polling_vil();
+}; // nothing opens it
+class pollingnigam : public ReportWindow
+{
+public:
+    pollingnigam();
+};
+class res_pra_frm : public ReportWindow
+{
+public:
+    res_pra_frm();
+};
+class res_mem_frm : public ReportWindow
+{
+public:
+    res_mem_frm();
+};
+class res_bdc_frm : public ReportWindow
+{
+public:
+    res_bdc_frm();
+};
+class zila_pres : public ReportWindow
+{
+public:
+    zila_pres();
+};
+class zilamem : public ReportWindow
+{
+public:
+    zilamem();
+};
 // Separate top-level windows.
-class pollingnigam_apm : public ReportWindow { public: pollingnigam_apm(); };
-class pollingnigam_par : public ReportWindow { public: pollingnigam_par(); };
-class pollingnigam_san : public ReportWindow { public: pollingnigam_san(); };
+class pollingnigam_apm : public ReportWindow
+{
+public:
+    pollingnigam_apm();
+};
+class pollingnigam_par : public ReportWindow
+{
+public:
+    pollingnigam_par();
+};
+class pollingnigam_san : public ReportWindow
+{
+public:
+    pollingnigam_san();
+};
 
 // Assigns the report to the viewer window T and shows it.
 template <typename T> T *showReport(std::shared_ptr<report::Report> r)

@@ -196,7 +196,7 @@ private:
         startPage();
         if (continuing && m_l.band(BandKind::GroupHeader).repeatOnNewPage)
             place(BandKind::GroupHeader, continuing,
-                 continuing->rows.isEmpty() ? nullptr : &continuing->rows.first());
+                  continuing->rows.isEmpty() ? nullptr : &continuing->rows.first());
     }
 
     // Starts a new page when h twips do not fit; a page that holds only its header takes the
@@ -248,8 +248,8 @@ private:
             for (const Dataset::Group &grp : m_d.groups)
                 add(grp);
         }
-        const QString text = c.function == FunctionType::RowCount ? QString::number(count)
-                                                                  : db::numText(sum);
+        const QString text =
+            c.function == FunctionType::RowCount ? QString::number(count) : db::numText(sum);
         if (!g)
             m_reportTotals.insert(&c, text);
         return text;
@@ -261,14 +261,14 @@ private:
         if (b.height <= 0)
             return;
         Page &page = m_model.pages.last();
-        const bool groupScope = kind == BandKind::GroupHeader || kind == BandKind::Detail
-                                || kind == BandKind::GroupFooter;
+        const bool groupScope = kind == BandKind::GroupHeader || kind == BandKind::Detail ||
+                                kind == BandKind::GroupFooter;
         for (const Control &c : b.controls) {
             const double x = m_l.marginLeft + c.left;
             const double y = m_y + c.top;
             if (c.kind == ControlKind::Line) {
                 page.lines.append(
-                        LineItem{c.name, QLineF(x, y, x + c.width, y + c.height), c.lineWidth});
+                    LineItem{c.name, QLineF(x, y, x + c.width, y + c.height), c.lineWidth});
                 continue;
             }
             QString text;
@@ -280,7 +280,8 @@ private:
                 if (c.field.compare(QLatin1String("#page"), Qt::CaseInsensitive) == 0)
                     text = QString::number(m_model.pages.size());
                 else if (c.field.compare(QLatin1String("#pages"), Qt::CaseInsensitive) == 0)
-                    m_pageCountItems.append({int(m_model.pages.size() - 1), int(page.texts.size())});
+                    m_pageCountItems.append(
+                        {int(m_model.pages.size() - 1), int(page.texts.size())});
                 else
                     text = valueText(field(c, groupScope ? g : nullptr, row));
                 break;
@@ -291,7 +292,7 @@ private:
                 break;
             }
             page.texts.append(
-                    TextItem{c.name, QRectF(x, y, c.width, c.height), text, c.font, c.alignment});
+                TextItem{c.name, QRectF(x, y, c.width, c.height), text, c.font, c.alignment});
         }
         m_y += b.height;
     }

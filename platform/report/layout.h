@@ -41,7 +41,10 @@ struct Font
     bool bold = false;
     bool underline = false;
     // Texts in a "Kruti Dev" face are glyph codes: they print as Devanagari.
-    bool isGlyph() const { return face.startsWith(QLatin1String("Kruti Dev"), Qt::CaseInsensitive); }
+    bool isGlyph() const
+    {
+        return face.startsWith(QLatin1String("Kruti Dev"), Qt::CaseInsensitive);
+    }
 };
 
 struct Control
@@ -67,9 +70,9 @@ struct Band
 
 struct Layout
 {
-    QString name;    // the definition's name ("list")
-    QString caption; // the viewer's title for it
-    QString view;    // the database view it reads
+    QString name;        // the definition's name ("list")
+    QString caption;     // the viewer's title for it
+    QString view;        // the database view it reads
     QStringList orderBy; // columns the view is read in order of
     QStringList groupBy; // a new group starts when one of these fields changes
     double pageWidth = 11906, pageHeight = 16838; // twips (A4 portrait)

@@ -26,8 +26,8 @@ Error::Error(const QString &message) : std::runtime_error(message.toStdString())
 
 namespace {
 
-const char *const kBandKeys[kBandCount] = {"reportHeader", "pageHeader",   "groupHeader", "detail",
-                                           "groupFooter",  "pageFooter",   "reportFooter"};
+const char *const kBandKeys[kBandCount] = {"reportHeader", "pageHeader", "groupHeader", "detail",
+                                           "groupFooter",  "pageFooter", "reportFooter"};
 
 struct Parser
 {
@@ -60,14 +60,15 @@ struct Parser
         return out;
     }
 
-    double number(const QJsonObject &o, const char *key, double fallback, const QString &where) const
+    double number(const QJsonObject &o, const char *key, double fallback,
+                  const QString &where) const
     {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined())
             return fallback;
         if (!v.isDouble() || v.toDouble() < 0)
             fail(QStringLiteral("%1 of %2 must be a number of twips, not negative")
-                         .arg(QLatin1String(key), where));
+                     .arg(QLatin1String(key), where));
         return v.toDouble();
     }
 
@@ -112,7 +113,7 @@ struct Parser
             c.kind = ControlKind::Line;
         else
             fail(QStringLiteral("%1 has kind \"%2\"; kinds are label, text, sum, count, line")
-                         .arg(where, kind));
+                     .arg(where, kind));
         const QJsonArray at = o.value(QLatin1String("at")).toArray();
         if (at.size() != 4)
             fail(where + QStringLiteral(" needs \"at\": [left, top, width, height] in twips"));
@@ -170,7 +171,8 @@ struct Parser
         l.groupBy = strings(o.value(QLatin1String("groupBy")), QStringLiteral("groupBy"));
 
         const QJsonObject page = o.value(QLatin1String("page")).toObject();
-        onlyKeys(page, {"paper", "orientation", "width", "height", "left", "right", "top", "bottom"},
+        onlyKeys(page,
+                 {"paper", "orientation", "width", "height", "left", "right", "top", "bottom"},
                  QStringLiteral("page"));
         const QString paper = page.value(QLatin1String("paper")).toString(QStringLiteral("A4"));
         QPageSize::PageSizeId id = QPageSize::A4;
@@ -183,7 +185,8 @@ struct Parser
         const QSizeF pts = QPageSize::size(id, QPageSize::Point);
         l.pageWidth = pts.width() * kTwipsPerPoint;
         l.pageHeight = pts.height() * kTwipsPerPoint;
-        const QString orient = page.value(QLatin1String("orientation")).toString(QStringLiteral("portrait"));
+        const QString orient =
+            page.value(QLatin1String("orientation")).toString(QStringLiteral("portrait"));
         if (orient == QLatin1String("landscape"))
             std::swap(l.pageWidth, l.pageHeight);
         else if (orient != QLatin1String("portrait"))
@@ -195,7 +198,8 @@ struct Parser
         l.marginTop = number(page, "top", l.marginTop, QStringLiteral("page"));
         l.marginBottom = number(page, "bottom", l.marginBottom, QStringLiteral("page"));
 
-        const Font defaultFont = font(o.value(QLatin1String("font")), Font(), QStringLiteral("the report"));
+        const Font defaultFont =
+            font(o.value(QLatin1String("font")), Font(), QStringLiteral("the report"));
         for (int b = 0; b < kBandCount; ++b) {
             const QString where = QLatin1String(kBandKeys[b]);
             const QJsonValue bv = o.value(where);
@@ -210,9 +214,9 @@ struct Parser
             for (const QJsonValue &cv : bo.value(QLatin1String("controls")).toArray())
                 band.controls.append(control(cv, defaultFont, where));
         }
-        if (l.marginTop + l.band(BandKind::PageHeader).height + l.band(BandKind::Detail).height
-                    + l.band(BandKind::PageFooter).height + l.marginBottom
-            > l.pageHeight)
+        if (l.marginTop + l.band(BandKind::PageHeader).height + l.band(BandKind::Detail).height +
+                l.band(BandKind::PageFooter).height + l.marginBottom >
+            l.pageHeight)
             fail(QStringLiteral("the page has no room for a detail row"));
         return l;
     }
@@ -238,7 +242,7 @@ Layout loadDefinition(const QString &name)
     QFile f(definitionPath(name));
     if (!f.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("The report definition %1 could not be read (%2).")
-                            .arg(name, f.errorString()));
+                        .arg(name, f.errorString()));
     Layout l = parseDefinition(f.readAll(), name);
     if (l.name.isEmpty())
         l.name = name;
@@ -306,7 +310,7 @@ PageModel Report::run() const
             data = Dataset::fromRows(readView(m_layout.view, m_layout.orderBy), m_layout.groupBy);
         } catch (const db::Error &e) {
             throw Error(QStringLiteral("The report %1 could not read its view %2: %3")
-                                .arg(m_name, m_layout.view, e.message()));
+                            .arg(m_name, m_layout.view, e.message()));
         }
     }
     return layoutPages(m_layout, data);
@@ -365,8 +369,8 @@ void paintPage(QPainter &p, const Page &page, double scale)
     for (const TextItem &t : page.texts) {
         if (t.text.isEmpty())
             continue;
-        if (!last || last->face != t.font.face || last->size != t.font.size
-            || last->bold != t.font.bold || last->underline != t.font.underline) {
+        if (!last || last->face != t.font.face || last->size != t.font.size ||
+            last->bold != t.font.bold || last->underline != t.font.underline) {
             p.setFont(qfont(t.font));
             last = &t.font;
         }
@@ -405,7 +409,7 @@ void exportPdf(const PageModel &model, const QString &path, const QString &title
     QFile probe(path);
     if (!probe.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("The file %1 could not be written (%2).")
-                            .arg(path, probe.errorString()));
+                        .arg(path, probe.errorString()));
     probe.close();
     QPdfWriter pdf(path);
     pdf.setResolution(1200);

@@ -23,7 +23,10 @@ namespace report {
 class PageWidget : public QWidget
 {
 public:
-    explicit PageWidget(Viewer *viewer) : m_viewer(viewer) { setObjectName(QStringLiteral("Page")); }
+    explicit PageWidget(Viewer *viewer) : m_viewer(viewer)
+    {
+        setObjectName(QStringLiteral("Page"));
+    }
 
     void refit()
     {
@@ -93,7 +96,8 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
     for (int z : {50, 75, 100, 150, 200})
         m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z);
     m_print = toolButton(bar, "Print", tr("Print..."), tr("Print the report"));
-    m_export = toolButton(bar, "Export", tr("Export to PDF..."), tr("Save the report as a PDF file"));
+    m_export =
+        toolButton(bar, "Export", tr("Export to PDF..."), tr("Save the report as a PDF file"));
     for (QWidget *w : {static_cast<QWidget *>(m_first), static_cast<QWidget *>(m_prev),
                        static_cast<QWidget *>(m_pageBox), static_cast<QWidget *>(m_pageOf),
                        static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_last)})
@@ -112,6 +116,7 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_pageWidget = new PageWidget(this);
     m_scroll->setWidget(m_pageWidget);
+    m_scroll->viewport()->installEventFilter(this); // page width and whole page follow its size
     m_message = new QLabel(m_stack);
     m_message->setObjectName(QStringLiteral("ErrorText"));
     m_message->setAlignment(Qt::AlignCenter);
@@ -221,11 +226,11 @@ double Viewer::scale() const
     return m_zoom / 100.0 * logicalDpiX() / kTwipsPerInch;
 }
 
-void Viewer::resizeEvent(QResizeEvent *event)
+bool Viewer::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    if (m_zoom < 0)
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_zoom < 0)
         m_pageWidget->refit();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Viewer::updateControls()
@@ -285,10 +290,10 @@ void Viewer::exportReport()
 {
     if (pageCount() == 0)
         return;
-    const QString name = (m_report ? m_report->name() : QStringLiteral("report"))
-                         + QStringLiteral(".pdf");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export to PDF"), name,
-                                                      tr("PDF files (*.pdf)"));
+    const QString name =
+        (m_report ? m_report->name() : QStringLiteral("report")) + QStringLiteral(".pdf");
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Export to PDF"), name, tr("PDF files (*.pdf)"));
     if (!path.isEmpty())
         exportTo(path);
 }

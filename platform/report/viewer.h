@@ -52,7 +52,7 @@ signals:
     void pageChanged(int page);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateControls();

@@ -32,7 +32,8 @@ struct Row
 // The sample definition reads the view temp_sample over this table.
 void makeView(const QList<Row> &rows)
 {
-    db::execute("CREATE TABLE sample_rows (dnm TEXT, sno INTEGER, nm TEXT, cd TEXT, votes INTEGER)");
+    db::execute(
+        "CREATE TABLE sample_rows (dnm TEXT, sno INTEGER, nm TEXT, cd TEXT, votes INTEGER)");
     db::Transaction t;
     for (const Row &r : rows)
         db::execute("INSERT INTO sample_rows VALUES (?, ?, ?, ?, ?)",
@@ -215,7 +216,8 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("message");
         QTest::newRow("not json") << QByteArray("{\"view\": ") << "t.json is not valid";
-        QTest::newRow("unknown band") << QByteArray(R"({"details": {}})") << "unknown key \"details\"";
+        QTest::newRow("unknown band")
+            << QByteArray(R"({"details": {}})") << "unknown key \"details\"";
         QTest::newRow("unknown kind") << QByteArray(R"({"detail": {"height": 300, "controls": [
             {"kind": "box", "name": "B", "at": [0, 0, 10, 10]}]}})")
                                       << "kind \"box\"";
@@ -229,7 +231,7 @@ private slots:
             {"kind": "line", "name": "L", "at": [0, 0, 10, 10]}]}})")
                                       << "a line has a width of 0";
         QTest::newRow("detail taller than the page")
-                << QByteArray(R"({"detail": {"height": 20000}})") << "no room for a detail row";
+            << QByteArray(R"({"detail": {"height": 20000}})") << "no room for a detail row";
         QTest::newRow("bad paper") << QByteArray(R"({"page": {"paper": "A3"}})") << "paper";
     }
 
@@ -250,7 +252,8 @@ private slots:
         QTest::addColumn<QString>("definition");
         QTest::addColumn<QStringList>("message");
         QTest::newRow("missing view") << "sample" << QStringList{"temp_sample", "no such table"};
-        QTest::newRow("missing definition") << "nosuch" << QStringList{"nosuch", "could not be read"};
+        QTest::newRow("missing definition")
+            << "nosuch" << QStringList{"nosuch", "could not be read"};
     }
 
     void viewerSaysWhyItCannotShow()
@@ -326,8 +329,8 @@ private slots:
         p.start("pdftotext", {"-layout", path, "-"});
         QVERIFY(p.waitForFinished(30000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
-        for (const char *s : {"List of Polling Stations", "Page", "01@02@7", "01@02@8", "120",
-                              "35", "155", "District total"})
+        for (const char *s : {"List of Polling Stations", "Page", "01@02@7", "01@02@8", "120", "35",
+                              "155", "District total"})
             QVERIFY2(text.contains(QLatin1String(s)), qPrintable(s + ("\n" + text)));
         QProcess info;
         info.start("pdfinfo", {path});
