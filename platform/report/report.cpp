@@ -303,14 +303,32 @@ PageModel Report::run() const
     if (!m_error.isEmpty())
         throw Error(m_error);
     Dataset data;
-    if (m_source) {
-        data = m_source();
-    } else {
-        try {
+    try {
+        if (m_source)
+            data = m_source();
+        else
             data = Dataset::fromRows(readView(m_layout.view, m_layout.orderBy), m_layout.groupBy);
-        } catch (const db::Error &e) {
-            throw Error(QStringLiteral("The report %1 could not read its view %2: %3")
-                            .arg(m_name, m_layout.view, e.message()));
+    } catch (const db::Error &e) {
+        if (m_source)
+            throw Error(QStringLiteral("The report %1 could not read its data: %2")
+                            .arg(m_name, e.message()));
+        throw Error(QStringLiteral("The report %1 could not read its view %2: %3")
+                        .arg(m_name, m_layout.view, e.message()));
+    }
+    // A misspelt field would print blank on every row: say so instead.
+    if (!data.columns.isEmpty() || !data.keyColumns.isEmpty()) {
+        for (const Band &b : m_layout.bands) {
+            for (const Control &c : b.controls) {
+                if (c.field.isEmpty() || c.field.startsWith(QLatin1Char('#')))
+                    continue;
+                auto has = [&](const QStringList &cols) {
+                    return cols.contains(c.field, Qt::CaseInsensitive);
+                };
+                if (!has(data.columns) && !has(data.keyColumns))
+                    throw Error(QStringLiteral("The report %1 prints the field %2 (%3), which its "
+                                               "data does not have.")
+                                    .arg(m_name, c.field, c.name));
+            }
         }
     }
     return layoutPages(m_layout, data);

@@ -198,8 +198,8 @@ private slots:
         parents.columns = {"DNM"};
         parents.rows = {{"a"}, {"b"}};
         Rows c1, c2;
-        c1.columns = c2.columns = {"dnm", "sno", "votes"};
-        c1.rows = {{"a", 1, 3}, {"a", 2, 4}};
+        c1.columns = c2.columns = {"dnm", "sno", "nm", "cd", "votes"};
+        c1.rows = {{"a", 1, "x", "c1", 3}, {"a", 2, "y", "c2", 4}};
         auto r = newReport("sample");
         r->bindData([&] { return Dataset::fromChapters(parents, {c1, c2}); });
         const PageModel m = r->run();
@@ -275,6 +275,44 @@ private slots:
         v.viewReport();
         QCOMPARE(v.pageCount(), 1);
         QVERIFY(v.errorText().isEmpty());
+    }
+
+    void misspeltFieldIsAnError()
+    {
+        db::execute("CREATE TABLE sample_rows (dnm TEXT, sno INTEGER, nm TEXT, cd TEXT)");
+        db::recreateView("temp_sample", "SELECT * FROM sample_rows"); // no votes column
+        try {
+            newReport("sample")->run();
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains("votes"), qPrintable(e.message()));
+        }
+    }
+
+    void rowsAreReadWhenTheReportRuns()
+    {
+        auto r = newReport("sample"); // made before its view exists, as a print window may
+        makeView(oneDistrict(2));
+        QCOMPARE(r->run().pages.first().textOf("TotalRows"), "2");
+        db::execute("INSERT INTO sample_rows VALUES ('okjk.klh', 3, 'x', 'c', 1)");
+        QCOMPARE(r->run().pages.first().textOf("TotalRows"), "3");
+    }
+
+    void hourglassWhileReadingAndAfterAFailure()
+    {
+        Viewer v;
+        auto r = newReport("sample");
+        Qt::CursorShape during = Qt::ArrowCursor;
+        r->bindData([&]() -> Dataset {
+            during = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                    : Qt::ArrowCursor;
+            throw db::Error("connection lost");
+        });
+        v.setReportSource(r);
+        v.viewReport();
+        QCOMPARE(during, Qt::WaitCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY2(v.errorText().contains("connection lost"), qPrintable(v.errorText()));
     }
 
     void viewerPages()
