@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 
 #include <map>
+#include <utility>
 
 namespace forms {
 
@@ -296,10 +297,12 @@ void resetForTests()
         else if (p)
             delete p.data();
     }
-    for (auto &[key, f] : s_instances)
+    // A window's destructor forgets its default instance: delete from a copy, so the map is
+    // not changed while it is walked.
+    const auto instances = std::exchange(s_instances, {});
+    for (const auto &[key, f] : instances)
         if (f)
             delete f.data();
-    s_instances.clear();
     s_open.clear();
     s_states.clear();
     s_lastActive = nullptr;
