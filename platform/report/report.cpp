@@ -11,6 +11,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -409,6 +410,8 @@ void paintPages(QPagedPaintDevice *device, const PageModel &model, int from, int
         from = 1;
     if (to <= 0 || to > model.pages.size())
         to = int(model.pages.size());
+    if (auto *printer = dynamic_cast<QPrinter *>(device))
+        printer->setFullPage(true); // the layout places everything from the paper's corner
     device->setPageLayout(pageLayout(model));
     QPainter p;
     if (!p.begin(device))

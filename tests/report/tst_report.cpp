@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -377,6 +378,31 @@ private slots:
             QVERIFY2(i.contains(QRegularExpression("Pages:\\s+1\\b")), qPrintable(i));
             QVERIFY2(i.contains("842 x 595"), qPrintable(i)); // A4 landscape, in points
         }
+    }
+
+    void printerGetsTheChosenPages()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed");
+        makeView(oneDistrict(100)); // 4 pages
+        const PageModel m = newReport("sample")->run();
+        const QString path = m_db->dir() + "/printed.pdf";
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            paintPages(&printer, m, 2, 3);
+        }
+        QProcess p;
+        p.start("pdftotext", {"-layout", path, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(text.count("List of Polling Stations"), 2);
+        QVERIFY2(text.contains(QRegularExpression("Page\\s+2\\s+of\\s+4")), qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression("Page\\s+3\\s+of\\s+4")));
+        QVERIFY(!text.contains(QRegularExpression("Page\\s+1\\s+of\\s+4")));
+        QVERIFY(text.contains("01@02@26") && text.contains("01@02@77"));
+        QVERIFY(!text.contains(QRegularExpression("01@02@25\\b")) && !text.contains("01@02@78"));
     }
 
     void exportToUnwritablePlaceSaysSo()
