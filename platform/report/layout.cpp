@@ -14,6 +14,32 @@ int Rows::column(const QString &name) const
     return -1;
 }
 
+namespace {
+
+// Group keys compare as the database compares text: trailing blanks do not count.
+bool sameKey(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        QStringView x(a.toString()), y(b.toString());
+        while (x.endsWith(QLatin1Char(' ')))
+            x.chop(1);
+        while (y.endsWith(QLatin1Char(' ')))
+            y.chop(1);
+        return x == y;
+    }
+    return a == b;
+}
+
+bool sameKeys(const QVariantList &a, const QVariantList &b)
+{
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!sameKey(a.at(i), b.value(i)))
+            return false;
+    return a.size() == b.size();
+}
+
+} // namespace
+
 Dataset Dataset::fromRows(const Rows &rows, const QStringList &groupBy)
 {
     Dataset d;
@@ -31,7 +57,7 @@ Dataset Dataset::fromRows(const Rows &rows, const QStringList &groupBy)
         keys.reserve(keyIdx.size());
         for (int i : keyIdx)
             keys.append(r.value(i));
-        if (d.groups.isEmpty() || d.groups.last().keys != keys)
+        if (d.groups.isEmpty() || !sameKeys(d.groups.last().keys, keys))
             d.groups.append(Group{keys, {}});
         d.groups.last().rows.append(r);
     }

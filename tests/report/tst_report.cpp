@@ -119,7 +119,7 @@ private slots:
     {
         // Out of order in the table: the definition's order (dnm, sno) forms the groups. A null
         // and a text count as rows; the null adds nothing, the text its leading number.
-        makeView({{"b", 2, "x", "c2", 5},
+        makeView({{"b ", 2, "x", "c2", 5}, // trailing blanks do not count, as in the database
                   {"a", 1, "x", "c1", 10},
                   {"b", 1, "x", "c3", QVariant()},
                   {"c", 1, "x", "c4", "7x"},
