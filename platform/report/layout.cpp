@@ -1,0 +1,344 @@
+#include "layout.h"
+
+#include "db.h"
+
+#include <QHash>
+
+namespace report {
+
+int Rows::column(const QString &name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+namespace {
+
+// Group keys compare as the database compares text: trailing blanks do not count.
+bool sameKey(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        QStringView x(a.toString()), y(b.toString());
+        while (x.endsWith(QLatin1Char(' ')))
+            x.chop(1);
+        while (y.endsWith(QLatin1Char(' ')))
+            y.chop(1);
+        return x == y;
+    }
+    return a == b;
+}
+
+bool sameKeys(const QVariantList &a, const QVariantList &b)
+{
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!sameKey(a.at(i), b.value(i)))
+            return false;
+    return a.size() == b.size();
+}
+
+} // namespace
+
+Dataset Dataset::fromRows(const Rows &rows, const QStringList &groupBy)
+{
+    Dataset d;
+    d.columns = rows.columns;
+    QList<int> keyIdx;
+    for (const QString &g : groupBy) {
+        const int i = rows.column(g);
+        if (i >= 0) {
+            keyIdx.append(i);
+            d.keyColumns.append(rows.columns.at(i));
+        }
+    }
+    for (const QVariantList &r : rows.rows) {
+        QVariantList keys;
+        keys.reserve(keyIdx.size());
+        for (int i : keyIdx)
+            keys.append(r.value(i));
+        if (d.groups.isEmpty() || !sameKeys(d.groups.last().keys, keys))
+            d.groups.append(Group{keys, {}});
+        d.groups.last().rows.append(r);
+    }
+    return d;
+}
+
+Dataset Dataset::fromChapters(const Rows &parents, const QList<Rows> &chapters)
+{
+    Dataset d;
+    d.keyColumns = parents.columns;
+    for (const Rows &c : chapters) {
+        if (!c.columns.isEmpty()) {
+            d.columns = c.columns;
+            break;
+        }
+    }
+    for (int i = 0; i < parents.rows.size(); ++i)
+        d.groups.append(Group{parents.rows.at(i), chapters.value(i).rows});
+    return d;
+}
+
+qsizetype Dataset::rowCount() const
+{
+    qsizetype n = 0;
+    for (const Group &g : groups)
+        n += g.rows.size();
+    return n;
+}
+
+QStringList Page::textsOf(const QString &name) const
+{
+    QStringList out;
+    for (const TextItem &t : texts)
+        if (t.name == name)
+            out.append(t.text);
+    return out;
+}
+
+QString Page::textOf(const QString &name) const
+{
+    for (const TextItem &t : texts)
+        if (t.name == name)
+            return t.text;
+    return QString();
+}
+
+QString valueText(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return db::numText(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
+namespace {
+
+double numberOf(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble();
+    default:
+        return db::val(v.toString());
+    }
+}
+
+// Where a text box or function finds its field: the child row first, then the group keys.
+struct FieldRef
+{
+    int row = -1;
+    int key = -1;
+};
+
+class Paginator
+{
+public:
+    Paginator(const Layout &layout, const Dataset &data) : m_l(layout), m_d(data)
+    {
+        m_model.pageSize = QSizeF(layout.pageWidth, layout.pageHeight);
+        for (const Band &b : layout.bands) {
+            for (const Control &c : b.controls) {
+                if (c.kind != ControlKind::TextBox && c.kind != ControlKind::Function)
+                    continue;
+                FieldRef f;
+                f.row = indexOf(data.columns, c.field);
+                f.key = indexOf(data.keyColumns, c.field);
+                m_refs.insert(&c, f);
+            }
+        }
+        const Band &foot = layout.band(BandKind::PageFooter);
+        m_bottom = layout.pageHeight - layout.marginBottom - foot.height;
+    }
+
+    PageModel run()
+    {
+        startPage(true);
+        const Band &gh = m_l.band(BandKind::GroupHeader);
+        const Band &det = m_l.band(BandKind::Detail);
+        const Band &gf = m_l.band(BandKind::GroupFooter);
+        for (const Dataset::Group &g : m_d.groups) {
+            if (gh.newPageBefore && m_y > m_bodyTop)
+                newPage(nullptr);
+            fit(gh.height + (g.rows.isEmpty() ? 0 : det.height), nullptr);
+            place(BandKind::GroupHeader, &g, g.rows.isEmpty() ? nullptr : &g.rows.first());
+            for (const QVariantList &r : g.rows) {
+                fit(det.height, &g);
+                place(BandKind::Detail, &g, &r);
+            }
+            fit(gf.height, nullptr);
+            place(BandKind::GroupFooter, &g, g.rows.isEmpty() ? nullptr : &g.rows.last());
+        }
+        fit(m_l.band(BandKind::ReportFooter).height, nullptr);
+        place(BandKind::ReportFooter, nullptr, nullptr);
+        finishPage();
+        const QString total = QString::number(m_model.pages.size());
+        for (auto [page, item] : m_pageCountItems)
+            m_model.pages[page].texts[item].text = total;
+        return std::move(m_model);
+    }
+
+private:
+    static int indexOf(const QStringList &cols, const QString &name)
+    {
+        for (int i = 0; i < cols.size(); ++i)
+            if (cols.at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+
+    // The first page opens with the report header, above the page header.
+    void startPage(bool first = false)
+    {
+        m_model.pages.append(Page());
+        m_y = m_l.marginTop;
+        if (first)
+            place(BandKind::ReportHeader, nullptr, nullptr);
+        place(BandKind::PageHeader, nullptr, nullptr);
+        m_bodyTop = m_y;
+    }
+
+    void finishPage()
+    {
+        m_y = m_bottom;
+        place(BandKind::PageFooter, nullptr, nullptr);
+    }
+
+    void newPage(const Dataset::Group *continuing)
+    {
+        finishPage();
+        startPage();
+        if (continuing && m_l.band(BandKind::GroupHeader).repeatOnNewPage)
+            place(BandKind::GroupHeader, continuing,
+                  continuing->rows.isEmpty() ? nullptr : &continuing->rows.first());
+    }
+
+    // Starts a new page when h twips do not fit; a page that holds only its header takes the
+    // band anyway (a band taller than a page must not break pages forever).
+    void fit(double h, const Dataset::Group *continuing)
+    {
+        if (h > 0 && m_y + h > m_bottom && m_y > m_bodyTop)
+            newPage(continuing);
+    }
+
+    QVariant field(const Control &c, const Dataset::Group *g, const QVariantList *row) const
+    {
+        const FieldRef f = m_refs.value(&c);
+        if (row && f.row >= 0)
+            return row->value(f.row);
+        if (g && f.key >= 0)
+            return g->keys.value(f.key);
+        if (!g && f.row >= 0 && !m_d.groups.isEmpty() && !m_d.groups.first().rows.isEmpty())
+            return m_d.groups.first().rows.first().value(f.row); // header fields: the first row
+        if (!g && f.key >= 0 && !m_d.groups.isEmpty())
+            return m_d.groups.first().keys.value(f.key);
+        return QVariant();
+    }
+
+    QString aggregate(const Control &c, const Dataset::Group *g)
+    {
+        const FieldRef f = m_refs.value(&c);
+        if (!g) {
+            auto it = m_reportTotals.constFind(&c);
+            if (it != m_reportTotals.constEnd())
+                return *it;
+        }
+        double sum = 0;
+        qsizetype count = 0;
+        auto add = [&](const Dataset::Group &grp) {
+            count += grp.rows.size();
+            if (c.function == FunctionType::Sum) {
+                if (f.row >= 0) {
+                    for (const QVariantList &r : grp.rows)
+                        sum += numberOf(r.value(f.row));
+                } else if (f.key >= 0) {
+                    sum += numberOf(grp.keys.value(f.key));
+                }
+            }
+        };
+        if (g) {
+            add(*g);
+        } else {
+            for (const Dataset::Group &grp : m_d.groups)
+                add(grp);
+        }
+        const QString text =
+            c.function == FunctionType::RowCount ? QString::number(count) : db::numText(sum);
+        if (!g)
+            m_reportTotals.insert(&c, text);
+        return text;
+    }
+
+    void place(BandKind kind, const Dataset::Group *g, const QVariantList *row)
+    {
+        const Band &b = m_l.band(kind);
+        if (b.height <= 0)
+            return;
+        Page &page = m_model.pages.last();
+        const bool groupScope = kind == BandKind::GroupHeader || kind == BandKind::Detail ||
+                                kind == BandKind::GroupFooter;
+        for (const Control &c : b.controls) {
+            const double x = m_l.marginLeft + c.left;
+            const double y = m_y + c.top;
+            if (c.kind == ControlKind::Line) {
+                page.lines.append(
+                    LineItem{c.name, QLineF(x, y, x + c.width, y + c.height), c.lineWidth});
+                continue;
+            }
+            QString text;
+            switch (c.kind) {
+            case ControlKind::Label:
+                text = c.caption;
+                break;
+            case ControlKind::TextBox:
+                if (c.field.compare(QLatin1String("#page"), Qt::CaseInsensitive) == 0)
+                    text = QString::number(m_model.pages.size());
+                else if (c.field.compare(QLatin1String("#pages"), Qt::CaseInsensitive) == 0)
+                    m_pageCountItems.append(
+                        {int(m_model.pages.size() - 1), int(page.texts.size())});
+                else
+                    text = valueText(field(c, groupScope ? g : nullptr, row));
+                break;
+            case ControlKind::Function:
+                text = aggregate(c, groupScope ? g : nullptr);
+                break;
+            case ControlKind::Line:
+                break;
+            }
+            page.texts.append(
+                TextItem{c.name, QRectF(x, y, c.width, c.height), text, c.font, c.alignment});
+        }
+        m_y += b.height;
+    }
+
+    const Layout &m_l;
+    const Dataset &m_d;
+    PageModel m_model;
+    QHash<const Control *, FieldRef> m_refs;
+    QHash<const Control *, QString> m_reportTotals;
+    QList<std::pair<int, int>> m_pageCountItems;
+    double m_y = 0;
+    double m_bottom = 0;
+    double m_bodyTop = 0;
+};
+
+} // namespace
+
+PageModel layoutPages(const Layout &layout, const Dataset &data)
+{
+    return Paginator(layout, data).run();
+}
+
+} // namespace report

@@ -1,0 +1,301 @@
+#include "viewer.h"
+
+#include "msgbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace report {
+
+// The current page, drawn white on the scroll area's grey at the viewer's zoom.
+class PageWidget : public QWidget
+{
+public:
+    explicit PageWidget(Viewer *viewer) : m_viewer(viewer)
+    {
+        setObjectName(QStringLiteral("Page"));
+    }
+
+    void refit()
+    {
+        const QSizeF s = m_viewer->pageModel().pageSize * m_viewer->scale();
+        setFixedSize(QSize(qCeil(s.width()) + 2, qCeil(s.height()) + 2));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const PageModel &m = m_viewer->pageModel();
+        const int n = m_viewer->currentPage();
+        if (n < 1 || n > m.pages.size())
+            return;
+        QPainter p(this);
+        p.fillRect(rect().adjusted(0, 0, -1, -1), Qt::white);
+        p.setPen(Qt::darkGray);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.translate(1, 1);
+        paintPage(p, m.pages.at(n - 1), m_viewer->scale());
+    }
+
+private:
+    Viewer *m_viewer;
+};
+
+namespace {
+
+// The hourglass while a report is read and laid out; restored however the work ends.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, const QString &tip)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+Viewer::Viewer(QWidget *parent) : QWidget(parent)
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("Toolbar"));
+    auto *hl = new QHBoxLayout(bar);
+    hl->setContentsMargins(4, 2, 4, 2);
+    m_first = toolButton(bar, "FirstPage", QStringLiteral("|<"), tr("First page"));
+    m_prev = toolButton(bar, "PreviousPage", QStringLiteral("<"), tr("Previous page"));
+    m_pageBox = new QSpinBox(bar);
+    m_pageBox->setObjectName(QStringLiteral("PageNumber"));
+    m_pageOf = new QLabel(bar);
+    m_pageOf->setObjectName(QStringLiteral("PageCount"));
+    m_next = toolButton(bar, "NextPage", QStringLiteral(">"), tr("Next page"));
+    m_last = toolButton(bar, "LastPage", QStringLiteral(">|"), tr("Last page"));
+    m_zoomBox = new QComboBox(bar);
+    m_zoomBox->setObjectName(QStringLiteral("Zoom"));
+    m_zoomBox->addItem(tr("Page width"), int(PageWidth));
+    m_zoomBox->addItem(tr("Whole page"), int(WholePage));
+    for (int z : {50, 75, 100, 150, 200})
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z);
+    m_print = toolButton(bar, "Print", tr("Print..."), tr("Print the report"));
+    m_export =
+        toolButton(bar, "Export", tr("Export to PDF..."), tr("Save the report as a PDF file"));
+    for (QWidget *w : {static_cast<QWidget *>(m_first), static_cast<QWidget *>(m_prev),
+                       static_cast<QWidget *>(m_pageBox), static_cast<QWidget *>(m_pageOf),
+                       static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_last)})
+        hl->addWidget(w);
+    hl->addSpacing(12);
+    hl->addWidget(m_zoomBox);
+    hl->addSpacing(12);
+    hl->addWidget(m_print);
+    hl->addWidget(m_export);
+    hl->addStretch(1);
+
+    m_stack = new QStackedWidget(this);
+    m_scroll = new QScrollArea(m_stack);
+    m_scroll->setObjectName(QStringLiteral("Pages"));
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_pageWidget = new PageWidget(this);
+    m_scroll->setWidget(m_pageWidget);
+    m_scroll->viewport()->installEventFilter(this); // page width and whole page follow its size
+    m_message = new QLabel(m_stack);
+    m_message->setObjectName(QStringLiteral("ErrorText"));
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setMargin(24);
+    m_stack->addWidget(m_scroll);
+    m_stack->addWidget(m_message);
+
+    auto *vl = new QVBoxLayout(this);
+    vl->setContentsMargins(0, 0, 0, 0);
+    vl->setSpacing(0);
+    vl->addWidget(bar);
+    vl->addWidget(m_stack, 1);
+
+    connect(m_first, &QToolButton::clicked, this, [this] { showPage(1); });
+    connect(m_prev, &QToolButton::clicked, this, [this] { showPage(m_page - 1); });
+    connect(m_next, &QToolButton::clicked, this, [this] { showPage(m_page + 1); });
+    connect(m_last, &QToolButton::clicked, this, [this] { showPage(pageCount()); });
+    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int v) {
+        if (v != m_page)
+            showPage(v);
+    });
+    connect(m_zoomBox, &QComboBox::activated, this,
+            [this](int i) { setZoom(m_zoomBox->itemData(i).toInt()); });
+    connect(m_print, &QToolButton::clicked, this, &Viewer::printReport);
+    connect(m_export, &QToolButton::clicked, this, &Viewer::exportReport);
+    updateControls();
+}
+
+Viewer::~Viewer() = default;
+
+void Viewer::setReportSource(std::shared_ptr<Report> report)
+{
+    m_report = std::move(report);
+}
+
+void Viewer::viewReport()
+{
+    m_model = PageModel();
+    m_page = 0;
+    m_error.clear();
+    if (!m_report) {
+        showError(tr("There is no report to show."));
+        return;
+    }
+    try {
+        WaitCursor wait;
+        m_model = m_report->run();
+    } catch (const Error &e) {
+        showError(e.message());
+        return;
+    } catch (const std::exception &e) {
+        showError(QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    m_stack->setCurrentWidget(m_scroll);
+    m_page = pageCount() > 0 ? 1 : 0;
+    m_pageWidget->refit();
+    m_scroll->verticalScrollBar()->setValue(0);
+    updateControls();
+    emit pageChanged(m_page);
+}
+
+void Viewer::showError(const QString &text)
+{
+    m_model = PageModel();
+    m_page = 0;
+    m_error = text;
+    m_message->setText(text);
+    m_stack->setCurrentWidget(m_message);
+    updateControls();
+}
+
+void Viewer::showPage(int page)
+{
+    if (pageCount() == 0)
+        return;
+    page = std::clamp(page, 1, pageCount());
+    if (page == m_page)
+        return;
+    m_page = page;
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_pageWidget->update();
+    updateControls();
+    emit pageChanged(m_page);
+}
+
+void Viewer::setZoom(int percentOrMode)
+{
+    m_zoom = percentOrMode;
+    const int i = m_zoomBox->findData(percentOrMode);
+    if (i >= 0)
+        m_zoomBox->setCurrentIndex(i);
+    m_pageWidget->refit();
+}
+
+double Viewer::scale() const
+{
+    const QSizeF page = m_model.pageSize.isEmpty() ? QSizeF(11906, 16838) : m_model.pageSize;
+    if (m_zoom == PageWidth || m_zoom == WholePage) {
+        const QSize area = m_scroll->viewport()->size() - QSize(24, 24);
+        const double sw = std::max(1, area.width()) / page.width();
+        if (m_zoom == PageWidth)
+            return sw;
+        return std::min(sw, std::max(1, area.height()) / page.height());
+    }
+    return m_zoom / 100.0 * logicalDpiX() / kTwipsPerInch;
+}
+
+bool Viewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_zoom < 0)
+        m_pageWidget->refit();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Viewer::updateControls()
+{
+    const int n = pageCount();
+    m_first->setEnabled(m_page > 1);
+    m_prev->setEnabled(m_page > 1);
+    m_next->setEnabled(m_page < n);
+    m_last->setEnabled(m_page < n);
+    m_pageBox->blockSignals(true);
+    m_pageBox->setRange(n > 0 ? 1 : 0, n);
+    m_pageBox->setValue(m_page);
+    m_pageBox->blockSignals(false);
+    m_pageBox->setEnabled(n > 1);
+    m_pageOf->setText(tr("of %1").arg(n));
+    m_print->setEnabled(n > 0);
+    m_export->setEnabled(n > 0);
+    m_zoomBox->setEnabled(n > 0);
+}
+
+bool Viewer::exportTo(const QString &path)
+{
+    try {
+        exportPdf(m_model, path, m_report ? m_report->caption() : QString());
+    } catch (const Error &e) {
+        forms::MsgBox(e.message());
+        return false;
+    }
+    return true;
+}
+
+void Viewer::printReport()
+{
+    if (pageCount() == 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pageLayout(m_model));
+    printer.setFullPage(true); // the layout places everything from the paper's corner
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        WaitCursor wait;
+        if (printer.printRange() == QPrinter::PageRange)
+            paintPages(&printer, m_model, printer.fromPage(), printer.toPage());
+        else if (printer.printRange() == QPrinter::CurrentPage)
+            paintPages(&printer, m_model, m_page, m_page);
+        else
+            paintPages(&printer, m_model);
+    } catch (const Error &e) {
+        forms::MsgBox(e.message());
+    }
+}
+
+void Viewer::exportReport()
+{
+    if (pageCount() == 0)
+        return;
+    const QString name =
+        (m_report ? m_report->name() : QStringLiteral("report")) + QStringLiteral(".pdf");
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Export to PDF"), name, tr("PDF files (*.pdf)"));
+    if (!path.isEmpty())
+        exportTo(path);
+}
+
+} // namespace report

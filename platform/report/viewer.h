@@ -1,0 +1,77 @@
+// report::Viewer: shows a report's pages with a toolbar (first, previous, next, last page, the
+// page number, zoom, print, export to PDF). setReportSource() takes the report, viewReport()
+// reads its rows (under the hourglass) and shows the pages, or a message that says why the
+// report cannot be shown.
+#pragma once
+
+#include "report.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+class QStackedWidget;
+class QToolButton;
+
+namespace report {
+
+class PageWidget;
+
+class Viewer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Viewer(QWidget *parent = nullptr);
+    ~Viewer() override;
+
+    void setReportSource(std::shared_ptr<Report> report); // ReportSource
+    std::shared_ptr<Report> reportSource() const { return m_report; }
+    void viewReport(); // ViewReport: runs the report now
+
+    const PageModel &pageModel() const { return m_model; }
+    int pageCount() const { return int(m_model.pages.size()); }
+    int currentPage() const { return m_page; } // 1-based; 0 when nothing is shown
+    QString errorText() const { return m_error; }
+
+    void showPage(int page); // clamped to the pages there are
+    enum ZoomMode { PageWidth = -1, WholePage = -2 };
+    void setZoom(int percentOrMode);
+    double scale() const; // device pixels per twip at the current zoom
+
+    // Export to a file (used by the Export button after its file dialog). Shows a message and
+    // returns false when the file cannot be written.
+    bool exportTo(const QString &path);
+    void printReport();  // print dialog, then the printer
+    void exportReport(); // file dialog, then exportTo()
+
+signals:
+    void pageChanged(int page);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateControls();
+    void showError(const QString &text);
+
+    std::shared_ptr<Report> m_report;
+    PageModel m_model;
+    QString m_error;
+    int m_page = 0;
+    int m_zoom = PageWidth;
+
+    QToolButton *m_first, *m_prev, *m_next, *m_last, *m_print, *m_export;
+    QSpinBox *m_pageBox;
+    QLabel *m_pageOf;
+    QComboBox *m_zoomBox;
+    QStackedWidget *m_stack;
+    QScrollArea *m_scroll;
+    PageWidget *m_pageWidget;
+    QLabel *m_message;
+};
+
+} // namespace report

@@ -1,0 +1,424 @@
+// The band-report engine: pagination with repeated headers, groups and totals, rules, empty and
+// missing views, two-level data, definition errors, the viewer's paging and errors, PDF export.
+#include "db.h"
+#include "msgbox.h"
+#include "report.h"
+#include "testdatabase.h"
+#include "viewer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace report;
+
+namespace {
+
+struct Row
+{
+    QString dnm;
+    int sno;
+    QString nm, cd;
+    QVariant votes;
+};
+
+// The sample definition reads the view temp_sample over this table.
+void makeView(const QList<Row> &rows)
+{
+    db::execute(
+        "CREATE TABLE sample_rows (dnm TEXT, sno INTEGER, nm TEXT, cd TEXT, votes INTEGER)");
+    db::Transaction t;
+    for (const Row &r : rows)
+        db::execute("INSERT INTO sample_rows VALUES (?, ?, ?, ?, ?)",
+                    {r.dnm, r.sno, r.nm, r.cd, r.votes});
+    t.commit();
+    db::recreateView("temp_sample", "SELECT * FROM sample_rows");
+}
+
+QList<Row> oneDistrict(int n)
+{
+    QList<Row> rows;
+    for (int i = 1; i <= n; ++i)
+        rows.append({"okjk.klh", i, "jke dqekj", QStringLiteral("01@02@%1").arg(i), i % 7});
+    return rows;
+}
+
+QStringList allTexts(const PageModel &m, const QString &name)
+{
+    QStringList out;
+    for (const Page &p : m.pages)
+        out += p.textsOf(name);
+    return out;
+}
+
+const TextItem *item(const Page &p, const QString &name, int nth = 0)
+{
+    for (const TextItem &t : p.texts)
+        if (t.name == name && nth-- == 0)
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> m_db;
+
+private slots:
+    void init() { m_db = std::make_unique<TestDatabase>(); }
+    void cleanup() { m_db.reset(); }
+
+    void paginatesLongReportWithRepeatedHeaders()
+    {
+        makeView(oneDistrict(2000));
+        const PageModel m = newReport("sample")->run();
+        // Page 1: report header 500 + page header 900 + group header 600 from the top margin
+        // 1000 leaves (10506 - 3000) / 300 = 25 rows above the page footer; later pages repeat
+        // the page and group headers and hold 26; 25 + 75 * 26 + 25 rows, then the group
+        // footer fits on page 77 and the report footer goes to page 78.
+        QCOMPARE(m.pages.size(), 78);
+        QCOMPARE(m.pages.at(0).textsOf("Sno").size(), 25);
+        QCOMPARE(m.pages.at(1).textsOf("Sno").size(), 26);
+        QCOMPARE(m.pages.at(77).textsOf("Sno").size(), 0);
+        for (int i = 0; i < m.pages.size(); ++i) {
+            const Page &p = m.pages.at(i);
+            QCOMPARE(p.textsOf("Heading"), QStringList{"List of Polling Stations"});
+            QCOMPARE(p.textOf("PageNo"), QString::number(i + 1));
+            QCOMPARE(p.textOf("PageTotal"), QStringLiteral("78"));
+            QCOMPARE(p.textOf("FootPage"), QString::number(i + 1));
+            QCOMPARE(p.textsOf("Title").size(), i == 0 ? 1 : 0);
+            QCOMPARE(p.textsOf("Dist").size(), i < 77 ? 1 : 0); // repeated while the group goes on
+            // nothing runs into the page footer
+            for (const TextItem &t : p.texts)
+                if (t.name != "FootPage")
+                    QVERIFY2(t.rect.bottom() <= 11906 - 1000 - 400, qPrintable(t.name));
+        }
+        const QStringList snos = allTexts(m, "Sno");
+        QCOMPARE(snos.size(), 2000);
+        QCOMPARE(snos.first(), "1");
+        QCOMPARE(snos.last(), "2000");
+        QCOMPARE(m.pages.at(77).textOf("TotalRows"), "2000");
+        int sum = 0;
+        for (int i = 1; i <= 2000; ++i)
+            sum += i % 7;
+        QCOMPARE(m.pages.at(77).textOf("TotalVotes"), QString::number(sum));
+        QCOMPARE(m.pages.at(76).textOf("GroupVotes"), QString::number(sum));
+    }
+
+    void groupsWithTheirSumsAndCounts()
+    {
+        // Out of order in the table: the definition's order (dnm, sno) forms the groups. A null
+        // and a text count as rows; the null adds nothing, the text its leading number.
+        makeView({{"b ", 2, "x", "c2", 5}, // trailing blanks do not count, as in the database
+                  {"a", 1, "x", "c1", 10},
+                  {"b", 1, "x", "c3", QVariant()},
+                  {"c", 1, "x", "c4", "7x"},
+                  {"a", 2, "x", "c5", 20}});
+        const PageModel m = newReport("sample")->run();
+        QCOMPARE(m.pages.size(), 1);
+        const Page &p = m.pages.first();
+        QCOMPARE(p.textsOf("Dist"), (QStringList{"a", "b", "c"}));
+        QCOMPARE(p.textsOf("Code"), (QStringList{"c1", "c5", "c3", "c2", "c4"}));
+        QCOMPARE(p.textsOf("Votes"), (QStringList{"10", "20", "", "5", "7x"}));
+        QCOMPARE(p.textsOf("GroupVotes"), (QStringList{"30", "5", "7"}));
+        QCOMPARE(p.textsOf("GroupRows"), (QStringList{"2", "2", "1"}));
+        QCOMPARE(p.textOf("TotalVotes"), "42");
+        QCOMPARE(p.textOf("TotalRows"), "5");
+        // bands follow each other down the page: a group's footer under its last row
+        QVERIFY(item(p, "GroupVotes", 0)->rect.top() > item(p, "Votes", 1)->rect.top());
+        QVERIFY(item(p, "Dist", 1)->rect.top() > item(p, "GroupVotes", 0)->rect.top());
+    }
+
+    void groupStartsNewPageWhenAsked()
+    {
+        Layout l = loadDefinition("sample");
+        l.band(BandKind::GroupHeader).newPageBefore = true;
+        Rows rows;
+        rows.columns = {"dnm", "sno"};
+        rows.rows = {{"a", 1}, {"a", 2}, {"b", 1}, {"c", 1}};
+        const PageModel m = layoutPages(l, Dataset::fromRows(rows, l.groupBy));
+        QCOMPARE(m.pages.size(), 3);
+        QCOMPARE(m.pages.at(0).textsOf("Dist"), QStringList{"a"});
+        QCOMPARE(m.pages.at(1).textsOf("Dist"), QStringList{"b"});
+        QCOMPARE(m.pages.at(2).textsOf("Dist"), QStringList{"c"});
+        QCOMPARE(m.pages.at(2).textOf("TotalRows"), "4");
+    }
+
+    void rulesFollowTheirRow()
+    {
+        makeView(oneDistrict(3));
+        const Page p = newReport("sample")->run().pages.first();
+        const TextItem *row2 = item(p, "Sno", 1);
+        QVERIFY(row2);
+        const double y = row2->rect.top();
+        QList<LineItem> vertical, horizontal;
+        for (const LineItem &l : p.lines) {
+            if (l.name == "RuleName")
+                vertical.append(l);
+            if (l.name == "RuleUnder")
+                horizontal.append(l);
+        }
+        QCOMPARE(vertical.size(), 3);
+        QCOMPARE(horizontal.size(), 3);
+        QCOMPARE(vertical.at(1).line, QLineF(1100 + 950, y, 1100 + 950, y + 300));
+        QCOMPARE(horizontal.at(1).line, QLineF(1100 - 50, y + 300, 1100 - 50 + 10500, y + 300));
+    }
+
+    void emptyViewGivesHeadersOnly()
+    {
+        makeView({});
+        const PageModel m = newReport("sample")->run();
+        QCOMPARE(m.pages.size(), 1);
+        const Page &p = m.pages.first();
+        QCOMPARE(p.textOf("Title"), "ernku dsUnzksa dh lwph");
+        QCOMPARE(p.textOf("Heading"), "List of Polling Stations");
+        QCOMPARE(p.textOf("HeadName"), "uke");
+        QCOMPARE(p.textOf("PageTotal"), "1");
+        QVERIFY(p.textsOf("Sno").isEmpty());
+        QVERIFY(p.textsOf("Dist").isEmpty());
+        QVERIFY(p.textsOf("GroupVotes").isEmpty());
+        QCOMPARE(p.textOf("TotalRows"), "0");
+        QCOMPARE(p.textOf("TotalVotes"), "0");
+    }
+
+    void twoLevelResult()
+    {
+        // Parent rows with their chapters, as the data environment gives them; the second
+        // parent has no child rows: its header prints, no detail.
+        Rows parents;
+        parents.columns = {"DNM"};
+        parents.rows = {{"a"}, {"b"}};
+        Rows c1, c2;
+        c1.columns = c2.columns = {"dnm", "sno", "nm", "cd", "votes"};
+        c1.rows = {{"a", 1, "x", "c1", 3}, {"a", 2, "y", "c2", 4}};
+        auto r = newReport("sample");
+        r->bindData([&] { return Dataset::fromChapters(parents, {c1, c2}); });
+        const PageModel m = r->run();
+        const Page &p = m.pages.first();
+        QCOMPARE(p.textsOf("Dist"), (QStringList{"a", "b"}));
+        QCOMPARE(p.textsOf("Sno"), (QStringList{"1", "2"}));
+        QCOMPARE(p.textsOf("GroupVotes"), (QStringList{"7", "0"}));
+        QCOMPARE(p.textsOf("GroupRows"), (QStringList{"2", "0"}));
+        QCOMPARE(p.textOf("TotalVotes"), "7");
+    }
+
+    void badDefinitions_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not json") << QByteArray("{\"view\": ") << "t.json is not valid";
+        QTest::newRow("unknown band")
+            << QByteArray(R"({"details": {}})") << "unknown key \"details\"";
+        QTest::newRow("unknown kind") << QByteArray(R"({"detail": {"height": 300, "controls": [
+            {"kind": "box", "name": "B", "at": [0, 0, 10, 10]}]}})")
+                                      << "kind \"box\"";
+        QTest::newRow("no position") << QByteArray(R"({"detail": {"height": 300, "controls": [
+            {"kind": "label", "name": "L", "caption": "x"}]}})")
+                                     << "\"at\"";
+        QTest::newRow("text without field") << QByteArray(R"({"detail": {"height": 300,
+            "controls": [{"kind": "text", "name": "T", "at": [0, 0, 10, 10]}]}})")
+                                            << "needs a field";
+        QTest::newRow("slanted line") << QByteArray(R"({"detail": {"height": 300, "controls": [
+            {"kind": "line", "name": "L", "at": [0, 0, 10, 10]}]}})")
+                                      << "a line has a width of 0";
+        QTest::newRow("detail taller than the page")
+            << QByteArray(R"({"detail": {"height": 20000}})") << "no room for a detail row";
+        QTest::newRow("bad paper") << QByteArray(R"({"page": {"paper": "A3"}})") << "paper";
+    }
+
+    void badDefinitions()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, message);
+        try {
+            parseDefinition(json, "t.json");
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        }
+    }
+
+    void viewerSaysWhyItCannotShow_data()
+    {
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QStringList>("message");
+        QTest::newRow("missing view") << "sample" << QStringList{"temp_sample", "no such table"};
+        QTest::newRow("missing definition")
+            << "nosuch" << QStringList{"nosuch", "could not be read"};
+    }
+
+    void viewerSaysWhyItCannotShow()
+    {
+        QFETCH(QString, definition);
+        QFETCH(QStringList, message);
+        Viewer v;
+        v.setReportSource(newReport(definition));
+        v.viewReport();
+        QCOMPARE(v.pageCount(), 0);
+        QCOMPARE(QApplication::overrideCursor(), nullptr); // the hourglass is gone again
+        auto *label = v.findChild<QLabel *>("ErrorText");
+        for (const QString &m : message)
+            QVERIFY2(label->text().contains(m), qPrintable(label->text()));
+        QVERIFY(!v.findChild<QToolButton *>("Print")->isEnabled());
+        // the same viewer shows a good report afterwards
+        makeView(oneDistrict(2));
+        v.setReportSource(newReport("sample"));
+        v.viewReport();
+        QCOMPARE(v.pageCount(), 1);
+        QVERIFY(v.errorText().isEmpty());
+    }
+
+    void misspeltFieldIsAnError()
+    {
+        db::execute("CREATE TABLE sample_rows (dnm TEXT, sno INTEGER, nm TEXT, cd TEXT)");
+        db::recreateView("temp_sample", "SELECT * FROM sample_rows"); // no votes column
+        try {
+            newReport("sample")->run();
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains("votes"), qPrintable(e.message()));
+        }
+    }
+
+    void rowsAreReadWhenTheReportRuns()
+    {
+        auto r = newReport("sample"); // made before its view exists, as a print window may
+        makeView(oneDistrict(2));
+        QCOMPARE(r->run().pages.first().textOf("TotalRows"), "2");
+        db::execute("INSERT INTO sample_rows VALUES ('okjk.klh', 3, 'x', 'c', 1)");
+        QCOMPARE(r->run().pages.first().textOf("TotalRows"), "3");
+    }
+
+    void hourglassWhileReadingAndAfterAFailure()
+    {
+        Viewer v;
+        auto r = newReport("sample");
+        Qt::CursorShape during = Qt::ArrowCursor;
+        r->bindData([&]() -> Dataset {
+            during = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                    : Qt::ArrowCursor;
+            throw db::Error("connection lost");
+        });
+        v.setReportSource(r);
+        v.viewReport();
+        QCOMPARE(during, Qt::WaitCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY2(v.errorText().contains("connection lost"), qPrintable(v.errorText()));
+    }
+
+    void viewerPages()
+    {
+        makeView(oneDistrict(100)); // 25 + 26 + 26 + 23 rows: 4 pages
+        Viewer v;
+        v.resize(900, 700);
+        v.show();
+        v.setReportSource(newReport("sample"));
+        v.viewReport();
+        QCOMPARE(v.pageCount(), 4);
+        QCOMPARE(v.currentPage(), 1);
+        auto *first = v.findChild<QToolButton *>("FirstPage");
+        auto *prev = v.findChild<QToolButton *>("PreviousPage");
+        auto *next = v.findChild<QToolButton *>("NextPage");
+        auto *last = v.findChild<QToolButton *>("LastPage");
+        auto *number = v.findChild<QSpinBox *>("PageNumber");
+        QVERIFY(!first->isEnabled() && !prev->isEnabled() && next->isEnabled());
+        next->click();
+        QCOMPARE(v.currentPage(), 2);
+        last->click();
+        QCOMPARE(v.currentPage(), 4);
+        QCOMPARE(number->value(), 4);
+        QVERIFY(!next->isEnabled() && !last->isEnabled());
+        prev->click();
+        QCOMPARE(v.currentPage(), 3);
+        number->setValue(2);
+        QCOMPARE(v.currentPage(), 2);
+        first->click();
+        QCOMPARE(v.currentPage(), 1);
+        QCOMPARE(v.findChild<QLabel *>("PageCount")->text(), "of 4");
+        // zoom: 100% is the page's real size on screen, page width follows the window
+        v.setZoom(100);
+        QCOMPARE(v.scale(), v.logicalDpiX() / 1440.0);
+        v.setZoom(Viewer::PageWidth);
+        const double narrow = v.scale();
+        v.resize(1300, 700);
+        QVERIFY(v.scale() > narrow);
+    }
+
+    void pdfHoldsTheTextsAndNumbers()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed");
+        makeView({{"a", 1, "jke", "01@02@7", 120}, {"a", 2, ";ke", "01@02@8", 35}});
+        Viewer v;
+        v.setReportSource(newReport("sample"));
+        v.viewReport();
+        const QString path = m_db->dir() + "/sample.pdf";
+        QVERIFY(v.exportTo(path));
+        QProcess p;
+        p.start("pdftotext", {"-layout", path, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char *s : {"List of Polling Stations", "Page", "01@02@7", "01@02@8", "120", "35",
+                              "155", "District total"})
+            QVERIFY2(text.contains(QLatin1String(s)), qPrintable(s + ("\n" + text)));
+        QProcess info;
+        info.start("pdfinfo", {path});
+        if (info.waitForFinished(30000)) {
+            const QString i = QString::fromUtf8(info.readAllStandardOutput());
+            QVERIFY2(i.contains(QRegularExpression("Pages:\\s+1\\b")), qPrintable(i));
+            QVERIFY2(i.contains("842 x 595"), qPrintable(i)); // A4 landscape, in points
+        }
+    }
+
+    void printerGetsTheChosenPages()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed");
+        makeView(oneDistrict(100)); // 4 pages
+        const PageModel m = newReport("sample")->run();
+        const QString path = m_db->dir() + "/printed.pdf";
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            paintPages(&printer, m, 2, 3);
+        }
+        QProcess p;
+        p.start("pdftotext", {"-layout", path, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(text.count("List of Polling Stations"), 2);
+        QVERIFY2(text.contains(QRegularExpression("Page\\s+2\\s+of\\s+4")), qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression("Page\\s+3\\s+of\\s+4")));
+        QVERIFY(!text.contains(QRegularExpression("Page\\s+1\\s+of\\s+4")));
+        QVERIFY(text.contains("01@02@26") && text.contains("01@02@77"));
+        QVERIFY(!text.contains(QRegularExpression("01@02@25\\b")) && !text.contains("01@02@78"));
+    }
+
+    void exportToUnwritablePlaceSaysSo()
+    {
+        makeView(oneDistrict(1));
+        Viewer v;
+        v.setReportSource(newReport("sample"));
+        v.viewReport();
+        forms::scriptMessageBoxes(true);
+        forms::clearShownMessages();
+        QVERIFY(!v.exportTo(m_db->dir() + "/no/such/folder/x.pdf"));
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY(forms::shownTexts().first().contains("could not be written"));
+        forms::scriptMessageBoxes(false);
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
