@@ -2,6 +2,7 @@
 #include "entry.h"
 #include "entry_nigam.h"
 #include "forms.h"
+#include "list_frm.h"
 #include "mast_ent.h"
 #include "registry.h"
 
@@ -15,6 +16,7 @@ void registerWindows()
     shell::registerWindow(QStringLiteral("Entry"), [] { return forms::show<Entry>(); });
     shell::registerWindow(QStringLiteral("Entry_nigam"),
                           [] { return forms::show<Entry_nigam>(); });
+    shell::registerWindow(QStringLiteral("list_frm"), [] { return forms::show<list_frm>(); });
 }
 
 } // namespace geography

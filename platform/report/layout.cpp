@@ -318,7 +318,7 @@ private:
                 break;
             }
             page.texts.append(
-                TextItem{c.name, QRectF(x, y, c.width, c.height), text, c.font, c.alignment});
+                TextItem{c.name, QRectF(x, y, c.width, c.height), text, c.font, c.alignment, c.wrap});
         }
         m_y += b.height;
     }

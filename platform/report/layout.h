@@ -57,6 +57,7 @@ struct Control
     FunctionType function = FunctionType::Sum;       // Function
     Qt::Alignment alignment = Qt::AlignLeft;
     Font font;
+    bool wrap = false;     // a long text runs on to further lines inside the box
     double lineWidth = 15; // Line: pen width in twips
 };
 
@@ -120,6 +121,7 @@ struct TextItem
     QString text; // as stored: glyph codes for a glyph font
     Font font;
     Qt::Alignment alignment;
+    bool wrap = false;
 };
 
 struct LineItem

@@ -101,7 +101,8 @@ struct Parser
         Control c;
         c.name = o.value(QLatin1String("name")).toString();
         const QString where = QStringLiteral("control \"%1\" of %2").arg(c.name, band);
-        onlyKeys(o, {"name", "kind", "at", "caption", "field", "align", "font", "width"}, where);
+        onlyKeys(o, {"name", "kind", "at", "caption", "field", "align", "font", "width", "wrap"},
+                 where);
         const QString kind = o.value(QLatin1String("kind")).toString();
         if (kind == QLatin1String("label"))
             c.kind = ControlKind::Label;
@@ -147,6 +148,7 @@ struct Parser
         else
             fail(where + QStringLiteral(": align is left, center or right"));
         c.font = font(o.value(QLatin1String("font")), defaultFont, where);
+        c.wrap = o.value(QLatin1String("wrap")).toBool();
         return c;
     }
 
@@ -394,6 +396,14 @@ void paintPage(QPainter &p, const Page &page, double scale)
             last = &t.font;
         }
         const QString text = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
+        if (t.wrap) {
+            // Broken into lines at word ends, from the top of the box; what does not fit is cut.
+            p.save();
+            p.setClipRect(t.rect);
+            p.drawText(t.rect, int(t.alignment | Qt::AlignTop) | Qt::TextWordWrap, text);
+            p.restore();
+            continue;
+        }
         // Texts are centred on their box's height and may stand out of it above and below
         // (Devanagari is taller than its glyph-font size); a text wider than its box is cut.
         const QRectF r = t.rect.adjusted(0, -t.rect.height(), 0, t.rect.height());

@@ -1,0 +1,89 @@
+#include "list_frm.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "geolists.h"
+#include "globals.h"
+#include "lookups.h"
+#include "report.h"
+#include "reportviewers.h"
+
+namespace geography {
+
+void createPollingStationView(const QString &district, const QString &block)
+{
+    db::recreateView(QStringLiteral("temp_loc"),
+                     QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+                                    "poll_placenmcd FROM ele_loc WHERE dist = %1 AND tah = %2")
+                         .arg(db::quote(district), db::quote(block)));
+}
+
+QStringList blocksWithPlaces(const QString &district)
+{
+    QStringList names;
+    db::Statement s(QStringLiteral("SELECT DISTINCT tah FROM ele_loc WHERE dist = ? ORDER BY tah"),
+                    {district});
+    for (s.exec(); !s.eof(); s.moveNext())
+        names << s.text(0);
+    return names;
+}
+
+list_frm::list_frm() : Form(QStringLiteral("list_frm"))
+{
+    setWindowTitle(QStringLiteral("List of polling Station"));
+
+    Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
+    Frame1->setKrutiFont(true);
+    Frame1->setGeometry(10, 8, 460, 190);
+    Label1 = new forms::Label(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"));
+    Label1->setKrutiFont(true);
+    Label1->setGeometry(20, 30, 130, 30);
+    Label2 = new forms::Label(Frame1, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"));
+    Label2->setKrutiFont(true);
+    Label2->setGeometry(20, 76, 130, 30);
+    // Created in the focus order: Combo1, Combo2, Command1.
+    Combo1 = new forms::ComboBox(Frame1, QStringLiteral("Combo1"));
+    Combo1->setKrutiFont(true);
+    Combo1->setGeometry(160, 28, 270, 32);
+    Combo2 = new forms::ComboBox(Frame1, QStringLiteral("Combo2"));
+    Combo2->setKrutiFont(true);
+    Combo2->setGeometry(160, 74, 270, 32);
+    Command1 =
+        new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"));
+    Command1->setKrutiFont(true);
+    Command1->setGeometry(160, 130, 130, 36);
+    resize(480, 210);
+
+    on(Combo2, &forms::ComboBox::GotFocus, &list_frm::Combo2_GotFocus);
+    on(Command1, &forms::CommandButton::Click, &list_frm::Command1_Click);
+}
+
+void list_frm::Form_Load()
+{
+    shell::connect();
+    fillCombo(Combo1, districtNames());
+}
+
+// Closing without a print brings the backdrop back, as every data window does.
+void list_frm::Form_Unload(int &)
+{
+    if (!m_printed)
+        shell::first_show();
+}
+
+void list_frm::Combo2_GotFocus()
+{
+    fillCombo(Combo2, blocksWithPlaces(Combo1->text()));
+}
+
+void list_frm::Command1_Click()
+{
+    // A view that could not be re-created would still hold the last block's list: say why and
+    // print nothing rather than show the wrong list.
+    createPollingStationView(Combo1->text(), Combo2->text());
+    m_printed = true;
+    shell::showReport<shell::list_poll>(report::newReport(QStringLiteral("list")));
+    unload();
+}
+
+} // namespace geography
