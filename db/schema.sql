@@ -131,3 +131,8 @@ CREATE TABLE IF NOT EXISTS ele_loc1 (
 );
 CREATE INDEX IF NOT EXISTS ele_loc1_cd ON ele_loc1 (cd);
 CREATE INDEX IF NOT EXISTS ele_loc1_place ON ele_loc1 (dist, tah);
+
+-- The revision window finds rural places by gram panchayat, included village and polling centre.
+CREATE INDEX IF NOT EXISTS ele_loc_grampan ON ele_loc (grampan);
+CREATE INDEX IF NOT EXISTS ele_loc_inc_gram ON ele_loc (inc_gram);
+CREATE INDEX IF NOT EXISTS ele_loc_centre ON ele_loc (poll_statnmcd);

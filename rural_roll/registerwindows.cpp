@@ -1,3 +1,4 @@
+#include "entry_mod1.h"
 #include "forms.h"
 #include "registry.h"
 #include "search1.h"
@@ -8,6 +9,7 @@ namespace rural_roll {
 void registerWindows()
 {
     shell::registerWindow(QStringLiteral("search1"), [] { return forms::show<search1>(); });
+    shell::registerWindow(QStringLiteral("Entry_Mod1"), [] { return forms::show<Entry_Mod1>(); });
 }
 
 } // namespace rural_roll

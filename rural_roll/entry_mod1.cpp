@@ -1,0 +1,412 @@
+#include "entry_mod1.h"
+
+#include "backdrop.h"
+#include "filters.h"
+#include "geolists.h"
+#include "globals.h"
+#include "lookups.h"
+
+namespace rural_roll {
+
+namespace {
+
+const QString kCodeBlank = QStringLiteral("Code Can't be blank");
+const QString kSerialRange = QStringLiteral("Serial number is out of range");
+const QString kAgeRange = QStringLiteral("Age is out of range");
+const QString kYearNotNumber = QStringLiteral("Year must be a number");
+const QString kNoKind = QStringLiteral("Open this window from the revision menu");
+const QString kNoStation = QStringLiteral("No polling place has this polling station");
+const QString kNotChanged = QStringLiteral("Record not found: nothing changed");
+const QString kNotDeleted = QStringLiteral("Record not found: nothing deleted");
+const QString kModifyTitle = QStringLiteral("Modify");
+constexpr int kMaxSerial = 2147483647; // serial numbers are 32-bit
+constexpr int kMinSerial = -2147483647 - 1;
+
+} // namespace
+
+Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
+{
+    setWindowTitle(QStringLiteral("Apmargin/ Parivardhan/ Sansodhan/ Vilopan Details Form......"));
+    setOpenMaximized(true);
+
+    const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
+                          int y, int w) {
+        auto *l = new forms::Label(parent, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(x, y, w, 30);
+        return l;
+    };
+
+    // Created in the tab order: the location boxes, the entry boxes, the buttons, the list.
+    Frame2 = new forms::Frame(this, QStringLiteral("Frame2"));
+    Frame2->setGeometry(10, 6, 1000, 150);
+    const auto combo = [](QWidget *parent, const QString &name, int x, int y, int w) {
+        auto *c = new forms::ComboBox(parent, name);
+        c->setKrutiFont(true);
+        c->setGeometry(x, y, w, 32);
+        return c;
+    };
+    label(Frame2, QStringLiteral("Label1"), QStringLiteral("ftyk"), 12, 20, 150);
+    Combo1 = combo(Frame2, QStringLiteral("Combo1"), 170, 18, 300);
+    label(Frame2, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 500, 20, 170);
+    Combo2 = combo(Frame2, QStringLiteral("Combo2"), 680, 18, 300);
+    label(Frame2, QStringLiteral("Label3"), QStringLiteral("xzke iapk;r"), 12, 62, 150);
+    Combo3 = combo(Frame2, QStringLiteral("Combo3"), 170, 60, 300);
+    label(Frame2, QStringLiteral("Label4"), QStringLiteral("lfEefyr xzke"), 500, 62, 170);
+    Combo4 = combo(Frame2, QStringLiteral("Combo4"), 680, 60, 300);
+    label(Frame2, QStringLiteral("Label5"), QStringLiteral("ernku dsUnz dk uke"), 12, 104, 150);
+    Combo5 = combo(Frame2, QStringLiteral("Combo5"), 170, 102, 300);
+    label(Frame2, QStringLiteral("Label6"), QStringLiteral("ernku LFky dk uke"), 500, 104, 170);
+    Combo6 = combo(Frame2, QStringLiteral("Combo6"), 680, 102, 300);
+
+    Frame3 = new forms::Frame(this, QStringLiteral("Frame3"));
+    Frame3->setGeometry(10, 160, 1000, 150);
+    const auto text = [](QWidget *parent, const QString &name, bool kruti, int x, int y, int w) {
+        auto *t = new forms::TextBox(parent, name);
+        t->setKrutiFont(kruti);
+        t->setGeometry(x, y, w, 32);
+        return t;
+    };
+    label(Frame3, QStringLiteral("Label7"), QStringLiteral("dksM- la[;k"), 12, 20, 110);
+    Text1 = text(Frame3, QStringLiteral("Text1"), true, 130, 18, 140);
+    label(Frame3, QStringLiteral("Label8"), QStringLiteral("vuqØekad"), 290, 20, 90);
+    Text2 = text(Frame3, QStringLiteral("Text2"), false, 390, 18, 90);
+    label(Frame3, QStringLiteral("Label9"), QStringLiteral("okMZ Ø0 la0"), 500, 20, 100);
+    Text3 = text(Frame3, QStringLiteral("Text3"), true, 610, 18, 90);
+    label(Frame3, QStringLiteral("Label10"), QStringLiteral("x`g Ø0@ekS0"), 720, 20, 110);
+    Text4 = text(Frame3, QStringLiteral("Text4"), true, 840, 18, 140);
+    label(Frame3, QStringLiteral("Label11"), QStringLiteral("izdkj"), 12, 62, 110);
+    Combo7 = combo(Frame3, QStringLiteral("Combo7"), 130, 60, 250);
+    Combo7->setEnabled(false); // the kind is fixed by the menu item
+    label(Frame3, QStringLiteral("Label12"), QStringLiteral("ernkrk dk uke"), 400, 62, 120);
+    Text5 = text(Frame3, QStringLiteral("Text5"), true, 530, 60, 450);
+    label(Frame3, QStringLiteral("Label14"), QStringLiteral("ekrk@firk@ifr dk uke"), 12, 104, 180);
+    Text6 = text(Frame3, QStringLiteral("Text6"), true, 200, 102, 330);
+    label(Frame3, QStringLiteral("Label15"), QStringLiteral("fyax"), 545, 104, 50);
+    Text7 = combo(Frame3, QStringLiteral("Text7"), 600, 102, 100);
+    label(Frame3, QStringLiteral("Label16"), QStringLiteral("vk;q"), 715, 104, 50);
+    Text8 = text(Frame3, QStringLiteral("Text8"), false, 770, 102, 60);
+    label(Frame3, QStringLiteral("Label17"), QStringLiteral("o\"kZ"), 845, 104, 40);
+    Combo8 = new forms::ComboBox(Frame3, QStringLiteral("Combo8"));
+    Combo8->setGeometry(890, 102, 90, 32);
+
+    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
+        auto *b = new forms::CommandButton(parent, name, caption);
+        b->setKrutiFont(true);
+        b->setGeometry(x, 12, 120, 36);
+        return b;
+    };
+    Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
+    Frame1->setGeometry(10, 314, 560, 56);
+    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("bUlVZ"), 12);
+    Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 148);
+    Command8->setEnabled(false);
+    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("fMyhV"), 284);
+    Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 420);
+    Frame4 = new forms::Frame(this, QStringLiteral("Frame4"));
+    Frame4->setGeometry(580, 314, 150, 56);
+    Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 14);
+
+    ls1 = new forms::ListView(this, QStringLiteral("ls1"));
+    ls1->setGeometry(10, 378, 1000, 300);
+    ls1->setCheckBoxes(true);
+    ls1->setColumns(
+        {QStringLiteral("dksM- la[;k"), QStringLiteral("vuqØekad"), QStringLiteral("okMZ Ø0 la0"),
+         QStringLiteral("irk ¼x`g Ø0@ekS0 ;fn dksbZ gks½"), QStringLiteral("ernkrk dk uke"),
+         QStringLiteral("ekrk@firk@ifr dk uke"), QStringLiteral("fyax"),
+         QStringLiteral("vk;q 1 tuojh 2005 dks"), QStringLiteral("o\"kZ")},
+        {100, 70, 80, 150, 170, 170, 60, 90, 60});
+    for (int c = 0; c < 9; ++c)
+        ls1->setColumnKruti(c, true);
+    Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("vfUre Øekad"), 10, 684, 140);
+    Label20 = new forms::Label(this, QStringLiteral("Label20"));
+    Label20->setGeometry(160, 684, 120, 30);
+
+    // Enter in a location box moves to the next; from the station box to the list, which leaves
+    // the station box and so chooses the place.
+    forms::enterChain({Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, ls1});
+
+    on(Combo2, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo2_GotFocus);
+    on(Combo3, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo3_GotFocus);
+    on(Combo4, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo4_GotFocus);
+    on(Combo5, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo5_GotFocus);
+    on(Combo6, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo6_GotFocus);
+    on(Combo6, &forms::ComboBox::LostFocus, &Entry_Mod1::Combo6_LostFocus);
+    on(Command1, &forms::CommandButton::Click, &Entry_Mod1::Command1_Click);
+    on(Command8, &forms::CommandButton::Click, &Entry_Mod1::Command8_Click);
+    on(Command10, &forms::CommandButton::Click, &Entry_Mod1::Command10_Click);
+    on(Command25, &forms::CommandButton::Click, &Entry_Mod1::Command25_Click);
+    on(Command9, &forms::CommandButton::Click, &Entry_Mod1::Command9_Click);
+    on(ls1, &forms::ListView::DblClick, &Entry_Mod1::ls1_DblClick);
+    on(Text5, &forms::TextBox::LostFocus, &Entry_Mod1::Text5_LostFocus);
+    on(Text6, &forms::TextBox::LostFocus, &Entry_Mod1::Text6_LostFocus);
+}
+
+void Entry_Mod1::Form_Load()
+{
+    // The kind is taken once: a later revision item of the menu only brings this window to the
+    // front, and its list, its kind box and its saves keep to the kind it was opened with.
+    m_kind = revisionKind(shell::rev_type_gram).value_or(RevisionKind{});
+
+    shell::connect();
+    geography::fillCombo(Combo1, geography::districtNames());
+    Frame1->setEnabled(false);
+    Frame2->setEnabled(true);
+    Frame3->setEnabled(false);
+    Text7->clear();
+    Text7->addItem(QStringLiteral("L=h"));
+    Text7->addItem(QStringLiteral("iq0"));
+    Combo7->setText(m_kind.name);
+    Combo8->clear();
+    for (int year = 2004; year <= 2020; ++year)
+        Combo8->addItem(QString::number(year));
+    Combo8->setText(QStringLiteral("2006"));
+}
+
+void Entry_Mod1::Form_Activate()
+{
+    // With the location boxes disabled (a row loaded for change) the focus goes to the row.
+    if (Combo1->isEnabled())
+        Combo1->setFocus();
+    else
+        Text2->setFocus();
+}
+
+void Entry_Mod1::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+// Each location box refills itself when it gains the focus. A name that matches nothing leaves
+// the boxes below it empty (and forgets the code found before, so no list of another unit shows).
+void Entry_Mod1::Combo2_GotFocus()
+{
+    Combo2->clear();
+    st().dist_code = geography::districtCode(Combo1->text());
+    if (st().dist_code)
+        geography::fillCombo(Combo2, geography::blockNames(*st().dist_code));
+}
+
+void Entry_Mod1::Combo3_GotFocus()
+{
+    Combo3->clear();
+    st().block_code.reset();
+    if (!st().dist_code)
+        return;
+    st().block_code = geography::blockCode(*st().dist_code, Combo2->text());
+    if (st().block_code)
+        geography::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *st().block_code));
+}
+
+void Entry_Mod1::Combo4_GotFocus()
+{
+    Combo4->clear();
+    geography::fillCombo(Combo4, includedVillages(Combo3->text()));
+}
+
+void Entry_Mod1::Combo5_GotFocus()
+{
+    Combo5->clear();
+    geography::fillCombo(Combo5, pollingCentres(Combo3->text(), Combo4->text()));
+}
+
+void Entry_Mod1::Combo6_GotFocus()
+{
+    Combo6->clear();
+    geography::fillCombo(Combo6, pollingStations(Combo5->text()));
+}
+
+// Leaving the station box chooses the place: its code keys the list and fills the code box.
+void Entry_Mod1::Combo6_LostFocus()
+{
+    const QString station = Combo6->text();
+    const std::optional<QString> cd = stationCode(station);
+    st().chosenCode = cd.value_or(QString());
+    if (!cd && !station.trimmed().isEmpty())
+        forms::MsgBox(kNoStation);
+    clear();
+    Frame3->setEnabled(true);
+    Frame2->setEnabled(true);
+    Frame1->setEnabled(true);
+    Text1->setText(st().chosenCode);
+    Text2->setFocus();
+}
+
+void Entry_Mod1::setLocationEnabled(bool on)
+{
+    for (forms::ComboBox *box : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6})
+        box->setEnabled(on);
+}
+
+// Each step goes on when the one before fails (the failure is shown): a list that cannot be read
+// stays empty.
+void Entry_Mod1::clear()
+{
+    for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
+        box->setText(QString());
+    Text7->setText(QString());
+    Combo7->setText(m_kind.name);
+    setLocationEnabled(true);
+    ls1->clear();
+    Label20->setCaption(QString());
+    const QString cd = st().chosenCode;
+    forms::guard([&] { ls1->setRows(revisionEntries(cd, m_kind.letter)); });
+    forms::guard([&] {
+        const std::optional<qint64> last = lastRevisionSerial(cd, ls1->rowCount() > 0);
+        Label20->setCaption(last ? QString::number(*last) : QString());
+    });
+}
+
+std::optional<RevisionEntry> Entry_Mod1::boxEntry()
+{
+    RevisionEntry e;
+    e.cd = Text1->text();
+    const std::optional<int> sno = wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
+    if (!sno) {
+        forms::MsgBox(kSerialRange);
+        Text2->setFocus();
+        return std::nullopt;
+    }
+    e.sno = *sno;
+    e.vno = Text3->text();
+    e.add_hno = Text4->text();
+    e.nm = Text5->text();
+    e.fh_nm = Text6->text();
+    e.sex = Text7->text();
+    const std::optional<int> age = wholeNumber(Text8->text(), kMinAge, kMaxAge);
+    if (!age) {
+        forms::MsgBox(kAgeRange);
+        Text8->setFocus();
+        return std::nullopt;
+    }
+    e.age = *age;
+    return e;
+}
+
+// Insert: the entry (and on the place's first entry its copy in ele_loc1) in one transaction.
+// An entry needs a place code: one without would belong to no place.
+void Entry_Mod1::Command1_Click()
+{
+    if (m_kind.letter.isEmpty()) {
+        forms::MsgBox(kNoKind);
+        return;
+    }
+    if (Text1->text().trimmed().isEmpty()) {
+        forms::MsgBox(kCodeBlank);
+        Text1->setFocus();
+        return;
+    }
+    const std::optional<RevisionEntry> e = boxEntry();
+    if (!e)
+        return;
+    const std::optional<int> yr = yearNumber(Combo8->text());
+    if (!yr) {
+        forms::MsgBox(kYearNotNumber);
+        Combo8->setFocus();
+        return;
+    }
+    const RevisionPlace place{Combo1->text(), Combo2->text(), Combo3->text(),
+                              Combo4->text(), Combo5->text(), Combo6->text()};
+    insertRevisionEntry(*e, m_kind, *yr, place);
+    clear();
+    Text1->setText(e->cd);
+}
+
+void Entry_Mod1::ls1_DblClick()
+{
+    st().rememberedCode.clear();
+    st().rememberedSno.reset();
+    for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
+        box->setText(QString());
+    Text7->setText(QString());
+
+    int ticked = 0;
+    for (int r = 0; r < ls1->rowCount(); ++r)
+        ticked += ls1->isChecked(r) ? 1 : 0;
+    if (ticked > 1) {
+        forms::MsgBox(QStringLiteral("Please Clear the all check box"));
+        return;
+    }
+    const int row = ls1->selectedRow();
+    if (row < 0)
+        return;
+    const QString code = ls1->cell(row, 0);
+    const QString serial = ls1->cell(row, 1);
+    if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + serial,
+                      forms::vbOKCancel, kModifyTitle) != forms::vbOK)
+        return;
+    st().rememberedCode = code;
+    st().rememberedSno = serial.toInt();
+    Frame1->setEnabled(true);
+    Command10->setEnabled(true);
+    Command8->setEnabled(true);
+    setLocationEnabled(false);
+
+    if (const std::optional<QStringList> entry = revisionEntry(code, *st().rememberedSno)) {
+        const QList<forms::TextBox *> boxes{Text1, Text2, Text3, Text4, Text5, Text6};
+        for (int c = 0; c < boxes.size(); ++c)
+            boxes[c]->setText(entry->value(c));
+        Text7->setText(entry->value(6));
+        Text8->setText(entry->value(7));
+    }
+}
+
+// Change: rewrites the remembered entry of the place in the code box; kind and year stay.
+void Entry_Mod1::Command8_Click()
+{
+    const std::optional<RevisionEntry> e = boxEntry();
+    if (!e)
+        return;
+    const int changed =
+        st().rememberedSno ? changeRevisionEntry(e->cd, *st().rememberedSno, *e) : 0;
+    if (changed == 0) {
+        forms::MsgBox(kNotChanged);
+        return;
+    }
+    forms::MsgBox(QStringLiteral("Record Update"));
+    clear();
+}
+
+// Delete: every entry of the place in the code box with the serial in the serial box.
+void Entry_Mod1::Command10_Click()
+{
+    const QString cd = Text1->text();
+    const std::optional<int> sno = wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
+    if (!sno) {
+        forms::MsgBox(kSerialRange);
+        Text2->setFocus();
+        return;
+    }
+    if (forms::MsgBox(QStringLiteral("Do you want to delete the Sno ") + QString::number(*sno),
+                      forms::vbOKCancel) != forms::vbOK)
+        return;
+    if (deleteRevisionEntries(cd, *sno) == 0) {
+        forms::MsgBox(kNotDeleted);
+        return;
+    }
+    forms::MsgBox(QStringLiteral("Record Deleted"));
+    clear();
+}
+
+void Entry_Mod1::Command25_Click()
+{
+    clear();
+}
+
+void Entry_Mod1::Command9_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+void Entry_Mod1::Text5_LostFocus()
+{
+    Text5->setText(shell::closingQuotes(Text5->text()));
+}
+
+void Entry_Mod1::Text6_LostFocus()
+{
+    Text6->setText(shell::closingQuotes(Text6->text()));
+}
+
+} // namespace rural_roll

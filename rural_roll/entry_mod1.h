@@ -1,0 +1,92 @@
+// The roll revision window: records the yearly additions, corrections and deletions of the rural
+// roll (Voter_list1) for one polling place at a time, and copies the place into ele_loc1 on its
+// first entry. The kind comes from the menu item that opened the window (rev_type_gram) and is
+// fixed when the window loads.
+#pragma once
+
+#include "forms.h"
+#include "revision.h"
+
+#include <optional>
+
+namespace rural_roll {
+
+class Entry_Mod1 : public forms::Form
+{
+    Q_OBJECT
+public:
+    Entry_Mod1();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int &Cancel) override;
+
+    void Combo2_GotFocus();
+    void Combo3_GotFocus();
+    void Combo4_GotFocus();
+    void Combo5_GotFocus();
+    void Combo6_GotFocus();
+    void Combo6_LostFocus();
+    void Command1_Click();  // insert
+    void Command8_Click();  // change
+    void Command10_Click(); // delete
+    void Command25_Click(); // clear
+    void Command9_Click();  // close
+    void ls1_DblClick();
+    void Text5_LostFocus();
+    void Text6_LostFocus();
+    void clear(); // empties the entry boxes, refills the list and the last serial
+
+    // The kind the window serves, fixed by its load.
+    const RevisionKind &kind() const { return m_kind; }
+
+    // Values kept beside the controls for the whole run.
+    struct State
+    {
+        QString chosenCode;            // place of the last station choice; keys the list
+        std::optional<int> dist_code;  // district of the last look-up
+        std::optional<int> block_code; // block of the last look-up
+        QString rememberedCode;        // row chosen by double-click ("" when none)
+        std::optional<int> rememberedSno;
+    };
+    static State &st() { return forms::state<State>(); }
+
+    forms::Frame *Frame2;
+    forms::ComboBox *Combo1;
+    forms::ComboBox *Combo2;
+    forms::ComboBox *Combo3;
+    forms::ComboBox *Combo4;
+    forms::ComboBox *Combo5;
+    forms::ComboBox *Combo6;
+    forms::Frame *Frame3;
+    forms::TextBox *Text1;
+    forms::TextBox *Text2;
+    forms::TextBox *Text3;
+    forms::TextBox *Text4;
+    forms::ComboBox *Combo7;
+    forms::TextBox *Text5;
+    forms::TextBox *Text6;
+    forms::ComboBox *Text7;
+    forms::TextBox *Text8;
+    forms::ComboBox *Combo8;
+    forms::Frame *Frame1;
+    forms::CommandButton *Command1;
+    forms::CommandButton *Command8;
+    forms::CommandButton *Command10;
+    forms::CommandButton *Command25;
+    forms::Frame *Frame4;
+    forms::CommandButton *Command9;
+    forms::ListView *ls1;
+    forms::Label *Label13;
+    forms::Label *Label20;
+
+private:
+    // The entry as the boxes hold it; with a message and the focus on the box at fault, no value
+    // when a number box holds a number out of range.
+    std::optional<RevisionEntry> boxEntry();
+    void setLocationEnabled(bool on);
+
+    RevisionKind m_kind;
+};
+
+} // namespace rural_roll

@@ -1,0 +1,189 @@
+#include "revision.h"
+
+#include "db.h"
+
+#include <cmath>
+
+namespace rural_roll {
+
+namespace {
+
+const RevisionKind kKinds[] = {
+    {QStringLiteral("P"), QStringLiteral("ifjo/kZu"), QStringLiteral("par")},
+    {QStringLiteral("S"), QStringLiteral("la'kks/ku"), QStringLiteral("san")},
+    {QStringLiteral("A"), QStringLiteral("viektZu@foyksiu"), QStringLiteral("apm")},
+};
+
+QStringList column(const QString &sql, std::initializer_list<QVariant> values)
+{
+    QStringList out;
+    db::Statement s(sql, values);
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
+} // namespace
+
+std::optional<RevisionKind> revisionKind(const QString &letter)
+{
+    for (const RevisionKind &k : kKinds) {
+        if (k.letter == letter)
+            return k;
+    }
+    return std::nullopt;
+}
+
+QString revisionKindLetter(const QString &name)
+{
+    for (const RevisionKind &k : kKinds) {
+        if (k.name == name)
+            return k.letter;
+    }
+    return {};
+}
+
+std::optional<int> wholeNumber(const QString &text, int min, int max)
+{
+    const double v = std::nearbyint(db::val(text)); // the default rounding: halves to even
+    if (!(v >= min && v <= max))
+        return std::nullopt;
+    return int(v);
+}
+
+std::optional<int> yearNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int year = t.toInt(&ok);
+    return ok ? std::optional<int>(year) : std::nullopt;
+}
+
+void copyPlaceForRevision(const QString &cd, const RevisionKind &kind, const RevisionPlace &place)
+{
+    // The flag column is one of three fixed names, never typed text.
+    const int rows =
+        db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1 WHERE cd = ?"), {cd}).toInt();
+    if (rows == 0) {
+        db::Statement s(QStringLiteral("INSERT INTO ele_loc1 (cd, dist, tah, grampan, inc_gram, "
+                                       "poll_statnmcd, poll_placenmcd, %1) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(kind.flagColumn));
+        s.bind(cd);
+        for (int c = 0; c < 6; ++c)
+            s.bind(place.value(c));
+        s.bind(kind.letter);
+        s.exec();
+        return;
+    }
+    db::execute(QStringLiteral("UPDATE ele_loc1 SET %1 = ? WHERE cd = ? AND %1 IS NULL")
+                    .arg(kind.flagColumn),
+                {kind.letter, cd});
+}
+
+void insertRevisionEntry(const RevisionEntry &entry, const RevisionKind &kind, int yr,
+                         const RevisionPlace &place)
+{
+    db::Transaction t;
+    copyPlaceForRevision(entry.cd, kind, place);
+    db::execute(QStringLiteral("INSERT INTO Voter_list1 (cd, sno, vno, add_hno, nm, fh_nm, sex, "
+                               "age, type, yr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {entry.cd, entry.sno, entry.vno, entry.add_hno, entry.nm, entry.fh_nm, entry.sex,
+                 entry.age, kind.letter, yr});
+    t.commit();
+}
+
+int changeRevisionEntry(const QString &cd, int sno, const RevisionEntry &entry)
+{
+    return db::execute(QStringLiteral("UPDATE Voter_list1 SET sno = ?, vno = ?, add_hno = ?, "
+                                      "nm = ?, fh_nm = ?, sex = ?, age = ? "
+                                      "WHERE cd = ? AND sno = ?"),
+                       {entry.sno, entry.vno, entry.add_hno, entry.nm, entry.fh_nm, entry.sex,
+                        entry.age, cd, sno});
+}
+
+int deleteRevisionEntries(const QString &cd, int sno)
+{
+    return db::execute(QStringLiteral("DELETE FROM Voter_list1 WHERE cd = ? AND sno = ?"),
+                       {cd, sno});
+}
+
+QList<QStringList> revisionEntries(const QString &cd, const QString &kindLetter)
+{
+    QList<QStringList> rows;
+    db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, yr "
+                                   "FROM Voter_list1 WHERE cd = ? AND type = ? ORDER BY sno"),
+                    {cd, kindLetter});
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QStringList cells;
+        for (int c = 0; c < 9; ++c)
+            cells << s.text(c);
+        rows << cells;
+    }
+    return rows;
+}
+
+std::optional<QStringList> revisionEntry(const QString &cd, int sno)
+{
+    db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age "
+                                   "FROM Voter_list1 WHERE cd = ? AND sno = ?"),
+                    {cd, sno});
+    s.exec();
+    if (s.eof())
+        return std::nullopt;
+    QStringList cells;
+    for (int c = 0; c < 8; ++c)
+        cells << s.text(c);
+    return cells;
+}
+
+std::optional<qint64> lastRevisionSerial(const QString &cd, bool kindListed)
+{
+    const QVariant v =
+        db::scalar(kindListed ? QStringLiteral("SELECT max(sno) FROM Voter_list1 WHERE cd = ?")
+                              : QStringLiteral("SELECT max(sno) FROM Voter_list WHERE cd = ?"),
+                   {cd});
+    if (v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+QStringList includedVillages(const QString &grampan)
+{
+    return column(QStringLiteral("SELECT DISTINCT inc_gram FROM ele_loc WHERE grampan = ?"),
+                  {grampan});
+}
+
+QStringList pollingCentres(const QString &grampan, const QString &incGram)
+{
+    if (incGram == kNoVillage)
+        return column(
+            QStringLiteral("SELECT DISTINCT poll_statnmcd FROM ele_loc WHERE grampan = ?"),
+            {grampan});
+    return column(QStringLiteral("SELECT DISTINCT poll_statnmcd FROM ele_loc WHERE inc_gram = ?"),
+                  {incGram});
+}
+
+QStringList pollingStations(const QString &pollStatnmcd)
+{
+    return column(QStringLiteral("SELECT poll_placenmcd FROM ele_loc WHERE poll_statnmcd = ?"),
+                  {pollStatnmcd});
+}
+
+std::optional<QString> stationCode(const QString &pollPlacenmcd)
+{
+    const QVariant v =
+        db::scalar(QStringLiteral("SELECT cd FROM ele_loc WHERE poll_placenmcd = ? ORDER BY cd"),
+                   {pollPlacenmcd});
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+} // namespace rural_roll

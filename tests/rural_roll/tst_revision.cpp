@@ -1,0 +1,315 @@
+// Rules of the roll revision: what a save of each kind writes (the entry and the place's copy in
+// ele_loc1 with its flags, in one transaction), change and delete by place and serial, the list
+// and the last serial, the place cascade, and the number rules of the boxes.
+#include "db.h"
+#include "revision.h"
+#include "testdatabase.h"
+
+#include <QTest>
+
+using namespace rural_roll;
+
+namespace {
+
+const RevisionPlace kPlace{QStringLiteral("ftyk"), QStringLiteral("fo"),  QStringLiteral("xzke"),
+                           QStringLiteral("l"),    QStringLiteral("d 1"), QStringLiteral("L 1")};
+
+RevisionEntry entry(const QString &cd, int sno, const QString &nm = QStringLiteral("jke"))
+{
+    return {cd,
+            sno,
+            QStringLiteral("3"),
+            QStringLiteral("12"),
+            nm,
+            QStringLiteral("f"),
+            QStringLiteral("iq0"),
+            30};
+}
+
+RevisionKind kind(const QString &letter)
+{
+    return revisionKind(letter).value();
+}
+
+// The flags of the place's ele_loc1 rows, "-" for NULL: "P--" has the addition flag only.
+QStringList flags(const QString &cd)
+{
+    QStringList out;
+    db::Statement s(QStringLiteral("SELECT par, san, apm FROM ele_loc1 WHERE cd = ?"), {cd});
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QString f;
+        for (int c = 0; c < 3; ++c)
+            f += s.isNull(c) ? QStringLiteral("-") : s.text(c);
+        out << f;
+    }
+    return out;
+}
+
+// The place's entries as "sno/type/yr/nm", in serial order.
+QStringList entries(const QString &cd)
+{
+    QStringList out;
+    db::Statement s(QStringLiteral("SELECT sno, type, yr, nm FROM Voter_list1 WHERE cd = ? "
+                                   "ORDER BY sno, type, yr"),
+                    {cd});
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << QStringList{s.text(0), s.text(1), s.text(2), s.text(3)}.join(u'/');
+    return out;
+}
+
+} // namespace
+
+class TestRevision : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+
+private slots:
+    void init() { m_db = std::make_unique<TestDatabase>(); }
+    void cleanup() { m_db.reset(); }
+
+    void kinds_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("addition") << "P" << QStringLiteral("ifjo/kZu") << "par";
+        QTest::newRow("correction") << "S" << QStringLiteral("la'kks/ku") << "san";
+        QTest::newRow("deletion") << "A" << QStringLiteral("viektZu@foyksiu") << "apm";
+    }
+    void kinds()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, name);
+        QFETCH(QString, flag);
+        const std::optional<RevisionKind> k = revisionKind(letter);
+        QVERIFY(k);
+        QCOMPARE(k->name, name);
+        QCOMPARE(k->flagColumn, flag);
+        QCOMPARE(revisionKindLetter(name), letter);
+    }
+
+    void unknownKinds()
+    {
+        QVERIFY(!revisionKind(QString()));
+        QVERIFY(!revisionKind(QStringLiteral("p")));
+        QCOMPARE(revisionKindLetter(QStringLiteral("ifjo")), QString());
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("value"); // -1 for none
+        QTest::newRow("empty is 0") << "" << 0 << 100 << 0;
+        QTest::newRow("leading number") << " 7 yrs" << 0 << 100 << 7;
+        QTest::newRow("not a number is 0") << "abc" << 0 << 100 << 0;
+        QTest::newRow("half rounds to even, down") << "2.5" << 0 << 100 << 2;
+        QTest::newRow("half rounds to even, up") << "3.5" << 0 << 100 << 4;
+        QTest::newRow("upper bound") << "32767" << -32768 << 32767 << 32767;
+        QTest::newRow("beyond 16 bits") << "32768" << -32768 << 32767 << -1;
+        QTest::newRow("huge") << "1e40" << -32768 << 32767 << -1;
+        QTest::newRow("below the range") << "-1" << 0 << 100 << -1;
+    }
+    void numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, value);
+        const std::optional<int> n = wholeNumber(text, min, max);
+        QCOMPARE(n.has_value(), value != -1);
+        if (n)
+            QCOMPARE(*n, value);
+    }
+
+    void years_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("year"); // -1 for none
+        QTest::newRow("listed year") << "2006" << 2006;
+        QTest::newRow("blanks around") << " 2010 " << 2010;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("letters") << "20o6" << -1;
+        QTest::newRow("decimal") << "2006.5" << -1;
+        QTest::newRow("sign") << "-2006" << -1;
+        QTest::newRow("beyond 32 bits") << "99999999999" << -1;
+    }
+    void years()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, year);
+        const std::optional<int> y = yearNumber(text);
+        QCOMPARE(y.has_value(), year != -1);
+        if (y)
+            QCOMPARE(*y, year);
+    }
+
+    // The first entry of a place copies it with its kind's flag; entries of the other kinds set
+    // their flags on the same row (one row per place), so the revised roll lists them all.
+    void firstEntryCopiesThePlace_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second"); // after an entry of kind P (or S for P)
+        QTest::newRow("addition") << "P"
+                                  << "P--"
+                                  << "PS-";
+        QTest::newRow("correction") << "S"
+                                    << "-S-"
+                                    << "PS-";
+        QTest::newRow("deletion") << "A"
+                                  << "--A"
+                                  << "P-A";
+    }
+    void firstEntryCopiesThePlace()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QString cd = QStringLiteral("01@02@1");
+        insertRevisionEntry(entry(cd, 5), kind(letter), 2006, kPlace);
+        QCOMPARE(flags(cd), QStringList{first});
+        QCOMPARE(entries(cd), QStringList{"5/" + letter + "/2006/jke"});
+        db::Statement s(QStringLiteral("SELECT * FROM ele_loc1"));
+        s.exec();
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(s.text(c), (QStringList{cd} + kPlace).at(c));
+        db::Statement v(QStringLiteral("SELECT * FROM Voter_list1"));
+        v.exec();
+        QCOMPARE(v.text(2), QStringLiteral("3"));
+        QCOMPARE(v.text(3), QStringLiteral("12"));
+        QCOMPARE(v.text(5), QStringLiteral("f"));
+        QCOMPARE(v.text(6), QStringLiteral("iq0"));
+        QCOMPARE(v.integer(7), 30);
+
+        // The same kind again adds no second place row; another kind adds its flag.
+        insertRevisionEntry(entry(cd, 6), kind(letter), 2007, kPlace);
+        QCOMPARE(flags(cd), QStringList{first});
+        const QString other =
+            letter == QLatin1String("P") ? QStringLiteral("S") : QStringLiteral("P");
+        insertRevisionEntry(entry(cd, 7), kind(other), 2007, kPlace);
+        QCOMPARE(flags(cd), QStringList{second});
+        QCOMPARE(entries(cd).size(), 3);
+    }
+
+    // A place already copied keeps its names: later entries do not rewrite them.
+    void laterEntriesKeepThePlaceCopy()
+    {
+        const QString cd = QStringLiteral("01@02@1");
+        insertRevisionEntry(entry(cd, 1), kind("P"), 2006, kPlace);
+        insertRevisionEntry(entry(cd, 2), kind("A"), 2006, {"x", "x", "x", "x", "x", "x"});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT tah FROM ele_loc1 WHERE cd = ?"), {cd}),
+                 QVariant(QStringLiteral("fo")));
+    }
+
+    // A failed entry leaves no place copy behind (and a failed copy no entry).
+    void failedSaveWritesNothing()
+    {
+        const QString cd = QStringLiteral("01@02@1");
+        db::execute(QStringLiteral("CREATE TRIGGER no_entries BEFORE INSERT ON Voter_list1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        QVERIFY_THROWS_EXCEPTION(db::Error,
+                                 insertRevisionEntry(entry(cd, 1), kind("S"), 2006, kPlace));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1")).toInt(), 0);
+        db::execute(QStringLiteral("DROP TRIGGER no_entries"));
+
+        insertRevisionEntry(entry(cd, 1), kind("P"), 2006, kPlace);
+        db::execute(QStringLiteral("CREATE TRIGGER no_flags BEFORE UPDATE ON ele_loc1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        QVERIFY_THROWS_EXCEPTION(db::Error,
+                                 insertRevisionEntry(entry(cd, 2), kind("A"), 2006, kPlace));
+        QCOMPARE(entries(cd), QStringList{"1/P/2006/jke"});
+        QCOMPARE(flags(cd), QStringList{"P--"});
+    }
+
+    // Texts are stored as typed, apostrophes included (a Hindi letter in the glyph encoding).
+    void textsAreStoredAsTyped()
+    {
+        const QString cd = QStringLiteral("01@02@1");
+        const RevisionPlace place{"d'", "t'", "g'", "i'", "c'", "s'"};
+        RevisionEntry e = entry(cd, 1, QStringLiteral("jk'e"));
+        e.vno = QStringLiteral("1'); DROP TABLE Voter_list1; --");
+        insertRevisionEntry(e, kind("P"), 2006, place);
+        QCOMPARE(entries(cd), QStringList{"1/P/2006/jk'e"});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT vno FROM Voter_list1")).toString(), e.vno);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT poll_placenmcd FROM ele_loc1")).toString(),
+                 QStringLiteral("s'"));
+    }
+
+    // Change and delete address entries by place and serial only, over every kind and year.
+    void changeAndDeleteByPlaceAndSerial()
+    {
+        const QString cd = QStringLiteral("01@02@1");
+        const QString other = QStringLiteral("01@02@2");
+        insertRevisionEntry(entry(cd, 4, QStringLiteral("a")), kind("P"), 2006, kPlace);
+        insertRevisionEntry(entry(cd, 4, QStringLiteral("b")), kind("P"), 2006, kPlace);
+        insertRevisionEntry(entry(cd, 4, QStringLiteral("c")), kind("S"), 2008, kPlace);
+        insertRevisionEntry(entry(cd, 9, QStringLiteral("d")), kind("P"), 2006, kPlace);
+        insertRevisionEntry(entry(other, 4, QStringLiteral("e")), kind("P"), 2006, kPlace);
+
+        // The change may move the entries to a new serial; kind and year stay.
+        QCOMPARE(changeRevisionEntry(cd, 4, entry(cd, 6, QStringLiteral("n"))), 3);
+        QCOMPARE(entries(cd),
+                 (QStringList{"6/P/2006/n", "6/P/2006/n", "6/S/2008/n", "9/P/2006/d"}));
+        QCOMPARE(changeRevisionEntry(cd, 4, entry(cd, 6)), 0);
+        QCOMPARE(entries(other), QStringList{"4/P/2006/e"});
+
+        // Deleting leaves the gap: nothing is renumbered; the place copy stays.
+        QCOMPARE(deleteRevisionEntries(cd, 6), 3);
+        QCOMPARE(entries(cd), QStringList{"9/P/2006/d"});
+        QCOMPARE(deleteRevisionEntries(cd, 6), 0);
+        QCOMPARE(flags(cd), QStringList{"PS-"});
+        QCOMPARE(entries(other), QStringList{"4/P/2006/e"});
+    }
+
+    // The list holds the place's entries of one kind, every year, by serial; the last serial is
+    // taken over every kind once the kind has entries, from the original roll before.
+    void listAndLastSerial()
+    {
+        const QString cd = QStringLiteral("01@02@1");
+        db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno) VALUES (?, 40), (?, 41), "
+                                   "('01@02@2', 90)"),
+                    {cd, cd});
+        QVERIFY(revisionEntries(cd, QStringLiteral("P")).isEmpty());
+        QCOMPARE(lastRevisionSerial(cd, false), std::optional<qint64>(41));
+        QCOMPARE(lastRevisionSerial(QStringLiteral("09@09@9"), false), std::nullopt);
+
+        insertRevisionEntry(entry(cd, 44), kind("P"), 2007, kPlace);
+        insertRevisionEntry(entry(cd, 42), kind("P"), 2006, kPlace);
+        insertRevisionEntry(entry(cd, 50), kind("A"), 2006, kPlace);
+        const QList<QStringList> rows = revisionEntries(cd + u' ', QStringLiteral("P"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0), (QStringList{cd, "42", "3", "12", "jke", "f", "iq0", "30", "2006"}));
+        QCOMPARE(rows.at(1).at(1), QStringLiteral("44"));
+        QCOMPARE(rows.at(1).at(8), QStringLiteral("2007"));
+        QCOMPARE(lastRevisionSerial(cd, true), std::optional<qint64>(50));
+        QCOMPARE(revisionEntries(cd, QStringLiteral("S")).size(), 0);
+
+        QCOMPARE(revisionEntry(cd, 44)->mid(0, 8),
+                 (QStringList{cd, "44", "3", "12", "jke", "f", "iq0", "30"}));
+        QVERIFY(!revisionEntry(cd, 43));
+    }
+
+    // The cascade goes by names alone; "ugh" (none) lists the gram panchayat's centres.
+    void placeCascade()
+    {
+        db::execute(QStringLiteral("INSERT INTO ele_loc VALUES "
+                                   "('01@02@1', 'D', 'T', 'G', 'v1', 'c1', 's1'), "
+                                   "('01@02@2', 'D', 'T', 'G', 'v1', 'c1', 's2'), "
+                                   "('01@02@3', 'D', 'T', 'G', 'v2', 'c2', 's3'), "
+                                   "('01@03@1', 'D', 'U', 'H', 'v3', 'c3', 's1')"));
+        QCOMPARE(includedVillages(QStringLiteral("G")), (QStringList{"v1", "v2"}));
+        QCOMPARE(pollingCentres(QStringLiteral("G"), QStringLiteral("v2")), QStringList{"c2"});
+        QCOMPARE(pollingCentres(QStringLiteral("G"), kNoVillage), (QStringList{"c1", "c2"}));
+        QCOMPARE(pollingStations(QStringLiteral("c1")), (QStringList{"s1", "s2"}));
+        QCOMPARE(stationCode(QStringLiteral("s3")), std::optional<QString>("01@02@3"));
+        QCOMPARE(stationCode(QStringLiteral("s1")), std::optional<QString>("01@02@1"));
+        QCOMPARE(stationCode(QStringLiteral("s9")), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRevision)
+#include "tst_revision.moc"

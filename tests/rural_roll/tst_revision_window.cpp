@@ -1,0 +1,484 @@
+// The roll revision window, driven through the three revision menu items and its controls: the
+// location cascade with the Enter key, the insert of each kind with its place copy, the kind
+// fixed when the window loads, the double-click change, the delete by serial, bad input and a
+// failed save.
+#include "backdrop.h"
+#include "db.h"
+#include "entry_mod1.h"
+#include "globals.h"
+#include "guitestbase.h"
+#include "registerall.h"
+
+#include <QApplication>
+
+using rural_roll::Entry_Mod1;
+
+namespace {
+const QString kCd = QStringLiteral("01@02@1");
+}
+
+class TestRevisionWindow : public GuiTestBase
+{
+    Q_OBJECT
+
+    Entry_Mod1 *w = nullptr;
+
+    void open(const QString &item)
+    {
+        triggerAction(item);
+        w = static_cast<Entry_Mod1 *>(window(QStringLiteral("Entry_Mod1")));
+        QVERIFY(w);
+        activate();
+    }
+
+    static void pick(forms::ComboBox *box, const QString &name)
+    {
+        const int i = box->findData(name, Qt::UserRole);
+        QVERIFY2(i >= 0, qPrintable(name));
+        box->setListIndex(i);
+    }
+
+    static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+
+    // Chooses district, block, gram panchayat, village, centre and station with Enter between.
+    void chooseStation(const QString &station = QStringLiteral("LFky1"))
+    {
+        w->Combo1->setFocus();
+        pick(w->Combo1, QStringLiteral("ftyk"));
+        enter();
+        QVERIFY(w->Combo2->hasFocus());
+        pick(w->Combo2, QStringLiteral("fo"));
+        enter();
+        pick(w->Combo3, QStringLiteral("xzke"));
+        enter();
+        pick(w->Combo4, QStringLiteral("xk1"));
+        enter();
+        pick(w->Combo5, QStringLiteral("dsUnz1"));
+        enter();
+        QVERIFY(w->Combo6->hasFocus());
+        pick(w->Combo6, station);
+        enter(); // to the list, which leaves the station box
+    }
+
+    void type(forms::TextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->setText(QString());
+        QTest::keyClicks(box->editor(), text);
+    }
+
+    void fillEntry(const QString &sno, const QString &nm = QStringLiteral("jke"))
+    {
+        type(w->Text2, sno);
+        type(w->Text3, QStringLiteral("7"));
+        type(w->Text4, QStringLiteral("12"));
+        type(w->Text5, nm);
+        type(w->Text6, QStringLiteral("f"));
+        w->Text7->setText(QStringLiteral("iq0"));
+        type(w->Text8, QStringLiteral("30"));
+    }
+
+    void doubleClickRow(int row)
+    {
+        const QModelIndex index = w->ls1->model()->index(row, 1);
+        const QPoint at = w->ls1->visualRect(index).center();
+        QTest::mouseClick(w->ls1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w->ls1->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // The list as "sno/nm/yr" per row.
+    QStringList listed() const
+    {
+        QStringList out;
+        for (int r = 0; r < w->ls1->rowCount(); ++r)
+            out << w->ls1->cell(r, 1) + u'/' + w->ls1->cell(r, 4) + u'/' + w->ls1->cell(r, 8);
+        return out;
+    }
+
+    // The place's entries as "sno/type/yr/nm/age", in serial order.
+    static QStringList stored(const QString &cd = kCd)
+    {
+        QStringList out;
+        db::Statement s(QStringLiteral("SELECT sno, type, yr, nm, age FROM Voter_list1 "
+                                       "WHERE cd = ? ORDER BY sno, type, yr"),
+                        {cd});
+        for (s.exec(); !s.eof(); s.moveNext())
+            out << QStringList{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4)}.join(u'/');
+        return out;
+    }
+
+    static void addEntries(const QString &values)
+    {
+        db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ") + values);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (1, 'ftyk'), (2, 'vU;')"));
+        db::execute(QStringLiteral("INSERT INTO Tah VALUES (2, 1, 'fo'), (3, 1, 'nks'), "
+                                   "(2, 2, 'vU;fo')"));
+        db::execute(QStringLiteral("INSERT INTO Grampan VALUES (1, 2, 1, 'xzke', 'N'), "
+                                   "(1, 2, 2, 'nwljk', 'N'), (2, 2, 1, 'vU;xzke', 'N')"));
+        db::execute(QStringLiteral("INSERT INTO ele_loc VALUES "
+                                   "('01@02@1', 'ftyk', 'fo', 'xzke', 'xk1', 'dsUnz1', 'LFky1'), "
+                                   "('01@02@2', 'ftyk', 'fo', 'xzke', 'xk1', 'dsUnz1', 'LFky2'), "
+                                   "('01@02@3', 'ftyk', 'fo', 'xzke', 'xk2', 'dsUnz2', 'LFky3')"));
+        db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno) VALUES "
+                                   "('01@02@1', 56), ('01@02@1', 57), ('01@02@2', 90)"));
+    }
+    void cleanup()
+    {
+        w = nullptr;
+        GuiTestBase::cleanup();
+    }
+
+    void opensFromEachRevisionItem_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("kindName");
+        QTest::newRow("additions") << "mpar" << QStringLiteral("ifjo/kZu");
+        QTest::newRow("corrections") << "msan" << QStringLiteral("la'kks/ku");
+        QTest::newRow("deletions") << "mapr" << QStringLiteral("viektZu@foyksiu");
+    }
+    void opensFromEachRevisionItem()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, kindName);
+        open(item);
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("Apmargin/ Parivardhan/ Sansodhan/ Vilopan Details Form......"));
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->Combo7->text(), kindName);
+        QVERIFY(!w->Combo7->isEnabled());
+        QCOMPARE(w->Combo8->listCount(), 17);
+        QCOMPARE(w->Combo8->list(0), QStringLiteral("2004"));
+        QCOMPARE(w->Combo8->list(16), QStringLiteral("2020"));
+        QCOMPARE(w->Combo8->text(), QStringLiteral("2006"));
+        QCOMPARE(w->Text7->listCount(), 2);
+        QCOMPARE(w->Text7->list(0), QStringLiteral("L=h"));
+        QCOMPARE(w->Text7->list(1), QStringLiteral("iq0"));
+        QCOMPARE(w->Text7->text(), QString());
+        QCOMPARE(w->Combo1->listCount(), 2);
+        QVERIFY(w->Frame2->isEnabled());
+        QVERIFY(!w->Frame1->isEnabled());
+        QVERIFY(!w->Frame3->isEnabled());
+        QVERIFY(!w->Command8->isEnabled());
+        QCOMPARE(w->ls1->columnCount(), 9);
+        QTRY_VERIFY(w->Combo1->hasFocus());
+
+        w->Command9->click();
+        QVERIFY(!window(QStringLiteral("Entry_Mod1")));
+        QVERIFY(shell::first_visible());
+    }
+
+    // The cascade refills each box when it gains the focus; leaving the station box chooses the
+    // place: its code, its list (empty) and the last serial of its original roll.
+    void cascadeChoosesThePlace()
+    {
+        open(QStringLiteral("mpar"));
+        chooseStation();
+        QCOMPARE(w->Combo2->listCount(), 2); // the district's blocks
+        QCOMPARE(w->Combo3->listCount(), 2); // the block's gram panchayats
+        QCOMPARE(w->Combo4->listCount(), 2); // the gram panchayat's villages
+        QCOMPARE(w->Combo6->listCount(), 2); // the centre's stations
+        QVERIFY(w->Text2->hasFocus());
+        QCOMPARE(w->Text1->text(), kCd);
+        QVERIFY(w->Frame1->isEnabled());
+        QVERIFY(w->Frame3->isEnabled());
+        QCOMPARE(w->ls1->rowCount(), 0);
+        QCOMPARE(w->Label20->caption(), QStringLiteral("57"));
+
+        // "ugh" (no village) lists every centre of the gram panchayat.
+        w->Combo4->setFocus();
+        w->Combo4->setText(QStringLiteral("ugh"));
+        w->Combo5->setFocus();
+        QCOMPARE(w->Combo5->listCount(), 2);
+
+        // A district that is not stored gives no blocks (not those of the last district).
+        w->Combo1->setFocus();
+        w->Combo1->setText(QStringLiteral("xyz"));
+        w->Combo2->setFocus();
+        QCOMPARE(w->Combo2->listCount(), 0);
+        w->Combo3->setFocus();
+        QCOMPARE(w->Combo3->listCount(), 0);
+        QVERIFY(forms::shownTexts().isEmpty());
+    }
+
+    void insertsEachKind_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("flags");
+        QTest::newRow("addition") << "mpar"
+                                  << "P"
+                                  << "P--";
+        QTest::newRow("correction") << "msan"
+                                    << "S"
+                                    << "-S-";
+        QTest::newRow("deletion") << "mapr"
+                                  << "A"
+                                  << "--A";
+    }
+    void insertsEachKind()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, letter);
+        QFETCH(QString, flags);
+        open(item);
+        chooseStation();
+        fillEntry(QStringLiteral("58"));
+        w->Combo8->setText(QStringLiteral("2008"));
+        w->Command1->click();
+        QVERIFY(forms::shownTexts().isEmpty());
+        QCOMPARE(stored(), QStringList{"58/" + letter + "/2008/jke/30"});
+        db::Statement s(QStringLiteral("SELECT * FROM ele_loc1"));
+        s.exec();
+        QStringList copy;
+        for (int c = 0; c < 10; ++c)
+            copy << (s.isNull(c) ? QStringLiteral("-") : s.text(c));
+        QCOMPARE(copy.mid(0, 7),
+                 (QStringList{kCd, "ftyk", "fo", "xzke", "xk1", "dsUnz1", "LFky1"}));
+        QCOMPARE(copy.mid(7).join(QString()), flags);
+        // The code comes back, the year stays, the list and the last serial follow.
+        QCOMPARE(w->Text1->text(), kCd);
+        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(w->Combo8->text(), QStringLiteral("2008"));
+        QCOMPARE(listed(), QStringList{"58/jke/2008"});
+        QCOMPARE(w->Label20->caption(), QStringLiteral("58"));
+
+        // A second entry with the same serial is stored too; the place gets no second copy.
+        fillEntry(QStringLiteral("58"), QStringLiteral("lhrk"));
+        w->Command1->click();
+        QCOMPARE(w->ls1->rowCount(), 2);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1")).toInt(), 1);
+
+        // Empty boxes (the code box holding the code) write serial 0, age 0 and empty texts.
+        w->Command1->click();
+        QVERIFY(stored().contains("0/" + letter + "/2008//0"));
+    }
+
+    // The window keeps the kind it was loaded with; after closing, the next item loads afresh.
+    void kindIsFixedWhenItLoads()
+    {
+        open(QStringLiteral("mpar"));
+        triggerAction(QStringLiteral("msan"));
+        QCOMPARE(shell::rev_type_gram, QStringLiteral("S"));
+        QCOMPARE(window(QStringLiteral("Entry_Mod1")), w);
+        chooseStation();
+        QCOMPARE(w->Combo7->text(), QStringLiteral("ifjo/kZu"));
+        fillEntry(QStringLiteral("1"));
+        w->Command1->click();
+        QCOMPARE(stored(), QStringList{"1/P/2006/jke/30"});
+        QCOMPARE(w->ls1->rowCount(), 1);
+
+        w->Command9->click();
+        open(QStringLiteral("msan"));
+        QCOMPARE(w->Combo7->text(), QStringLiteral("la'kks/ku"));
+        chooseStation();
+        QCOMPARE(w->ls1->rowCount(), 0); // the addition is not a correction
+        QCOMPARE(w->Label20->caption(), QStringLiteral("57"));
+    }
+
+    // The list holds the kind's entries of every year by serial; the last serial counts every
+    // kind once the kind has entries.
+    void listsTheKindOfEveryYear()
+    {
+        addEntries(QStringLiteral("('01@02@1', 61, '', '', 'b', '', '', 0, 'P', 2007), "
+                                  "('01@02@1', 60, '', '', 'a', '', '', 0, 'P', 2006), "
+                                  "('01@02@1', 70, '', '', 'c', '', '', 0, 'S', 2006), "
+                                  "('01@02@2', 65, '', '', 'd', '', '', 0, 'P', 2006)"));
+        open(QStringLiteral("mpar"));
+        chooseStation();
+        QCOMPARE(listed(), (QStringList{"60/a/2006", "61/b/2007"}));
+        QCOMPARE(w->Label20->caption(), QStringLiteral("70"));
+    }
+
+    void doubleClickLoadsAndChanges()
+    {
+        addEntries(QStringLiteral("('01@02@1', 3, '1', 'h', 'a', 'f', 'iq0', 20, 'P', 2005), "
+                                  "('01@02@1', 5, '2', 'h', 'b', 'f', 'L=h', 25, 'P', 2006)"));
+        open(QStringLiteral("mpar"));
+        chooseStation();
+        QCOMPARE(w->ls1->rowCount(), 2);
+
+        // Two ticked rows refuse the double-click.
+        w->ls1->setChecked(0, true);
+        w->ls1->setChecked(1, true);
+        doubleClickRow(0);
+        QCOMPARE(forms::shownTexts(), QStringList{"Please Clear the all check box"});
+        QCOMPARE(w->Text1->text(), QString());
+        QVERIFY(!w->Command8->isEnabled());
+
+        // Cancel at the prompt: the boxes stay empty, nothing is remembered.
+        w->ls1->setChecked(1, false);
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbCancel);
+        doubleClickRow(0);
+        QCOMPARE(forms::shownTexts(), QStringList{"Do you want to modify the record of No.=3"});
+        QCOMPARE(forms::shownMessages().first().buttons, forms::vbOKCancel);
+        QCOMPARE(w->Text2->text(), QString());
+        QVERIFY(!w->Command8->isEnabled());
+        QVERIFY(w->Combo1->isEnabled());
+
+        forms::queueAnswer(forms::vbOK);
+        doubleClickRow(0);
+        QCOMPARE(w->Text1->text(), kCd);
+        QCOMPARE(w->Text2->text(), QStringLiteral("3"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("a"));
+        QCOMPARE(w->Text7->text(), QStringLiteral("iq0"));
+        QCOMPARE(w->Text8->text(), QStringLiteral("20"));
+        QVERIFY(w->Command8->isEnabled());
+        QVERIFY(!w->Combo1->isEnabled());
+        QVERIFY(!w->Combo6->isEnabled());
+
+        // The change may give a new serial; kind and year stay.
+        type(w->Text2, QStringLiteral("4"));
+        type(w->Text5, QStringLiteral("ubZ"));
+        forms::clearShownMessages();
+        w->Command8->click();
+        QCOMPARE(forms::shownTexts(), QStringList{"Record Update"});
+        QCOMPARE(stored(), (QStringList{"4/P/2005/ubZ/20", "5/P/2006/b/25"}));
+        QCOMPARE(listed(), (QStringList{"4/ubZ/2005", "5/b/2006"}));
+        QVERIFY(w->Combo1->isEnabled());
+        QVERIFY(w->Command8->isEnabled());
+        QCOMPARE(w->Text1->text(), QString());
+
+        // Again: the remembered serial 3 is gone, so nothing changes and no success is shown.
+        forms::clearShownMessages();
+        type(w->Text1, kCd);
+        fillEntry(QStringLiteral("9"));
+        w->Command8->click();
+        QCOMPARE(forms::shownTexts(), QStringList{"Record not found: nothing changed"});
+        QCOMPARE(stored(), (QStringList{"4/P/2005/ubZ/20", "5/P/2006/b/25"}));
+        QCOMPARE(w->Text2->text(), QStringLiteral("9")); // kept for another try
+    }
+
+    void deletesBySerial()
+    {
+        addEntries(QStringLiteral("('01@02@1', 5, '', '', 'a', '', '', 0, 'A', 2006), "
+                                  "('01@02@1', 5, '', '', 'b', '', '', 0, 'A', 2007), "
+                                  "('01@02@1', 5, '', '', 'c', '', '', 0, 'P', 2006), "
+                                  "('01@02@1', 6, '', '', 'd', '', '', 0, 'A', 2006), "
+                                  "('01@02@2', 5, '', '', 'e', '', '', 0, 'A', 2006)"));
+        open(QStringLiteral("mapr"));
+        chooseStation();
+        QCOMPARE(w->ls1->rowCount(), 3);
+
+        type(w->Text2, QStringLiteral("5"));
+        forms::queueAnswer(forms::vbCancel);
+        w->Command10->click();
+        QCOMPARE(forms::shownTexts(), QStringList{"Do you want to delete the Sno 5"});
+        QCOMPARE(stored().size(), 4);
+
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbOK);
+        w->Command10->click();
+        QCOMPARE(forms::shownTexts(),
+                 (QStringList{"Do you want to delete the Sno 5", "Record Deleted"}));
+        QCOMPARE(stored(), QStringList{"6/A/2006/d/0"}); // every kind and year; no renumbering
+        QCOMPARE(stored(QStringLiteral("01@02@2")).size(), 1);
+        QCOMPARE(listed(), QStringList{"6/d/2006"});
+        QCOMPARE(w->Label20->caption(), QStringLiteral("6"));
+        QCOMPARE(w->Text1->text(), QString());
+
+        // Nothing left under that serial: no success is shown.
+        type(w->Text1, kCd);
+        type(w->Text2, QStringLiteral("5"));
+        forms::clearShownMessages();
+        w->Command10->click();
+        QCOMPARE(forms::shownTexts(), (QStringList{"Do you want to delete the Sno 5",
+                                                   "Record not found: nothing deleted"}));
+    }
+
+    // Bad input gets a message, writes nothing and keeps what was typed.
+    void refusesBadInput_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no code") << "Text1"
+                                 << ""
+                                 << "Code Can't be blank";
+        QTest::newRow("blank code") << "Text1"
+                                    << "  "
+                                    << "Code Can't be blank";
+        QTest::newRow("serial beyond 32 bits") << "Text2"
+                                               << "3000000000"
+                                               << "Serial number is out of range";
+        QTest::newRow("age beyond 16 bits") << "Text8"
+                                            << "40000"
+                                            << "Age is out of range";
+        QTest::newRow("year not a number") << "Combo8"
+                                           << "20o6"
+                                           << "Year must be a number";
+    }
+    void refusesBadInput()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        open(QStringLiteral("msan"));
+        chooseStation();
+        fillEntry(QStringLiteral("58"));
+        w->findChild<QWidget *>(box)->setProperty("value", text);
+        w->Command1->click();
+        QCOMPARE(forms::shownTexts(), QStringList{message});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list1")).toInt(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1")).toInt(), 0);
+        QCOMPARE(w->Text5->text(), QStringLiteral("jke"));
+    }
+
+    // A save that fails shows the database's message, leaves no place copy and keeps the boxes.
+    void failedInsertWritesNothing()
+    {
+        db::execute(QStringLiteral("CREATE TRIGGER no_entries BEFORE INSERT ON Voter_list1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        open(QStringLiteral("mpar"));
+        chooseStation();
+        fillEntry(QStringLiteral("58"));
+        w->Command1->click();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY(forms::shownTexts().first().contains(QStringLiteral("disk full")));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1")).toInt(), 0);
+        QCOMPARE(w->Text2->text(), QStringLiteral("58"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("jke"));
+    }
+
+    // A station text that no place has chooses no code (and so allows no entry).
+    void unknownStationChoosesNoPlace()
+    {
+        open(QStringLiteral("mpar"));
+        chooseStation();
+        w->Combo6->setFocus();
+        w->Combo6->setText(QStringLiteral("xyz"));
+        enter();
+        QCOMPARE(forms::shownTexts(), QStringList{"No polling place has this polling station"});
+        QCOMPARE(w->Text1->text(), QString());
+        QCOMPARE(w->Label20->caption(), QString()); // not the last place's serial
+        QVERIFY(w->Text2->hasFocus());
+    }
+
+    // Names lose their apostrophes when their box is left; other boxes keep them.
+    void nameBoxesTurnApostrophesIntoQuotes()
+    {
+        open(QStringLiteral("mpar"));
+        chooseStation();
+        type(w->Text4, QStringLiteral("g'"));
+        type(w->Text5, QStringLiteral("jk'e"));
+        type(w->Text6, QStringLiteral("'f"));
+        w->Text8->setFocus();
+        QCOMPARE(w->Text4->text(), QStringLiteral("g'"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("jk\u201De"));
+        QCOMPARE(w->Text6->text(), QStringLiteral("\u201Df"));
+    }
+};
+
+QTEST_MAIN(TestRevisionWindow)
+#include "tst_revision_window.moc"
