@@ -108,7 +108,7 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 14);
 
     ls1 = new forms::ListView(this, QStringLiteral("ls1"));
-    ls1->setGeometry(10, 378, 1000, 300);
+    ls1->setGeometry(10, 378, 1000, 256);
     ls1->setCheckBoxes(true);
     ls1->setColumns(
         {QStringLiteral("dksM- la[;k"), QStringLiteral("vuqØekad"), QStringLiteral("okMZ Ø0 la0"),
@@ -118,9 +118,9 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
         {100, 70, 80, 150, 170, 170, 60, 90, 60});
     for (int c = 0; c < 9; ++c)
         ls1->setColumnKruti(c, true);
-    Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("vfUre Øekad"), 10, 684, 140);
+    Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("vfUre Øekad"), 10, 640, 140);
     Label20 = new forms::Label(this, QStringLiteral("Label20"));
-    Label20->setGeometry(160, 684, 120, 30);
+    Label20->setGeometry(160, 640, 120, 30);
 
     // Enter in a location box moves to the next; from the station box to the list, which leaves
     // the station box and so chooses the place.
