@@ -220,7 +220,7 @@ void Entry_Mod1::Combo6_GotFocus()
 void Entry_Mod1::Combo6_LostFocus()
 {
     const QString station = Combo6->text();
-    const std::optional<QString> cd = stationCode(station);
+    const std::optional<QString> cd = stationCode(station, Combo5->text(), Combo3->text());
     st().chosenCode = cd.value_or(QString());
     if (!cd && !station.trimmed().isEmpty())
         forms::MsgBox(kNoStation);

@@ -176,11 +176,14 @@ QStringList pollingStations(const QString &pollStatnmcd)
                   {pollStatnmcd});
 }
 
-std::optional<QString> stationCode(const QString &pollPlacenmcd)
+std::optional<QString> stationCode(const QString &pollPlacenmcd, const QString &pollStatnmcd,
+                                   const QString &grampan)
 {
     const QVariant v =
-        db::scalar(QStringLiteral("SELECT cd FROM ele_loc WHERE poll_placenmcd = ? ORDER BY cd"),
-                   {pollPlacenmcd});
+        db::scalar(QStringLiteral("SELECT cd FROM ele_loc WHERE poll_placenmcd = ? "
+                                  "ORDER BY CASE WHEN poll_statnmcd = ? AND grampan = ? THEN 0 "
+                                  "WHEN poll_statnmcd = ? THEN 1 ELSE 2 END, cd"),
+                   {pollPlacenmcd, pollStatnmcd, grampan, pollStatnmcd});
     if (v.isNull())
         return std::nullopt;
     return v.toString();

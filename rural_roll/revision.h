@@ -82,7 +82,10 @@ QStringList includedVillages(const QString &grampan);
 // The centres of the included village; of the whole gram panchayat when the village is "ugh".
 QStringList pollingCentres(const QString &grampan, const QString &incGram);
 QStringList pollingStations(const QString &pollStatnmcd); // every place of the centre
-// The code of the first place with that polling station; no value when none has it.
-std::optional<QString> stationCode(const QString &pollPlacenmcd);
+// The code of the place with that polling station; no value when none has it. Where several
+// places share the station's name, the one of the chosen centre and gram panchayat comes first,
+// then one of the chosen centre, then the lowest code.
+std::optional<QString> stationCode(const QString &pollPlacenmcd, const QString &pollStatnmcd = {},
+                                   const QString &grampan = {});
 
 } // namespace rural_roll

@@ -306,7 +306,14 @@ private slots:
         QCOMPARE(pollingCentres(QStringLiteral("G"), kNoVillage), (QStringList{"c1", "c2"}));
         QCOMPARE(pollingStations(QStringLiteral("c1")), (QStringList{"s1", "s2"}));
         QCOMPARE(stationCode(QStringLiteral("s3")), std::optional<QString>("01@02@3"));
+        // A station name that two places share: the chosen centre and gram panchayat decide.
         QCOMPARE(stationCode(QStringLiteral("s1")), std::optional<QString>("01@02@1"));
+        QCOMPARE(stationCode(QStringLiteral("s1"), QStringLiteral("c3"), QStringLiteral("H")),
+                 std::optional<QString>("01@03@1"));
+        QCOMPARE(stationCode(QStringLiteral("s1"), QStringLiteral("c3"), QStringLiteral("G")),
+                 std::optional<QString>("01@03@1"));
+        QCOMPARE(stationCode(QStringLiteral("s1"), QStringLiteral("c1"), QStringLiteral("G")),
+                 std::optional<QString>("01@02@1"));
         QCOMPARE(stationCode(QStringLiteral("s9")), std::nullopt);
     }
 };

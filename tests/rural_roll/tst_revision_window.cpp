@@ -129,7 +129,8 @@ private slots:
         db::execute(QStringLiteral("INSERT INTO ele_loc VALUES "
                                    "('01@02@1', 'ftyk', 'fo', 'xzke', 'xk1', 'dsUnz1', 'LFky1'), "
                                    "('01@02@2', 'ftyk', 'fo', 'xzke', 'xk1', 'dsUnz1', 'LFky2'), "
-                                   "('01@02@3', 'ftyk', 'fo', 'xzke', 'xk2', 'dsUnz2', 'LFky3')"));
+                                   "('01@02@3', 'ftyk', 'fo', 'xzke', 'xk2', 'dsUnz2', 'LFky3'), "
+            "('01@02@4', 'ftyk', 'fo', 'nwljk', 'xk3', 'dsUnz3', 'LFky1')"));
         db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno) VALUES "
                                    "('01@02@1', 56), ('01@02@1', 57), ('01@02@2', 90)"));
     }
@@ -449,6 +450,30 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1")).toInt(), 0);
         QCOMPARE(w->Text2->text(), QStringLiteral("58"));
         QCOMPARE(w->Text5->text(), QStringLiteral("jke"));
+    }
+
+    // A station name that places of two gram panchayats share chooses the one picked above it.
+    void sharedStationNameChoosesThePickedPlace()
+    {
+        open(QStringLiteral("mpar"));
+        w->Combo1->setFocus();
+        pick(w->Combo1, QStringLiteral("ftyk"));
+        enter();
+        pick(w->Combo2, QStringLiteral("fo"));
+        enter();
+        pick(w->Combo3, QStringLiteral("nwljk"));
+        enter();
+        pick(w->Combo4, QStringLiteral("xk3"));
+        enter();
+        pick(w->Combo5, QStringLiteral("dsUnz3"));
+        enter();
+        pick(w->Combo6, QStringLiteral("LFky1"));
+        enter();
+        QCOMPARE(w->Text1->text(), QStringLiteral("01@02@4"));
+        fillEntry(QStringLiteral("1"));
+        w->Command1->click();
+        QCOMPARE(stored(QStringLiteral("01@02@4")).size(), 1);
+        QCOMPARE(stored().size(), 0);
     }
 
     // A station text that no place has chooses no code (and so allows no entry).
