@@ -130,7 +130,7 @@ private slots:
                                    "('01@02@1', 'ftyk', 'fo', 'xzke', 'xk1', 'dsUnz1', 'LFky1'), "
                                    "('01@02@2', 'ftyk', 'fo', 'xzke', 'xk1', 'dsUnz1', 'LFky2'), "
                                    "('01@02@3', 'ftyk', 'fo', 'xzke', 'xk2', 'dsUnz2', 'LFky3'), "
-            "('01@02@4', 'ftyk', 'fo', 'nwljk', 'xk3', 'dsUnz3', 'LFky1')"));
+                                   "('01@02@4', 'ftyk', 'fo', 'nwljk', 'xk3', 'dsUnz3', 'LFky1')"));
         db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno) VALUES "
                                    "('01@02@1', 56), ('01@02@1', 57), ('01@02@2', 90)"));
     }
@@ -450,6 +450,46 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1")).toInt(), 0);
         QCOMPARE(w->Text2->text(), QStringLiteral("58"));
         QCOMPARE(w->Text5->text(), QStringLiteral("jke"));
+    }
+
+    // A failed change or delete shows the database's message, never the success message.
+    void failedChangeAndDeleteShowTheError()
+    {
+        addEntries(QStringLiteral("('01@02@1', 3, '1', 'h', 'a', 'f', 'iq0', 20, 'S', 2005)"));
+        db::execute(QStringLiteral("CREATE TRIGGER no_change BEFORE UPDATE ON Voter_list1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        db::execute(QStringLiteral("CREATE TRIGGER no_delete BEFORE DELETE ON Voter_list1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        open(QStringLiteral("msan"));
+        chooseStation();
+        forms::queueAnswer(forms::vbOK);
+        doubleClickRow(0);
+        type(w->Text5, QStringLiteral("ubZ"));
+        forms::clearShownMessages();
+        w->Command8->click();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY(forms::shownTexts().first().contains(QStringLiteral("locked")));
+        QCOMPARE(w->Text5->text(), QStringLiteral("ubZ")); // kept for another try
+
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbOK);
+        w->Command10->click();
+        QCOMPARE(forms::shownTexts().size(), 2);
+        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("locked")));
+        QCOMPARE(stored(), QStringList{"3/S/2005/a/20"});
+    }
+
+    // A list that cannot be read ends empty; the rest of the refresh goes on.
+    void unreadableListEndsEmpty()
+    {
+        open(QStringLiteral("mpar"));
+        db::execute(QStringLiteral("ALTER TABLE Voter_list1 RENAME TO Voter_list1_away"));
+        chooseStation();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QCOMPARE(w->ls1->rowCount(), 0);
+        QCOMPARE(w->Label20->caption(), QStringLiteral("57"));
+        QCOMPARE(w->Text1->text(), kCd);
+        QVERIFY(w->Text2->hasFocus());
     }
 
     // A station name that places of two gram panchayats share chooses the one picked above it.
