@@ -70,15 +70,14 @@ class TestPollRep : public GuiTestBase
             "('05@04@1', 'vkxjk', 'Nkrk', 'Nk1', 'xzke3', 'dsUnz 3', 'LFky 1'), "
             "('07@01@1', 'eFkqjk', 'cjkSyh', 'e1', 'xzke4', 'dsUnz 4', 'LFky 1'), "
             "('05@03@3', 'vkxjk', 'cjkSyh', 'xk3', 'xzke5', 'dsUnz 5', 'jke''s LFky')"));
-        db::execute(QStringLiteral(
-            "INSERT INTO Voter_list VALUES "
-            "('05@03@1', 2, '1', 'g1', 'lhrk', 'jke', 'L=h', 25, 'X'), "
-            "('05@03@1', 1, '1', 'g1', 'jke', 'n\"kjFk', 'iq0', 30, NULL), "
-            "('05@03@1', 3, '2', 'g2', 'y{e.k', 'n\"kjFk', 'iq0', 28, ' '), "
-            "('05@03@2', 1, '1', 'g9', 'xhrk', 'eksgu', 'L=h', 40, NULL), "
-            "('05@04@1', 1, '1', 'g5', 'vU;', 'vU;', 'iq0', 50, NULL), "
-            "('07@01@1', 1, '1', 'g6', 'nwj', 'nwj', 'iq0', 60, NULL), "
-            "('05@03@3', 1, '1', 'g7', 'gfj', 'gj', 'iq0', 33, NULL)"));
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES "
+                                   "('05@03@1', 2, '1', 'g1', 'lhrk', 'jke', 'L=h', 25, 'X'), "
+                                   "('05@03@1', 1, '1', 'g1', 'jke', 'n\"kjFk', 'iq0', 30, NULL), "
+                                   "('05@03@1', 3, '2', 'g2', 'y{e.k', 'n\"kjFk', 'iq0', 28, ' '), "
+                                   "('05@03@2', 1, '1', 'g9', 'xhrk', 'eksgu', 'L=h', 40, NULL), "
+                                   "('05@04@1', 1, '1', 'g5', 'vU;', 'vU;', 'iq0', 50, NULL), "
+                                   "('07@01@1', 1, '1', 'g6', 'nwj', 'nwj', 'iq0', 60, NULL), "
+                                   "('05@03@3', 1, '1', 'g7', 'gfj', 'gj', 'iq0', 33, NULL)"));
     }
 
     void open()
