@@ -306,25 +306,40 @@ private slots:
         QVERIFY(forms::findForm(QStringLiteral("poll_rep_rev")));
     }
 
-    // The additions of a station as a PDF: heading with the year, serials read back.
+    // Each kind's list of a station as a PDF: heading with the year on every page, serials read
+    // back.
+    void printedListAsPdf_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("deletions") << "A";
+        QTest::newRow("additions") << "P";
+        QTest::newRow("corrections") << "S";
+    }
     void printedListAsPdf()
     {
+        QFETCH(QString, letter);
+        db::execute(QStringLiteral("INSERT INTO ele_loc1 VALUES ('05@03@9', 'vkxjk', 'cjkSyh', "
+                                   "'xk9', 'jkeiqj] lhriqj', '9 izk0 fo0 jkeiqj', "
+                                   "'9 izk0 fo0 jkeiqj d{k 1', 'P', 'S', 'A')"));
         db::Transaction t;
         for (int i = 1; i <= 40; ++i)
-            db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ('05@03@3', ?, '3', ?, ?, "
-                                       "' eksgu yky', ?, ?, 'P', 2006)"),
+            db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ('05@03@9', ?, '3', ?, ?, "
+                                       "'eksgu yky', ?, ?, ?, 2006)"),
                         {100 + i, QStringLiteral("%1@7").arg(i),
                          QStringLiteral("ujs'k dqekj %1").arg(i),
-                         i % 2 ? QStringLiteral("iq0") : QStringLiteral("L=h"), 18 + i});
+                         i % 2 ? QStringLiteral("iq0") : QStringLiteral("L=h"), 18 + i, letter});
         t.commit();
+        const rural_roll::RevisionKind &kind = *rural_roll::kindOfLetter(letter);
         rural_roll::createRevisedRollView(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"),
-                                          QStringLiteral("LFky 3"),
-                                          *rural_roll::kindOfLetter(QStringLiteral("P")), 2006);
-        const report::PageModel model = report::newReport(QStringLiteral("com_poll_par"))->run();
+                                          QStringLiteral("9 izk0 fo0 jkeiqj d{k 1"), kind, 2006);
+        const report::PageModel model = report::newReport(kind.definition)->run();
         QVERIFY(model.pages.size() >= 2);
-        QCOMPARE(model.pages.at(0).textOf(QStringLiteral("Year")), QStringLiteral("2006"));
+        for (const report::Page &p : model.pages) {
+            QCOMPARE(p.textOf(QStringLiteral("Year")), QStringLiteral("2006"));
+            QCOMPARE(p.textOf(QStringLiteral("Code")), QStringLiteral("05@03@9"));
+        }
         const QString dir = qEnvironmentVariable("KESTAVO_KEEP_PDF", QDir::tempPath());
-        const QString pdf = dir + QStringLiteral("/revised-roll.pdf");
+        const QString pdf = dir + QStringLiteral("/revised-roll-%1.pdf").arg(kind.definition);
         report::exportPdf(model, pdf, QStringLiteral("Polling Stations List"));
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
