@@ -124,7 +124,6 @@ void poll_rep_rev::Command1_Click()
     // A view that could not be re-created would still hold the last list: the error stops the
     // print here (the message says why) and the window stays for another try.
     createRevisedRollView(Combo4->text(), Combo2->text(), Combo1->text(), *kind, year);
-    m_printed = true;
     auto r = report::newReport(kind->definition);
     if (kind->letter == QLatin1String("A"))
         shell::showReport<shell::polling_apm>(r);
@@ -132,6 +131,7 @@ void poll_rep_rev::Command1_Click()
         shell::showReport<shell::polling_par>(r);
     else
         shell::showReport<shell::polling_san>(r);
+    m_printed = true;
     unload();
 }
 
