@@ -115,6 +115,8 @@ CREATE TABLE IF NOT EXISTS Voter_list1 (
 );
 CREATE INDEX IF NOT EXISTS Voter_list1_cd_sno ON Voter_list1 (cd, sno);
 CREATE INDEX IF NOT EXISTS Voter_list1_yr_type ON Voter_list1 (yr, type);
+-- The revised roll of a station joins its places' entries of one year and kind.
+CREATE INDEX IF NOT EXISTS Voter_list1_cd_yr_type ON Voter_list1 (cd, yr, type);
 
 -- Revision copy of the rural places: one row per place with revision entries.
 CREATE TABLE IF NOT EXISTS ele_loc1 (

@@ -1,5 +1,8 @@
 #include "entry_mod1.h"
 #include "forms.h"
+#include "locationsummary.h"
+#include "poll_rep.h"
+#include "poll_rep_rev.h"
 #include "registry.h"
 #include "search1.h"
 
@@ -10,6 +13,12 @@ void registerWindows()
 {
     shell::registerWindow(QStringLiteral("search1"), [] { return forms::show<search1>(); });
     shell::registerWindow(QStringLiteral("Entry_Mod1"), [] { return forms::show<Entry_Mod1>(); });
+    // Printed rolls and location-wise counts.
+    shell::registerWindow(QStringLiteral("poll_rep"), [] { return forms::show<poll_rep>(); });
+    shell::registerWindow(QStringLiteral("poll_rep_rev"),
+                          [] { return forms::show<poll_rep_rev>(); });
+    shell::registerWindow(QStringLiteral("search"), [] { return forms::show<search>(); });
+    shell::registerWindow(QStringLiteral("search_rev"), [] { return forms::show<search_rev>(); });
 }
 
 } // namespace rural_roll

@@ -1,0 +1,250 @@
+#include "locationsummary.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "globals.h"
+#include "rollprint.h"
+
+namespace rural_roll {
+
+namespace {
+
+struct SearchState : LocationSummary::State
+{
+};
+struct SearchRevState : LocationSummary::State
+{
+};
+
+QStringList names(const QString &sql, std::initializer_list<QVariant> values)
+{
+    QStringList out;
+    db::Statement s(sql, values);
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
+std::optional<int> code(const QString &sql, std::initializer_list<QVariant> values)
+{
+    const QVariant v = db::scalar(sql, values);
+    if (v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+} // namespace
+
+const QStringList search_rev::kYears{
+    QStringLiteral("2004"), QStringLiteral("2005"), QStringLiteral("2006"), QStringLiteral("2007"),
+    QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010")};
+
+search::search() : LocationSummary(QStringLiteral("search"), false) {}
+
+search_rev::search_rev() : LocationSummary(QStringLiteral("search_rev"), true) {}
+
+LocationSummary::LocationSummary(const QString &name, bool revised) : Form(name), m_revised(revised)
+{
+    setWindowTitle(QStringLiteral("Voters Details..."));
+    const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
+                          int y) {
+        auto *l = new forms::Label(parent, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(x, y, 170, 30);
+        return l;
+    };
+    const auto combo = [](QWidget *parent, const QString &name, int x, int y) {
+        auto *c = new forms::ComboBox(parent, name);
+        c->setKrutiFont(true);
+        c->setGeometry(x, y, 220, 32);
+        return c;
+    };
+
+    // Created in the tab order: the options, the kind and year (search_rev), then the choice
+    // boxes, the count boxes and the close button.
+    Frame2 = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("fo\"k; pqfu;s"));
+    Frame2->setKrutiFont(true);
+    Frame2->setGeometry(10, 8, 820, 70);
+    const auto option = [this](const QString &name, const QString &caption, int x) {
+        auto *o = new forms::OptionButton(Frame2, name, caption);
+        o->setKrutiFont(true);
+        o->setGeometry(x, 28, 200, 30);
+        return o;
+    };
+    Option1 = option(QStringLiteral("Option1"), QStringLiteral("ftyk"), 30);
+    Option2 = option(QStringLiteral("Option2"), QStringLiteral("fodkl[k.M+"), 290);
+    Option3 = option(QStringLiteral("Option3"), QStringLiteral("xzke iapk;r"), 550);
+
+    int top = 86;
+    if (m_revised) {
+        Frame3 = new forms::Frame(this, QStringLiteral("Frame3"), QStringLiteral("lwph izdkj"));
+        Frame3->setKrutiFont(true);
+        Frame3->setGeometry(10, top, 820, 70);
+        Label2 = label(Frame3, QStringLiteral("Label2"), QStringLiteral("lwph izdkj"), 20, 30);
+        Combo4 = combo(Frame3, QStringLiteral("Combo4"), 190, 28);
+        Label5 = label(Frame3, QStringLiteral("Label5"), QStringLiteral("o\"kZ"), 430, 30);
+        Combo5 = combo(Frame3, QStringLiteral("Combo5"), 580, 28);
+        top += 78;
+    }
+
+    Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
+    Frame1->setKrutiFont(true);
+    Frame1->setGeometry(10, top, 820, 210);
+    Label1 = label(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"), 20, 28);
+    Label4 = label(Frame1, QStringLiteral("Label4"), QStringLiteral("fodkl[k.M+"), 20, 74);
+    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("xzke iapk;r"), 20, 120);
+    Label6 = label(Frame1, QStringLiteral("Label6"), QStringLiteral("dqy ernkrk"), 430, 28);
+    Label7 = label(Frame1, QStringLiteral("Label7"), QStringLiteral("dqy iq#\"k ernkrk"), 430, 74);
+    Label8 = label(Frame1, QStringLiteral("Label8"), QStringLiteral("dqy L=h ernkrk"), 430, 120);
+    Combo1 = combo(Frame1, QStringLiteral("Combo1"), 190, 26);
+    Combo2 = combo(Frame1, QStringLiteral("Combo2"), 190, 72);
+    Combo3 = combo(Frame1, QStringLiteral("Combo3"), 190, 118);
+    const auto countBox = [this](const QString &name, int y) {
+        auto *t = new forms::TextBox(Frame1, name);
+        t->setKrutiFont(true);
+        t->setGeometry(610, y, 180, 32);
+        return t;
+    };
+    Text2 = countBox(QStringLiteral("Text2"), 26);
+    Text3 = countBox(QStringLiteral("Text3"), 72);
+    Text4 = countBox(QStringLiteral("Text4"), 118);
+    Command1 =
+        new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Dykst"));
+    Command1->setKrutiFont(true);
+    Command1->setGeometry(640, 162, 120, 36);
+    resize(840, top + 220);
+
+    on(Option1, &forms::OptionButton::Click, &LocationSummary::Option1_Click);
+    on(Option2, &forms::OptionButton::Click, &LocationSummary::Option2_Click);
+    on(Option3, &forms::OptionButton::Click, &LocationSummary::Option3_Click);
+    on(Combo2, &forms::ComboBox::GotFocus, &LocationSummary::Combo2_GotFocus);
+    on(Combo3, &forms::ComboBox::GotFocus, &LocationSummary::Combo3_GotFocus);
+    on(Text2, &forms::TextBox::GotFocus, &LocationSummary::Text2_GotFocus);
+    on(Command1, &forms::CommandButton::Click, &LocationSummary::Command1_Click);
+}
+
+LocationSummary::State &LocationSummary::st() const
+{
+    if (m_revised)
+        return forms::state<SearchRevState>();
+    return forms::state<SearchState>();
+}
+
+std::optional<CountScope> LocationSummary::scope() const
+{
+    if (Option1->value())
+        return CountScope::WholeRoll;
+    if (Option2->value())
+        return CountScope::Block;
+    if (Option3->value())
+        return CountScope::GramPanchayat;
+    return std::nullopt;
+}
+
+void LocationSummary::Form_Load()
+{
+    shell::connect();
+    Combo1->clear();
+    fillCombo(Combo1, names(QStringLiteral("SELECT DISTINCT dnm FROM Dist ORDER BY dnm"), {}));
+    if (m_revised) {
+        for (const QString &letter :
+             {QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("S")})
+            Combo4->addItem(kindOfLetter(letter)->word);
+        for (const QString &year : search_rev::kYears)
+            Combo5->addItem(year);
+    }
+}
+
+void LocationSummary::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+void LocationSummary::Option1_Click()
+{
+    Combo1->setEnabled(true);
+    Combo2->setEnabled(false);
+    Combo3->setEnabled(false);
+}
+
+void LocationSummary::Option2_Click()
+{
+    Combo1->setEnabled(true);
+    Combo2->setEnabled(true);
+    Combo3->setEnabled(false);
+}
+
+void LocationSummary::Option3_Click()
+{
+    Combo1->setEnabled(true);
+    Combo2->setEnabled(true);
+    Combo3->setEnabled(true);
+}
+
+// Blocks of the district named in the district box; a name that is no district lists none.
+void LocationSummary::Combo2_GotFocus()
+{
+    Combo2->clear();
+    st().dcd = code(QStringLiteral("SELECT dcd FROM Dist WHERE dnm = ?"), {Combo1->text()});
+    if (!st().dcd)
+        return;
+    fillCombo(Combo2, names(QStringLiteral("SELECT DISTINCT tnm FROM Tah WHERE dcd = ? "
+                                           "ORDER BY tnm"),
+                            {*st().dcd}));
+}
+
+// Gram panchayats of the block named in the block box, within the district looked up before.
+void LocationSummary::Combo3_GotFocus()
+{
+    Combo3->clear();
+    st().tcd.reset();
+    if (!st().dcd)
+        return;
+    st().tcd = code(QStringLiteral("SELECT tcd FROM Tah WHERE dcd = ? AND tnm = ?"),
+                    {*st().dcd, Combo2->text()});
+    if (!st().tcd)
+        return;
+    fillCombo(Combo3, names(QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? "
+                                           "ORDER BY grampan"),
+                            {*st().dcd, *st().tcd}));
+}
+
+// Counts the scope afresh each time the total box is entered.
+void LocationSummary::Text2_GotFocus()
+{
+    const std::optional<CountScope> s = scope();
+    if (!s)
+        return;
+    QString kind;
+    int year = 0;
+    if (m_revised) {
+        if (const RevisionKind *k = kindOfWord(Combo4->text()))
+            kind = k->letter;
+        bool ok = false;
+        year = Combo5->text().trimmed().toInt(&ok);
+        if (!ok) {
+            // No year chosen: no numbers rather than those of an earlier choice.
+            Text2->setText(QString());
+            Text3->setText(QString());
+            Text4->setText(QString());
+            return;
+        }
+    }
+    const PlaceTable places = m_revised ? PlaceTable::RevisedPlaces : PlaceTable::Places;
+    if (*s == CountScope::Block)
+        st().prefix = blockPrefix(places, Combo1->text(), Combo2->text());
+    else if (*s == CountScope::GramPanchayat)
+        st().prefix = gramPanchayatPrefix(places, Combo1->text(), Combo2->text(), Combo3->text());
+    const VoterCounts c =
+        m_revised ? countRevisions(*s, st().prefix, kind, year) : countRoll(*s, st().prefix);
+    Text2->setText(QString::number(c.total));
+    Text4->setText(QString::number(c.female));
+    Text3->setText(QString::number(c.male));
+}
+
+void LocationSummary::Command1_Click()
+{
+    unload();
+}
+
+} // namespace rural_roll

@@ -1,0 +1,46 @@
+// The choice window of the printed revised roll: one supplementary list (deletions, additions
+// or corrections) of one polling station in one revision year. The user picks the year, the
+// district, the block, the kind and the station (only places with revision entries are offered);
+// Report re-creates the view tempr and shows the list in the kind's viewer window.
+#pragma once
+
+#include "forms.h"
+
+namespace rural_roll {
+
+class poll_rep_rev : public forms::Form
+{
+    Q_OBJECT
+public:
+    poll_rep_rev();
+
+    void Form_Load() override;
+    void Form_Unload(int &Cancel) override;
+
+    void Combo2_GotFocus();
+    void Combo1_GotFocus();
+    void Command1_Click();
+    void Command2_Click();
+
+    static const QString kFirstYear; // "2005", also the preset year
+    static const QString kLastYear;  // "2010"
+
+    forms::Frame *Frame1;
+    forms::Label *Label5;
+    forms::ComboBox *Combo5; // year
+    forms::Label *Label1;
+    forms::ComboBox *Combo4; // district
+    forms::Label *Label2;
+    forms::ComboBox *Combo2; // block
+    forms::Label *Label4;
+    forms::ComboBox *Combo3; // kind
+    forms::Label *Label3;
+    forms::ComboBox *Combo1; // polling station
+    forms::CommandButton *Command1;
+    forms::CommandButton *Command2;
+
+private:
+    bool m_printed = false; // closed by a print: the viewer keeps the backdrop hidden
+};
+
+} // namespace rural_roll

@@ -1,0 +1,119 @@
+#include "rollcounts.h"
+
+#include "db.h"
+#include "votersearch.h"
+
+namespace rural_roll {
+
+namespace {
+
+const QString kFemale = QStringLiteral("L=h");
+const QString kMale = QStringLiteral("iq0");
+
+// The condition "the first n characters of cd are the prefix" and its values. The codes of one
+// prefix lie in one range of the index on (cd, ...), which finds them; the substr test keeps the
+// exact meaning at the range's ends. A prefix shorter than n is a whole code (a short code's first
+// n characters are itself).
+QString prefixCondition(const QString &prefix, int n, QVariantList &values)
+{
+    if (prefix.size() < n) {
+        values << prefix;
+        return QStringLiteral("cd = ?");
+    }
+    QString sql = QStringLiteral("cd >= ? ");
+    values << prefix;
+    if (const auto next = prefixSuccessor(prefix)) {
+        sql += QStringLiteral("AND cd < ? ");
+        values << *next;
+    }
+    sql += QStringLiteral("AND substr(cd, 1, %1) = ?").arg(n);
+    values << prefix;
+    return sql;
+}
+
+VoterCounts count(const QString &table, QString where, QVariantList values)
+{
+    QString sql = QStringLiteral("SELECT count(*), "
+                                 "coalesce(sum(CASE WHEN sex = ? THEN 1 ELSE 0 END), 0), "
+                                 "coalesce(sum(CASE WHEN sex = ? THEN 1 ELSE 0 END), 0) FROM ") +
+                  table;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    db::Statement s(sql);
+    s.bind(kFemale).bind(kMale);
+    for (const QVariant &v : values)
+        s.bind(v);
+    s.exec();
+    return {s.integer(0), s.integer(1), s.integer(2)};
+}
+
+QString firstPrefix(const QString &sql, std::initializer_list<QVariant> values)
+{
+    return db::scalar(sql, values).toString();
+}
+
+QString placeTable(PlaceTable table)
+{
+    return table == PlaceTable::Places ? QStringLiteral("ele_loc") : QStringLiteral("ele_loc1");
+}
+
+} // namespace
+
+int prefixLength(CountScope scope)
+{
+    switch (scope) {
+    case CountScope::Block:
+        return kBlockPrefixLength;
+    case CountScope::GramPanchayat:
+        return kGramPanchayatPrefixLength;
+    case CountScope::WholeRoll:
+        break;
+    }
+    return 0;
+}
+
+QString blockPrefix(PlaceTable table, const QString &district, const QString &block)
+{
+    return firstPrefix(QStringLiteral("SELECT substr(cd, 1, %1) FROM %2 WHERE dist = ? AND tah = ? "
+                                      "ORDER BY cd LIMIT 1")
+                           .arg(kBlockPrefixLength)
+                           .arg(placeTable(table)),
+                       {district, block});
+}
+
+QString gramPanchayatPrefix(PlaceTable table, const QString &district, const QString &block,
+                            const QString &grampan)
+{
+    return firstPrefix(QStringLiteral("SELECT substr(cd, 1, %1) FROM %2 WHERE dist = ? AND tah = ? "
+                                      "AND grampan = ? ORDER BY cd LIMIT 1")
+                           .arg(kGramPanchayatPrefixLength)
+                           .arg(placeTable(table)),
+                       {district, block, grampan});
+}
+
+VoterCounts countRoll(CountScope scope, const QString &prefix)
+{
+    if (scope == CountScope::WholeRoll)
+        return count(QStringLiteral("Voter_list"), {}, {});
+    if (prefix.isEmpty())
+        return {};
+    QVariantList values;
+    const QString where = prefixCondition(prefix, prefixLength(scope), values);
+    return count(QStringLiteral("Voter_list"), where, values);
+}
+
+VoterCounts countRevisions(CountScope scope, const QString &prefix, const QString &kind, int year)
+{
+    if (kind != QLatin1String("A") && kind != QLatin1String("P") && kind != QLatin1String("S"))
+        return {};
+    QVariantList values{year, kind};
+    QString where = QStringLiteral("yr = ? AND type = ?");
+    if (scope != CountScope::WholeRoll) {
+        if (prefix.isEmpty())
+            return {};
+        where += QStringLiteral(" AND ") + prefixCondition(prefix, prefixLength(scope), values);
+    }
+    return count(QStringLiteral("Voter_list1"), where, values);
+}
+
+} // namespace rural_roll
