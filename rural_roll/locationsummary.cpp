@@ -149,7 +149,7 @@ void LocationSummary::Form_Load()
     if (m_revised) {
         for (const QString &letter :
              {QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("S")})
-            Combo4->addItem(kindOfLetter(letter)->word);
+            Combo4->addItem(kindOfLetter(letter)->name);
         for (const QString &year : search_rev::kYears)
             Combo5->addItem(year);
     }

@@ -70,8 +70,8 @@ void poll_rep_rev::Form_Load()
     fillCombo(Combo4, revisedDistricts());
     Combo3->clear();
     for (const RevisionKind &k : revisionKinds())
-        Combo3->addItem(k.word);
-    Combo3->setText(kindOfLetter(QStringLiteral("P"))->word);
+        Combo3->addItem(k.name);
+    Combo3->setText(kindOfLetter(QStringLiteral("P"))->name);
     Combo5->clear();
     for (int y = kFirstYear.toInt(); y <= kLastYear.toInt(); ++y)
         Combo5->addItem(QString::number(y));

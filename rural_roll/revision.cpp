@@ -8,12 +8,6 @@ namespace rural_roll {
 
 namespace {
 
-const RevisionKind kKinds[] = {
-    {QStringLiteral("P"), QStringLiteral("ifjo/kZu"), QStringLiteral("par")},
-    {QStringLiteral("S"), QStringLiteral("la'kks/ku"), QStringLiteral("san")},
-    {QStringLiteral("A"), QStringLiteral("viektZu@foyksiu"), QStringLiteral("apm")},
-};
-
 QStringList column(const QString &sql, std::initializer_list<QVariant> values)
 {
     QStringList out;
@@ -25,22 +19,46 @@ QStringList column(const QString &sql, std::initializer_list<QVariant> values)
 
 } // namespace
 
+const QList<RevisionKind> &revisionKinds()
+{
+    static const QList<RevisionKind> kinds{
+        {QStringLiteral("A"), QStringLiteral("viektZu@foyksiu"), QStringLiteral("apm"),
+         QStringLiteral("com_poll_apr")},
+        {QStringLiteral("P"), QStringLiteral("ifjo/kZu"), QStringLiteral("par"),
+         QStringLiteral("com_poll_par")},
+        {QStringLiteral("S"), QStringLiteral("la'kks/ku"), QStringLiteral("san"),
+         QStringLiteral("com_poll_san")},
+    };
+    return kinds;
+}
+
+const RevisionKind *kindOfLetter(const QString &letter)
+{
+    for (const RevisionKind &k : revisionKinds())
+        if (k.letter == letter)
+            return &k;
+    return nullptr;
+}
+
+const RevisionKind *kindOfWord(const QString &name)
+{
+    for (const RevisionKind &k : revisionKinds())
+        if (k.name == name)
+            return &k;
+    return nullptr;
+}
+
 std::optional<RevisionKind> revisionKind(const QString &letter)
 {
-    for (const RevisionKind &k : kKinds) {
-        if (k.letter == letter)
-            return k;
-    }
+    if (const RevisionKind *k = kindOfLetter(letter))
+        return *k;
     return std::nullopt;
 }
 
 QString revisionKindLetter(const QString &name)
 {
-    for (const RevisionKind &k : kKinds) {
-        if (k.name == name)
-            return k.letter;
-    }
-    return {};
+    const RevisionKind *k = kindOfWord(name);
+    return k ? k->letter : QString();
 }
 
 std::optional<int> wholeNumber(const QString &text, int min, int max)

@@ -12,14 +12,21 @@
 
 namespace rural_roll {
 
-// The three kinds: letter stored in Voter_list1.type, name shown in the kind box (glyph codes),
-// flag column of ele_loc1.
+// The three kinds: letter stored in Voter_list1.type, name shown in the kind boxes (glyph codes),
+// flag column of ele_loc1 that marks the places with entries of this kind, and the report
+// definition of its printed list.
 struct RevisionKind
 {
     QString letter;
     QString name;
     QString flagColumn;
+    QString definition;
 };
+// Deletions "A", additions "P", corrections "S", in the order of the kind boxes.
+const QList<RevisionKind> &revisionKinds();
+// The kind of a letter or of a kind name; nullptr when it names none.
+const RevisionKind *kindOfLetter(const QString &letter);
+const RevisionKind *kindOfWord(const QString &name);
 // The kind of a letter ("P", "S", "A"); no value for any other text.
 std::optional<RevisionKind> revisionKind(const QString &letter);
 // The letter of a kind name; "" when the name is none of the three.

@@ -54,35 +54,6 @@ void createOriginalRollView(const QString &district, const QString &block, const
             .arg(db::quote(district), db::quote(block), db::quote(station)));
 }
 
-const QList<RevisionKind> &revisionKinds()
-{
-    static const QList<RevisionKind> kinds{
-        {QStringLiteral("A"), QStringLiteral("viektZu@foyksiu"), QStringLiteral("apm"),
-         QStringLiteral("com_poll_apr")},
-        {QStringLiteral("P"), QStringLiteral("ifjo/kZu"), QStringLiteral("par"),
-         QStringLiteral("com_poll_par")},
-        {QStringLiteral("S"), QStringLiteral("la'kks/ku"), QStringLiteral("san"),
-         QStringLiteral("com_poll_san")},
-    };
-    return kinds;
-}
-
-const RevisionKind *kindOfLetter(const QString &letter)
-{
-    for (const RevisionKind &k : revisionKinds())
-        if (k.letter == letter)
-            return &k;
-    return nullptr;
-}
-
-const RevisionKind *kindOfWord(const QString &word)
-{
-    for (const RevisionKind &k : revisionKinds())
-        if (k.word == word)
-            return &k;
-    return nullptr;
-}
-
 QStringList revisedDistricts()
 {
     return column(QStringLiteral("SELECT DISTINCT dist FROM ele_loc1 ORDER BY dist"), {});
@@ -99,7 +70,7 @@ QStringList revisedStations(const QString &district, const QString &block, const
     // The flag column comes from the fixed table of kinds, never from typed text.
     return column(QStringLiteral("SELECT DISTINCT poll_placenmcd FROM ele_loc1 "
                                  "WHERE dist = ? AND tah = ? AND %1 = ? ORDER BY poll_placenmcd")
-                      .arg(kind.flag),
+                      .arg(kind.flagColumn),
                   {district, block, kind.letter});
 }
 
@@ -113,7 +84,7 @@ void createRevisedRollView(const QString &district, const QString &block, const 
                        "b.fh_nm, b.sex, b.age, b.yr FROM ele_loc1 a JOIN Voter_list1 b "
                        "ON a.cd = b.cd AND a.%1 = b.type WHERE a.dist = %2 AND a.tah = %3 "
                        "AND a.poll_placenmcd = %4 AND a.%1 = %5 AND b.yr = %6")
-            .arg(kind.flag, db::quote(district), db::quote(block), db::quote(station),
+            .arg(kind.flagColumn, db::quote(district), db::quote(block), db::quote(station),
                  db::quote(kind.letter), QString::number(year)));
 }
 

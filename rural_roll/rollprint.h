@@ -7,6 +7,8 @@
 // same station text are not printed with it.
 #pragma once
 
+#include "revision.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,20 +30,6 @@ QStringList placeStations(const QString &district, const QString &block);
 // the voters of the chosen station's places. Throws db::Error.
 void createOriginalRollView(const QString &district, const QString &block, const QString &station);
 
-// A kind of revision: its letter (Voter_list1.type), its word in the kind boxes, the flag column
-// of ele_loc1 that marks the places with entries of this kind, and its report definition.
-struct RevisionKind
-{
-    QString letter;
-    QString word;
-    QString flag;
-    QString definition;
-};
-// Deletions "A", additions "P", corrections "S", in the order of the kind boxes.
-const QList<RevisionKind> &revisionKinds();
-// The kind of a letter or of a kind word; nullptr when it names none.
-const RevisionKind *kindOfLetter(const QString &letter);
-const RevisionKind *kindOfWord(const QString &word);
 
 // The lists of the revised roll: places copied into ele_loc1 at their first revision.
 QStringList revisedDistricts();
