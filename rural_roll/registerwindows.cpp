@@ -1,6 +1,8 @@
 #include "forms.h"
 #include "registry.h"
 #include "search1.h"
+#include "entry_mod.h"
+#include "voter_entry.h"
 
 namespace rural_roll {
 
@@ -8,6 +10,9 @@ namespace rural_roll {
 void registerWindows()
 {
     shell::registerWindow(QStringLiteral("search1"), [] { return forms::show<search1>(); });
+    shell::registerWindow(QStringLiteral("Entry_Mod"), [] { return forms::show<Entry_Mod>(); });
+    shell::registerWindow(QStringLiteral("Voter_Entry"),
+                          [] { return forms::show<Voter_Entry>(); });
 }
 
 } // namespace rural_roll
