@@ -83,11 +83,9 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
     Text1 = box(QStringLiteral("1"), QStringLiteral("dksM- la[;k"), 10, 8, 100, 140, 0);
     Text2 = box(QStringLiteral("2"), QStringLiteral("vuqØekad"), 260, 8, 90, 100, 8);
     Text3 = box(QStringLiteral("3"), QStringLiteral("okMZ dze la[;k"), 460, 8, 130, 100, 10);
-    Text4 = box(QStringLiteral("4"), QStringLiteral("irk¼x`g dz0@ekS0½ "), 700, 8, 150, 120,
-                15);
+    Text4 = box(QStringLiteral("4"), QStringLiteral("irk¼x`g dz0@ekS0½ "), 700, 8, 150, 120, 15);
     Text5 = box(QStringLiteral("5"), QStringLiteral("ernkrk dk uke"), 10, 46, 130, 320, 30);
-    Text6 = box(QStringLiteral("6"), QStringLiteral("ekrk@firk@ifr dk uke"), 470, 46, 180, 320,
-                30);
+    Text6 = box(QStringLiteral("6"), QStringLiteral("ekrk@firk@ifr dk uke"), 470, 46, 180, 320, 30);
     label(Frame3, QStringLiteral("Label17"), QStringLiteral("fyax¼L=h@iq#\"k½"), 10, 86, 130);
     Combo7 = new forms::ComboBox(Frame3, QStringLiteral("Combo7"), forms::ComboBox::DropdownList);
     Combo7->setKrutiFont(true);
@@ -120,8 +118,8 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
         ls1->setColumnKruti(c, true);
     ls1->setCheckBoxes(true);
 
-    Label19 = label(fmMain, QStringLiteral("Label19"), QStringLiteral("vfUre dzekad"), 10, 652,
-                    140);
+    Label19 =
+        label(fmMain, QStringLiteral("Label19"), QStringLiteral("vfUre dzekad"), 10, 652, 140);
     Label20 = label(fmMain, QStringLiteral("Label20"), QString(), 160, 652, 120);
 
     places().enterChain(ls1);
@@ -254,8 +252,7 @@ void Entry_Mod::ls1_DblClick()
     st().loadedCd = ls1->cell(row, 0);
     st().loadedSno = ls1->cell(row, 1);
     if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + st().loadedSno,
-                      forms::vbOKCancel)
-        != forms::vbOK) {
+                      forms::vbOKCancel) != forms::vbOK) {
         st().loadedCd.clear();
         st().loadedSno.clear();
         return;
@@ -303,8 +300,8 @@ bool Entry_Mod::particularsGiven()
 void Entry_Mod::Command1_Click()
 {
     if (!geography::noneBlank({{Text1, QStringLiteral("Code Is can't be blank")},
-                               {Text2, QStringLiteral("No Is can't be blank")}})
-        || !particularsGiven())
+                               {Text2, QStringLiteral("No Is can't be blank")}}) ||
+        !particularsGiven())
         return;
     const std::optional<int> age = acceptedAge(Text8->text());
     if (!age) {
@@ -313,8 +310,8 @@ void Entry_Mod::Command1_Click()
     }
     closingQuotesIn(Text5);
     closingQuotesIn(Text6);
-    Voter v{Text1->text(), 0,           Text3->text(), Text4->text(), Text5->text(),
-            Text6->text(), Combo7->text(), *age,       mark()};
+    Voter v{Text1->text(),  0,    Text3->text(), Text4->text(), Text5->text(), Text6->text(),
+            Combo7->text(), *age, mark()};
     const std::optional<int> k = typedSerial(Text2->text());
     if (k)
         v.sno = *k;
@@ -332,8 +329,8 @@ void Entry_Mod::Command10_Click()
     const std::optional<int> k = typedSerial(st().loadedSno);
     if (st().loadedCd.isEmpty() || !k)
         return;
-    if (forms::MsgBox(QStringLiteral("Do you want to delete this record"), forms::vbOKCancel)
-        != forms::vbOK)
+    if (forms::MsgBox(QStringLiteral("Do you want to delete this record"), forms::vbOKCancel) !=
+        forms::vbOK)
         return;
     const int deleted = deleteVoterAt(st().loadedCd, *k);
     forms::MsgBox(deleted ? QStringLiteral("Record Deleted") : kNoLongerStored);
@@ -354,8 +351,8 @@ void Entry_Mod::Command8_Click()
         checkAge(Text8);
         return;
     }
-    const Voter v{st().loadedCd,  *k,           Text3->text(),  Text4->text(), Text5->text(),
-                  Text6->text(), Combo7->text(), *age,          mark()};
+    const Voter v{st().loadedCd,  *k,   Text3->text(), Text4->text(), Text5->text(), Text6->text(),
+                  Combo7->text(), *age, mark()};
     const int changed = modifyVoter(st().loadedCd, *k, v);
     forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully") : kNoLongerStored);
     leaveLoadedVoter();

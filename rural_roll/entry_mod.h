@@ -82,7 +82,7 @@ public:
 
 private:
     PlaceBoxes places() const;
-    QString mark() const; // "X" ticked, " " not
+    QString mark() const;    // "X" ticked, " " not
     bool particularsGiven(); // the blank checks from the ward box on
     void leaveLoadedVoter();
 };

@@ -32,9 +32,9 @@ struct PlaceNames
 
 // Lists, in the order the database returns them (each served by ele_loc's index on
 // (dist, tah, grampan)).
-QStringList villageNames(const PlaceNames &p);       // of the gram panchayat
-QStringList centreNames(const PlaceNames &p);        // of the village, or of the whole gram panchayat
-QStringList stationNames(const PlaceNames &p);       // of the centre
+QStringList villageNames(const PlaceNames &p); // of the gram panchayat
+QStringList centreNames(const PlaceNames &p);  // of the village, or of the whole gram panchayat
+QStringList stationNames(const PlaceNames &p); // of the centre
 QStringList placeCodes(const QString &dist, const QString &tah, const QString &grampan);
 // The code of the chosen station (the smallest, should two places carry the same texts).
 std::optional<QString> stationCode(const PlaceNames &p);
@@ -57,7 +57,10 @@ public:
     forms::ComboBox *station = nullptr;
 
     PlaceNames names() const;
-    QList<forms::ComboBox *> all() const { return {district, block, grampan, village, centre, station}; }
+    QList<forms::ComboBox *> all() const
+    {
+        return {district, block, grampan, village, centre, station};
+    }
 
     // Fills the districts (load).
     void fillDistricts() const;

@@ -7,14 +7,11 @@ namespace rural_roll {
 
 QStringList voterListHeaders(bool withMark)
 {
-    QStringList headers{QStringLiteral("dksM- la[;k"),
-                        QStringLiteral("vuqØekad"),
-                        QStringLiteral("okMZ dze la[;k"),
-                        QStringLiteral("irk¼x`g dz0@ekS0½ ;fn dksbZ gks"),
-                        QStringLiteral("ernkrk dk uke"),
-                        QStringLiteral("ekrk@firk@ifr dk uke"),
-                        QStringLiteral("fyax¼L=h@iq#\"k½"),
-                        QStringLiteral("vk;q 1 tuojh 2005 dks")};
+    QStringList headers{
+        QStringLiteral("dksM- la[;k"),      QStringLiteral("vuqØekad"),
+        QStringLiteral("okMZ dze la[;k"),   QStringLiteral("irk¼x`g dz0@ekS0½ ;fn dksbZ gks"),
+        QStringLiteral("ernkrk dk uke"),    QStringLiteral("ekrk@firk@ifr dk uke"),
+        QStringLiteral("fyax¼L=h@iq#\"k½"), QStringLiteral("vk;q 1 tuojh 2005 dks")};
     if (withMark)
         headers << QString();
     return headers;

@@ -96,8 +96,8 @@ QList<QStringList> placeVoterRows(const QString &cd, bool descending, bool withM
 {
     const int columns = withMark ? 9 : 8;
     db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, del "
-                                   "FROM Voter_list WHERE cd = ? ORDER BY sno ")
-                        + (descending ? QStringLiteral("DESC") : QStringLiteral("ASC")),
+                                   "FROM Voter_list WHERE cd = ? ORDER BY sno ") +
+                        (descending ? QStringLiteral("DESC") : QStringLiteral("ASC")),
                     {cd});
     QList<QStringList> rows;
     for (s.exec(); !s.eof(); s.moveNext()) {

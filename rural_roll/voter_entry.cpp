@@ -41,8 +41,8 @@ Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
     const auto list = [this, &label](const QString &n, const QString &caption, int x, int y,
                                      int labelWidth, int boxWidth) {
         label(QStringLiteral("Label") + n, caption, x, y, labelWidth);
-        auto *c = new forms::ComboBox(fmMain, QStringLiteral("Combo") + n,
-                                      forms::ComboBox::DropdownList);
+        auto *c =
+            new forms::ComboBox(fmMain, QStringLiteral("Combo") + n, forms::ComboBox::DropdownList);
         c->setKrutiFont(true);
         c->setGeometry(x + labelWidth, y, boxWidth, 30);
         return c;
@@ -67,8 +67,8 @@ Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
     Text4 = box(QStringLiteral("4"), QStringLiteral("irk¼x`g dz0@ekS0½ ;fn dksbZ gks"), 20, 168,
                 280, 200, 15);
     Text5 = box(QStringLiteral("5"), QStringLiteral("ernkrk dk uke"), 20, 206, 120, 330, 30);
-    Text6 = box(QStringLiteral("6"), QStringLiteral("ekrk@firk@ifr dk uke"), 500, 206, 190, 290,
-                30);
+    Text6 =
+        box(QStringLiteral("6"), QStringLiteral("ekrk@firk@ifr dk uke"), 500, 206, 190, 290, 30);
     Combo4 = list(QStringLiteral("4"), QStringLiteral("fyax¼L=h@iq#\"k½"), 20, 244, 150, 100);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 300, 244, 60, 70, 3);
 
@@ -92,9 +92,9 @@ Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
     for (int c = 0; c < 8; ++c)
         ls1->setColumnKruti(c, true);
 
-    forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text4, Text5, Text6, Combo4,
-                       Text8},
-                      [this] { Command6->setFocus(Qt::TabFocusReason); });
+    forms::enterChain(
+        {Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text4, Text5, Text6, Combo4, Text8},
+        [this] { Command6->setFocus(Qt::TabFocusReason); });
 
     on(Combo1, &forms::ComboBox::Click, &Voter_Entry::Combo1_Click);
     on(Combo2, &forms::ComboBox::Click, &Voter_Entry::Combo2_Click);
@@ -168,8 +168,7 @@ void Voter_Entry::Combo3_Click()
 {
     Combo5->clear();
     try {
-        geography::fillCombo(Combo5,
-                             placeCodes(Combo1->text(), Combo2->text(), Combo3->text()));
+        geography::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text()));
     } catch (const db::Error &) {
         Combo5->clear();
     }
@@ -221,15 +220,14 @@ void Voter_Entry::Text8_LostFocus()
 
 void Voter_Entry::Command6_Click()
 {
-    if (!geography::noneBlank(
-            {{Combo1, QStringLiteral("Zila Can't be blank")},
-             {Combo2, QStringLiteral("Vikaskhand Can't be blank")},
-             {Combo3, QStringLiteral("Garam Panchayat Can't be blank")},
-             {Combo5, QStringLiteral("Code No Can't be blank")},
-             {Text3, QStringLiteral("Ward no Can't be blank")},
-             {Text4, QStringLiteral("Address Can't be blank")},
-             {Text5, QStringLiteral("Voter Name Can't be blank")},
-             {Text6, QStringLiteral("Mother/Father Name Can't be blank")}}))
+    if (!geography::noneBlank({{Combo1, QStringLiteral("Zila Can't be blank")},
+                               {Combo2, QStringLiteral("Vikaskhand Can't be blank")},
+                               {Combo3, QStringLiteral("Garam Panchayat Can't be blank")},
+                               {Combo5, QStringLiteral("Code No Can't be blank")},
+                               {Text3, QStringLiteral("Ward no Can't be blank")},
+                               {Text4, QStringLiteral("Address Can't be blank")},
+                               {Text5, QStringLiteral("Voter Name Can't be blank")},
+                               {Text6, QStringLiteral("Mother/Father Name Can't be blank")}}))
         return;
     // An age the rule refuses (an emptied box too) is never stored.
     const std::optional<int> age = acceptedAge(Text8->text());
@@ -241,8 +239,15 @@ void Voter_Entry::Command6_Click()
     closingQuotesIn(Text6);
     const QString cd = Combo5->text();
     const std::optional<int> sno = typedSerial(Text2->text());
-    const Voter v{cd,            sno.value_or(0), Text3->text(), Text4->text(), Text5->text(),
-                  Text6->text(), Combo4->text(),  *age,          QVariant()};
+    const Voter v{cd,
+                  sno.value_or(0),
+                  Text3->text(),
+                  Text4->text(),
+                  Text5->text(),
+                  Text6->text(),
+                  Combo4->text(),
+                  *age,
+                  QVariant()};
     // The voter takes the next serial number of the place: a number typed over the proposal
     // that is taken (or would leave a gap) is refused, and the proposal comes back.
     if (!sno || !appendVoter(v)) {

@@ -25,8 +25,8 @@ std::optional<int> typedSerial(const QString &text)
     if (text.trimmed().isEmpty())
         return std::nullopt;
     const double v = db::val(text);
-    if (v != std::floor(v) || v < std::numeric_limits<int>::min()
-        || v > std::numeric_limits<int>::max())
+    if (v != std::floor(v) || v < std::numeric_limits<int>::min() ||
+        v > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(v);
 }

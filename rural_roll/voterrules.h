@@ -14,8 +14,7 @@ inline const QString kFemale = QStringLiteral("L=h");
 
 // Accepted ages run from 18 up to but not including 105; anything else gets this message
 // (its blanks before and after are part of it).
-inline const QString kAgeMessage =
-    QStringLiteral(" Age must be greater then 18 or less then 105 ");
+inline const QString kAgeMessage = QStringLiteral(" Age must be greater then 18 or less then 105 ");
 bool ageAccepted(double age);
 // The age of a box's text when the rule accepts it, as the whole number that is stored
 // (rounded, halves to the even neighbour); none when refused (an empty box counts as 0).

@@ -35,8 +35,15 @@ QStringList roll(const QString &cd)
 
 Voter newVoter(const QString &cd, int sno)
 {
-    return Voter{cd, sno, QStringLiteral("7"), QStringLiteral("h"), QStringLiteral("new"),
-                 QStringLiteral("f"), kFemale, 30, QStringLiteral("X")};
+    return Voter{cd,
+                 sno,
+                 QStringLiteral("7"),
+                 QStringLiteral("h"),
+                 QStringLiteral("new"),
+                 QStringLiteral("f"),
+                 kFemale,
+                 30,
+                 QStringLiteral("X")};
 }
 
 // A trigger that makes the database refuse a statement on the voters' table.
@@ -126,8 +133,7 @@ private slots:
         QTest::newRow("second") << 2 << 1 << QStringList{"1:v1", "2:v3", "3:v4", "4:v5"};
         QTest::newRow("last") << 5 << 1 << QStringList{"1:v1", "2:v2", "3:v3", "4:v4"};
         // A number the place does not have deletes nothing and moves nothing.
-        QTest::newRow("none") << 7 << 0
-                              << QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"};
+        QTest::newRow("none") << 7 << 0 << QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"};
     }
     void deleteAt()
     {
@@ -239,14 +245,14 @@ private slots:
     void placeListsKeepToTheChosenGramPanchayat()
     {
         TestDatabase fixture;
-        db::execute(QStringLiteral(
-            "INSERT INTO ele_loc VALUES "
-            "('05@03@001', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1'), "
-            "('05@03@002', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky2'), "
-            "('05@03@003', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk2', 'dsUnz2', 'LFky1'), "
-            "('05@04@001', 'vkxjk', 'cksn', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1')"));
+        db::execute(
+            QStringLiteral("INSERT INTO ele_loc VALUES "
+                           "('05@03@001', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1'), "
+                           "('05@03@002', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky2'), "
+                           "('05@03@003', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk2', 'dsUnz2', 'LFky1'), "
+                           "('05@04@001', 'vkxjk', 'cksn', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1')"));
         PlaceNames p{QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("jkeiqj"),
-                     QStringLiteral("xk1"), QStringLiteral("dsUnz1"), QStringLiteral("LFky1")};
+                     QStringLiteral("xk1"),   QStringLiteral("dsUnz1"), QStringLiteral("LFky1")};
         QCOMPARE(villageNames(p), (QStringList{"xk1", "xk2"}));
         QCOMPARE(centreNames(p), QStringList{"dsUnz1"});
         p.village = kWholeGrampan;
@@ -257,9 +263,9 @@ private slots:
         QCOMPARE(stationCode(p).value_or(QString()), QStringLiteral("05@04@001"));
         p.station = QStringLiteral("LFky2");
         QVERIFY(!stationCode(p));
-        QCOMPARE(placeCodes(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"),
-                            QStringLiteral("jkeiqj")),
-                 (QStringList{"05@03@001", "05@03@002", "05@03@003"}));
+        QCOMPARE(
+            placeCodes(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("jkeiqj")),
+            (QStringList{"05@03@001", "05@03@002", "05@03@003"}));
     }
 };
 

@@ -41,11 +41,11 @@ class TestVoterEntry : public GuiTestBase
                                    "(1, 12, 'Nkrk')"));
         db::execute(QStringLiteral("INSERT INTO Grampan VALUES (5, 3, 1, 'jkeiqj', 'N'), "
                                    "(5, 3, 2, 'uxj', 'Y'), (5, 4, 1, 'jkeiqj', 'N')"));
-        db::execute(QStringLiteral(
-            "INSERT INTO ele_loc VALUES "
-            "('05@03@001', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1'), "
-            "('05@03@002', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky2'), "
-            "('05@04@001', 'vkxjk', 'cksn', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1')"));
+        db::execute(
+            QStringLiteral("INSERT INTO ele_loc VALUES "
+                           "('05@03@001', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1'), "
+                           "('05@03@002', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky2'), "
+                           "('05@04@001', 'vkxjk', 'cksn', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1')"));
         db::Transaction t;
         for (int i = 1; i <= 57; ++i)
             db::execute(QStringLiteral("INSERT INTO Voter_list VALUES (?, ?, '1', 'h', ?, 'f', "
@@ -181,8 +181,8 @@ private slots:
                  (QStringList{kPlace, "58", "7", "12", "jke\u201Dk"}));
         QCOMPARE(w->Text2->text(), QStringLiteral("59"));
         QCOMPARE(QApplication::focusWidget(), w->Text5->editor());
-        QVERIFY(w->Text5->text().isEmpty() && w->Text6->text().isEmpty()
-                && w->Text8->text().isEmpty());
+        QVERIFY(w->Text5->text().isEmpty() && w->Text6->text().isEmpty() &&
+                w->Text8->text().isEmpty());
         QCOMPARE(w->Text3->text(), QStringLiteral("7"));
         QCOMPARE(w->Text4->text(), QStringLiteral("12"));
         QCOMPARE(w->Combo4->text(), QStringLiteral("L=h"));
@@ -266,11 +266,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept"); // "" refused
-        QTest::newRow("17") << "17" << "";
-        QTest::newRow("18") << "18" << "18";
-        QTest::newRow("104") << "104" << "104";
-        QTest::newRow("105") << "105" << "";
-        QTest::newRow("letters dropped") << "4a5" << "45";
+        QTest::newRow("17") << "17"
+                            << "";
+        QTest::newRow("18") << "18"
+                            << "18";
+        QTest::newRow("104") << "104"
+                             << "104";
+        QTest::newRow("105") << "105"
+                             << "";
+        QTest::newRow("letters dropped") << "4a5"
+                                         << "45";
     }
     void ageBoxFilterAndRule()
     {
@@ -287,10 +292,10 @@ private slots:
     void enterChainEndsOnSave()
     {
         open();
-        const QList<QWidget *> chain{
-            w->Combo1,          w->Combo2,          w->Combo3,          w->Combo5,
-            w->Text2->editor(), w->Text3->editor(), w->Text4->editor(), w->Text5->editor(),
-            w->Text6->editor(), w->Combo4,          w->Text8->editor(), w->Command6};
+        const QList<QWidget *> chain{w->Combo1,          w->Combo2,          w->Combo3,
+                                     w->Combo5,          w->Text2->editor(), w->Text3->editor(),
+                                     w->Text4->editor(), w->Text5->editor(), w->Text6->editor(),
+                                     w->Combo4,          w->Text8->editor(), w->Command6};
         for (int i = 0; i + 1 < chain.size(); ++i) {
             chain[i]->setFocus();
             QTest::keyClick(chain[i], Qt::Key_Return);

@@ -48,12 +48,12 @@ class TestVoterUpkeep : public GuiTestBase
                                    "(1, 12, 'Nkrk')"));
         db::execute(QStringLiteral("INSERT INTO Grampan VALUES (5, 3, 1, 'jkeiqj', 'N'), "
                                    "(5, 3, 2, 'xk2', 'N'), (5, 4, 1, 'jkeiqj', 'N')"));
-        db::execute(QStringLiteral(
-            "INSERT INTO ele_loc VALUES "
-            "('05@03@001', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1'), "
-            "('05@03@002', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky2'), "
-            "('05@03@003', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk2', 'dsUnz2', 'LFky3'), "
-            "('05@04@001', 'vkxjk', 'cksn', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1')"));
+        db::execute(
+            QStringLiteral("INSERT INTO ele_loc VALUES "
+                           "('05@03@001', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1'), "
+                           "('05@03@002', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky2'), "
+                           "('05@03@003', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk2', 'dsUnz2', 'LFky3'), "
+                           "('05@04@001', 'vkxjk', 'cksn', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1')"));
         for (int i = 1; i <= 5; ++i)
             db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@001', ?, '1', 'h', "
                                        "?, 'f', ?, 40, ?)"),
@@ -94,10 +94,7 @@ class TestVoterUpkeep : public GuiTestBase
         QTest::keyClick(w->Combo6, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w->ls1);
     }
-    void choosePlace()
-    {
-        walk({"vkxjk", "cjkSyh", "jkeiqj", "xk1", "dsUnz1", "LFky1"});
-    }
+    void choosePlace() { walk({"vkxjk", "cjkSyh", "jkeiqj", "xk1", "dsUnz1", "LFky1"}); }
 
     void doubleClickRow(int row)
     {
@@ -334,10 +331,10 @@ private slots:
         choosePlace();
         load(4);
         QCOMPARE(forms::shownMessages().last().buttons, forms::vbOKCancel);
-        QCOMPARE((QStringList{w->Text1->text(), w->Text2->text(), w->Text3->text(),
-                              w->Text4->text(), w->Text5->text(), w->Text6->text(),
-                              w->Combo7->text(), w->Text8->text()}),
-                 (QStringList{kPlace, "4", "1", "h", "v4", "f", "iq0", "40"}));
+        QCOMPARE(
+            (QStringList{w->Text1->text(), w->Text2->text(), w->Text3->text(), w->Text4->text(),
+                         w->Text5->text(), w->Text6->text(), w->Combo7->text(), w->Text8->text()}),
+            (QStringList{kPlace, "4", "1", "h", "v4", "f", "iq0", "40"}));
         QVERIFY(w->Check1->isChecked());
         QVERIFY(!w->Text1->isEnabled() && !w->Text2->isEnabled());
         QVERIFY(!w->Combo1->isEnabled() && !w->Combo6->isEnabled());
