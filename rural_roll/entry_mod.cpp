@@ -235,8 +235,7 @@ void Entry_Mod::clear()
 
 void Entry_Mod::ls1_DblClick()
 {
-    st().loadedCd.clear();
-    st().loadedSno.clear();
+    st().loaded.reset();
     for (forms::TextBox *t : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
         t->setText(QString());
     int ticked = 0;
@@ -249,36 +248,44 @@ void Entry_Mod::ls1_DblClick()
     const int row = ls1->selectedRow();
     if (row < 0)
         return;
-    st().loadedCd = ls1->cell(row, 0);
-    st().loadedSno = ls1->cell(row, 1);
-    if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + st().loadedSno,
-                      forms::vbOKCancel) != forms::vbOK) {
-        st().loadedCd.clear();
-        st().loadedSno.clear();
+    const QStringList cells = ls1->rowCells(row);
+    if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + cells.value(1),
+                      forms::vbOKCancel) != forms::vbOK)
         return;
+    // The row as the list shows it; where old data repeats the serial number, the one whose
+    // particulars are those of the clicked row.
+    QList<Voter> found;
+    if (const std::optional<int> sno = typedSerial(cells.value(1)))
+        found = votersAt(cells.value(0), *sno);
+    for (const Voter &v : std::as_const(found)) {
+        if (QStringList{v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, QString::number(v.age)} ==
+            cells.mid(2, 6)) {
+            st().loaded = v;
+            break;
+        }
     }
-    std::optional<Voter> v;
-    if (const std::optional<int> sno = typedSerial(st().loadedSno))
-        v = voterAt(st().loadedCd, *sno);
-    if (!v) {
+    if (!st().loaded && !found.isEmpty())
+        st().loaded = found.first();
+    if (!st().loaded) {
         forms::MsgBox(kNoLongerStored);
         leaveLoadedVoter();
         return;
     }
+    const Voter &v = *st().loaded;
     Command10->setEnabled(true);
     Command8->setEnabled(true);
     Command1->setEnabled(false);
     places().setEnabled(false);
-    Text1->setText(v->cd);
-    Text2->setText(QString::number(v->sno));
-    Text3->setText(v->vno);
-    Text4->setText(v->add_hno);
-    Text5->setText(v->nm);
-    Text6->setText(v->fh_nm);
-    Combo7->setText(v->sex); // a word not in the list leaves the box as it was
-    Text8->setText(QString::number(v->age));
+    Text1->setText(v.cd);
+    Text2->setText(QString::number(v.sno));
+    Text3->setText(v.vno);
+    Text4->setText(v.add_hno);
+    Text5->setText(v.nm);
+    Text6->setText(v.fh_nm);
+    Combo7->setText(v.sex); // a word not in the list leaves the box as it was
+    Text8->setText(QString::number(v.age));
     // The mark shows what the row holds, so that a change keeps it unless the user changes it.
-    Check1->setChecked(v->del.toString() == QLatin1String("X"));
+    Check1->setChecked(v.del.toString() == QLatin1String("X"));
     Text1->setEnabled(false);
     Text2->setEnabled(false);
 }
@@ -326,21 +333,19 @@ void Entry_Mod::Command1_Click()
 
 void Entry_Mod::Command10_Click()
 {
-    const std::optional<int> k = typedSerial(st().loadedSno);
-    if (st().loadedCd.isEmpty() || !k)
+    if (!st().loaded)
         return;
     if (forms::MsgBox(QStringLiteral("Do you want to delete this record"), forms::vbOKCancel) !=
         forms::vbOK)
         return;
-    const int deleted = deleteVoterAt(st().loadedCd, *k);
+    const int deleted = deleteVoter(*st().loaded);
     forms::MsgBox(deleted ? QStringLiteral("Record Deleted") : kNoLongerStored);
     leaveLoadedVoter();
 }
 
 void Entry_Mod::Command8_Click()
 {
-    const std::optional<int> k = typedSerial(st().loadedSno);
-    if (st().loadedCd.isEmpty() || !k)
+    if (!st().loaded)
         return;
     closingQuotesIn(Text5);
     closingQuotesIn(Text6);
@@ -351,9 +356,10 @@ void Entry_Mod::Command8_Click()
         checkAge(Text8);
         return;
     }
-    const Voter v{st().loadedCd,  *k,   Text3->text(), Text4->text(), Text5->text(), Text6->text(),
-                  Combo7->text(), *age, mark()};
-    const int changed = modifyVoter(st().loadedCd, *k, v);
+    const Voter &loaded = *st().loaded;
+    const Voter v{loaded.cd,     loaded.sno,     Text3->text(), Text4->text(), Text5->text(),
+                  Text6->text(), Combo7->text(), *age,          mark()};
+    const int changed = modifyVoter(loaded, v);
     forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully") : kNoLongerStored);
     leaveLoadedVoter();
 }
@@ -366,8 +372,7 @@ void Entry_Mod::Command25_Click()
 // Back to the chosen place: nothing loaded, code and serial boxes open, the list refilled.
 void Entry_Mod::leaveLoadedVoter()
 {
-    st().loadedCd.clear();
-    st().loadedSno.clear();
+    st().loaded.reset();
     Text1->setEnabled(true);
     Text2->setEnabled(true);
     if (Text1->text().isEmpty())

@@ -51,45 +51,75 @@ bool insertVoterAt(const Voter &v)
     return true;
 }
 
-int deleteVoterAt(const QString &cd, int sno)
+namespace {
+
+// The rows of the loaded voter: its place and serial number (found through the index), and its
+// particulars as loaded (a null reads as the empty text or 0, as it was loaded).
+const QString kLoaded =
+    QStringLiteral("cd = ? AND sno = ? AND coalesce(vno, '') = ? AND coalesce(add_hno, '') = ? "
+                   "AND coalesce(nm, '') = ? AND coalesce(fh_nm, '') = ? AND coalesce(sex, '') = ? "
+                   "AND coalesce(age, 0) = ?");
+
+db::Statement &bindLoaded(db::Statement &s, const Voter &v)
+{
+    for (const QVariant &value :
+         {QVariant(v.cd), QVariant(v.sno), QVariant(v.vno), QVariant(v.add_hno), QVariant(v.nm),
+          QVariant(v.fh_nm), QVariant(v.sex), QVariant(v.age)})
+        s.bind(value);
+    return s;
+}
+
+} // namespace
+
+int deleteVoter(const Voter &loaded)
 {
     db::Transaction t;
-    const int deleted =
-        db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = ? AND sno = ?"), {cd, sno});
-    if (deleted > 0)
+    db::Statement del(QStringLiteral("DELETE FROM Voter_list WHERE ") + kLoaded);
+    const int deleted = bindLoaded(del, loaded).exec().rowsAffected();
+    const bool freed =
+        deleted > 0 &&
+        db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list WHERE cd = ? AND sno = ?"),
+                   {loaded.cd, loaded.sno})
+                .toInt() == 0;
+    if (freed)
         db::execute(QStringLiteral("UPDATE Voter_list SET sno = sno - 1 WHERE cd = ? AND sno > ?"),
-                    {cd, sno});
+                    {loaded.cd, loaded.sno});
     t.commit();
     return deleted;
 }
 
-int modifyVoter(const QString &cd, int sno, const Voter &v)
+int modifyVoter(const Voter &loaded, const Voter &changed)
 {
-    return db::execute(QStringLiteral("UPDATE Voter_list SET vno = ?, add_hno = ?, nm = ?, "
-                                      "fh_nm = ?, sex = ?, age = ?, del = ? "
-                                      "WHERE cd = ? AND sno = ?"),
-                       {v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, v.age, v.del, cd, sno});
+    db::Statement s(QStringLiteral("UPDATE Voter_list SET vno = ?, add_hno = ?, nm = ?, "
+                                   "fh_nm = ?, sex = ?, age = ?, del = ? WHERE ") +
+                    kLoaded);
+    for (const QVariant &value :
+         {QVariant(changed.vno), QVariant(changed.add_hno), QVariant(changed.nm),
+          QVariant(changed.fh_nm), QVariant(changed.sex), QVariant(changed.age), changed.del})
+        s.bind(value);
+    return bindLoaded(s, loaded).exec().rowsAffected();
 }
 
-std::optional<Voter> voterAt(const QString &cd, int sno)
+QList<Voter> votersAt(const QString &cd, int sno)
 {
     db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, del "
                                    "FROM Voter_list WHERE cd = ? AND sno = ?"),
                     {cd, sno});
-    s.exec();
-    if (s.eof())
-        return std::nullopt;
-    Voter v;
-    v.cd = s.text(0);
-    v.sno = int(s.integer(1));
-    v.vno = s.text(2);
-    v.add_hno = s.text(3);
-    v.nm = s.text(4);
-    v.fh_nm = s.text(5);
-    v.sex = s.text(6);
-    v.age = int(s.integer(7));
-    v.del = s.field(8);
-    return v;
+    QList<Voter> out;
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        Voter v;
+        v.cd = s.text(0);
+        v.sno = int(s.integer(1));
+        v.vno = s.text(2);
+        v.add_hno = s.text(3);
+        v.nm = s.text(4);
+        v.fh_nm = s.text(5);
+        v.sex = s.text(6);
+        v.age = int(s.integer(7));
+        v.del = s.field(8);
+        out << v;
+    }
+    return out;
 }
 
 QList<QStringList> placeVoterRows(const QString &cd, bool descending, bool withMark)

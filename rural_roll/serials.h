@@ -41,16 +41,20 @@ bool appendVoter(const Voter &v);
 // next serial number (a gap or a serial 0 would break the numbering).
 bool insertVoterAt(const Voter &v);
 
-// Deletes serial sno of the place and moves the voters above it down by one; gives the rows
-// deleted. When none was deleted nothing moves.
-int deleteVoterAt(const QString &cd, int sno);
+// A loaded voter is told apart from others by its place, serial number and particulars (ward,
+// address, names, sex, age): a voter renumbered by another user since it was loaded, or another
+// voter to whom old data gives the same serial number, is not touched.
 
-// Rewrites the particulars of serial sno of the place (ward, address, names, sex, age, mark);
-// its code and serial number stay. Gives the rows changed.
-int modifyVoter(const QString &cd, int sno, const Voter &v);
+// Deletes the loaded voter. When its serial number is then free, the voters above it move down
+// by one. Gives the rows deleted (0 when the voter is no longer stored as loaded).
+int deleteVoter(const Voter &loaded);
 
-// The voter at serial sno of the place, if there is one.
-std::optional<Voter> voterAt(const QString &cd, int sno);
+// Rewrites the loaded voter's particulars (ward, address, names, sex, age, mark); its code and
+// serial number stay. Gives the rows changed (0 when it is no longer stored as loaded).
+int modifyVoter(const Voter &loaded, const Voter &changed);
+
+// The voters at serial sno of the place (one, unless old data repeats the number).
+QList<Voter> votersAt(const QString &cd, int sno);
 
 // The place's voters as list rows of text cells (cd, sno, vno, add_hno, nm, fh_nm, sex, age and,
 // when withMark, del; a null cell reads ""), by serial number ascending or descending.

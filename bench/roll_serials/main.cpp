@@ -128,14 +128,14 @@ int main(int argc, char *argv[])
         // Insert at 1 and delete it again, so that every run starts from the same roll.
         const double insert = timeRuns(11, [&] {
             rural_roll::insertVoterAt(v);
-            rural_roll::deleteVoterAt(cd, 1);
+            rural_roll::deleteVoter(v);
         });
         std::printf("  insert at serial 1 + delete serial 1: %.1f ms\n", insert);
         const double append = timeRuns(11, [&] {
             rural_roll::Voter last = v;
             last.sno = rural_roll::nextSerial(cd);
             rural_roll::appendVoter(last);
-            rural_roll::deleteVoterAt(cd, last.sno);
+            rural_roll::deleteVoter(last);
         });
         std::printf("  append the next voter + delete it: %.1f ms\n", append);
         const double list =

@@ -109,10 +109,10 @@ private slots:
         QCOMPARE(roll(kPlace), after);
         QCOMPARE(roll(kOther), (QStringList{"1:v1", "2:v2", "3:v3"}));
         if (written) {
-            const std::optional<Voter> v = voterAt(kPlace, k);
-            QVERIFY(v);
-            QCOMPARE(v->del.toString(), QStringLiteral("X"));
-            QCOMPARE(v->sex, kFemale);
+            const QList<Voter> v = votersAt(kPlace, k);
+            QCOMPARE(v.size(), 1);
+            QCOMPARE(v[0].del.toString(), QStringLiteral("X"));
+            QCOMPARE(v[0].sex, kFemale);
         }
     }
 
@@ -127,25 +127,60 @@ private slots:
     void deleteAt_data()
     {
         QTest::addColumn<int>("k");
-        QTest::addColumn<int>("deleted");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("first") << 1 << 1 << QStringList{"1:v2", "2:v3", "3:v4", "4:v5"};
-        QTest::newRow("second") << 2 << 1 << QStringList{"1:v1", "2:v3", "3:v4", "4:v5"};
-        QTest::newRow("last") << 5 << 1 << QStringList{"1:v1", "2:v2", "3:v3", "4:v4"};
-        // A number the place does not have deletes nothing and moves nothing.
-        QTest::newRow("none") << 7 << 0 << QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"};
+        QTest::newRow("first") << 1 << QStringList{"1:v2", "2:v3", "3:v4", "4:v5"};
+        QTest::newRow("second") << 2 << QStringList{"1:v1", "2:v3", "3:v4", "4:v5"};
+        QTest::newRow("last") << 5 << QStringList{"1:v1", "2:v2", "3:v3", "4:v4"};
     }
     void deleteAt()
     {
         QFETCH(int, k);
-        QFETCH(int, deleted);
         QFETCH(QStringList, after);
         TestDatabase fixture;
         addVoters(kPlace, 5);
         addVoters(kOther, 3);
-        QCOMPARE(deleteVoterAt(kPlace, k), deleted);
+        QCOMPARE(deleteVoter(votersAt(kPlace, k).value(0)), 1);
         QCOMPARE(roll(kPlace), after);
         QCOMPARE(roll(kOther), (QStringList{"1:v1", "2:v2", "3:v3"}));
+    }
+
+    // A voter loaded before someone else renumbered the place is not stored as loaded any more:
+    // neither the voter now at its number nor any other is deleted or changed.
+    void loadedVoterRenumberedMeanwhile()
+    {
+        TestDatabase fixture;
+        addVoters(kPlace, 5);
+        const Voter loaded = votersAt(kPlace, 4).value(0);
+        QCOMPARE(deleteVoter(votersAt(kPlace, 2).value(0)), 1); // v4 is now 3, v5 is 4
+        QCOMPARE(deleteVoter(loaded), 0);
+        QCOMPARE(modifyVoter(loaded, newVoter(kPlace, 4)), 0);
+        QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v3", "3:v4", "4:v5"}));
+    }
+
+    // Old data may give two voters one serial number: each is deleted or changed alone, and
+    // the numbers move only when the serial becomes free.
+    void repeatedSerialFromOldData()
+    {
+        TestDatabase fixture;
+        addVoters(kPlace, 3);
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES (?, 2, '1', 'h', 'twin', 'f', "
+                                   "'iq0', 40, NULL)"),
+                    {kPlace});
+        QCOMPARE(votersAt(kPlace, 2).size(), 2);
+        Voter twin;
+        for (const Voter &v : votersAt(kPlace, 2))
+            if (v.nm == QLatin1String("twin"))
+                twin = v;
+        QCOMPARE(modifyVoter(twin, newVoter(kPlace, 2)), 1);
+        QCOMPARE(roll(kPlace).filter(QStringLiteral("v2")).size(), 1);
+        twin.nm = QStringLiteral("new");
+        twin.vno = QStringLiteral("7");
+        twin.sex = kFemale;
+        twin.age = 30;
+        QCOMPARE(deleteVoter(twin), 1);
+        QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v2", "3:v3"}));
+        QCOMPARE(deleteVoter(votersAt(kPlace, 2).value(0)), 1);
+        QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v3"}));
     }
 
     void appendTakesOnlyTheNextSerial()
@@ -175,7 +210,7 @@ private slots:
         addVoters(kPlace, 4);
         refuse(refused);
         QVERIFY_THROWS_EXCEPTION(db::Error, op == 0 ? (void)insertVoterAt(newVoter(kPlace, 2))
-                                                    : (void)deleteVoterAt(kPlace, 2));
+                                                    : (void)deleteVoter(votersAt(kPlace, 2)[0]));
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4"}));
     }
 
@@ -185,10 +220,10 @@ private slots:
         addVoters(kPlace, 3);
         Voter v = newVoter(kOther, 9);
         v.del = QStringLiteral(" ");
-        QCOMPARE(modifyVoter(kPlace, 2, v), 1);
+        QCOMPARE(modifyVoter(votersAt(kPlace, 2).value(0), v), 1);
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:new", "3:v3"}));
-        QCOMPARE(voterAt(kPlace, 2)->del.toString(), QStringLiteral(" "));
-        QCOMPARE(modifyVoter(kPlace, 8, v), 0);
+        QCOMPARE(votersAt(kPlace, 2).value(0).del.toString(), QStringLiteral(" "));
+        QCOMPARE(roll(kOther), QStringList{});
     }
 
     void listsInEitherOrderWithOrWithoutTheMark()

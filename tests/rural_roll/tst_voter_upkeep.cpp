@@ -414,6 +414,24 @@ private slots:
         QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "4:v4"}));
     }
 
+    // Another user deletes a voter below the loaded one, so that the next voter moves into the
+    // loaded number: Delete must not remove that other voter.
+    void loadedVoterRenumberedByAnotherUser()
+    {
+        open();
+        choosePlace();
+        load(3);
+        db::Transaction t;
+        db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = ? AND sno = 1"), {kPlace});
+        db::execute(QStringLiteral("UPDATE Voter_list SET sno = sno - 1 WHERE cd = ?"), {kPlace});
+        t.commit();
+        forms::queueAnswer(forms::vbOK);
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
+        QCOMPARE(stored(), (QStringList{"1:v2", "2:v3", "3:v4", "4:v5"}));
+        QCOMPARE(w->ls1->rowCount(), 4);
+    }
+
     void doubleClickGuardAndCancel()
     {
         open();
