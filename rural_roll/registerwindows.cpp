@@ -5,6 +5,8 @@
 #include "poll_rep_rev.h"
 #include "registry.h"
 #include "search1.h"
+#include "entry_mod.h"
+#include "voter_entry.h"
 
 namespace rural_roll {
 
@@ -19,6 +21,9 @@ void registerWindows()
                           [] { return forms::show<poll_rep_rev>(); });
     shell::registerWindow(QStringLiteral("search"), [] { return forms::show<search>(); });
     shell::registerWindow(QStringLiteral("search_rev"), [] { return forms::show<search_rev>(); });
+    shell::registerWindow(QStringLiteral("Entry_Mod"), [] { return forms::show<Entry_Mod>(); });
+    shell::registerWindow(QStringLiteral("Voter_Entry"),
+                          [] { return forms::show<Voter_Entry>(); });
 }
 
 } // namespace rural_roll

@@ -1,0 +1,414 @@
+#include "entry_mod.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "filters.h"
+#include "globals.h"
+#include "helpers.h"
+#include "placeform.h"
+#include "rollsteps.h"
+#include "serials.h"
+#include "voterrules.h"
+
+namespace rural_roll {
+
+const QString Entry_Mod::kTitle = QStringLiteral("Voter Modification Form");
+
+namespace {
+
+// A voter deleted or renumbered (by another window or user) since the list was filled.
+const QString kNoLongerStored = QStringLiteral("This voter is no longer stored.");
+
+QString serialRange(const QString &cd)
+{
+    return QStringLiteral("No must be a whole number from 1 to %1").arg(nextSerial(cd));
+}
+
+} // namespace
+
+Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
+{
+    setWindowTitle(kTitle);
+    setOpenMaximized(true);
+
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setGeometry(0, 0, 1000, 690);
+    fmMain->setFlat(true);
+
+    Label1 = new forms::Label(fmMain, QStringLiteral("Label1"),
+                              QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh"));
+    Label1->setKrutiFont(true, 18);
+    Label1->setGeometry(20, 2, 960, 34);
+    Label1->setAlignment(Qt::AlignCenter);
+
+    const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
+                          int y, int w) {
+        auto *l = new forms::Label(parent, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(x, y, w, 28);
+        return l;
+    };
+
+    // Created in the tab order: the six place boxes, the voter's boxes, the buttons, the list.
+    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
+    Frame2->setGeometry(10, 38, 980, 126);
+    const auto place = [this, &label](const QString &n, const QString &caption, int x, int y,
+                                      int labelWidth, int boxWidth) {
+        label(Frame2, QStringLiteral("Label") + n, caption, x, y + 2, labelWidth);
+        auto *c = new forms::ComboBox(Frame2, QStringLiteral("Combo") + n);
+        c->setKrutiFont(true);
+        c->setGeometry(x + labelWidth, y, boxWidth, 30);
+        return c;
+    };
+    Combo1 = place(QStringLiteral("1"), QStringLiteral("ftyk"), 10, 8, 110, 200);
+    Combo2 = place(QStringLiteral("2"), QStringLiteral("fodkl[k.M+"), 330, 8, 110, 200);
+    Combo3 = place(QStringLiteral("3"), QStringLiteral("xzke iapk;r"), 650, 8, 110, 210);
+    Combo4 = place(QStringLiteral("4"), QStringLiteral("lfEefyr xzke"), 10, 46, 150, 810);
+    Combo5 = place(QStringLiteral("5"), QStringLiteral("ernku dsUnz dk uke o dze la[;k"), 10, 84,
+                   300, 170);
+    Combo6 = place(QStringLiteral("6"), QStringLiteral("ernku LFky dk uke o dze la[;k"), 490, 84,
+                   290, 180);
+
+    Frame3 = new forms::Frame(fmMain, QStringLiteral("Frame3"));
+    Frame3->setGeometry(10, 168, 980, 126);
+    const auto box = [this, &label](const QString &n, const QString &caption, int x, int y,
+                                    int labelWidth, int boxWidth, int maxLength) {
+        label(Frame3, QStringLiteral("Label1") + n, caption, x, y + 2, labelWidth);
+        auto *t = new forms::TextBox(Frame3, QStringLiteral("Text") + n);
+        t->setKrutiFont(true);
+        t->setMaxLength(maxLength);
+        t->setGeometry(x + labelWidth, y, boxWidth, 30);
+        return t;
+    };
+    Text1 = box(QStringLiteral("1"), QStringLiteral("dksM- la[;k"), 10, 8, 100, 140, 0);
+    Text2 = box(QStringLiteral("2"), QStringLiteral("vuqØekad"), 260, 8, 90, 100, 8);
+    Text3 = box(QStringLiteral("3"), QStringLiteral("okMZ dze la[;k"), 460, 8, 130, 100, 10);
+    Text4 = box(QStringLiteral("4"), QStringLiteral("irk¼x`g dz0@ekS0½ "), 700, 8, 150, 120, 15);
+    Text5 = box(QStringLiteral("5"), QStringLiteral("ernkrk dk uke"), 10, 46, 130, 320, 30);
+    Text6 = box(QStringLiteral("6"), QStringLiteral("ekrk@firk@ifr dk uke"), 470, 46, 180, 320, 30);
+    label(Frame3, QStringLiteral("Label17"), QStringLiteral("fyax¼L=h@iq#\"k½"), 10, 86, 130);
+    Combo7 = new forms::ComboBox(Frame3, QStringLiteral("Combo7"), forms::ComboBox::DropdownList);
+    Combo7->setKrutiFont(true);
+    Combo7->setGeometry(140, 84, 100, 30);
+    Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q "), 260, 84, 60, 80, 0);
+    label(Frame3, QStringLiteral("Label18"), QStringLiteral("fMyhV fpUg"), 420, 86, 110);
+    Check1 = new forms::CheckBox(Frame3, QStringLiteral("Check1"));
+    Check1->setGeometry(530, 88, 24, 24);
+
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    Frame1->setGeometry(10, 298, 800, 52);
+    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
+        auto *b = new forms::CommandButton(parent, name, caption);
+        b->setKrutiFont(true);
+        b->setGeometry(x, 10, 150, 34);
+        return b;
+    };
+    Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 12);
+    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("fMyhV"), 208);
+    Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 404);
+    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("bUlVZ"), 600);
+    Frame4 = new forms::Frame(fmMain, QStringLiteral("Frame4"));
+    Frame4->setGeometry(820, 298, 170, 52);
+    Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 10);
+
+    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
+    ls1->setGeometry(10, 356, 980, 290);
+    ls1->setColumns(voterListHeaders(true), {110, 70, 90, 150, 170, 170, 80, 90, 40});
+    for (int c = 0; c < 9; ++c)
+        ls1->setColumnKruti(c, true);
+    ls1->setCheckBoxes(true);
+
+    Label19 =
+        label(fmMain, QStringLiteral("Label19"), QStringLiteral("vfUre dzekad"), 10, 652, 140);
+    Label20 = label(fmMain, QStringLiteral("Label20"), QString(), 160, 652, 120);
+
+    places().enterChain(ls1);
+
+    on(Combo2, &forms::ComboBox::GotFocus, &Entry_Mod::Combo2_GotFocus);
+    on(Combo3, &forms::ComboBox::GotFocus, &Entry_Mod::Combo3_GotFocus);
+    on(Combo4, &forms::ComboBox::GotFocus, &Entry_Mod::Combo4_GotFocus);
+    on(Combo5, &forms::ComboBox::GotFocus, &Entry_Mod::Combo5_GotFocus);
+    on(Combo6, &forms::ComboBox::GotFocus, &Entry_Mod::Combo6_GotFocus);
+    on(Combo6, &forms::ComboBox::LostFocus, &Entry_Mod::Combo6_LostFocus);
+    on(ls1, &forms::ListView::DblClick, &Entry_Mod::ls1_DblClick);
+    on(Command1, &forms::CommandButton::Click, &Entry_Mod::Command1_Click);
+    on(Command10, &forms::CommandButton::Click, &Entry_Mod::Command10_Click);
+    on(Command8, &forms::CommandButton::Click, &Entry_Mod::Command8_Click);
+    on(Command25, &forms::CommandButton::Click, &Entry_Mod::Command25_Click);
+    on(Command9, &forms::CommandButton::Click, &Entry_Mod::Command9_Click);
+    on(Text2, &forms::TextBox::Change, &Entry_Mod::Text2_Change);
+    on(Text8, &forms::TextBox::Change, &Entry_Mod::Text8_Change);
+    on(Text5, &forms::TextBox::LostFocus, &Entry_Mod::Text5_LostFocus);
+    on(Text6, &forms::TextBox::LostFocus, &Entry_Mod::Text6_LostFocus);
+    on(Text8, &forms::TextBox::LostFocus, &Entry_Mod::Text8_LostFocus);
+}
+
+PlaceBoxes Entry_Mod::places() const
+{
+    return {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6};
+}
+
+void Entry_Mod::Form_Load()
+{
+    shell::connect();
+    places().fillDistricts();
+    Combo7->clear();
+    Combo7->addItem(kMale);
+    Combo7->addItem(kFemale);
+    Combo7->setListIndex(0);
+    Frame3->setEnabled(false);
+    Frame1->setEnabled(false);
+    Frame2->setEnabled(true);
+}
+
+// While a voter is loaded the place boxes are locked: the focus then stays where it is.
+void Entry_Mod::Form_Activate()
+{
+    if (Combo1->isEnabled())
+        Combo1->setFocus();
+    shell::connect();
+}
+
+void Entry_Mod::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void Entry_Mod::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+void Entry_Mod::Combo2_GotFocus()
+{
+    places().refill(Combo2, st().codes);
+}
+
+void Entry_Mod::Combo3_GotFocus()
+{
+    places().refill(Combo3, st().codes);
+}
+
+void Entry_Mod::Combo4_GotFocus()
+{
+    places().refill(Combo4, st().codes);
+}
+
+void Entry_Mod::Combo5_GotFocus()
+{
+    places().refill(Combo5, st().codes);
+}
+
+void Entry_Mod::Combo6_GotFocus()
+{
+    places().refill(Combo6, st().codes);
+}
+
+void Entry_Mod::Combo6_LostFocus()
+{
+    st().place = places().chosenPlace();
+    Frame3->setEnabled(true);
+    Frame2->setEnabled(true);
+    Frame1->setEnabled(true);
+    clear();
+    Text1->setText(st().place);
+}
+
+void Entry_Mod::clear()
+{
+    for (forms::TextBox *t : {Text2, Text3, Text4, Text5, Text6, Text8})
+        t->setText(QString());
+    places().setEnabled(true);
+    Command10->setEnabled(false);
+    Command8->setEnabled(false);
+    Command1->setEnabled(true);
+    ls1->clear();
+    try {
+        ls1->setRows(placeVoterRows(st().place, false, true));
+        // A place without voters shows no last serial (not another place's).
+        const std::optional<int> last = lastSerial(st().place);
+        Label20->setCaption(last ? QString::number(*last) : QString());
+    } catch (const db::Error &) {
+        ls1->clear(); // the list stays empty; the window goes on
+    }
+}
+
+void Entry_Mod::ls1_DblClick()
+{
+    st().loaded.reset();
+    for (forms::TextBox *t : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
+        t->setText(QString());
+    int ticked = 0;
+    for (int r = 0; r < ls1->rowCount(); ++r)
+        ticked += ls1->isChecked(r) ? 1 : 0;
+    if (ticked > 1) {
+        forms::MsgBox(QStringLiteral("Please Clear the all check box"));
+        return;
+    }
+    const int row = ls1->selectedRow();
+    if (row < 0)
+        return;
+    const QStringList cells = ls1->rowCells(row);
+    if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + cells.value(1),
+                      forms::vbOKCancel) != forms::vbOK)
+        return;
+    // The row as the list shows it; where old data repeats the serial number, the one whose
+    // particulars are those of the clicked row.
+    QList<Voter> found;
+    if (const std::optional<int> sno = typedSerial(cells.value(1)))
+        found = votersAt(cells.value(0), *sno);
+    for (const Voter &v : std::as_const(found)) {
+        if (QStringList{v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, QString::number(v.age)} ==
+            cells.mid(2, 6)) {
+            st().loaded = v;
+            break;
+        }
+    }
+    if (!st().loaded && !found.isEmpty())
+        st().loaded = found.first();
+    if (!st().loaded) {
+        forms::MsgBox(kNoLongerStored);
+        leaveLoadedVoter();
+        return;
+    }
+    const Voter &v = *st().loaded;
+    Command10->setEnabled(true);
+    Command8->setEnabled(true);
+    Command1->setEnabled(false);
+    places().setEnabled(false);
+    Text1->setText(v.cd);
+    Text2->setText(QString::number(v.sno));
+    Text3->setText(v.vno);
+    Text4->setText(v.add_hno);
+    Text5->setText(v.nm);
+    Text6->setText(v.fh_nm);
+    Combo7->setText(v.sex); // a word not in the list leaves the box as it was
+    Text8->setText(QString::number(v.age));
+    // The mark shows what the row holds, so that a change keeps it unless the user changes it.
+    Check1->setChecked(v.del.toString() == QLatin1String("X"));
+    Text1->setEnabled(false);
+    Text2->setEnabled(false);
+}
+
+QString Entry_Mod::mark() const
+{
+    return Check1->isChecked() ? QStringLiteral("X") : QStringLiteral(" ");
+}
+
+bool Entry_Mod::particularsGiven()
+{
+    return geography::noneBlank({{Text3, QStringLiteral("Ward can't be blank")},
+                                 {Text4, QStringLiteral("Address Is can't be blank")},
+                                 {Text5, QStringLiteral("Voter Name Is can't be blank")},
+                                 {Text6, QStringLiteral("Mother/Father Name Is can't be blank")},
+                                 {Text8, QStringLiteral("Age Is can't be blank")}});
+}
+
+void Entry_Mod::Command1_Click()
+{
+    if (!geography::noneBlank({{Text1, QStringLiteral("Code Is can't be blank")},
+                               {Text2, QStringLiteral("No Is can't be blank")}}) ||
+        !particularsGiven())
+        return;
+    const std::optional<int> age = acceptedAge(Text8->text());
+    if (!age) {
+        checkAge(Text8);
+        return;
+    }
+    closingQuotesIn(Text5);
+    closingQuotesIn(Text6);
+    Voter v{Text1->text(),  0,    Text3->text(), Text4->text(), Text5->text(), Text6->text(),
+            Combo7->text(), *age, mark()};
+    const std::optional<int> k = typedSerial(Text2->text());
+    if (k)
+        v.sno = *k;
+    if (!k || !insertVoterAt(v)) {
+        forms::MsgBox(serialRange(v.cd));
+        Text2->setFocus();
+        return;
+    }
+    forms::MsgBox(QStringLiteral("Record Update"));
+    clear();
+}
+
+void Entry_Mod::Command10_Click()
+{
+    if (!st().loaded)
+        return;
+    if (forms::MsgBox(QStringLiteral("Do you want to delete this record"), forms::vbOKCancel) !=
+        forms::vbOK)
+        return;
+    const int deleted = deleteVoter(*st().loaded);
+    forms::MsgBox(deleted ? QStringLiteral("Record Deleted") : kNoLongerStored);
+    leaveLoadedVoter();
+}
+
+void Entry_Mod::Command8_Click()
+{
+    if (!st().loaded)
+        return;
+    closingQuotesIn(Text5);
+    closingQuotesIn(Text6);
+    if (!particularsGiven())
+        return;
+    const std::optional<int> age = acceptedAge(Text8->text());
+    if (!age) {
+        checkAge(Text8);
+        return;
+    }
+    const Voter &loaded = *st().loaded;
+    const Voter v{loaded.cd,     loaded.sno,     Text3->text(), Text4->text(), Text5->text(),
+                  Text6->text(), Combo7->text(), *age,          mark()};
+    const int changed = modifyVoter(loaded, v);
+    forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully") : kNoLongerStored);
+    leaveLoadedVoter();
+}
+
+void Entry_Mod::Command25_Click()
+{
+    leaveLoadedVoter();
+}
+
+// Back to the chosen place: nothing loaded, code and serial boxes open, the list refilled.
+void Entry_Mod::leaveLoadedVoter()
+{
+    st().loaded.reset();
+    Text1->setEnabled(true);
+    Text2->setEnabled(true);
+    if (Text1->text().isEmpty())
+        Text1->setText(st().place);
+    clear();
+}
+
+void Entry_Mod::Command9_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+void Entry_Mod::Text2_Change()
+{
+    shell::numfilter(Text2);
+}
+
+void Entry_Mod::Text8_Change()
+{
+    shell::numfilter(Text8);
+}
+
+void Entry_Mod::Text5_LostFocus()
+{
+    closingQuotesIn(Text5);
+}
+
+void Entry_Mod::Text6_LostFocus()
+{
+    closingQuotesIn(Text6);
+}
+
+void Entry_Mod::Text8_LostFocus()
+{
+    checkAge(Text8);
+}
+
+} // namespace rural_roll

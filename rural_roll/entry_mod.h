@@ -1,0 +1,92 @@
+// The roll upkeep window: picks a rural polling place through six cascading boxes, lists its
+// voters in serial order, and inserts a voter at any serial number, or loads a voter by
+// double-click to change or delete it, keeping the place's serial numbers dense.
+#pragma once
+
+#include "forms.h"
+#include "placecascade.h"
+#include "serials.h"
+
+#include <optional>
+
+namespace rural_roll {
+
+class Entry_Mod : public forms::Form
+{
+    Q_OBJECT
+public:
+    Entry_Mod();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(int &Cancel) override;
+
+    void Combo2_GotFocus();
+    void Combo3_GotFocus();
+    void Combo4_GotFocus();
+    void Combo5_GotFocus();
+    void Combo6_GotFocus();
+    void Combo6_LostFocus();
+    void clear(); // empties the voter's boxes, refills the list and the last serial
+    void ls1_DblClick();
+    void Command1_Click();  // Insert
+    void Command10_Click(); // Delete
+    void Command8_Click();  // Modify
+    void Command25_Click(); // Clear
+    void Command9_Click();  // Close
+    void Text2_Change();
+    void Text8_Change();
+    void Text5_LostFocus();
+    void Text6_LostFocus();
+    void Text8_LostFocus();
+
+    // Values kept for the whole run, also when the window is closed and opened again.
+    struct State
+    {
+        CascadeCodes codes;          // district and block of the last look-ups that found them
+        QString place;               // code of the chosen place: the list shows its voters
+        std::optional<Voter> loaded; // the voter loaded by double-click, as it was read
+    };
+    static State &st() { return forms::state<State>(); }
+
+    static const QString kTitle; // "Voter Modification Form"
+
+    forms::Frame *fmMain;
+    forms::Label *Label1;
+    forms::Frame *Frame2;
+    forms::ComboBox *Combo1;
+    forms::ComboBox *Combo2;
+    forms::ComboBox *Combo3;
+    forms::ComboBox *Combo4;
+    forms::ComboBox *Combo5;
+    forms::ComboBox *Combo6;
+    forms::Frame *Frame3;
+    forms::TextBox *Text1;
+    forms::TextBox *Text2;
+    forms::TextBox *Text3;
+    forms::TextBox *Text4;
+    forms::TextBox *Text5;
+    forms::TextBox *Text6;
+    forms::ComboBox *Combo7;
+    forms::TextBox *Text8;
+    forms::CheckBox *Check1;
+    forms::Frame *Frame1;
+    forms::CommandButton *Command1;
+    forms::CommandButton *Command8;
+    forms::CommandButton *Command10;
+    forms::CommandButton *Command25;
+    forms::Frame *Frame4;
+    forms::CommandButton *Command9;
+    forms::ListView *ls1;
+    forms::Label *Label19;
+    forms::Label *Label20;
+
+private:
+    PlaceBoxes places() const;
+    QString mark() const;    // "X" ticked, " " not
+    bool particularsGiven(); // the blank checks from the ward box on
+    void leaveLoadedVoter();
+};
+
+} // namespace rural_roll

@@ -1,0 +1,133 @@
+#include "placecascade.h"
+
+#include "db.h"
+#include "lookups.h"
+
+namespace rural_roll {
+
+namespace {
+
+QStringList column(const QString &sql, std::initializer_list<QVariant> values)
+{
+    QStringList out;
+    db::Statement s(sql, values);
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
+void fill(forms::ComboBox *box, const QStringList &items)
+{
+    for (const QString &item : items)
+        box->addItem(item);
+}
+
+} // namespace
+
+QStringList villageNames(const PlaceNames &p)
+{
+    return column(QStringLiteral("SELECT DISTINCT inc_gram FROM ele_loc "
+                                 "WHERE dist = ? AND tah = ? AND grampan = ?"),
+                  {p.dist, p.tah, p.grampan});
+}
+
+QStringList centreNames(const PlaceNames &p)
+{
+    if (p.village == kWholeGrampan)
+        return column(QStringLiteral("SELECT DISTINCT poll_statnmcd FROM ele_loc "
+                                     "WHERE dist = ? AND tah = ? AND grampan = ?"),
+                      {p.dist, p.tah, p.grampan});
+    return column(QStringLiteral("SELECT DISTINCT poll_statnmcd FROM ele_loc "
+                                 "WHERE dist = ? AND tah = ? AND grampan = ? AND inc_gram = ?"),
+                  {p.dist, p.tah, p.grampan, p.village});
+}
+
+QStringList stationNames(const PlaceNames &p)
+{
+    return column(QStringLiteral("SELECT poll_placenmcd FROM ele_loc WHERE dist = ? AND tah = ? "
+                                 "AND grampan = ? AND poll_statnmcd = ? ORDER BY cd"),
+                  {p.dist, p.tah, p.grampan, p.centre});
+}
+
+QStringList placeCodes(const QString &dist, const QString &tah, const QString &grampan)
+{
+    return column(QStringLiteral("SELECT cd FROM ele_loc WHERE dist = ? AND tah = ? "
+                                 "AND grampan = ? ORDER BY cd"),
+                  {dist, tah, grampan});
+}
+
+std::optional<QString> stationCode(const PlaceNames &p)
+{
+    const QVariant cd = db::scalar(
+        QStringLiteral("SELECT min(cd) FROM ele_loc WHERE dist = ? AND tah = ? AND grampan = ? "
+                       "AND poll_statnmcd = ? AND poll_placenmcd = ?"),
+        {p.dist, p.tah, p.grampan, p.centre, p.station});
+    if (cd.isNull())
+        return std::nullopt;
+    return cd.toString();
+}
+
+PlaceNames PlaceBoxes::names() const
+{
+    return {district->text(), block->text(),  grampan->text(),
+            village->text(),  centre->text(), station->text()};
+}
+
+void PlaceBoxes::fillDistricts() const
+{
+    district->clear();
+    fill(district, geography::districtNames());
+}
+
+void PlaceBoxes::refill(forms::ComboBox *box, CascadeCodes &codes) const
+{
+    box->clear();
+    try {
+        const PlaceNames p = names();
+        if (box == block) {
+            if (const std::optional<int> dcd = geography::districtCode(p.dist)) {
+                codes.dcd = dcd;
+                fill(box, geography::blockNames(*dcd));
+            }
+        } else if (box == grampan) {
+            if (!codes.dcd)
+                return;
+            if (const std::optional<int> tcd = geography::blockCode(*codes.dcd, p.tah)) {
+                codes.tcd = *tcd;
+                fill(box, geography::grampanNames(*codes.dcd, *tcd));
+            }
+        } else if (box == village) {
+            fill(box, villageNames(p));
+        } else if (box == centre) {
+            fill(box, centreNames(p));
+        } else if (box == station) {
+            fill(box, stationNames(p));
+        }
+    } catch (const db::Error &) {
+        box->clear(); // the list stays empty; the window goes on
+    }
+}
+
+void PlaceBoxes::enterChain(QWidget *afterStation) const
+{
+    forms::enterChain({district, block, grampan, village, centre, station},
+                      [afterStation] { afterStation->setFocus(Qt::TabFocusReason); });
+}
+
+QString PlaceBoxes::chosenPlace() const
+{
+    try {
+        if (const std::optional<QString> cd = stationCode(names()))
+            return *cd;
+    } catch (const db::Error &) {
+    }
+    return station->text();
+}
+
+void PlaceBoxes::setEnabled(bool on) const
+{
+    for (forms::ComboBox *box : all())
+        box->setEnabled(on);
+}
+
+} // namespace rural_roll

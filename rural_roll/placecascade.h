@@ -1,0 +1,78 @@
+// The choice of a rural polling place in the roll windows: district, block, gram panchayat,
+// included village, polling centre and polling station, each list narrowed by the boxes above
+// it (names as ele_loc stores them), and the place code of the chosen station.
+//
+// The look-ups are plain functions; PlaceBoxes holds the steps of the windows whose six boxes
+// are editable and refill themselves when they get the focus (the upkeep window and the
+// revision window).
+#pragma once
+
+#include "forms.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace rural_roll {
+
+// The included-village word that stands for the whole gram panchayat: with it the centres of
+// every village of the gram panchayat are listed.
+inline const QString kWholeGrampan = QStringLiteral("ugh");
+
+struct PlaceNames
+{
+    QString dist;
+    QString tah;
+    QString grampan;
+    QString village;
+    QString centre;
+    QString station;
+};
+
+// Lists, in the order the database returns them (each served by ele_loc's index on
+// (dist, tah, grampan)).
+QStringList villageNames(const PlaceNames &p); // of the gram panchayat
+QStringList centreNames(const PlaceNames &p);  // of the village, or of the whole gram panchayat
+QStringList stationNames(const PlaceNames &p); // of the centre
+QStringList placeCodes(const QString &dist, const QString &tah, const QString &grampan);
+// The code of the chosen station (the smallest, should two places carry the same texts).
+std::optional<QString> stationCode(const PlaceNames &p);
+
+// Codes found by the district and block look-ups; a look-up that finds nothing leaves them.
+struct CascadeCodes
+{
+    std::optional<int> dcd;
+    int tcd = 0;
+};
+
+class PlaceBoxes
+{
+public:
+    forms::ComboBox *district = nullptr;
+    forms::ComboBox *block = nullptr;
+    forms::ComboBox *grampan = nullptr;
+    forms::ComboBox *village = nullptr;
+    forms::ComboBox *centre = nullptr;
+    forms::ComboBox *station = nullptr;
+
+    PlaceNames names() const;
+    QList<forms::ComboBox *> all() const
+    {
+        return {district, block, grampan, village, centre, station};
+    }
+
+    // Fills the districts (load).
+    void fillDistricts() const;
+    // Empties box (items and text) and refills it from the boxes above; a box whose statement
+    // cannot run, or whose parent is not found, stays empty.
+    void refill(forms::ComboBox *box, CascadeCodes &codes) const;
+    // Enter in a box moves to the next; Enter in the station box moves to afterStation.
+    void enterChain(QWidget *afterStation) const;
+    // The place of the station box: the code of its station, or the box's own text when no
+    // place carries it.
+    QString chosenPlace() const;
+    void setEnabled(bool on) const;
+};
+
+} // namespace rural_roll

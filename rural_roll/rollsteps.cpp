@@ -1,0 +1,37 @@
+#include "rollsteps.h"
+
+#include "filters.h"
+#include "voterrules.h"
+
+namespace rural_roll {
+
+QStringList voterListHeaders(bool withMark)
+{
+    QStringList headers{
+        QStringLiteral("dksM- la[;k"),      QStringLiteral("vuqØekad"),
+        QStringLiteral("okMZ dze la[;k"),   QStringLiteral("irk¼x`g dz0@ekS0½ ;fn dksbZ gks"),
+        QStringLiteral("ernkrk dk uke"),    QStringLiteral("ekrk@firk@ifr dk uke"),
+        QStringLiteral("fyax¼L=h@iq#\"k½"), QStringLiteral("vk;q 1 tuojh 2005 dks")};
+    if (withMark)
+        headers << QString();
+    return headers;
+}
+
+void closingQuotesIn(forms::TextBox *box)
+{
+    const QString filtered = shell::closingQuotes(box->text());
+    if (filtered != box->text())
+        box->setText(filtered);
+}
+
+bool checkAge(forms::TextBox *box)
+{
+    if (acceptedAge(box->text()))
+        return true;
+    forms::MsgBox(kAgeMessage);
+    box->setText(QString());
+    box->setFocus();
+    return false;
+}
+
+} // namespace rural_roll

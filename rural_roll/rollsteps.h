@@ -1,0 +1,20 @@
+// Steps the roll windows share: the list headers, the apostrophe filter of the name boxes and
+// the age rule run when the age box is left.
+#pragma once
+
+#include "forms.h"
+
+namespace rural_roll {
+
+// The headers of the voters' list: cd, sno, vno, add_hno, nm, fh_nm, sex, age (glyph-encoded),
+// and with the mark an empty header over del.
+QStringList voterListHeaders(bool withMark);
+
+// Every apostrophe in the box becomes the closing typographic quote (names hold none).
+void closingQuotesIn(forms::TextBox *box);
+
+// The age rule: an age the rule refuses (an empty box too) is said, the box emptied and the
+// focus put back. Returns whether the age was accepted.
+bool checkAge(forms::TextBox *box);
+
+} // namespace rural_roll

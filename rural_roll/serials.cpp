@@ -1,0 +1,143 @@
+#include "serials.h"
+
+#include "db.h"
+
+namespace rural_roll {
+
+namespace {
+
+void insertRow(const Voter &v)
+{
+    db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno, vno, add_hno, nm, fh_nm, sex, "
+                               "age, del) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {v.cd, v.sno, v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, v.age, v.del});
+}
+
+} // namespace
+
+std::optional<int> lastSerial(const QString &cd)
+{
+    const QVariant max =
+        db::scalar(QStringLiteral("SELECT max(sno) FROM Voter_list WHERE cd = ?"), {cd});
+    if (max.isNull())
+        return std::nullopt;
+    return int(max.toLongLong());
+}
+
+int nextSerial(const QString &cd)
+{
+    return lastSerial(cd).value_or(0) + 1;
+}
+
+bool appendVoter(const Voter &v)
+{
+    db::Transaction t;
+    if (v.sno != nextSerial(v.cd))
+        return false;
+    insertRow(v);
+    t.commit();
+    return true;
+}
+
+bool insertVoterAt(const Voter &v)
+{
+    db::Transaction t;
+    if (v.sno < 1 || v.sno > nextSerial(v.cd))
+        return false;
+    db::execute(QStringLiteral("UPDATE Voter_list SET sno = sno + 1 WHERE cd = ? AND sno >= ?"),
+                {v.cd, v.sno});
+    insertRow(v);
+    t.commit();
+    return true;
+}
+
+namespace {
+
+// The rows of the loaded voter: its place and serial number (found through the index), and its
+// particulars as loaded (a null reads as the empty text or 0, as it was loaded).
+const QString kLoaded =
+    QStringLiteral("cd = ? AND sno = ? AND coalesce(vno, '') = ? AND coalesce(add_hno, '') = ? "
+                   "AND coalesce(nm, '') = ? AND coalesce(fh_nm, '') = ? AND coalesce(sex, '') = ? "
+                   "AND coalesce(age, 0) = ?");
+
+db::Statement &bindLoaded(db::Statement &s, const Voter &v)
+{
+    for (const QVariant &value :
+         {QVariant(v.cd), QVariant(v.sno), QVariant(v.vno), QVariant(v.add_hno), QVariant(v.nm),
+          QVariant(v.fh_nm), QVariant(v.sex), QVariant(v.age)})
+        s.bind(value);
+    return s;
+}
+
+} // namespace
+
+int deleteVoter(const Voter &loaded)
+{
+    db::Transaction t;
+    db::Statement del(QStringLiteral("DELETE FROM Voter_list WHERE ") + kLoaded);
+    const int deleted = bindLoaded(del, loaded).exec().rowsAffected();
+    const bool freed =
+        deleted > 0 &&
+        db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list WHERE cd = ? AND sno = ?"),
+                   {loaded.cd, loaded.sno})
+                .toInt() == 0;
+    if (freed)
+        db::execute(QStringLiteral("UPDATE Voter_list SET sno = sno - 1 WHERE cd = ? AND sno > ?"),
+                    {loaded.cd, loaded.sno});
+    t.commit();
+    return deleted;
+}
+
+int modifyVoter(const Voter &loaded, const Voter &changed)
+{
+    db::Statement s(QStringLiteral("UPDATE Voter_list SET vno = ?, add_hno = ?, nm = ?, "
+                                   "fh_nm = ?, sex = ?, age = ?, del = ? WHERE ") +
+                    kLoaded);
+    for (const QVariant &value :
+         {QVariant(changed.vno), QVariant(changed.add_hno), QVariant(changed.nm),
+          QVariant(changed.fh_nm), QVariant(changed.sex), QVariant(changed.age), changed.del})
+        s.bind(value);
+    return bindLoaded(s, loaded).exec().rowsAffected();
+}
+
+QList<Voter> votersAt(const QString &cd, int sno)
+{
+    db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, del "
+                                   "FROM Voter_list WHERE cd = ? AND sno = ?"),
+                    {cd, sno});
+    QList<Voter> out;
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        Voter v;
+        v.cd = s.text(0);
+        v.sno = int(s.integer(1));
+        v.vno = s.text(2);
+        v.add_hno = s.text(3);
+        v.nm = s.text(4);
+        v.fh_nm = s.text(5);
+        v.sex = s.text(6);
+        v.age = int(s.integer(7));
+        v.del = s.field(8);
+        out << v;
+    }
+    return out;
+}
+
+QList<QStringList> placeVoterRows(const QString &cd, bool descending, bool withMark)
+{
+    const int columns = withMark ? 9 : 8;
+    db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, del "
+                                   "FROM Voter_list WHERE cd = ? ORDER BY sno ") +
+                        (descending ? QStringLiteral("DESC") : QStringLiteral("ASC")),
+                    {cd});
+    QList<QStringList> rows;
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QStringList cells;
+        cells.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            cells << s.text(c);
+        rows << cells;
+    }
+    return rows;
+}
+
+} // namespace rural_roll

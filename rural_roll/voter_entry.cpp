@@ -1,0 +1,314 @@
+#include "voter_entry.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "geolists.h"
+#include "globals.h"
+#include "helpers.h"
+#include "lookups.h"
+#include "placecascade.h"
+#include "placeform.h"
+#include "registry.h"
+#include "rollsteps.h"
+#include "serials.h"
+#include "voterrules.h"
+
+namespace rural_roll {
+
+const QString Voter_Entry::kTitle = QStringLiteral("Entry Form");
+
+Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
+{
+    setWindowTitle(kTitle);
+    setOpenMaximized(true);
+
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setGeometry(0, 0, 1000, 680);
+    fmMain->setFlat(true);
+
+    Label9 = new forms::Label(fmMain, QStringLiteral("Label9"),
+                              QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh"));
+    Label9->setKrutiFont(true, 18);
+    Label9->setGeometry(20, 2, 960, 34);
+    Label9->setAlignment(Qt::AlignCenter);
+
+    const auto label = [this](const QString &name, const QString &caption, int x, int y, int w) {
+        auto *l = new forms::Label(fmMain, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(x, y + 2, w, 28);
+        return l;
+    };
+    const auto list = [this, &label](const QString &n, const QString &caption, int x, int y,
+                                     int labelWidth, int boxWidth) {
+        label(QStringLiteral("Label") + n, caption, x, y, labelWidth);
+        auto *c =
+            new forms::ComboBox(fmMain, QStringLiteral("Combo") + n, forms::ComboBox::DropdownList);
+        c->setKrutiFont(true);
+        c->setGeometry(x + labelWidth, y, boxWidth, 30);
+        return c;
+    };
+    const auto box = [this, &label](const QString &n, const QString &caption, int x, int y,
+                                    int labelWidth, int boxWidth, int maxLength) {
+        label(QStringLiteral("Label1") + n, caption, x, y, labelWidth);
+        auto *t = new forms::TextBox(fmMain, QStringLiteral("Text") + n);
+        t->setKrutiFont(true);
+        t->setMaxLength(maxLength);
+        t->setGeometry(x + labelWidth, y, boxWidth, 30);
+        return t;
+    };
+
+    // Created in the Enter-chain and tab order.
+    Combo1 = list(QStringLiteral("1"), QStringLiteral("ftyk"), 20, 42, 120, 300);
+    Combo2 = list(QStringLiteral("2"), QStringLiteral("fodkl[k.M+"), 500, 42, 150, 300);
+    Combo3 = list(QStringLiteral("3"), QStringLiteral("xzke iapk;r"), 20, 80, 120, 300);
+    Combo5 = list(QStringLiteral("5"), QStringLiteral("dksM- la[;k"), 500, 80, 150, 200);
+    Text2 = box(QStringLiteral("2"), QStringLiteral("vuqØekad"), 20, 130, 120, 120, 0);
+    Text3 = box(QStringLiteral("3"), QStringLiteral("okMZ dze la[;k"), 300, 130, 150, 120, 10);
+    Text4 = box(QStringLiteral("4"), QStringLiteral("irk¼x`g dz0@ekS0½ ;fn dksbZ gks"), 20, 168,
+                280, 200, 15);
+    Text5 = box(QStringLiteral("5"), QStringLiteral("ernkrk dk uke"), 20, 206, 120, 330, 30);
+    Text6 =
+        box(QStringLiteral("6"), QStringLiteral("ekrk@firk@ifr dk uke"), 500, 206, 190, 290, 30);
+    Combo4 = list(QStringLiteral("4"), QStringLiteral("fyax¼L=h@iq#\"k½"), 20, 244, 150, 100);
+    Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 300, 244, 60, 70, 3);
+
+    const auto button = [this](const QString &name, const QString &caption, int x) {
+        auto *b = new forms::CommandButton(fmMain, name, caption);
+        b->setKrutiFont(true);
+        b->setGeometry(x, 292, 140, 36);
+        return b;
+    };
+    Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
+    Command10 = button(QStringLiteral("Command10"), QStringLiteral("lpZ"), 180);
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("eksMhQkbZ"), 340);
+    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 500);
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("Reset"), 660);
+    Command2->setKrutiFont(false);
+    Command2->setFont(QFont(QStringLiteral("Verdana")));
+
+    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
+    ls1->setGeometry(20, 340, 960, 330);
+    ls1->setColumns(voterListHeaders(false), {110, 70, 100, 170, 170, 170, 80, 90});
+    for (int c = 0; c < 8; ++c)
+        ls1->setColumnKruti(c, true);
+
+    forms::enterChain(
+        {Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text4, Text5, Text6, Combo4, Text8},
+        [this] { Command6->setFocus(Qt::TabFocusReason); });
+
+    on(Combo1, &forms::ComboBox::Click, &Voter_Entry::Combo1_Click);
+    on(Combo2, &forms::ComboBox::Click, &Voter_Entry::Combo2_Click);
+    on(Combo3, &forms::ComboBox::Click, &Voter_Entry::Combo3_Click);
+    on(Combo5, &forms::ComboBox::Click, &Voter_Entry::Combo5_Click);
+    on(Combo5, &forms::ComboBox::LostFocus, &Voter_Entry::Combo5_LostFocus);
+    on(Text2, &forms::TextBox::GotFocus, &Voter_Entry::Text2_GotFocus);
+    on(Text5, &forms::TextBox::LostFocus, &Voter_Entry::Text5_LostFocus);
+    on(Text6, &forms::TextBox::LostFocus, &Voter_Entry::Text6_LostFocus);
+    on(Text8, &forms::TextBox::Change, &Voter_Entry::Text8_Change);
+    on(Text8, &forms::TextBox::LostFocus, &Voter_Entry::Text8_LostFocus);
+    on(Command6, &forms::CommandButton::Click, &Voter_Entry::Command6_Click);
+    on(Command1, &forms::CommandButton::Click, &Voter_Entry::Command1_Click);
+    on(Command10, &forms::CommandButton::Click, &Voter_Entry::Command10_Click);
+    on(Command9, &forms::CommandButton::Click, &Voter_Entry::Command9_Click);
+    on(Command2, &forms::CommandButton::Click, &Voter_Entry::Command2_Click);
+}
+
+void Voter_Entry::Form_Load()
+{
+    shell::connect();
+    geography::fillCombo(Combo1, geography::districtNames());
+    Combo4->clear();
+    Combo4->addItem(kMale);
+    Combo4->addItem(kFemale);
+    Combo4->setText(kMale);
+    Text8->setText(QStringLiteral("18"));
+}
+
+void Voter_Entry::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void Voter_Entry::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+// Each pick empties only the list below it. A look-up that fails or finds nothing leaves that
+// list empty and the codes as they were.
+void Voter_Entry::Combo1_Click()
+{
+    Combo2->clear();
+    try {
+        if (const std::optional<int> dcd = geography::districtCode(Combo1->text())) {
+            st().dist_code = dcd;
+            geography::fillCombo(Combo2, geography::blockNames(*dcd));
+        }
+    } catch (const db::Error &) {
+        Combo2->clear();
+    }
+}
+
+void Voter_Entry::Combo2_Click()
+{
+    Combo3->clear();
+    if (!st().dist_code)
+        return;
+    try {
+        if (const std::optional<int> tcd = geography::blockCode(*st().dist_code, Combo2->text())) {
+            st().block_code = *tcd;
+            geography::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *tcd));
+        }
+    } catch (const db::Error &) {
+        Combo3->clear();
+    }
+}
+
+void Voter_Entry::Combo3_Click()
+{
+    Combo5->clear();
+    try {
+        geography::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text()));
+    } catch (const db::Error &) {
+        Combo5->clear();
+    }
+}
+
+void Voter_Entry::Combo5_Click()
+{
+    st().place = Combo5->text();
+}
+
+void Voter_Entry::proposeSerial()
+{
+    try {
+        Text2->setText(QString::number(nextSerial(Combo5->text())));
+    } catch (const db::Error &) {
+        // the serial box keeps what it holds
+    }
+}
+
+void Voter_Entry::Combo5_LostFocus()
+{
+    proposeSerial();
+}
+
+void Voter_Entry::Text2_GotFocus()
+{
+    proposeSerial();
+}
+
+void Voter_Entry::Text5_LostFocus()
+{
+    closingQuotesIn(Text5);
+}
+
+void Voter_Entry::Text6_LostFocus()
+{
+    closingQuotesIn(Text6);
+}
+
+void Voter_Entry::Text8_Change()
+{
+    shell::numfilter(Text8);
+}
+
+void Voter_Entry::Text8_LostFocus()
+{
+    checkAge(Text8);
+}
+
+void Voter_Entry::Command6_Click()
+{
+    if (!geography::noneBlank({{Combo1, QStringLiteral("Zila Can't be blank")},
+                               {Combo2, QStringLiteral("Vikaskhand Can't be blank")},
+                               {Combo3, QStringLiteral("Garam Panchayat Can't be blank")},
+                               {Combo5, QStringLiteral("Code No Can't be blank")},
+                               {Text3, QStringLiteral("Ward no Can't be blank")},
+                               {Text4, QStringLiteral("Address Can't be blank")},
+                               {Text5, QStringLiteral("Voter Name Can't be blank")},
+                               {Text6, QStringLiteral("Mother/Father Name Can't be blank")}}))
+        return;
+    // An age the rule refuses (an emptied box too) is never stored.
+    const std::optional<int> age = acceptedAge(Text8->text());
+    if (!age) {
+        checkAge(Text8);
+        return;
+    }
+    closingQuotesIn(Text5);
+    closingQuotesIn(Text6);
+    const QString cd = Combo5->text();
+    const std::optional<int> sno = typedSerial(Text2->text());
+    const Voter v{cd,
+                  sno.value_or(0),
+                  Text3->text(),
+                  Text4->text(),
+                  Text5->text(),
+                  Text6->text(),
+                  Combo4->text(),
+                  *age,
+                  QVariant()};
+    // The voter takes the next serial number of the place: a number typed over the proposal
+    // that is taken (or would leave a gap) is refused, and the proposal comes back.
+    if (!sno || !appendVoter(v)) {
+        forms::MsgBox(QStringLiteral("Serial No. must be %1, the next serial number of this "
+                                     "place")
+                          .arg(nextSerial(cd)));
+        Text2->setFocus();
+        proposeSerial();
+        return;
+    }
+    forms::MsgBox(QStringLiteral("RECORD SAVED"));
+    for (forms::TextBox *t : {Text2, Text5, Text6, Text8})
+        t->setText(QString());
+    com_ena1();
+    clear12();
+}
+
+void Voter_Entry::com_ena1()
+{
+    for (forms::ComboBox *c : {Combo1, Combo2, Combo3, Combo5})
+        c->setEnabled(false);
+}
+
+void Voter_Entry::com_anab()
+{
+    for (forms::ComboBox *c : {Combo1, Combo2, Combo3, Combo5})
+        c->setEnabled(true);
+}
+
+void Voter_Entry::clear12()
+{
+    ls1->clear();
+    try {
+        ls1->setRows(placeVoterRows(st().place, true, false));
+    } catch (const db::Error &) {
+        ls1->clear();
+    }
+    Text2->setFocus();
+    proposeSerial(); // also when the window is not the active one
+    Text5->setFocus();
+}
+
+void Voter_Entry::Command1_Click()
+{
+    shell::showWindow(QStringLiteral("Entry_Mod"));
+}
+
+void Voter_Entry::Command10_Click()
+{
+    shell::showWindow(QStringLiteral("search1"));
+}
+
+void Voter_Entry::Command9_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+void Voter_Entry::Command2_Click()
+{
+    com_anab();
+}
+
+} // namespace rural_roll

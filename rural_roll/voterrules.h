@@ -1,0 +1,27 @@
+// Rules for the particulars of a voter typed into the roll windows: the accepted ages, the two
+// sex words, and the numbers taken from the serial and age boxes.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace rural_roll {
+
+// Sex words as stored (glyph-encoded): male, female; the order of the sex boxes.
+inline const QString kMale = QStringLiteral("iq0");
+inline const QString kFemale = QStringLiteral("L=h");
+
+// Accepted ages run from 18 up to but not including 105; anything else gets this message
+// (its blanks before and after are part of it).
+inline const QString kAgeMessage = QStringLiteral(" Age must be greater then 18 or less then 105 ");
+bool ageAccepted(double age);
+// The age of a box's text when the rule accepts it, as the whole number that is stored
+// (rounded, halves to the even neighbour); none when refused (an empty box counts as 0).
+std::optional<int> acceptedAge(const QString &text);
+
+// A serial number typed into a box: its leading number when that is a whole number that fits
+// a stored serial; none for an empty box, a fraction such as 2.5, or a number too large.
+std::optional<int> typedSerial(const QString &text);
+
+} // namespace rural_roll

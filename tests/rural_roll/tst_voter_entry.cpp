@@ -1,0 +1,321 @@
+// The roll entry window, driven through its menu item and controls: the place cascade, the
+// proposed serial number, the Enter chain, the save with its checks, the locked place and Reset,
+// the list highest serial first, and the buttons that open the upkeep and search windows.
+#include "backdrop.h"
+#include "db.h"
+#include "guitestbase.h"
+#include "registerall.h"
+#include "voter_entry.h"
+
+#include <QApplication>
+
+using rural_roll::Voter_Entry;
+
+namespace {
+
+const QString kPlace = QStringLiteral("05@03@001");
+const QString kEmptyPlace = QStringLiteral("05@03@002");
+
+QStringList column(const QString &sql, std::initializer_list<QVariant> values = {})
+{
+    QStringList out;
+    db::Statement s(sql, values);
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
+} // namespace
+
+class TestVoterEntry : public GuiTestBase
+{
+    Q_OBJECT
+
+    Voter_Entry *w = nullptr;
+
+    // Place 05@03@001 has voters 1 to 57; 05@03@002 none; 05@04@001 lies in another block.
+    void seed()
+    {
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk')"));
+        db::execute(QStringLiteral("INSERT INTO Tah VALUES (3, 5, 'cjkSyh'), (4, 5, 'cksn'), "
+                                   "(1, 12, 'Nkrk')"));
+        db::execute(QStringLiteral("INSERT INTO Grampan VALUES (5, 3, 1, 'jkeiqj', 'N'), "
+                                   "(5, 3, 2, 'uxj', 'Y'), (5, 4, 1, 'jkeiqj', 'N')"));
+        db::execute(
+            QStringLiteral("INSERT INTO ele_loc VALUES "
+                           "('05@03@001', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1'), "
+                           "('05@03@002', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky2'), "
+                           "('05@04@001', 'vkxjk', 'cksn', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1')"));
+        db::Transaction t;
+        for (int i = 1; i <= 57; ++i)
+            db::execute(QStringLiteral("INSERT INTO Voter_list VALUES (?, ?, '1', 'h', ?, 'f', "
+                                       "'iq0', 40, NULL)"),
+                        {kPlace, i, QStringLiteral("v%1").arg(i)});
+        t.commit();
+    }
+
+    void open()
+    {
+        triggerAction(QStringLiteral("mvot"));
+        w = static_cast<Voter_Entry *>(window(QStringLiteral("Voter_Entry")));
+        QVERIFY(w);
+        activate();
+    }
+
+    static void pick(forms::ComboBox *box, const QString &item)
+    {
+        const int i = box->findData(item, Qt::UserRole);
+        QVERIFY2(i >= 0, qPrintable(item));
+        box->setFocus();
+        box->setListIndex(i);
+    }
+
+    // Picks the place and leaves the code list with Enter (the serial box gets the focus).
+    void choose(const QString &code)
+    {
+        pick(w->Combo1, QStringLiteral("vkxjk"));
+        pick(w->Combo2, QStringLiteral("cjkSyh"));
+        pick(w->Combo3, QStringLiteral("jkeiqj"));
+        pick(w->Combo5, code);
+        QTest::keyClick(w->Combo5, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Text2->editor());
+    }
+
+    void type(forms::TextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->setText(QString());
+        QTest::keyClicks(box->editor(), text);
+    }
+    void fillVoter(const QString &name)
+    {
+        type(w->Text3, QStringLiteral("7"));
+        type(w->Text4, QStringLiteral("12"));
+        type(w->Text5, name);
+        type(w->Text6, QStringLiteral("firk"));
+        type(w->Text8, QStringLiteral("33"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        seed();
+    }
+    void cleanup()
+    {
+        w = nullptr;
+        GuiTestBase::cleanup();
+    }
+
+    void opensReadyForThePlace()
+    {
+        open();
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Entry Form"));
+        QCOMPARE(w->Combo1->listCount(), 2);
+        QCOMPARE(w->Combo4->text(), QStringLiteral("iq0"));
+        QCOMPARE(w->Combo4->list(1), QStringLiteral("L=h"));
+        QCOMPARE(w->Text8->text(), QStringLiteral("18"));
+        QCOMPARE(w->Text8->maxLength(), 3);
+        QCOMPARE(w->ls1->columnCount(), 8);
+        QCOMPARE(w->ls1->rowCount(), 0);
+    }
+
+    void cascadeEmptiesOnlyTheListBelow()
+    {
+        open();
+        pick(w->Combo1, QStringLiteral("vkxjk"));
+        QCOMPARE(w->Combo2->listCount(), 2);
+        pick(w->Combo2, QStringLiteral("cjkSyh"));
+        QCOMPARE(w->Combo3->listCount(), 2); // the urban body of the block too
+        pick(w->Combo3, QStringLiteral("jkeiqj"));
+        QCOMPARE(w->Combo5->listCount(), 2); // not the places of the same name in another block
+        QCOMPARE(w->Combo5->list(0), kPlace);
+        pick(w->Combo1, QStringLiteral("eFkqjk"));
+        QCOMPARE(w->Combo2->listCount(), 1);
+        QCOMPARE(w->Combo3->listCount(), 2);
+        QCOMPARE(w->Combo5->listCount(), 2);
+        // A save before a block is chosen stops there.
+        fillVoter(QStringLiteral("jke"));
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Vikaskhand Can't be blank"));
+    }
+
+    void proposesTheNextSerialNumber()
+    {
+        open();
+        choose(kEmptyPlace);
+        QCOMPARE(w->Text2->text(), QStringLiteral("1"));
+        w->Combo5->setFocus();
+        pick(w->Combo5, kPlace);
+        w->Text2->setFocus();
+        QCOMPARE(w->Text2->text(), QStringLiteral("58"));
+        // A number typed over the proposal is replaced when the box gets the focus again.
+        type(w->Text2, QStringLiteral("12"));
+        w->Text3->setFocus();
+        w->Text2->setFocus();
+        QCOMPARE(w->Text2->text(), QStringLiteral("58"));
+    }
+
+    void saveAppendsAndMovesOnToTheNextVoter()
+    {
+        open();
+        choose(kPlace);
+        fillVoter(QStringLiteral("jke'k"));
+        w->Combo4->setListIndex(1);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("RECORD SAVED"));
+        QCOMPARE(column(QStringLiteral("SELECT vno || add_hno || nm || fh_nm || sex || age || "
+                                       "coalesce(del, 'null') FROM Voter_list "
+                                       "WHERE cd = ? AND sno = 58"),
+                        {kPlace}),
+                 QStringList{QStringLiteral("712jke\u201DkfirkL=h33null")});
+        QCOMPARE(w->ls1->rowCount(), 58);
+        QCOMPARE(w->ls1->rowCells(0).mid(0, 5),
+                 (QStringList{kPlace, "58", "7", "12", "jke\u201Dk"}));
+        QCOMPARE(w->Text2->text(), QStringLiteral("59"));
+        QCOMPARE(QApplication::focusWidget(), w->Text5->editor());
+        QVERIFY(w->Text5->text().isEmpty() && w->Text6->text().isEmpty() &&
+                w->Text8->text().isEmpty());
+        QCOMPARE(w->Text3->text(), QStringLiteral("7"));
+        QCOMPARE(w->Text4->text(), QStringLiteral("12"));
+        QCOMPARE(w->Combo4->text(), QStringLiteral("L=h"));
+        for (QWidget *c : {w->Combo1, w->Combo2, w->Combo3, w->Combo5})
+            QVERIFY(!c->isEnabled());
+        // Reset unlocks the place and empties nothing.
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        for (QWidget *c : {w->Combo1, w->Combo2, w->Combo3, w->Combo5})
+            QVERIFY(c->isEnabled());
+        QCOMPARE(w->Combo5->text(), kPlace);
+        QCOMPARE(w->ls1->rowCount(), 58);
+    }
+
+    void saveChecksTheBoxesInOrder_data()
+    {
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ward") << 0 << "Ward no Can't be blank";
+        QTest::newRow("address") << 1 << "Address Can't be blank";
+        QTest::newRow("name") << 2 << "Voter Name Can't be blank";
+        QTest::newRow("father") << 3 << "Mother/Father Name Can't be blank";
+    }
+    void saveChecksTheBoxesInOrder()
+    {
+        QFETCH(int, blank);
+        QFETCH(QString, message);
+        open();
+        choose(kPlace);
+        const QList<forms::TextBox *> boxes{w->Text3, w->Text4, w->Text5, w->Text6};
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(i < blank ? QStringLiteral("x") : QStringLiteral(" "));
+        w->Text8->setText(QStringLiteral("40"));
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), boxes[blank]->editor());
+        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Voter_list")), QStringList{"57"});
+    }
+
+    void saveRefusesASerialThatBreaksTheNumbering_data()
+    {
+        QTest::addColumn<QString>("sno");
+        QTest::newRow("taken") << "12";
+        QTest::newRow("a gap") << "60";
+        QTest::newRow("emptied") << "";
+        QTest::newRow("fraction") << "58.5";
+    }
+    void saveRefusesASerialThatBreaksTheNumbering()
+    {
+        QFETCH(QString, sno);
+        open();
+        choose(kPlace);
+        fillVoter(QStringLiteral("jke"));
+        w->Text2->setText(sno);
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{"Serial No. must be 58, the next serial number of this place"});
+        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Voter_list")), QStringList{"57"});
+        QCOMPARE(w->Text2->text(), QStringLiteral("58"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("jke")); // nothing typed is lost
+        QVERIFY(w->Combo1->isEnabled());
+    }
+
+    void saveRefusesAnAgeTheRuleRefuses()
+    {
+        open();
+        choose(kPlace);
+        fillVoter(QStringLiteral("jke"));
+        w->Text8->setText(QString());
+        w->Text5->setFocus();
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(),
+                 QStringLiteral(" Age must be greater then 18 or less then 105 "));
+        QCOMPARE(QApplication::focusWidget(), w->Text8->editor());
+        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Voter_list")), QStringList{"57"});
+    }
+
+    void ageBoxFilterAndRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // "" refused
+        QTest::newRow("17") << "17"
+                            << "";
+        QTest::newRow("18") << "18"
+                            << "18";
+        QTest::newRow("104") << "104"
+                             << "104";
+        QTest::newRow("105") << "105"
+                             << "";
+        QTest::newRow("letters dropped") << "4a5"
+                                         << "45";
+    }
+    void ageBoxFilterAndRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        open();
+        type(w->Text8, typed);
+        forms::clearShownMessages();
+        w->Text6->setFocus();
+        QCOMPARE(w->Text8->text(), kept);
+        QCOMPARE(forms::shownTexts().isEmpty(), !kept.isEmpty());
+    }
+
+    void enterChainEndsOnSave()
+    {
+        open();
+        const QList<QWidget *> chain{w->Combo1,          w->Combo2,          w->Combo3,
+                                     w->Combo5,          w->Text2->editor(), w->Text3->editor(),
+                                     w->Text4->editor(), w->Text5->editor(), w->Text6->editor(),
+                                     w->Combo4,          w->Text8->editor(), w->Command6};
+        for (int i = 0; i + 1 < chain.size(); ++i) {
+            chain[i]->setFocus();
+            QTest::keyClick(chain[i], Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), chain[i + 1]);
+        }
+    }
+
+    void buttonsOpenTheUpkeepAndSearchWindowsBeside()
+    {
+        open();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(window(QStringLiteral("Entry_Mod")));
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QVERIFY(window(QStringLiteral("search1")));
+        QVERIFY(window(QStringLiteral("Voter_Entry")));
+        QVERIFY(!shell::first_visible());
+        QTest::mouseClick(w->Command9, Qt::LeftButton);
+        QVERIFY(!window(QStringLiteral("Voter_Entry")));
+    }
+};
+
+QTEST_MAIN(TestVoterEntry)
+#include "tst_voter_entry.moc"

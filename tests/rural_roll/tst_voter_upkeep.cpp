@@ -1,0 +1,490 @@
+// The roll upkeep window, driven through its menu item and controls: the six-box place cascade
+// with its Enter chain, the list and last serial of the chosen place, insert at a serial number,
+// double-click load, change and delete with dense renumbering, and the checks that keep a write
+// from breaking the numbering or filing a voter under no place.
+#include "backdrop.h"
+#include "db.h"
+#include "entry_mod.h"
+#include "guitestbase.h"
+#include "registerall.h"
+
+#include <QApplication>
+#include <QTreeView>
+
+using rural_roll::Entry_Mod;
+
+namespace {
+
+const QString kPlace = QStringLiteral("05@03@001");
+
+QStringList column(const QString &sql)
+{
+    QStringList out;
+    db::Statement s(sql);
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
+// "sno:nm" of the chosen place's voters as stored.
+QStringList stored()
+{
+    return column(QStringLiteral("SELECT sno || ':' || nm FROM Voter_list WHERE cd = '05@03@001' "
+                                 "ORDER BY sno"));
+}
+
+} // namespace
+
+class TestVoterUpkeep : public GuiTestBase
+{
+    Q_OBJECT
+
+    Entry_Mod *w = nullptr;
+
+    void seed()
+    {
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk')"));
+        db::execute(QStringLiteral("INSERT INTO Tah VALUES (3, 5, 'cjkSyh'), (4, 5, 'cksn'), "
+                                   "(1, 12, 'Nkrk')"));
+        db::execute(QStringLiteral("INSERT INTO Grampan VALUES (5, 3, 1, 'jkeiqj', 'N'), "
+                                   "(5, 3, 2, 'xk2', 'N'), (5, 4, 1, 'jkeiqj', 'N')"));
+        db::execute(
+            QStringLiteral("INSERT INTO ele_loc VALUES "
+                           "('05@03@001', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1'), "
+                           "('05@03@002', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky2'), "
+                           "('05@03@003', 'vkxjk', 'cjkSyh', 'jkeiqj', 'xk2', 'dsUnz2', 'LFky3'), "
+                           "('05@04@001', 'vkxjk', 'cksn', 'jkeiqj', 'xk1', 'dsUnz1', 'LFky1')"));
+        for (int i = 1; i <= 5; ++i)
+            db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@001', ?, '1', 'h', "
+                                       "?, 'f', ?, 40, ?)"),
+                        {i, QStringLiteral("v%1").arg(i), i == 2 ? "L=h" : "iq0",
+                         i == 4 ? QVariant(QStringLiteral("X")) : QVariant()});
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@04@001', 1, '1', 'h', "
+                                   "'other', 'f', 'iq0', 40, NULL)"));
+    }
+
+    void open()
+    {
+        triggerAction(QStringLiteral("mnuVoter"));
+        w = static_cast<Entry_Mod *>(window(QStringLiteral("Entry_Mod")));
+        QVERIFY(w);
+        activate();
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+    }
+
+    static bool usable(QWidget *c) { return c->isEnabledTo(c->parentWidget()); }
+
+    // Walks the cascade with the Enter key: types the district, picks each box below from the
+    // list it fills when the focus reaches it; Enter in the station box goes to the list.
+    void walk(const QStringList &texts)
+    {
+        const QList<forms::ComboBox *> boxes{w->Combo1, w->Combo2, w->Combo3,
+                                             w->Combo4, w->Combo5, w->Combo6};
+        w->Combo1->setFocus();
+        w->Combo1->setText(texts[0]);
+        for (int i = 1; i < boxes.size(); ++i) {
+            QTest::keyClick(boxes[i - 1], Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), boxes[i]);
+            const int item = boxes[i]->findData(texts[i], Qt::UserRole);
+            if (item >= 0)
+                boxes[i]->setListIndex(item);
+            else
+                boxes[i]->setText(texts[i]);
+        }
+        QTest::keyClick(w->Combo6, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->ls1);
+    }
+    void choosePlace() { walk({"vkxjk", "cjkSyh", "jkeiqj", "xk1", "dsUnz1", "LFky1"}); }
+
+    void doubleClickRow(int row)
+    {
+        QTreeView *view = w->ls1;
+        const QRect r = view->visualRect(view->model()->index(row, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // Double-clicks the voter of serial sno and answers OK.
+    void load(int sno)
+    {
+        forms::queueAnswer(forms::vbOK);
+        doubleClickRow(sno - 1);
+        QCOMPARE(forms::shownTexts().last(),
+                 QStringLiteral("Do you want to modify the record of No.=%1").arg(sno));
+    }
+
+    void type(forms::TextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->setText(QString());
+        QTest::keyClicks(box->editor(), text);
+    }
+    void fillVoter(const QString &sno, const QString &name, const QString &age = "30")
+    {
+        type(w->Text2, sno);
+        type(w->Text3, QStringLiteral("7"));
+        type(w->Text4, QStringLiteral("12"));
+        type(w->Text5, name);
+        type(w->Text6, QStringLiteral("firk"));
+        type(w->Text8, age);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        seed();
+    }
+    void cleanup()
+    {
+        w = nullptr;
+        GuiTestBase::cleanup();
+    }
+
+    void opensWithThePlaceBoxesOnly()
+    {
+        open();
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Voter Modification Form"));
+        QCOMPARE(w->Combo1->listCount(), 2);
+        QCOMPARE(w->Combo7->listCount(), 2);
+        QCOMPARE(w->Combo7->text(), QStringLiteral("iq0"));
+        QCOMPARE(w->Combo7->list(1), QStringLiteral("L=h"));
+        QCOMPARE(w->ls1->columnCount(), 9);
+        QCOMPARE(w->ls1->rowCount(), 0);
+        QVERIFY(w->Frame2->isEnabled());
+        QVERIFY(!w->Frame3->isEnabled() && !w->Frame1->isEnabled());
+        QVERIFY(w->Command9->isEnabled());
+        QVERIFY(w->Label20->caption().isEmpty());
+    }
+
+    void cascadeNarrowsEachBoxAndChoosesThePlace()
+    {
+        open();
+        choosePlace();
+        QCOMPARE(w->Combo2->listCount(), 2);
+        QCOMPARE(w->Combo3->listCount(), 2);
+        QCOMPARE(w->Combo4->listCount(), 2); // the villages of this gram panchayat only
+        QCOMPARE(w->Combo5->listCount(), 1);
+        QCOMPARE(w->Combo6->listCount(), 2);
+        QCOMPARE(w->Text1->text(), kPlace); // not the same station of the other block
+        QCOMPARE(w->ls1->rowCount(), 5);
+        QCOMPARE(w->ls1->rowCells(0),
+                 (QStringList{kPlace, "1", "1", "h", "v1", "f", "iq0", "40", ""}));
+        QCOMPARE(w->ls1->cell(3, 8), QStringLiteral("X"));
+        QCOMPARE(w->Label20->caption(), QStringLiteral("5"));
+        QVERIFY(w->Frame3->isEnabled() && w->Frame1->isEnabled());
+        QVERIFY(usable(w->Command1) && usable(w->Command25));
+        QVERIFY(!usable(w->Command8) && !usable(w->Command10));
+
+        // A box is emptied and refilled whenever it gets the focus.
+        w->Combo5->setFocus();
+        QVERIFY(w->Combo5->text().isEmpty());
+        QCOMPARE(w->Combo5->listCount(), 1);
+        // The whole-gram-panchayat village lists the centres of every village.
+        w->Combo4->setText(QStringLiteral("ugh"));
+        w->Combo6->setFocus();
+        w->Combo5->setFocus();
+        QCOMPARE(w->Combo5->listCount(), 2);
+    }
+
+    void unknownStationListsNothing()
+    {
+        open();
+        walk({"vkxjk", "cjkSyh", "jkeiqj", "xk2", "dsUnz2", "nowhere"});
+        QCOMPARE(w->Text1->text(), QStringLiteral("nowhere"));
+        QCOMPARE(w->ls1->rowCount(), 0);
+        QVERIFY(w->Label20->caption().isEmpty()); // not the last place's number
+    }
+
+    void insertAtASerialNumber_data()
+    {
+        QTest::addColumn<QString>("sno");
+        QTest::addColumn<QStringList>("after"); // empty: refused
+        const QStringList before{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"};
+        QTest::newRow("3") << "3" << QStringList{"1:v1", "2:v2", "3:jke", "4:v3", "5:v4", "6:v5"};
+        QTest::newRow("6, one past the end")
+            << "6" << QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5", "6:jke"};
+        QTest::newRow("9 would leave a gap") << "9" << QStringList{};
+        QTest::newRow("0") << "0" << QStringList{};
+        QTest::newRow("only a point") << "." << QStringList{};
+        QTest::newRow("fraction") << "2.5" << QStringList{};
+    }
+    void insertAtASerialNumber()
+    {
+        QFETCH(QString, sno);
+        QFETCH(QStringList, after);
+        open();
+        choosePlace();
+        fillVoter(sno, QStringLiteral("jke"));
+        w->Check1->setChecked(true);
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        if (after.isEmpty()) {
+            QCOMPARE(forms::shownTexts(),
+                     QStringList{QStringLiteral("No must be a whole number from 1 to 6")});
+            QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"}));
+            QCOMPARE(QApplication::focusWidget(), w->Text2->editor());
+            QCOMPARE(w->Text5->text(), QStringLiteral("jke")); // nothing typed is lost
+            return;
+        }
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
+        QCOMPARE(stored(), after);
+        QCOMPARE(column(QStringLiteral("SELECT del || sex || age FROM Voter_list "
+                                       "WHERE nm = 'jke'")),
+                 QStringList{"Xiq030"});
+        QCOMPARE(w->ls1->rowCount(), 6);
+        QCOMPARE(w->Label20->caption(), QStringLiteral("6"));
+        QVERIFY(w->Text2->text().isEmpty() && w->Text5->text().isEmpty());
+        QCOMPARE(w->Text1->text(), kPlace);
+        QVERIFY(w->Check1->isChecked()); // the mark and sex stay for the next voter
+        // The other place keeps its one voter.
+        QCOMPARE(column(QStringLiteral("SELECT sno FROM Voter_list WHERE cd = '05@04@001'")),
+                 QStringList{"1"});
+    }
+
+    void insertChecksTheBoxesInOrder_data()
+    {
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("code") << 0 << "Code Is can't be blank";
+        QTest::newRow("serial") << 1 << "No Is can't be blank";
+        QTest::newRow("ward") << 2 << "Ward can't be blank";
+        QTest::newRow("address") << 3 << "Address Is can't be blank";
+        QTest::newRow("name") << 4 << "Voter Name Is can't be blank";
+        QTest::newRow("father") << 5 << "Mother/Father Name Is can't be blank";
+        QTest::newRow("age") << 6 << "Age Is can't be blank";
+    }
+    void insertChecksTheBoxesInOrder()
+    {
+        QFETCH(int, blank);
+        QFETCH(QString, message);
+        open();
+        choosePlace();
+        const QList<forms::TextBox *> boxes{w->Text1, w->Text2, w->Text3, w->Text4,
+                                            w->Text5, w->Text6, w->Text8};
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(i < blank ? QStringLiteral("20") : QString());
+        w->Command1->setFocus();
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), boxes[blank]->editor());
+        QCOMPARE(stored().size(), 5);
+    }
+
+    void boxFilters()
+    {
+        open();
+        choosePlace();
+        type(w->Text2, QStringLiteral("1a2.3.4"));
+        QCOMPARE(w->Text2->text(), QStringLiteral("12.34"));
+        QCOMPARE(w->Text2->maxLength(), 8);
+        type(w->Text5, QStringLiteral("'k'"));
+        type(w->Text6, QStringLiteral("x'"));
+        w->Text3->setFocus();
+        QCOMPARE(w->Text5->text(), QStringLiteral("\u201Dk\u201D"));
+        QCOMPARE(w->Text6->text(), QStringLiteral("x\u201D"));
+        type(w->Text4, QStringLiteral("a'b")); // the address keeps its apostrophe
+        w->Text3->setFocus();
+        QCOMPARE(w->Text4->text(), QStringLiteral("a'b"));
+    }
+
+    void ageRule_data()
+    {
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("17") << "17" << false;
+        QTest::newRow("18") << "18" << true;
+        QTest::newRow("104") << "104" << true;
+        QTest::newRow("105") << "105" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void ageRule()
+    {
+        QFETCH(QString, age);
+        QFETCH(bool, accepted);
+        open();
+        choosePlace();
+        type(w->Text8, age);
+        forms::clearShownMessages();
+        w->Text5->setFocus();
+        if (accepted) {
+            QVERIFY(forms::shownTexts().isEmpty());
+            QCOMPARE(w->Text8->text(), age);
+            QCOMPARE(QApplication::focusWidget(), w->Text5->editor());
+        } else {
+            QCOMPARE(forms::shownTexts(),
+                     QStringList{" Age must be greater then 18 or less then 105 "});
+            QVERIFY(w->Text8->text().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), w->Text8->editor());
+        }
+    }
+
+    void doubleClickLoadsTheVoterWithItsMark()
+    {
+        open();
+        choosePlace();
+        load(4);
+        QCOMPARE(forms::shownMessages().last().buttons, forms::vbOKCancel);
+        QCOMPARE(
+            (QStringList{w->Text1->text(), w->Text2->text(), w->Text3->text(), w->Text4->text(),
+                         w->Text5->text(), w->Text6->text(), w->Combo7->text(), w->Text8->text()}),
+            (QStringList{kPlace, "4", "1", "h", "v4", "f", "iq0", "40"}));
+        QVERIFY(w->Check1->isChecked());
+        QVERIFY(!w->Text1->isEnabled() && !w->Text2->isEnabled());
+        QVERIFY(!w->Combo1->isEnabled() && !w->Combo6->isEnabled());
+        QVERIFY(usable(w->Command8) && usable(w->Command10) && !usable(w->Command1));
+        load(2);
+        QCOMPARE(w->Combo7->text(), QStringLiteral("L=h"));
+        QVERIFY(!w->Check1->isChecked());
+    }
+
+    void modifyRewritesTheLoadedVoter()
+    {
+        open();
+        choosePlace();
+        load(4);
+        type(w->Text5, QStringLiteral("u'k"));
+        w->Combo7->setListIndex(1);
+        type(w->Text8, QStringLiteral("55"));
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(), QStringList{"Record is modify Successfully"});
+        QCOMPARE(column(QStringLiteral("SELECT cd || sno || nm || sex || age || del FROM "
+                                       "Voter_list WHERE nm <> 'other' AND sno = 4")),
+                 QStringList{kPlace + QStringLiteral("4u\u201DkL=h55X")});
+        QCOMPARE(stored().size(), 5);
+        QCOMPARE(w->ls1->cell(3, 4), QStringLiteral("u\u201Dk"));
+        QVERIFY(w->Text1->isEnabled() && w->Text2->isEnabled() && w->Combo1->isEnabled());
+        QVERIFY(usable(w->Command1) && !usable(w->Command8) && !usable(w->Command10));
+        QCOMPARE(w->Text1->text(), kPlace);
+    }
+
+    void modifyRefusesToBlankTheParticulars()
+    {
+        open();
+        choosePlace();
+        load(3);
+        w->Text5->setText(QString());
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(), QStringList{"Voter Name Is can't be blank"});
+        QCOMPARE(stored()[2], QStringLiteral("3:v3"));
+    }
+
+    void deleteRenumbersTheLaterVoters()
+    {
+        open();
+        choosePlace();
+        load(2);
+        forms::queueAnswer(forms::vbCancel);
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Do you want to delete this record"));
+        QCOMPARE(stored().size(), 5);
+        QVERIFY(usable(w->Command10)); // still loaded
+        forms::queueAnswer(forms::vbOK);
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Deleted"));
+        QCOMPARE(stored(), (QStringList{"1:v1", "2:v3", "3:v4", "4:v5"}));
+        QCOMPARE(w->ls1->rowCount(), 4);
+        QCOMPARE(w->Label20->caption(), QStringLiteral("4"));
+        QVERIFY(w->Text2->isEnabled() && usable(w->Command1));
+    }
+
+    void voterGoneSinceTheListWasFilled()
+    {
+        open();
+        choosePlace();
+        db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = ? AND sno = 5"), {kPlace});
+        forms::queueAnswer(forms::vbOK);
+        doubleClickRow(4);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
+        QVERIFY(usable(w->Command1) && !usable(w->Command8));
+        QCOMPARE(w->ls1->rowCount(), 4);
+        // Loaded, then deleted by someone else: the change and the delete say so.
+        load(3);
+        db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = ? AND sno = 3"), {kPlace});
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
+        QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "4:v4"}));
+    }
+
+    // Another user deletes a voter below the loaded one, so that the next voter moves into the
+    // loaded number: Delete must not remove that other voter.
+    void loadedVoterRenumberedByAnotherUser()
+    {
+        open();
+        choosePlace();
+        load(3);
+        db::Transaction t;
+        db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = ? AND sno = 1"), {kPlace});
+        db::execute(QStringLiteral("UPDATE Voter_list SET sno = sno - 1 WHERE cd = ?"), {kPlace});
+        t.commit();
+        forms::queueAnswer(forms::vbOK);
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
+        QCOMPARE(stored(), (QStringList{"1:v2", "2:v3", "3:v4", "4:v5"}));
+        QCOMPARE(w->ls1->rowCount(), 4);
+    }
+
+    void doubleClickGuardAndCancel()
+    {
+        open();
+        choosePlace();
+        w->ls1->setChecked(0, true);
+        w->ls1->setChecked(2, true);
+        forms::clearShownMessages();
+        doubleClickRow(1);
+        QCOMPARE(forms::shownTexts(), QStringList{"Please Clear the all check box"});
+        QVERIFY(w->Text1->text().isEmpty());
+        w->ls1->setChecked(2, false);
+        forms::queueAnswer(forms::vbCancel);
+        doubleClickRow(1);
+        QCOMPARE(forms::shownTexts().last(),
+                 QStringLiteral("Do you want to modify the record of No.=2"));
+        QVERIFY(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
+        QVERIFY(usable(w->Command1));
+        // An insert now would file the voter under no place: it is refused.
+        fillVoter(QStringLiteral("1"), QStringLiteral("jke"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Code Is can't be blank"));
+        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Voter_list")), QStringList{"6"});
+    }
+
+    void clearLeavesTheLoadedVoterForANewInsert()
+    {
+        open();
+        choosePlace();
+        load(1);
+        QTest::mouseClick(w->Command25, Qt::LeftButton);
+        QVERIFY(w->Text1->isEnabled() && w->Text2->isEnabled());
+        QCOMPARE(w->Text1->text(), kPlace);
+        QVERIFY(usable(w->Command1) && !usable(w->Command8));
+        fillVoter(QStringLiteral("1"), QStringLiteral("igyk"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Update"));
+        QCOMPARE(stored().first(), QStringLiteral("1:igyk"));
+        QCOMPARE(stored().size(), 6);
+    }
+
+    void closeShowsTheBackdropAndKeepsThePlace()
+    {
+        open();
+        choosePlace();
+        QTest::mouseClick(w->Command9, Qt::LeftButton);
+        QVERIFY(shell::first_visible());
+        QVERIFY(!window(QStringLiteral("Entry_Mod")));
+        QCOMPARE(Entry_Mod::st().place, kPlace);
+        open();
+        QCOMPARE(w->ls1->rowCount(), 0);
+        QVERIFY(!w->Frame3->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestVoterUpkeep)
+#include "tst_voter_upkeep.moc"
