@@ -5,13 +5,6 @@
 
 namespace rural_roll {
 
-void fillCombo(forms::ComboBox *box, const QStringList &names)
-{
-    box->clear();
-    for (const QString &name : names)
-        box->addItem(name);
-}
-
 namespace {
 
 QStringList column(const QString &sql, std::initializer_list<QVariant> values)

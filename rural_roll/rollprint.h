@@ -7,6 +7,7 @@
 // same station text are not printed with it.
 #pragma once
 
+#include "geolists.h"
 #include "revision.h"
 
 #include <QString>
@@ -18,8 +19,8 @@ class ComboBox;
 
 namespace rural_roll {
 
-// Empties the choice box (list and text) and adds the names in order.
-void fillCombo(forms::ComboBox *box, const QStringList &names);
+// The choice-box fill of the geography windows: empties the box and adds the names in order.
+using geography::fillCombo;
 
 // The places' lists of the original roll (ele_loc), each name once, in order.
 QStringList placeDistricts();
