@@ -115,7 +115,7 @@ Entry_nigam::Entry_nigam() : Form(QStringLiteral("Entry_nigam"))
                      QStringLiteral("fudk; dk uke"), QStringLiteral("Hkkx la0"),
                      QStringLiteral("okMZ la0"), QStringLiteral("ernku dsUnz dk uke"),
                      QStringLiteral("ernku LFky dk uke")},
-                    {110, 120, 120, 140, 70, 70, 200, 200});
+                    {110, 110, 120, 200, 60, 60, 200, 200});
     for (int c = 0; c < 8; ++c)
         ls1->setColumnKruti(c, true);
 
