@@ -291,6 +291,8 @@ void Entry::Command7_Click()
     clear1();
 }
 
+// A change is checked as a save is: no box may be emptied (an empty code would cut the place
+// off from its voters) and the code may not be another place's.
 void Entry::Command8_Click()
 {
     if (!requireChosenRow(st().chosen))

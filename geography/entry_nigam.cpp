@@ -177,6 +177,8 @@ void Entry_nigam::clear1()
     for (forms::TextBox *t : {Text5, Text1, Text2, Text3, Text4})
         t->setText(QString());
     st().formed.reset(); // no code stands for empty boxes
+    // Nor a chosen row: Delete and Modify must not act on a place the boxes no longer show.
+    st().chosen.clear();
 }
 
 void Entry_nigam::clear()
