@@ -155,15 +155,10 @@ void Entry::Form_Unload(int &)
 
 void Entry::clear()
 {
-    Command6->setEnabled(true);
-    Command10->setEnabled(true);
-    Command7->setEnabled(false);
-    Command8->setEnabled(false);
+    setRowMode(Command6, Command10, Command7, Command8, false);
     ls1->clear();
-    fillPlaceList(ls1,
-                  QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
-                                 "poll_placenmcd FROM ele_loc ORDER BY cd DESC"),
-                  {0, 1, 2, 3, 4, 5, 6});
+    fillList(ls1, QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+                                 "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
 }
 
 void Entry::clear1()
@@ -257,10 +252,7 @@ void Entry::ls1_DblClick()
         st().chosen.clear();
         return;
     }
-    Command6->setEnabled(false);
-    Command10->setEnabled(false);
-    Command7->setEnabled(true);
-    Command8->setEnabled(true);
+    setRowMode(Command6, Command10, Command7, Command8, true);
     const std::optional<RuralPlace> place = ruralPlace(st().chosen);
     Frame1->setEnabled(true);
     if (!place) {
@@ -291,6 +283,8 @@ void Entry::Command7_Click()
     clear1();
 }
 
+// A change is checked as a save is: no box may be emptied (an empty code would cut the place
+// off from its voters) and the code may not be another place's.
 void Entry::Command8_Click()
 {
     if (!requireChosenRow(st().chosen))

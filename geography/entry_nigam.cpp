@@ -115,7 +115,7 @@ Entry_nigam::Entry_nigam() : Form(QStringLiteral("Entry_nigam"))
                      QStringLiteral("fudk; dk uke"), QStringLiteral("Hkkx la0"),
                      QStringLiteral("okMZ la0"), QStringLiteral("ernku dsUnz dk uke"),
                      QStringLiteral("ernku LFky dk uke")},
-                    {110, 120, 120, 140, 70, 70, 200, 200});
+                    {110, 110, 120, 200, 60, 60, 200, 200});
     for (int c = 0; c < 8; ++c)
         ls1->setColumnKruti(c, true);
 
@@ -177,6 +177,8 @@ void Entry_nigam::clear1()
     for (forms::TextBox *t : {Text5, Text1, Text2, Text3, Text4})
         t->setText(QString());
     st().formed.reset(); // no code stands for empty boxes
+    // Nor a chosen row: Delete and Modify must not act on a place the boxes no longer show.
+    st().chosen.clear();
 }
 
 void Entry_nigam::clear()

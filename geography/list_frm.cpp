@@ -73,6 +73,7 @@ void list_frm::Form_Unload(int &)
 
 void list_frm::Combo2_GotFocus()
 {
+    Combo2->clear(); // also when the look-up fails
     fillCombo(Combo2, blocksWithPlaces(Combo1->text()));
 }
 

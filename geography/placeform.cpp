@@ -1,6 +1,5 @@
 #include "placeform.h"
 
-#include "db.h"
 #include "filters.h"
 
 #include <QRegularExpression>
@@ -8,20 +7,6 @@
 #include <limits>
 
 namespace geography {
-
-void fillPlaceList(forms::ListView *list, const QString &sql, const QList<int> &columns)
-{
-    QList<QStringList> rows;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList cells;
-        cells.reserve(columns.size());
-        for (int c : columns)
-            cells << s.text(c);
-        rows << cells;
-    }
-    list->setRows(rows);
-}
 
 void openingQuotesIn(forms::TextBox *box)
 {

@@ -1,6 +1,6 @@
-// Steps the polling-place windows share: the list of every place (highest code first), the
-// apostrophe filter of their free-text boxes, the blank checks of a save, the modify-or-delete
-// prompt, the entry and row button modes and the ward number rule.
+// Steps the polling-place windows share: the apostrophe filter of their free-text boxes, the
+// blank checks of a save, the modify-or-delete prompt, the entry and row button modes and the
+// ward number rule.
 #pragma once
 
 #include "forms.h"
@@ -12,10 +12,6 @@
 #include <utility>
 
 namespace geography {
-
-// Fills the list with every row of the statement; each list row takes the statement's columns
-// in the order given (the first becomes the row's own text).
-void fillPlaceList(forms::ListView *list, const QString &sql, const QList<int> &columns);
 
 // The filter run when a free-text box of a polling-place window loses the focus: every
 // apostrophe becomes the opening typographic quote.

@@ -44,7 +44,7 @@ search1::search1() : Form(QStringLiteral("search1"))
                      QStringLiteral("irk ¼x`g Ø0@ekS0 ;fn dksbZ gks½"),
                      QStringLiteral("ernkrk dk uke"), QStringLiteral("ekrk@firk@ifr dk uke"),
                      QStringLiteral("fyax L=h@iq#\"k"), QStringLiteral("vk;q 1 tu0 05 dks")},
-                    {110, 110, 120, 90, 140, 160, 160, 70, 70, 130, 150, 150, 70, 60});
+                    {110, 110, 120, 90, 140, 200, 200, 80, 100, 230, 150, 160, 110, 130});
     for (int c = 0; c < 14; ++c)
         ls1->setColumnKruti(c, true);
 

@@ -4,6 +4,7 @@
 #include "glyph.h"
 #include "glyphlineedit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -157,7 +158,9 @@ void TextBox::rebuild()
 {
     const QString old = m_editor ? text() : QString();
     delete m_editor;
-    if (m_multiLine) {
+    // No glyph editor spans lines: a box in the Hindi font edits its codes on one line (shown
+    // as Devanagari), whatever its height.
+    if (m_multiLine && !m_kruti) {
         auto *e = new QPlainTextEdit(this);
         e->setPlainText(old);
         e->setReadOnly(m_locked);
@@ -185,6 +188,8 @@ void TextBox::rebuild()
         e->setEchoMode(m_password ? QLineEdit::Password : QLineEdit::Normal);
         e->setReadOnly(m_locked);
         e->setAlignment(m_alignment);
+        if (m_multiLine) // fills the box's height
+            e->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(e, &QLineEdit::textChanged, this, [this] { emit Change(); });
         m_editor = e;
     }
@@ -243,6 +248,7 @@ void TextBox::setKrutiFont(bool on)
 {
     if (m_kruti != on) {
         m_kruti = on;
+        setFont(on ? glyph::hindiFont() : QFont());
         rebuild();
     }
 }
@@ -376,7 +382,10 @@ void ComboBox::setKrutiFont(bool on)
     if (m_kruti == on)
         return;
     m_kruti = on;
-    setFont(on ? glyph::hindiFont(font().pointSizeF()) : QFont());
+    // The same size as the text boxes and labels; the drop-down list is a window of its own,
+    // which does not inherit the box's font.
+    setFont(on ? glyph::hindiFont() : QFont());
+    view()->setFont(font());
     for (int i = 0; i < count(); ++i)
         setItemText(i, shown(list(i), on));
     if (m_kind == DropdownCombo) {

@@ -87,7 +87,7 @@ public:
     void setMaxLength(int length); // 0: no limit
     int maxLength() const { return m_maxLength; }
     void setPasswordEcho(bool on);
-    void setMultiLine(bool on);
+    void setMultiLine(bool on); // a box in the "Kruti Dev" font still edits one line
     void setKrutiFont(bool on);
     bool krutiFont() const { return m_kruti; }
     void setLocked(bool on); // read-only

@@ -1,6 +1,7 @@
 #include "msgbox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QQueue>
 
@@ -28,6 +29,14 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setDefaultButton(QMessageBox::Ok);
+    // Wide enough for the title bar to show the title, also beside a short text.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int titleWidth = box.fontMetrics().horizontalAdvance(
+            caption + QStringLiteral(" \u2014 ") + QApplication::applicationDisplayName());
+        grid->addItem(
+            new QSpacerItem(titleWidth + 120, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return box.exec() == QMessageBox::Cancel ? vbCancel : vbOK;
 }
 

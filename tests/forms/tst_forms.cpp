@@ -2,6 +2,8 @@
 // combo box and list view behaviour, message boxes.
 #include "db.h"
 #include "forms.h"
+#include "glyph.h"
+#include "glyphlineedit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -319,6 +321,26 @@ private slots:
         w->Text1->setText(QStringLiteral("12"));
         w->Text1->setSelStart(1);
         QCOMPARE(w->Text1->selStart(), 1);
+    }
+
+    // Hindi boxes show Devanagari at the size of the labels, a several-lines-high one too, and
+    // a choice box's drop-down list uses the box's font.
+    void hindiBoxesShowDevanagari()
+    {
+        Win *w = showWin();
+        forms::TextBox tall(w, QStringLiteral("Text9"));
+        tall.setMultiLine(true);
+        tall.setKrutiFont(true);
+        tall.setText(QStringLiteral("jke"));
+        auto *editor = qobject_cast<glyph::GlyphLineEdit *>(tall.editor());
+        QVERIFY(editor);
+        QCOMPARE(editor->shownText(), QStringLiteral("\u0930\u093E\u092E"));
+        QCOMPARE(tall.font().pointSizeF(), glyph::hindiFont().pointSizeF());
+
+        forms::ComboBox combo(w, QStringLiteral("Combo9"));
+        combo.setKrutiFont(true);
+        QCOMPARE(combo.font().pointSizeF(), glyph::hindiFont().pointSizeF());
+        QCOMPARE(combo.view()->font(), combo.font());
     }
 
     void handlerErrorsBecomeMessages()

@@ -387,10 +387,13 @@ private slots:
         QCOMPARE(forms::shownTexts().last(), kNoPlaceChosen);
     }
 
-    void modifyRefusesTheCodeOfAnotherPlace()
+    void modifyRefusesAnEmptyBoxOrTheCodeOfAnotherPlace()
     {
         open();
         choose(QStringLiteral("05@03@002"));
+        w->meb1->setText(QString()); // an empty code would cut the place off from its voters
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Code No Can't be blank"));
         w->meb1->setText(QStringLiteral("05@03@001"));
         QTest::mouseClick(w->Command8, Qt::LeftButton);
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("CODE NUMBER ALLREADY EXIST"));

@@ -112,6 +112,25 @@ private slots:
         QCOMPARE(items(w->Combo2), QStringList{"cjkSyh"});
     }
 
+    // A block look-up that fails leaves the box empty (no list of another district) and the
+    // window usable.
+    void failedBlockFillLeavesTheBoxEmpty()
+    {
+        open();
+        activate();
+        choose(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"));
+        w->Combo1->setFocus();
+        db::execute(QStringLiteral("ALTER TABLE ele_loc RENAME TO ele_loc_away"));
+        forms::clearShownMessages();
+        w->Combo2->setFocus();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QCOMPARE(items(w->Combo2), QStringList{});
+        QVERIFY(w->Combo2->text().isEmpty());
+        db::execute(QStringLiteral("ALTER TABLE ele_loc_away RENAME TO ele_loc"));
+        choose(QStringLiteral("vkxjk"), QString());
+        QCOMPARE(items(w->Combo2), (QStringList{"Nkrk", "cjkSyh"}));
+    }
+
     void printShowsTheChosenBlockAndCloses()
     {
         open();

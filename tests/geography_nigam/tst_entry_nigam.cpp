@@ -398,12 +398,17 @@ void TestEntryNigam::deleteAndModifyWithoutAChosenRow()
     QCOMPARE(db::scalar(QStringLiteral("SELECT poll_placenmcd FROM ele_loc_nigam")).toString(),
              QStringLiteral("st"));
 
-    // A row emptied by switching windows is not written over the place.
+    // Switching windows empties the boxes and forgets the chosen row: the row-mode buttons
+    // act on no place.
     doubleClickRow(w, 0);
-    w->clear1();
+    triggerAction(QStringLiteral("mdis"));
+    triggerAction(QStringLiteral("mnagloc"));
+    QVERIFY(w->Text5->text().isEmpty());
+    QVERIFY(w->Command7->isEnabled() && w->Command8->isEnabled());
     forms::clearShownMessages();
     w->Command8->click();
-    QCOMPARE(forms::shownTexts(), QStringList({"Zila Can't be blank"}));
+    w->Command7->click();
+    QCOMPARE(forms::shownTexts(), QStringList({none, none}));
     QCOMPARE(codes(), QStringList({"05@02@u1001"}));
 }
 
