@@ -140,3 +140,49 @@ CREATE INDEX IF NOT EXISTS ele_loc1_place ON ele_loc1 (dist, tah);
 CREATE INDEX IF NOT EXISTS ele_loc_grampan ON ele_loc (grampan);
 CREATE INDEX IF NOT EXISTS ele_loc_inc_gram ON ele_loc (inc_gram);
 CREATE INDEX IF NOT EXISTS ele_loc_centre ON ele_loc (poll_statnmcd);
+
+-- Urban voters' roll ----------------------------------------------------------------------
+-- Original roll of the urban polling places: serial numbers sno dense per place cd; vno the
+-- ward of the place (ele_loc_nigam.vno).
+CREATE TABLE IF NOT EXISTS Voter_list_nigam (
+    cd VARCHAR(15) COLLATE RTRIM,
+    sno INTEGER,
+    vno INTEGER,
+    hno VARCHAR(50) COLLATE RTRIM,
+    nm VARCHAR(30) COLLATE RTRIM,
+    fhnm VARCHAR(30) COLLATE RTRIM,
+    sex VARCHAR(10) COLLATE RTRIM,
+    age INTEGER
+);
+CREATE INDEX IF NOT EXISTS Voter_list_nigam_cd_sno ON Voter_list_nigam (cd, sno);
+
+-- Urban revision entries: type 'P' addition, 'S' correction, 'A' deletion; yr the year.
+CREATE TABLE IF NOT EXISTS Voter_list_nigam1 (
+    cd VARCHAR(15) COLLATE RTRIM,
+    sno INTEGER,
+    hno VARCHAR(15) COLLATE RTRIM,
+    nm VARCHAR(30) COLLATE RTRIM,
+    fhnm VARCHAR(30) COLLATE RTRIM,
+    sex VARCHAR(10) COLLATE RTRIM,
+    age INTEGER,
+    type VARCHAR(1) COLLATE RTRIM,
+    yr INTEGER
+);
+CREATE INDEX IF NOT EXISTS Voter_list_nigam1_cd_yr_type ON Voter_list_nigam1 (cd, yr, type);
+
+-- Revision copy of the urban places: one row per place with revision entries, a flag per kind.
+CREATE TABLE IF NOT EXISTS ele_loc_nigam1 (
+    dist VARCHAR(50) COLLATE RTRIM,
+    tah VARCHAR(50) COLLATE RTRIM,
+    nnm VARCHAR(50) COLLATE RTRIM,
+    cd VARCHAR(12) COLLATE RTRIM NOT NULL,
+    bno VARCHAR(5) COLLATE RTRIM,
+    vno INTEGER,
+    poll_statnmcd VARCHAR(100) COLLATE RTRIM,
+    poll_placenmcd VARCHAR(100) COLLATE RTRIM,
+    par VARCHAR(2) COLLATE RTRIM,
+    san VARCHAR(2) COLLATE RTRIM,
+    apm VARCHAR(2) COLLATE RTRIM
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ele_loc_nigam1_cd ON ele_loc_nigam1 (cd);
+CREATE INDEX IF NOT EXISTS ele_loc_nigam1_place ON ele_loc_nigam1 (dist, tah, poll_placenmcd);
