@@ -186,3 +186,131 @@ CREATE TABLE IF NOT EXISTS ele_loc_nigam1 (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ele_loc_nigam1_cd ON ele_loc_nigam1 (cd);
 CREATE INDEX IF NOT EXISTS ele_loc_nigam1_place ON ele_loc_nigam1 (dist, tah, poll_placenmcd);
+
+-- Seats, members and nomination declarations ---------------------------------------------
+-- Posts (scd 1 gram panchayat pradhan ... 5 kshetra panchayat pramukh) and reserved categories;
+-- set-up data that no window writes. A chosen name is copied as text into the seat tables.
+CREATE TABLE IF NOT EXISTS seat (
+    scd INTEGER NOT NULL,
+    snm VARCHAR(30) COLLATE RTRIM NOT NULL
+);
+CREATE UNIQUE INDEX IF NOT EXISTS seat_scd ON seat (scd);
+
+CREATE TABLE IF NOT EXISTS jati (
+    jnm VARCHAR(50) COLLATE RTRIM NOT NULL
+);
+
+-- Castes.
+CREATE TABLE IF NOT EXISTS s_jati (
+    sjcd INTEGER NOT NULL,
+    sjnm VARCHAR(50) COLLATE RTRIM NOT NULL
+);
+CREATE INDEX IF NOT EXISTS s_jati_sjnm ON s_jati (sjnm);
+
+-- Ward seats of the gram panchayats: sno numbers the seat; scd is its post and inc_gram the
+-- villages it covers (both shown with the members).
+CREATE TABLE IF NOT EXISTS seat_details (
+    sno INTEGER NOT NULL,
+    dcd INTEGER,
+    tcd INTEGER,
+    grampan VARCHAR(50) COLLATE RTRIM,
+    wno VARCHAR(10) COLLATE RTRIM,
+    scd INTEGER,
+    inc_gram VARCHAR(100) COLLATE RTRIM
+);
+CREATE UNIQUE INDEX IF NOT EXISTS seat_details_sno ON seat_details (sno);
+CREATE INDEX IF NOT EXISTS seat_details_ward ON seat_details (dcd, tcd, grampan, wno);
+
+-- Reserved category of each seat per year, one table per tier; no key (a seat may be stored
+-- twice).
+CREATE TABLE IF NOT EXISTS Pradhan_Gram (
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    unit_nm VARCHAR(100) COLLATE RTRIM,
+    res VARCHAR(50) COLLATE RTRIM,
+    yr VARCHAR(10) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS KhetraPan_Mem (
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    unit_nm VARCHAR(100) COLLATE RTRIM,
+    res VARCHAR(50) COLLATE RTRIM,
+    yr VARCHAR(10) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS ZilaPan_Mem (
+    dnm VARCHAR(50) COLLATE RTRIM,
+    unit_nm VARCHAR(100) COLLATE RTRIM,
+    res VARCHAR(50) COLLATE RTRIM,
+    yr VARCHAR(10) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS pramuk_khestra (
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    res VARCHAR(50) COLLATE RTRIM,
+    yr VARCHAR(10) COLLATE RTRIM
+);
+
+-- Reserved categories of the fifteen ward seats of a gram panchayat in a year; no key.
+CREATE TABLE IF NOT EXISTS Ward_Member (
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    grampan VARCHAR(50) COLLATE RTRIM,
+    ward1 VARCHAR(50) COLLATE RTRIM,
+    ward2 VARCHAR(50) COLLATE RTRIM,
+    ward3 VARCHAR(50) COLLATE RTRIM,
+    ward4 VARCHAR(50) COLLATE RTRIM,
+    ward5 VARCHAR(50) COLLATE RTRIM,
+    ward6 VARCHAR(50) COLLATE RTRIM,
+    ward7 VARCHAR(50) COLLATE RTRIM,
+    ward8 VARCHAR(50) COLLATE RTRIM,
+    ward9 VARCHAR(50) COLLATE RTRIM,
+    ward10 VARCHAR(50) COLLATE RTRIM,
+    ward11 VARCHAR(50) COLLATE RTRIM,
+    ward12 VARCHAR(50) COLLATE RTRIM,
+    ward13 VARCHAR(50) COLLATE RTRIM,
+    ward14 VARCHAR(50) COLLATE RTRIM,
+    ward15 VARCHAR(50) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Ward_Member_block ON Ward_Member (dnm, tnm);
+
+-- Candidates' and members' particulars: sno numbers the rows; seat_sno is the seat_details sno
+-- of the member's seat ('' when none matched); the yes/no answers are 1 or 0.
+CREATE TABLE IF NOT EXISTS member_details (
+    sno INTEGER,
+    seat_sno VARCHAR(10) COLLATE RTRIM,
+    name VARCHAR(50) COLLATE RTRIM,
+    fh_name VARCHAR(50) COLLATE RTRIM,
+    sex VARCHAR(10) COLLATE RTRIM,
+    age NUMERIC,
+    cat_nm VARCHAR(50) COLLATE RTRIM,
+    caste VARCHAR(50) COLLATE RTRIM,
+    edu VARCHAR(30) COLLATE RTRIM,
+    income VARCHAR(30) COLLATE RTRIM,
+    ch_upto2 INTEGER,
+    ch_edu_exp INTEGER,
+    inc_src VARCHAR(100) COLLATE RTRIM,
+    pan_card INTEGER,
+    tax_due INTEGER,
+    prop_det INTEGER,
+    govt_due INTEGER,
+    crim_given INTEGER,
+    crim_inv INTEGER,
+    affidavit INTEGER,
+    convicted INTEGER,
+    acquitted INTEGER,
+    case_pend INTEGER,
+    jailed INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM
+);
+
+-- One row per recorded member, with the post, place and villages of the member's seat (empty
+-- when the seat is not among the ward seats). The members list reads the columns by position.
+CREATE VIEW IF NOT EXISTS Member_view AS
+SELECT m.yr, s.snm, m.name, m.fh_name, m.sex, m.age, m.edu, m.income, d.dnm, t.tnm,
+       sd.grampan, sd.inc_gram, sd.wno
+FROM member_details m
+LEFT JOIN seat_details sd ON sd.sno = m.seat_sno
+LEFT JOIN seat s ON s.scd = sd.scd
+LEFT JOIN Dist d ON d.dcd = sd.dcd
+LEFT JOIN Tah t ON t.dcd = sd.dcd AND t.tcd = sd.tcd;

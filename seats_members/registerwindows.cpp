@@ -1,0 +1,24 @@
+#include "forms.h"
+#include "globals.h"
+#include "registry.h"
+#include "seat_details.h"
+#include "seat_res_det.h"
+
+namespace seats_members {
+
+// The windows of this subsystem, by the names the menu shows them under.
+void registerWindows()
+{
+    // One window serves four tiers and keeps the tier of its load: a menu item of another tier
+    // closes it and opens it afresh for that tier.
+    shell::registerWindow(QStringLiteral("Seat_Res_Det"), [] {
+        if (Seat_Res_Det *open = forms::loaded<Seat_Res_Det>();
+            open && open->tier() != shell::pcode)
+            open->unload();
+        return forms::show<Seat_Res_Det>();
+    });
+    shell::registerWindow(QStringLiteral("Seat_details"),
+                          [] { return forms::show<Seat_details>(); });
+}
+
+} // namespace seats_members

@@ -1,0 +1,186 @@
+#include "seat_res_det.h"
+
+#include "backdrop.h"
+#include "globals.h"
+#include "helpers.h"
+#include "seatsteps.h"
+
+namespace seats_members {
+
+namespace {
+const QString kYear = QStringLiteral("o\"kZ"); // the glyph-encoded word for year
+} // namespace
+
+Seat_Res_Det::Seat_Res_Det() : Form(QStringLiteral("Seat_Res_Det"))
+{
+    setWindowTitle(QStringLiteral("Seat Reservation Details"));
+
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setGeometry(0, 0, 880, 560);
+    fmMain->setFlat(true);
+    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
+    Frame2->setGeometry(10, 10, 860, 220);
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    Frame1->setGeometry(10, 240, 860, 310);
+
+    // Three rows of two: post and district, block and unit, category and year.
+    const auto label = [this](const QString &name, const QString &caption, int x, int y) {
+        auto *l = new forms::Label(Frame2, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(x, y, 190, 30);
+        return l;
+    };
+    const auto combo = [this](const QString &name, int x, int y) {
+        auto *c = new forms::ComboBox(Frame2, name);
+        c->setKrutiFont(true);
+        c->setGeometry(x, y, 210, 32);
+        return c;
+    };
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("vkjf{kr in dk uke"), 10, 20);
+    Combo6 = combo(QStringLiteral("Combo6"), 200, 20);
+    Label14 = label(QStringLiteral("Label14"), QStringLiteral("ftyk"), 430, 20);
+    Combo1 = combo(QStringLiteral("Combo1"), 630, 20);
+    Label16 = label(QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"), 10, 70);
+    Combo2 = combo(QStringLiteral("Combo2"), 200, 70);
+    Label15 = label(QStringLiteral("Label15"), QStringLiteral("ftyk@{ks«k@xzke iapk;r"), 430, 70);
+    Text1 = new forms::TextBox(Frame2, QStringLiteral("Text1"));
+    Text1->setKrutiFont(true);
+    Text1->setGeometry(630, 70, 210, 32);
+    Label18 = label(QStringLiteral("Label18"), QStringLiteral("vkjf{kr oxZ"), 10, 120);
+    Combo4 = combo(QStringLiteral("Combo4"), 200, 120);
+    Label2 = label(QStringLiteral("Label2"), kYear, 430, 120);
+    Combo3 = combo(QStringLiteral("Combo3"), 630, 120);
+
+    Command6 = new forms::CommandButton(Frame2, QStringLiteral("Command6"), QStringLiteral("lso"));
+    Command6->setKrutiFont(true);
+    Command6->setGeometry(610, 170, 110, 36);
+    Command1 =
+        new forms::CommandButton(Frame2, QStringLiteral("Command1"), QStringLiteral("Dykst"));
+    Command1->setKrutiFont(true);
+    Command1->setGeometry(730, 170, 110, 36);
+
+    // The three lists lie on top of one another; the tier shows one.
+    const auto list = [this](const QString &name, const QStringList &headers) {
+        auto *l = new forms::ListView(Frame1, name);
+        l->setGeometry(10, 20, 840, 280);
+        l->setColumns(headers);
+        for (int c = 0; c < headers.size(); ++c)
+            l->setColumnKruti(c, true);
+        l->setVisible(false);
+        return l;
+    };
+    const QString district = QStringLiteral("ftyk");
+    const QString block = QStringLiteral("fodkl[k.M+");
+    const QString reservation = QStringLiteral("vkj{k.k");
+    ls1 = list(QStringLiteral("ls1"),
+               {district, block, QStringLiteral("xzke iapk;r"), reservation, kYear});
+    ListView1 =
+        list(QStringLiteral("ListView1"), {district, QStringLiteral("{ks«k"), reservation, kYear});
+    ListView2 = list(QStringLiteral("ListView2"), {district, block, reservation, kYear});
+
+    setTabOrder(ls1, ListView1);
+    setTabOrder(ListView1, ListView2);
+    setTabOrder(ListView2, Combo3);
+    setTabOrder(Combo3, Text1);
+    setTabOrder(Text1, Combo6);
+    setTabOrder(Combo6, Combo4);
+    setTabOrder(Combo4, Combo2);
+    setTabOrder(Combo2, Combo1);
+    setTabOrder(Combo1, Command6);
+    setTabOrder(Command6, Command1);
+
+    on(Combo2, &forms::ComboBox::GotFocus, &Seat_Res_Det::Combo2_GotFocus);
+    on(Text1, &forms::TextBox::GotFocus, &Seat_Res_Det::Text1_GotFocus);
+    on(Text1, &forms::TextBox::LostFocus, &Seat_Res_Det::Text1_LostFocus);
+    on(Command6, &forms::CommandButton::Click, &Seat_Res_Det::Command6_Click);
+    on(Command1, &forms::CommandButton::Click, &Seat_Res_Det::Command1_Click);
+}
+
+// The tier is fixed here: the layout, the saves and the list all follow the pcode of the load.
+void Seat_Res_Det::Form_Load()
+{
+    m_pcode = shell::pcode;
+    m_tier = seatTier(m_pcode);
+    shell::connect();
+    if (m_tier) {
+        Combo6->addItem(m_tier->post);
+        Label16->setVisible(m_tier->hasBlock);
+        Combo2->setVisible(m_tier->hasBlock);
+        Label15->setVisible(m_tier->hasUnit);
+        Text1->setVisible(m_tier->hasUnit);
+        tierList()->setVisible(true);
+    }
+    clear();
+    fillSeatBoxes(Combo3, {Combo4}, Combo1);
+}
+
+void Seat_Res_Det::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void Seat_Res_Det::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+forms::ListView *Seat_Res_Det::tierList() const
+{
+    if (m_pcode == QLatin1String("4"))
+        return ListView1;
+    if (m_pcode == QLatin1String("5"))
+        return ListView2;
+    return ls1;
+}
+
+void Seat_Res_Det::clear()
+{
+    forms::ListView *list = tierList();
+    list->clear();
+    if (m_tier)
+        refillList(list, [this] { return seatReservations(*m_tier); });
+}
+
+void Seat_Res_Det::Combo2_GotFocus()
+{
+    refillBlocks(Combo2, Combo1);
+}
+
+void Seat_Res_Det::Text1_GotFocus()
+{
+    clear();
+}
+
+void Seat_Res_Det::Text1_LostFocus()
+{
+    filterApostrophes(Text1);
+}
+
+void Seat_Res_Det::Command6_Click()
+{
+    if (!m_tier)
+        return;
+    QStringList values;
+    for (const QString &column : m_tier->columns) {
+        if (column == QLatin1String("dnm"))
+            values << Combo1->text();
+        else if (column == QLatin1String("tnm"))
+            values << Combo2->text();
+        else if (column == QLatin1String("unit_nm"))
+            values << Text1->text();
+        else if (column == QLatin1String("res"))
+            values << Combo4->text();
+        else
+            values << Combo3->text();
+    }
+    saveRow([&] { insertSeatReservation(*m_tier, values); });
+    clear();
+}
+
+void Seat_Res_Det::Command1_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+} // namespace seats_members

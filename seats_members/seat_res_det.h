@@ -1,0 +1,60 @@
+// The seat reservation window: records the reserved category of a seat of one tier (gram
+// panchayat pradhan, kshetra panchayat member, zila panchayat member, pramukh) for a year and
+// lists every stored seat of that tier. The tier is the pcode of its load.
+#pragma once
+
+#include "forms.h"
+#include "seatrules.h"
+
+#include <optional>
+
+namespace seats_members {
+
+class Seat_Res_Det : public forms::Form
+{
+    Q_OBJECT
+public:
+    Seat_Res_Det();
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int &Cancel) override;
+
+    void Combo2_GotFocus();
+    void Text1_GotFocus();
+    void Text1_LostFocus();
+    void Command6_Click(); // Save
+    void Command1_Click(); // Close
+    void clear();          // refreshes the tier's list
+
+    // The pcode the window was loaded for ("" before its load).
+    QString tier() const { return m_pcode; }
+
+    forms::Frame *fmMain;
+    forms::Frame *Frame2;
+    forms::Frame *Frame1;
+    forms::Label *Label1;
+    forms::Label *Label14;
+    forms::Label *Label16;
+    forms::Label *Label15;
+    forms::Label *Label18;
+    forms::Label *Label2;
+    forms::ComboBox *Combo6;
+    forms::ComboBox *Combo1;
+    forms::ComboBox *Combo2;
+    forms::TextBox *Text1;
+    forms::ComboBox *Combo4;
+    forms::ComboBox *Combo3;
+    forms::CommandButton *Command6;
+    forms::CommandButton *Command1;
+    forms::ListView *ls1;
+    forms::ListView *ListView1;
+    forms::ListView *ListView2;
+
+private:
+    forms::ListView *tierList() const; // the list view of the loaded tier
+    QString m_pcode;
+    std::optional<SeatTier> m_tier; // none for a pcode that names no tier
+};
+
+} // namespace seats_members

@@ -1,0 +1,136 @@
+#include "seatrules.h"
+
+#include "db.h"
+#include "lookups.h"
+
+namespace seats_members {
+
+namespace {
+
+QList<QStringList> rows(const QString &sql, int columns, std::initializer_list<QVariant> values)
+{
+    QList<QStringList> out;
+    db::Statement s(sql, values);
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QStringList cells;
+        cells.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            cells << s.text(c);
+        out << cells;
+    }
+    return out;
+}
+
+QString placeholders(int n)
+{
+    QStringList marks;
+    for (int i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QLatin1Char(','));
+}
+
+} // namespace
+
+std::optional<SeatTier> seatTier(const QString &pcode)
+{
+    const QStringList fiveColumns = {QStringLiteral("dnm"), QStringLiteral("tnm"),
+                                     QStringLiteral("unit_nm"), QStringLiteral("res"),
+                                     QStringLiteral("yr")};
+    if (pcode == QLatin1String("1"))
+        return SeatTier{pcode,
+                        QStringLiteral("Pradhan_Gram"),
+                        QStringLiteral("iz/kku xzke iapk;r"),
+                        fiveColumns,
+                        true,
+                        true};
+    if (pcode == QLatin1String("3"))
+        return SeatTier{pcode,
+                        QStringLiteral("KhetraPan_Mem"),
+                        QStringLiteral("lnL; {ks«k iapk;r"),
+                        fiveColumns,
+                        true,
+                        true};
+    if (pcode == QLatin1String("4"))
+        return SeatTier{pcode,
+                        QStringLiteral("ZilaPan_Mem"),
+                        QStringLiteral("lnL; ftyk iapk;r"),
+                        {QStringLiteral("dnm"), QStringLiteral("unit_nm"), QStringLiteral("res"),
+                         QStringLiteral("yr")},
+                        false,
+                        true};
+    if (pcode == QLatin1String("5"))
+        return SeatTier{pcode,
+                        QStringLiteral("pramuk_khestra"),
+                        QStringLiteral("izeq[k {ks«k iapk;r"),
+                        {QStringLiteral("dnm"), QStringLiteral("tnm"), QStringLiteral("res"),
+                         QStringLiteral("yr")},
+                        true,
+                        false};
+    return std::nullopt;
+}
+
+void insertSeatReservation(const SeatTier &tier, const QStringList &values)
+{
+    Q_ASSERT(values.size() == tier.columns.size());
+    db::Statement s(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(tier.table, tier.columns.join(QLatin1Char(',')),
+                             placeholders(int(tier.columns.size()))));
+    for (const QString &v : values)
+        s.bind(v);
+    s.exec();
+}
+
+QList<QStringList> seatReservations(const SeatTier &tier)
+{
+    return rows(
+        QStringLiteral("SELECT %1 FROM %2").arg(tier.columns.join(QLatin1Char(',')), tier.table),
+        int(tier.columns.size()), {});
+}
+
+void insertWardMember(const WardSeats &seats)
+{
+    QStringList columns = {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm"),
+                           QStringLiteral("grampan")};
+    for (int w = 1; w <= kWards; ++w)
+        columns << QStringLiteral("ward%1").arg(w);
+    db::Statement s(QStringLiteral("INSERT INTO Ward_Member (%1) VALUES (%2)")
+                        .arg(columns.join(QLatin1Char(',')), placeholders(int(columns.size()))));
+    s.bind(seats.yr).bind(seats.dnm).bind(seats.tnm).bind(seats.grampan);
+    for (int w = 0; w < kWards; ++w)
+        s.bind(w < seats.wards.size() ? seats.wards.at(w) : QString());
+    s.exec();
+}
+
+QList<QStringList> wardMembers(const QString &dnm, const QString &tnm)
+{
+    QString wards;
+    for (int w = 1; w <= kWards; ++w)
+        wards += QStringLiteral(", ward%1").arg(w);
+    return rows(QStringLiteral("SELECT dnm, tnm, grampan, yr%1 FROM Ward_Member "
+                               "WHERE dnm = ? AND tnm = ?")
+                    .arg(wards),
+                4 + kWards, {dnm, tnm});
+}
+
+QStringList seatYears()
+{
+    return {QStringLiteral("2005"), QStringLiteral("2006"), QStringLiteral("2007"),
+            QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010")};
+}
+
+QStringList categoryNames()
+{
+    QStringList out;
+    db::Statement s(QStringLiteral("SELECT DISTINCT jnm FROM jati"));
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
+QStringList blocksOfDistrict(const QString &dnm)
+{
+    const std::optional<int> dcd = geography::districtCode(dnm);
+    return dcd ? geography::blockNames(*dcd) : QStringList();
+}
+
+} // namespace seats_members

@@ -1,0 +1,59 @@
+#include "seatsteps.h"
+
+#include "db.h"
+#include "filters.h"
+#include "geolists.h"
+#include "lookups.h"
+#include "seatrules.h"
+
+namespace seats_members {
+
+void fillSeatBoxes(forms::ComboBox *year, const QList<forms::ComboBox *> &categories,
+                   forms::ComboBox *district)
+{
+    geography::fillCombo(year, seatYears());
+    forms::guard([&] {
+        const QStringList names = categoryNames();
+        for (forms::ComboBox *box : categories)
+            geography::fillCombo(box, names);
+    });
+    forms::guard([&] { geography::fillCombo(district, geography::districtNames()); });
+}
+
+void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district)
+{
+    block->clear();
+    try {
+        geography::fillCombo(block, blocksOfDistrict(district->text()));
+    } catch (const db::Error &) {
+    }
+}
+
+void refillList(forms::ListView *list, const std::function<QList<QStringList>()> &rows)
+{
+    try {
+        list->setRows(rows());
+    } catch (const db::Error &) {
+        list->clear();
+    }
+}
+
+void filterApostrophes(forms::TextBox *box)
+{
+    const QString filtered = shell::openingQuotes(box->text());
+    if (filtered != box->text())
+        box->setText(filtered);
+}
+
+void saveRow(const std::function<void()> &insert)
+{
+    try {
+        insert();
+    } catch (const db::Error &e) {
+        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
+        return;
+    }
+    forms::MsgBox(QStringLiteral("Record Insert"));
+}
+
+} // namespace seats_members
