@@ -310,7 +310,7 @@ CREATE VIEW IF NOT EXISTS Member_view AS
 SELECT m.yr, s.snm, m.name, m.fh_name, m.sex, m.age, m.edu, m.income, d.dnm, t.tnm,
        sd.grampan, sd.inc_gram, sd.wno
 FROM member_details m
-LEFT JOIN seat_details sd ON sd.sno = m.seat_sno
+LEFT JOIN seat_details sd ON sd.sno = CAST(NULLIF(m.seat_sno, '') AS INTEGER)
 LEFT JOIN seat s ON s.scd = sd.scd
 LEFT JOIN Dist d ON d.dcd = sd.dcd
 LEFT JOIN Tah t ON t.dcd = sd.dcd AND t.tcd = sd.tcd;

@@ -69,6 +69,7 @@ Seat_details::Seat_details() : Form(QStringLiteral("Seat_details"))
     place(Combo2, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"), 1, 0);
     Text1 = new forms::TextBox(Frame2, QStringLiteral("Text1"));
     Text1->setKrutiFont(true);
+    Text1->setMaxLength(50); // the width of grampan
     place(Text1, QStringLiteral("Label15"), QStringLiteral("xzke iapk;r"), 1, 1);
     Combo3 = combo(QStringLiteral("Combo3"));
     place(Combo3, QStringLiteral("Label2"), kYear, 2, 0);
@@ -94,9 +95,12 @@ Seat_details::Seat_details() : Form(QStringLiteral("Seat_details"))
     ls1->setGeometry(10, 16, 860, 206);
     QStringList headers = {QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
                            QStringLiteral("xzke iapk;r"), kYear};
-    for (int w = 1; w <= kWards; ++w)
+    QList<int> widths = {110, 120, 130, 60};
+    for (int w = 1; w <= kWards; ++w) {
         headers << QString::number(w);
-    ls1->setColumns(headers);
+        widths << 90;
+    }
+    ls1->setColumns(headers, widths);
     for (int c = 0; c < headers.size(); ++c)
         ls1->setColumnKruti(c, true);
 

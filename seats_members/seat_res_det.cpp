@@ -45,6 +45,7 @@ Seat_Res_Det::Seat_Res_Det() : Form(QStringLiteral("Seat_Res_Det"))
     Label15 = label(QStringLiteral("Label15"), QStringLiteral("ftyk@{ks«k@xzke iapk;r"), 430, 70);
     Text1 = new forms::TextBox(Frame2, QStringLiteral("Text1"));
     Text1->setKrutiFont(true);
+    Text1->setMaxLength(100); // the width of unit_nm
     Text1->setGeometry(630, 70, 210, 32);
     Label18 = label(QStringLiteral("Label18"), QStringLiteral("vkjf{kr oxZ"), 10, 120);
     Combo4 = combo(QStringLiteral("Combo4"), 200, 120);
