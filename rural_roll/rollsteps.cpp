@@ -24,11 +24,11 @@ void closingQuotesIn(forms::TextBox *box)
         box->setText(filtered);
 }
 
-bool checkAge(forms::TextBox *box)
+bool checkAge(forms::TextBox *box, const QString &message)
 {
     if (acceptedAge(box->text()))
         return true;
-    forms::MsgBox(kAgeMessage);
+    forms::MsgBox(message);
     box->setText(QString());
     box->setFocus();
     return false;

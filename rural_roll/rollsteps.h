@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms.h"
+#include "voterrules.h"
 
 namespace rural_roll {
 
@@ -13,8 +14,9 @@ QStringList voterListHeaders(bool withMark);
 // Every apostrophe in the box becomes the closing typographic quote (names hold none).
 void closingQuotesIn(forms::TextBox *box);
 
-// The age rule: an age the rule refuses (an empty box too) is said, the box emptied and the
-// focus put back. Returns whether the age was accepted.
-bool checkAge(forms::TextBox *box);
+// The age rule: an age the rule refuses (an empty box too) is said (with the rural roll's
+// message unless another is given), the box emptied and the focus put back. Returns whether the
+// age was accepted.
+bool checkAge(forms::TextBox *box, const QString &message = kAgeMessage);
 
 } // namespace rural_roll

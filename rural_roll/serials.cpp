@@ -1,6 +1,7 @@
 #include "serials.h"
 
 #include "db.h"
+#include "denseserials.h"
 
 namespace rural_roll {
 
@@ -17,38 +18,22 @@ void insertRow(const Voter &v)
 
 std::optional<int> lastSerial(const QString &cd)
 {
-    const QVariant max =
-        db::scalar(QStringLiteral("SELECT max(sno) FROM Voter_list WHERE cd = ?"), {cd});
-    if (max.isNull())
-        return std::nullopt;
-    return int(max.toLongLong());
+    return rolls::lastSerial(rolls::Roll::Rural, cd);
 }
 
 int nextSerial(const QString &cd)
 {
-    return lastSerial(cd).value_or(0) + 1;
+    return rolls::nextSerial(rolls::Roll::Rural, cd);
 }
 
 bool appendVoter(const Voter &v)
 {
-    db::Transaction t;
-    if (v.sno != nextSerial(v.cd))
-        return false;
-    insertRow(v);
-    t.commit();
-    return true;
+    return rolls::append(rolls::Roll::Rural, v.cd, v.sno, [&v] { insertRow(v); });
 }
 
 bool insertVoterAt(const Voter &v)
 {
-    db::Transaction t;
-    if (v.sno < 1 || v.sno > nextSerial(v.cd))
-        return false;
-    db::execute(QStringLiteral("UPDATE Voter_list SET sno = sno + 1 WHERE cd = ? AND sno >= ?"),
-                {v.cd, v.sno});
-    insertRow(v);
-    t.commit();
-    return true;
+    return rolls::insertAt(rolls::Roll::Rural, v.cd, v.sno, [&v] { insertRow(v); });
 }
 
 namespace {
@@ -73,19 +58,10 @@ db::Statement &bindLoaded(db::Statement &s, const Voter &v)
 
 int deleteVoter(const Voter &loaded)
 {
-    db::Transaction t;
-    db::Statement del(QStringLiteral("DELETE FROM Voter_list WHERE ") + kLoaded);
-    const int deleted = bindLoaded(del, loaded).exec().rowsAffected();
-    const bool freed =
-        deleted > 0 &&
-        db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list WHERE cd = ? AND sno = ?"),
-                   {loaded.cd, loaded.sno})
-                .toInt() == 0;
-    if (freed)
-        db::execute(QStringLiteral("UPDATE Voter_list SET sno = sno - 1 WHERE cd = ? AND sno > ?"),
-                    {loaded.cd, loaded.sno});
-    t.commit();
-    return deleted;
+    return rolls::deleteAt(rolls::Roll::Rural, loaded.cd, loaded.sno, [&loaded] {
+        db::Statement del(QStringLiteral("DELETE FROM Voter_list WHERE ") + kLoaded);
+        return bindLoaded(del, loaded).exec().rowsAffected();
+    });
 }
 
 int modifyVoter(const Voter &loaded, const Voter &changed)

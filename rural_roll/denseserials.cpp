@@ -1,0 +1,73 @@
+#include "denseserials.h"
+
+#include "db.h"
+
+namespace rolls {
+
+QString tableName(Roll roll)
+{
+    switch (roll) {
+    case Roll::Rural:
+        return QStringLiteral("Voter_list");
+    case Roll::Urban:
+        return QStringLiteral("Voter_list_nigam");
+    }
+    return QString();
+}
+
+std::optional<int> lastSerial(Roll roll, const QString &cd)
+{
+    const QVariant max = db::scalar(
+        QStringLiteral("SELECT max(sno) FROM %1 WHERE cd = ?").arg(tableName(roll)), {cd});
+    if (max.isNull())
+        return std::nullopt;
+    return int(max.toLongLong());
+}
+
+int nextSerial(Roll roll, const QString &cd)
+{
+    return lastSerial(roll, cd).value_or(0) + 1;
+}
+
+bool append(Roll roll, const QString &cd, int sno, const std::function<void()> &writeRow)
+{
+    db::Transaction t;
+    if (sno != nextSerial(roll, cd))
+        return false;
+    writeRow();
+    t.commit();
+    return true;
+}
+
+bool insertAt(Roll roll, const QString &cd, int sno, const std::function<void()> &writeRow)
+{
+    db::Transaction t;
+    if (sno < 1 || sno > nextSerial(roll, cd))
+        return false;
+    db::execute(QStringLiteral("UPDATE %1 SET sno = sno + 1 WHERE cd = ? AND sno >= ?")
+                    .arg(tableName(roll)),
+                {cd, sno});
+    writeRow();
+    t.commit();
+    return true;
+}
+
+int deleteAt(Roll roll, const QString &cd, int sno, const std::function<int()> &deleteRow)
+{
+    db::Transaction t;
+    const int deleted = deleteRow();
+    const bool freed =
+        deleted > 0 &&
+        db::scalar(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE cd = ? AND sno = ?").arg(tableName(roll)),
+            {cd, sno})
+                .toInt() == 0;
+    if (freed)
+        db::execute(QStringLiteral("UPDATE %1 SET sno = sno - 1 WHERE cd = ? AND sno > ?")
+                        .arg(tableName(roll)),
+                    {cd, sno});
+    t.commit();
+    return deleted;
+}
+
+} // namespace rolls

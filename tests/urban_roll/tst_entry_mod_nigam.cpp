@@ -1,0 +1,480 @@
+// The urban roll upkeep window, opened from the entry window and driven through its controls:
+// the urban location cascade and the list of the chosen code, insert at a serial number,
+// double-click pick, change and delete with dense renumbering, Clear, the Enter chain, and the
+// checks that keep a write from breaking the numbering or filing a voter under no place.
+#include "backdrop.h"
+#include "entry_mod_nigam.h"
+#include "guitestbase.h"
+#include "registerall.h"
+#include "urbanfixture.h"
+
+#include <QApplication>
+#include <QTreeView>
+
+using urban_roll::Entry_Mod_nigam;
+using namespace urbanfixture;
+
+class TestEntryModNigam : public GuiTestBase
+{
+    Q_OBJECT
+
+    Entry_Mod_nigam *w = nullptr;
+
+    void open()
+    {
+        triggerAction(QStringLiteral("mnagvot"));
+        auto *entry = control<forms::CommandButton>(QStringLiteral("Voter_Entry_nigam"),
+                                                    QStringLiteral("Command2"));
+        QVERIFY(entry);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        w = static_cast<Entry_Mod_nigam *>(window(QStringLiteral("Entry_Mod_nigam")));
+        QVERIFY(w);
+        activate();
+    }
+
+    static void pick(forms::ComboBox *box, const QString &item)
+    {
+        const int i = box->findData(item, Qt::UserRole);
+        QVERIFY2(i >= 0, qPrintable(item));
+        box->setFocus();
+        box->setListIndex(i);
+    }
+    void choose(const QString &code = kPlace)
+    {
+        pick(w->Combo1, QStringLiteral("vkxjk"));
+        pick(w->Combo2, QStringLiteral("lnj"));
+        pick(w->Combo3, QStringLiteral("uxj1"));
+        pick(w->Combo6, QStringLiteral("1"));
+        pick(w->Combo7, QStringLiteral("3"));
+        pick(w->Combo5, code);
+    }
+
+    static bool usable(QWidget *c) { return c->isEnabled(); }
+    bool insertMode() const
+    {
+        return w->Frame2->isEnabled() && !usable(w->Command8) && usable(w->Command2) &&
+               !usable(w->Command1) && usable(w->Command3) && w->Text3->isEnabled() &&
+               w->Text2->isEnabled();
+    }
+    bool changeMode() const
+    {
+        return !w->Frame2->isEnabled() && usable(w->Command8) && !usable(w->Command2) &&
+               usable(w->Command1) && usable(w->Command3) && !w->Text3->isEnabled() &&
+               !w->Text2->isEnabled();
+    }
+
+    // The list shows the highest serial first.
+    void doubleClickSerial(int sno)
+    {
+        QTreeView *view = w->ls1;
+        const int row = w->ls1->rowCount() - sno;
+        const QRect r = view->visualRect(view->model()->index(row, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void pickVoter(int sno)
+    {
+        forms::queueAnswer(forms::vbOK);
+        doubleClickSerial(sno);
+        QCOMPARE(forms::shownTexts().last(),
+                 QStringLiteral("Do you want to modify the record of No.=%1").arg(sno));
+    }
+
+    void type(forms::TextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->setText(QString());
+        QTest::keyClicks(box->editor(), text);
+    }
+    void fillVoter(const QString &sno, const QString &name, const QString &age = "30")
+    {
+        type(w->Text2, sno);
+        type(w->Text4, QStringLiteral("3"));
+        type(w->Text6, QStringLiteral("12"));
+        type(w->Text5, name);
+        type(w->Text1, QStringLiteral("firk"));
+        type(w->Text8, age);
+    }
+    void click(QWidget *button)
+    {
+        forms::clearShownMessages();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Clicks the button and answers its question.
+    void clickAnswering(QWidget *button, forms::MsgBoxAnswer answer)
+    {
+        forms::clearShownMessages();
+        forms::queueAnswer(answer);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        seedPlaces();
+        seedVoters(kPlace, 5);
+        seedVoters(kTwin, 2);
+    }
+    void cleanup()
+    {
+        w = nullptr;
+        GuiTestBase::cleanup();
+    }
+
+    void opensInInsertMode()
+    {
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Entry Form"));
+        QVERIFY(window(QStringLiteral("Voter_Entry_nigam"))); // the entry window stays open
+        QCOMPARE(w->Combo1->listCount(), 2);
+        QCOMPARE(w->Combo4->text(), QStringLiteral("iq0"));
+        QCOMPARE(w->ls1->rowCount(), 0);
+        QCOMPARE(w->Text2->maxLength(), 8);
+        QVERIFY(insertMode());
+    }
+
+    void choosingACodeListsItsVoters()
+    {
+        open();
+        choose();
+        QCOMPARE(w->Text3->text(), kPlace);
+        QCOMPARE(w->ls1->rowCount(), 5);
+        QCOMPARE(w->ls1->rowCells(0), (QStringList{kPlace, "5", "3", "h", "v5", "f", "iq0", "40"}));
+        QCOMPARE(QApplication::focusWidget(), w->Text3->editor());
+        pick(w->Combo5, kTwin);
+        QCOMPARE(w->ls1->rowCount(), 2);
+        QCOMPARE(w->Text3->text(), kTwin);
+    }
+
+    void insertAtASerialNumber_data()
+    {
+        QTest::addColumn<QString>("sno");
+        QTest::addColumn<QStringList>("after"); // empty: refused
+        QTest::newRow("3") << "3" << QStringList{"1:v1", "2:v2", "3:jke", "4:v3", "5:v4", "6:v5"};
+        QTest::newRow("1") << "1" << QStringList{"1:jke", "2:v1", "3:v2", "4:v3", "5:v4", "6:v5"};
+        QTest::newRow("6, one past the end")
+            << "6" << QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5", "6:jke"};
+        QTest::newRow("9 would leave a gap") << "9" << QStringList{};
+        QTest::newRow("0") << "0" << QStringList{};
+        QTest::newRow("fraction") << "2.5" << QStringList{};
+    }
+    void insertAtASerialNumber()
+    {
+        QFETCH(QString, sno);
+        QFETCH(QStringList, after);
+        open();
+        choose();
+        fillVoter(sno, QStringLiteral("jke"));
+        w->Combo4->setListIndex(1);
+        click(w->Command2);
+        if (after.isEmpty()) {
+            QCOMPARE(forms::shownTexts(),
+                     QStringList{QStringLiteral("No must be a whole number from 1 to 6")});
+            QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"}));
+            QCOMPARE(QApplication::focusWidget(), w->Text2->editor());
+            QCOMPARE(w->Text5->text(), QStringLiteral("jke")); // nothing typed is lost
+            return;
+        }
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Save")});
+        QCOMPARE(stored(), after);
+        QCOMPARE(column(QStringLiteral("SELECT vno || hno || fhnm || sex || age FROM "
+                                       "Voter_list_nigam WHERE nm = 'jke'")),
+                 QStringList{"312firkL=h30"});
+        QCOMPARE(stored(kTwin), (QStringList{"1:v1", "2:v2"})); // the other place keeps its own
+        QCOMPARE(w->ls1->rowCount(), 6);
+        QCOMPARE(w->ls1->cell(0, 1), QStringLiteral("6"));
+        // The boxes are reset for the next voter of the code; the window stays in insert mode.
+        QCOMPARE(w->Text3->text(), kPlace);
+        for (forms::TextBox *t : {w->Text2, w->Text4, w->Text6, w->Text5, w->Text1, w->Text8})
+            QVERIFY(t->text().isEmpty());
+        QCOMPARE(w->Combo4->text(), QStringLiteral("iq0"));
+        QVERIFY(insertMode());
+    }
+
+    void insertIntoACodeWithoutVoters()
+    {
+        open();
+        choose(QStringLiteral("05@02@u1002"));
+        db::execute(QStringLiteral("DELETE FROM Voter_list_nigam WHERE cd = ?"), {kTwin});
+        fillVoter(QStringLiteral("1"), QStringLiteral("jke"));
+        click(w->Command2);
+        QCOMPARE(stored(kTwin), QStringList{"1:jke"});
+    }
+
+    void insertChecksTheBoxesInOrder_data()
+    {
+        QTest::addColumn<int>("blank"); // the first box left empty
+        QTest::addColumn<QString>("message");
+        QTest::newRow("code") << 0 << "Code Is can't be blank";
+        QTest::newRow("serial") << 1 << "No Is can't be blank";
+        QTest::newRow("ward") << 2 << "Ward can't be blank";
+        QTest::newRow("address") << 3 << "Address Is can't be blank";
+        QTest::newRow("name") << 4 << "Voter Name Is can't be blank";
+        QTest::newRow("parent") << 5 << "Mother/Father Name Is can't be blank";
+        QTest::newRow("age") << 6 << "Age must be greater then 18 or less then 105 ";
+    }
+    void insertChecksTheBoxesInOrder()
+    {
+        QFETCH(int, blank);
+        QFETCH(QString, message);
+        open();
+        choose();
+        const QList<forms::TextBox *> boxes{w->Text3, w->Text2, w->Text4, w->Text6,
+                                            w->Text5, w->Text1, w->Text8};
+        const QStringList values{kPlace, "1", "3", "h", "jke", "firk", "40"};
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(i < blank ? values[i] : QString());
+        click(w->Command2);
+        QCOMPARE(forms::shownTexts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), boxes[blank]->editor());
+        QCOMPARE(stored().size(), 5);
+    }
+
+    void ageRule_data()
+    {
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("17") << "17" << false;
+        QTest::newRow("18") << "18" << true;
+        QTest::newRow("104") << "104" << true;
+        QTest::newRow("105") << "105" << false;
+    }
+    void ageRule()
+    {
+        QFETCH(QString, age);
+        QFETCH(bool, accepted);
+        open();
+        choose();
+        fillVoter(QStringLiteral("6"), QStringLiteral("jke"), age);
+        click(w->Command2);
+        if (accepted) {
+            QCOMPARE(forms::shownTexts(), QStringList{"Record Save"});
+            QCOMPARE(column(QStringLiteral("SELECT age FROM Voter_list_nigam WHERE nm = 'jke'")),
+                     QStringList{age});
+        } else {
+            QCOMPARE(forms::shownTexts(),
+                     QStringList{"Age must be greater then 18 or less then 105 "});
+            QVERIFY(w->Text8->text().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), w->Text8->editor());
+            QCOMPARE(stored().size(), 5);
+        }
+    }
+
+    // A typed code that names no urban polling place would file the voter under no place.
+    void insertUnderNoPlaceIsRefused()
+    {
+        open();
+        choose();
+        fillVoter(QStringLiteral("1"), QStringLiteral("jke"));
+        w->Text3->setText(QStringLiteral("05@02@u1009"));
+        click(w->Command2);
+        QCOMPARE(forms::shownTexts(), QStringList{"Code No is not an urban polling place"});
+        QCOMPARE(QApplication::focusWidget(), w->Text3->editor());
+        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Voter_list_nigam")), QStringList{"7"});
+    }
+
+    // An insert the database refuses says so, never "Record Save", and moves no serial.
+    void refusedInsertIsNotReportedAsSaved()
+    {
+        open();
+        choose();
+        fillVoter(QStringLiteral("2"), QStringLiteral("jke"));
+        refuse(QStringLiteral("INSERT"));
+        click(w->Command2);
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY(forms::shownTexts().first().contains(QStringLiteral("refused by the database")));
+        QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"}));
+        QCOMPARE(w->Text5->text(), QStringLiteral("jke"));
+    }
+
+    void pickLoadsTheVoterForChange()
+    {
+        open();
+        choose();
+        db::execute(QStringLiteral("UPDATE Voter_list_nigam SET sex = 'L=h' WHERE cd = ? AND "
+                                   "sno = 4"),
+                    {kPlace});
+        choose();
+        pickVoter(4);
+        QCOMPARE(forms::shownMessages().last().buttons, forms::vbOKCancel);
+        QCOMPARE(
+            (QStringList{w->Text3->text(), w->Text2->text(), w->Text4->text(), w->Text6->text(),
+                         w->Text5->text(), w->Text1->text(), w->Combo4->text(), w->Text8->text()}),
+            (QStringList{kPlace, "4", "3", "h", "v4", "f", "L=h", "40"}));
+        QVERIFY(changeMode());
+        // Another pick in change mode loads another voter.
+        pickVoter(2);
+        QCOMPARE(w->Text5->text(), QStringLiteral("v2"));
+        QVERIFY(changeMode());
+    }
+
+    void cancelAtThePick()
+    {
+        open();
+        choose();
+        w->Text2->setText(QStringLiteral("7"));
+        w->Combo4->setListIndex(1);
+        w->Text5->setText(QStringLiteral("x"));
+        forms::queueAnswer(forms::vbCancel);
+        doubleClickSerial(3);
+        QCOMPARE(forms::shownTexts().last(),
+                 QStringLiteral("Do you want to modify the record of No.=3"));
+        for (forms::TextBox *t : {w->Text3, w->Text4, w->Text6, w->Text5, w->Text1, w->Text8})
+            QVERIFY(t->text().isEmpty());
+        QCOMPARE(w->Text2->text(), QStringLiteral("7"));
+        QCOMPARE(w->Combo4->text(), QStringLiteral("L=h"));
+        QVERIFY(insertMode());
+
+        // In change mode a cancelled pick leaves nothing to change or delete: the buttons say
+        // so and write nothing.
+        pickVoter(3);
+        forms::queueAnswer(forms::vbCancel);
+        doubleClickSerial(2);
+        QVERIFY(changeMode());
+        fillVoter(QString(), QStringLiteral("jke"));
+        click(w->Command8);
+        QCOMPARE(forms::shownTexts(), QStringList{"Pick the voter from the list first"});
+        click(w->Command1);
+        QCOMPARE(forms::shownTexts(), QStringList{"Pick the voter from the list first"});
+        QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"}));
+    }
+
+    void changeRewritesThePickedVoter()
+    {
+        open();
+        choose();
+        pickVoter(4);
+        type(w->Text5, QStringLiteral("u'k"));
+        w->Combo4->setListIndex(1);
+        type(w->Text8, QStringLiteral("55"));
+        click(w->Command8);
+        QCOMPARE(forms::shownTexts(), QStringList{"Record is modify Successfully"});
+        QCOMPARE(column(QStringLiteral("SELECT cd || sno || nm || sex || age FROM "
+                                       "Voter_list_nigam WHERE nm LIKE 'u%'")),
+                 QStringList{kPlace + QStringLiteral("4u\u201DkL=h55")});
+        QCOMPARE(stored().size(), 5);
+        QVERIFY(insertMode());
+        QCOMPARE(w->Text3->text(), kPlace);
+        QCOMPARE(w->ls1->cell(1, 4), QStringLiteral("u\u201Dk"));
+    }
+
+    void changeChecksTheParticulars_data()
+    {
+        QTest::addColumn<int>("box"); // 0 ward, 1 address, 2 name, 3 parent, 4 age
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name") << 2 << "Voter Name Is can't be blank";
+        QTest::newRow("age") << 4 << "Age must be greater then 18 or less then 105 ";
+    }
+    void changeChecksTheParticulars()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, message);
+        open();
+        choose();
+        pickVoter(3);
+        const QList<forms::TextBox *> boxes{w->Text4, w->Text6, w->Text5, w->Text1, w->Text8};
+        boxes[box]->setText(QString());
+        click(w->Command8);
+        QCOMPARE(forms::shownTexts(), QStringList{message});
+        QCOMPARE(column(QStringLiteral("SELECT nm || age FROM Voter_list_nigam WHERE cd = ? AND "
+                                       "sno = 3"),
+                        {kPlace}),
+                 QStringList{"v340"});
+        QVERIFY(changeMode());
+    }
+
+    void deleteRenumbersTheLaterVoters()
+    {
+        open();
+        choose();
+        pickVoter(3);
+        clickAnswering(w->Command1, forms::vbCancel);
+        QCOMPARE(forms::shownTexts(), QStringList{"Do you want to delete this record"});
+        QCOMPARE(stored().size(), 5);
+        QVERIFY(changeMode());
+        clickAnswering(w->Command1, forms::vbOK);
+        QCOMPARE(forms::shownTexts(),
+                 (QStringList{"Do you want to delete this record", "Record Deleted"}));
+        QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "3:v4", "4:v5"}));
+        QCOMPARE(stored(kTwin).size(), 2);
+        QCOMPARE(w->ls1->rowCount(), 4);
+        QVERIFY(insertMode());
+        QCOMPARE(w->Text3->text(), kPlace);
+    }
+
+    // A voter deleted or renumbered by another user since the list was filled is left alone.
+    void voterGoneSinceTheListWasFilled()
+    {
+        open();
+        choose();
+        db::execute(QStringLiteral("DELETE FROM Voter_list_nigam WHERE cd = ? AND sno = 5"),
+                    {kPlace});
+        forms::queueAnswer(forms::vbOK);
+        doubleClickSerial(5);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
+        QVERIFY(insertMode());
+        QCOMPARE(w->ls1->rowCount(), 4);
+        pickVoter(3);
+        db::Transaction t;
+        db::execute(QStringLiteral("DELETE FROM Voter_list_nigam WHERE cd = ? AND sno = 1"),
+                    {kPlace});
+        db::execute(QStringLiteral("UPDATE Voter_list_nigam SET sno = sno - 1 WHERE cd = ?"),
+                    {kPlace});
+        t.commit();
+        clickAnswering(w->Command1, forms::vbOK);
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
+        QCOMPARE(stored(), (QStringList{"1:v2", "2:v3", "3:v4"}));
+        QVERIFY(insertMode());
+    }
+
+    void clearEmptiesTheBoxesAndKeepsTheSerial()
+    {
+        open();
+        choose();
+        pickVoter(2);
+        click(w->Command3);
+        QVERIFY(insertMode());
+        for (forms::TextBox *t : {w->Text3, w->Text4, w->Text6, w->Text5, w->Text1, w->Text8})
+            QVERIFY(t->text().isEmpty());
+        QCOMPARE(w->Text2->text(), QStringLiteral("2"));
+        pick(w->Combo5, kTwin);
+        QCOMPARE(w->Text3->text(), kTwin);
+    }
+
+    void enterChain()
+    {
+        open();
+        choose();
+        const QList<QWidget *> chain{w->Combo1,          w->Combo2,          w->Combo3,
+                                     w->Combo5,          w->Text2->editor(), w->Text3->editor(),
+                                     w->Text5->editor(), w->Combo4,          w->Text8->editor(),
+                                     w->Command2};
+        for (int i = 0; i + 1 < chain.size(); ++i) {
+            chain[i]->setFocus();
+            QTest::keyClick(chain[i], Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), chain[i + 1]);
+        }
+        // In change mode the age box leads to the change button.
+        pickVoter(1);
+        w->Text8->setFocus();
+        QTest::keyClick(w->Text8->editor(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Command8);
+    }
+
+    void closeShowsTheBackdrop()
+    {
+        open();
+        click(w->Command9);
+        QVERIFY(!window(QStringLiteral("Entry_Mod_nigam")));
+        QVERIFY(shell::first_visible());
+    }
+};
+
+QTEST_MAIN(TestEntryModNigam)
+#include "tst_entry_mod_nigam.moc"

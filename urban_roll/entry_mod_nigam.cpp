@@ -1,0 +1,424 @@
+#include "entry_mod_nigam.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "globals.h"
+#include "helpers.h"
+#include "placeform.h"
+#include "rollsteps.h"
+#include "urbanplaces.h"
+#include "voter_entry_nigam.h"
+#include "voterrules.h"
+
+namespace urban_roll {
+
+const QString Entry_Mod_nigam::kTitle = QStringLiteral("Entry Form");
+
+namespace {
+
+// A voter deleted or renumbered (by another window or user) since the list was filled.
+const QString kNoLongerStored = QStringLiteral("This voter is no longer stored.");
+// Change or Delete after the pick prompt was cancelled.
+const QString kNothingPicked = QStringLiteral("Pick the voter from the list first");
+// A typed code that names no urban polling place: its voter would be filed under no place.
+const QString kNotAPlace = QStringLiteral("Code No is not an urban polling place");
+
+QString serialRange(const QString &cd)
+{
+    return QStringLiteral("No must be a whole number from 1 to %1").arg(nextSerial(cd));
+}
+
+} // namespace
+
+Entry_Mod_nigam::Entry_Mod_nigam() : Form(QStringLiteral("Entry_Mod_nigam"))
+{
+    setWindowTitle(kTitle);
+    setOpenMaximized(true);
+
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setGeometry(0, 0, 1000, 690);
+    fmMain->setFlat(true);
+
+    // The title twice, a little apart and in two colours, so that it looks shadowed.
+    Label8 = new forms::Label(fmMain, QStringLiteral("Label8"), Voter_Entry_nigam::kHeading);
+    Label8->setKrutiFont(true, 18);
+    Label8->setGeometry(22, 4, 960, 34);
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setStyleSheet(QStringLiteral("color: grey"));
+    Label10 = new forms::Label(fmMain, QStringLiteral("Label10"), Voter_Entry_nigam::kHeading);
+    Label10->setKrutiFont(true, 18);
+    Label10->setGeometry(20, 2, 960, 34);
+    Label10->setAlignment(Qt::AlignCenter);
+    Label10->setStyleSheet(QStringLiteral("color: darkblue"));
+
+    const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
+                          int y, int w) {
+        auto *l = new forms::Label(parent, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(x, y + 2, w, 28);
+    };
+
+    // Created in the tab order: the place boxes, the buttons, the voter's boxes, the list.
+    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
+    Frame2->setGeometry(10, 40, 980, 90);
+    const auto place = [this, &label](const QString &n, const QString &labelName,
+                                      const QString &caption, int x, int y, int labelWidth,
+                                      int boxWidth) {
+        label(Frame2, labelName, caption, x, y, labelWidth);
+        auto *c =
+            new forms::ComboBox(Frame2, QStringLiteral("Combo") + n, forms::ComboBox::DropdownList);
+        c->setKrutiFont(true);
+        c->setGeometry(x + labelWidth, y, boxWidth, 30);
+        return c;
+    };
+    Combo1 = place(QStringLiteral("1"), QStringLiteral("Label14"), QStringLiteral("ftyk"), 10, 10,
+                   70, 220);
+    Combo2 = place(QStringLiteral("2"), QStringLiteral("Label16"), QStringLiteral("rglhy"), 320, 10,
+                   70, 220);
+    Combo3 = place(QStringLiteral("3"), QStringLiteral("Label3"),
+                   QStringLiteral("uxj fuxe@ fudk; dk uke"), 620, 10, 170, 180);
+    Combo6 = place(QStringLiteral("6"), QStringLiteral("Label24"), QStringLiteral("Hkkx la0"), 10,
+                   48, 70, 220);
+    Combo7 = place(QStringLiteral("7"), QStringLiteral("Label21"), QStringLiteral("okMZ dze la[;k"),
+                   320, 48, 120, 170);
+    Combo5 = place(QStringLiteral("5"), QStringLiteral("Label2"), QStringLiteral("dksM la0"), 620,
+                   48, 90, 260);
+
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    Frame1->setGeometry(10, 134, 980, 56);
+    const auto button = [this](const QString &name, const QString &caption, int x) {
+        auto *b = new forms::CommandButton(Frame1, name, caption);
+        b->setKrutiFont(true);
+        b->setGeometry(x, 10, 160, 36);
+        return b;
+    };
+    Command8 = button(QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 20);
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("bUlVZ"), 210);
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("fMyhV"), 400);
+    Command3 = button(QStringLiteral("Command3"), QStringLiteral("fDy;j"), 590);
+    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 780);
+
+    Frame3 = new forms::Frame(fmMain, QStringLiteral("Frame3"));
+    Frame3->setGeometry(10, 194, 980, 166);
+    const auto box = [this, &label](const QString &n, const QString &labelName,
+                                    const QString &caption, int x, int y, int labelWidth,
+                                    int boxWidth, int maxLength) {
+        label(Frame3, labelName, caption, x, y, labelWidth);
+        auto *t = new forms::TextBox(Frame3, QStringLiteral("Text") + n);
+        t->setKrutiFont(true);
+        t->setMaxLength(maxLength);
+        t->setGeometry(x + labelWidth, y, boxWidth, 30);
+        return t;
+    };
+    // Left column, then right column.
+    Text3 = box(QStringLiteral("3"), QStringLiteral("Label5"), QStringLiteral("dksM la0"), 10, 10,
+                150, 250, 0);
+    Text2 = box(QStringLiteral("2"), QStringLiteral("Label23"), QStringLiteral("qØekad"), 10, 48,
+                150, 120, 8);
+    Text4 = box(QStringLiteral("4"), QStringLiteral("Label6"), QStringLiteral("okMZ dze la[;k"), 10,
+                86, 150, 120, 10);
+    Text6 = box(QStringLiteral("6"), QStringLiteral("Label4"), QStringLiteral("irk@edku u0"), 10,
+                124, 150, 250, 15);
+    Text5 = box(QStringLiteral("5"), QStringLiteral("Label20"), QStringLiteral("ernkrk dk uke"),
+                460, 10, 190, 320, 30);
+    Text1 = box(QStringLiteral("1"), QStringLiteral("Label1"),
+                QStringLiteral("ekrk@firk@ifr dk uke"), 460, 48, 190, 320, 30);
+    label(Frame3, QStringLiteral("Label18"), QStringLiteral("fyax¼L=h@iq#\"k½"), 460, 86, 190);
+    Combo4 = new forms::ComboBox(Frame3, QStringLiteral("Combo4"), forms::ComboBox::DropdownList);
+    Combo4->setKrutiFont(true);
+    Combo4->setGeometry(650, 86, 120, 30);
+    Text8 = box(QStringLiteral("8"), QStringLiteral("Label17"), QStringLiteral("vk;q"), 460, 124,
+                190, 70, 3);
+
+    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
+    ls1->setGeometry(10, 366, 980, 316);
+    ls1->setColumns(rural_roll::voterListHeaders(false), {110, 70, 100, 170, 170, 170, 80, 90});
+    for (int c = 0; c < 8; ++c)
+        ls1->setColumnKruti(c, true);
+
+    // Enter in the age box goes to the button of the mode: insert, or change.
+    forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text5, Combo4, Text8}, [this] {
+        (Command2->isEnabled() ? Command2 : Command8)->setFocus(Qt::TabFocusReason);
+    });
+
+    on(Combo1, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo1_Click);
+    on(Combo2, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo2_Click);
+    on(Combo3, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo3_Click);
+    on(Combo6, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo6_Click);
+    on(Combo7, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo7_Click);
+    on(Combo5, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo5_Click);
+    on(ls1, &forms::ListView::DblClick, &Entry_Mod_nigam::ls1_DblClick);
+    on(Command2, &forms::CommandButton::Click, &Entry_Mod_nigam::Command2_Click);
+    on(Command8, &forms::CommandButton::Click, &Entry_Mod_nigam::Command8_Click);
+    on(Command1, &forms::CommandButton::Click, &Entry_Mod_nigam::Command1_Click);
+    on(Command3, &forms::CommandButton::Click, &Entry_Mod_nigam::Command3_Click);
+    on(Command9, &forms::CommandButton::Click, &Entry_Mod_nigam::Command9_Click);
+    on(Text2, &forms::TextBox::Change, &Entry_Mod_nigam::Text2_Change);
+    on(Text8, &forms::TextBox::Change, &Entry_Mod_nigam::Text8_Change);
+    on(Text5, &forms::TextBox::LostFocus, &Entry_Mod_nigam::Text5_LostFocus);
+    on(Text1, &forms::TextBox::LostFocus, &Entry_Mod_nigam::Text1_LostFocus);
+}
+
+PlaceBoxes Entry_Mod_nigam::places() const
+{
+    return {Combo1, Combo2, Combo3, Combo6, Combo7, Combo5};
+}
+
+void Entry_Mod_nigam::Form_Load()
+{
+    shell::connect();
+    places().fillDistricts();
+    Combo4->clear();
+    Combo4->addItem(rural_roll::kMale);
+    Combo4->addItem(rural_roll::kFemale);
+    Combo4->setText(rural_roll::kMale);
+    enable_ta1();
+}
+
+void Entry_Mod_nigam::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void Entry_Mod_nigam::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+void Entry_Mod_nigam::Combo1_Click()
+{
+    places().refillAfter(Combo1);
+}
+
+void Entry_Mod_nigam::Combo2_Click()
+{
+    places().refillAfter(Combo2);
+}
+
+void Entry_Mod_nigam::Combo3_Click()
+{
+    places().refillAfter(Combo3);
+}
+
+void Entry_Mod_nigam::Combo6_Click()
+{
+    places().refillAfter(Combo6);
+}
+
+void Entry_Mod_nigam::Combo7_Click()
+{
+    places().refillAfter(Combo7);
+}
+
+void Entry_Mod_nigam::Combo5_Click()
+{
+    st().cur_cd = Combo5->text();
+    Text3->setText(st().cur_cd);
+    clear12();
+}
+
+void Entry_Mod_nigam::clear12()
+{
+    ls1->clear();
+    try {
+        ls1->setRows(placeVoterRows(st().cur_cd));
+    } catch (const db::Error &) {
+        ls1->clear();
+    }
+    if (Text3->isEnabled())
+        Text3->setFocus();
+}
+
+void Entry_Mod_nigam::enable_ta1()
+{
+    Frame2->setEnabled(true);
+    Command8->setEnabled(false);
+    Command2->setEnabled(true);
+    Command1->setEnabled(false);
+    Command3->setEnabled(true);
+    Text3->setEnabled(true);
+    Text2->setEnabled(true);
+}
+
+void Entry_Mod_nigam::enable_ta()
+{
+    Frame2->setEnabled(false);
+    Command8->setEnabled(true);
+    Command2->setEnabled(false);
+    Command1->setEnabled(true);
+    Command3->setEnabled(true);
+    Text3->setEnabled(false);
+    Text2->setEnabled(false);
+}
+
+void Entry_Mod_nigam::ls1_DblClick()
+{
+    st().picked.reset();
+    for (forms::TextBox *t : {Text1, Text3, Text4, Text6, Text5, Text8})
+        t->setText(QString());
+    const int row = ls1->selectedRow();
+    if (row < 0)
+        return;
+    const QStringList cells = ls1->rowCells(row);
+    if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + cells.value(1),
+                      forms::vbOKCancel) != forms::vbOK)
+        return;
+    // The row as the list shows it; where old data repeats the serial number, the one whose
+    // particulars are those of the clicked row.
+    QList<Voter> found;
+    if (const std::optional<int> sno = rural_roll::typedSerial(cells.value(1)))
+        found = votersAt(cells.value(0), *sno);
+    for (const Voter &v : std::as_const(found)) {
+        if (QStringList{v.vno, v.hno, v.nm, v.fhnm, v.sex, QString::number(v.age)} ==
+            cells.mid(2, 6)) {
+            st().picked = v;
+            break;
+        }
+    }
+    if (!st().picked && !found.isEmpty())
+        st().picked = found.first();
+    if (!st().picked) {
+        forms::MsgBox(kNoLongerStored);
+        leavePicked();
+        return;
+    }
+    const Voter &v = *st().picked;
+    enable_ta();
+    Text3->setText(v.cd);
+    Text2->setText(QString::number(v.sno));
+    Text4->setText(v.vno);
+    Text6->setText(v.hno);
+    Text5->setText(v.nm);
+    Text1->setText(v.fhnm);
+    Combo4->setText(v.sex); // a word not in the list leaves the box as it was
+    Text8->setText(QString::number(v.age));
+}
+
+bool Entry_Mod_nigam::particularsGiven()
+{
+    if (!geography::noneBlank({{Text4, QStringLiteral("Ward can't be blank")},
+                               {Text6, QStringLiteral("Address Is can't be blank")},
+                               {Text5, QStringLiteral("Voter Name Is can't be blank")},
+                               {Text1, QStringLiteral("Mother/Father Name Is can't be blank")}}))
+        return false;
+    return rural_roll::checkAge(Text8, kAgeMessage);
+}
+
+void Entry_Mod_nigam::Command2_Click()
+{
+    if (!geography::noneBlank({{Text3, QStringLiteral("Code Is can't be blank")}}))
+        return;
+    if (!isUrbanPlace(Text3->text())) {
+        forms::MsgBox(kNotAPlace);
+        Text3->setFocus();
+        return;
+    }
+    if (!geography::noneBlank({{Text2, QStringLiteral("No Is can't be blank")}}) ||
+        !particularsGiven())
+        return;
+    rural_roll::closingQuotesIn(Text5);
+    rural_roll::closingQuotesIn(Text1);
+    Voter v{Text3->text(),  0,
+            Text4->text(),  Text6->text(),
+            Text5->text(),  Text1->text(),
+            Combo4->text(), *rural_roll::acceptedAge(Text8->text())};
+    const std::optional<int> k = rural_roll::typedSerial(Text2->text());
+    if (k)
+        v.sno = *k;
+    if (!k || !insertVoterAt(v)) {
+        forms::MsgBox(serialRange(v.cd));
+        Text2->setFocus();
+        return;
+    }
+    forms::MsgBox(QStringLiteral("Record Save"));
+    resetBoxes();
+    clear12();
+}
+
+void Entry_Mod_nigam::Command8_Click()
+{
+    if (!st().picked) {
+        forms::MsgBox(kNothingPicked);
+        return;
+    }
+    rural_roll::closingQuotesIn(Text5);
+    rural_roll::closingQuotesIn(Text1);
+    if (!particularsGiven())
+        return;
+    const Voter &picked = *st().picked;
+    const Voter v{
+        picked.cd,     picked.sno,    Text4->text(),  Text6->text(),
+        Text5->text(), Text1->text(), Combo4->text(), *rural_roll::acceptedAge(Text8->text())};
+    const int changed = modifyVoter(picked, v);
+    forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully") : kNoLongerStored);
+    leavePicked();
+}
+
+void Entry_Mod_nigam::Command1_Click()
+{
+    if (!st().picked) {
+        forms::MsgBox(kNothingPicked);
+        return;
+    }
+    if (forms::MsgBox(QStringLiteral("Do you want to delete this record"), forms::vbOKCancel) !=
+        forms::vbOK)
+        return;
+    const int deleted = deleteVoter(*st().picked);
+    forms::MsgBox(deleted ? QStringLiteral("Record Deleted") : kNoLongerStored);
+    leavePicked();
+}
+
+void Entry_Mod_nigam::resetBoxes()
+{
+    Text1->setText(QString());
+    Text3->setText(Combo5->text());
+    for (forms::TextBox *t : {Text4, Text6, Text5, Text8, Text2})
+        t->setText(QString());
+    Combo4->setText(rural_roll::kMale);
+}
+
+// Nothing picked any more: the boxes reset, the list refilled, insert mode.
+void Entry_Mod_nigam::leavePicked()
+{
+    st().picked.reset();
+    resetBoxes();
+    clear12();
+    enable_ta1();
+}
+
+void Entry_Mod_nigam::Command3_Click()
+{
+    st().picked.reset();
+    for (forms::TextBox *t : {Text1, Text3, Text4, Text6, Text5, Text8})
+        t->setText(QString());
+    Combo4->setText(rural_roll::kMale);
+    enable_ta1();
+}
+
+void Entry_Mod_nigam::Command9_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+void Entry_Mod_nigam::Text2_Change()
+{
+    shell::numfilter(Text2);
+}
+
+void Entry_Mod_nigam::Text8_Change()
+{
+    shell::numfilter(Text8);
+}
+
+void Entry_Mod_nigam::Text5_LostFocus()
+{
+    rural_roll::closingQuotesIn(Text5);
+}
+
+void Entry_Mod_nigam::Text1_LostFocus()
+{
+    rural_roll::closingQuotesIn(Text1);
+}
+
+} // namespace urban_roll

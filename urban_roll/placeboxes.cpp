@@ -1,0 +1,55 @@
+#include "placeboxes.h"
+
+#include "db.h"
+#include "geolists.h"
+#include "urbanplaces.h"
+
+namespace urban_roll {
+
+void PlaceBoxes::fillDistricts() const
+{
+    geography::fillCombo(district, districts());
+}
+
+void PlaceBoxes::refillAfter(forms::ComboBox *box) const
+{
+    const QList<forms::ComboBox *> boxes = all();
+    const qsizetype i = boxes.indexOf(box);
+    if (i < 0 || i + 1 >= boxes.size())
+        return;
+    forms::ComboBox *next = boxes[i + 1];
+    next->clear();
+    const QString d = district->text(), t = tahsil->text(), b = body->text(), p = part->text(),
+                  w = ward->text();
+    try {
+        QStringList items;
+        switch (i) {
+        case 0:
+            items = tahsils(d);
+            break;
+        case 1:
+            items = urbanBodies(d, t);
+            break;
+        case 2:
+            items = parts(d, t, b);
+            break;
+        case 3:
+            items = wards(d, t, b, p);
+            break;
+        default:
+            items = placeCodes(d, t, b, p, w);
+            break;
+        }
+        geography::fillCombo(next, items);
+    } catch (const db::Error &) {
+        next->clear();
+    }
+}
+
+void PlaceBoxes::setEnabled(bool on) const
+{
+    for (forms::ComboBox *c : all())
+        c->setEnabled(on);
+}
+
+} // namespace urban_roll

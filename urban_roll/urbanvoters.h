@@ -1,0 +1,58 @@
+// The original urban roll (Voter_list_nigam) of one urban polling place, with the dense serial
+// numbers the rural roll keeps too (denseserials.h): the entry window appends the next serial,
+// the upkeep window inserts at a serial and deletes, the later voters moving up or down.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace urban_roll {
+
+// One voter in the stored column order of Voter_list_nigam.
+struct Voter
+{
+    QString cd;
+    int sno = 0;
+    QString vno; // the ward of the place
+    QString hno;
+    QString nm;
+    QString fhnm;
+    QString sex;
+    int age = 0;
+};
+
+// The age message of the urban roll windows (its trailing blank is part of it).
+inline const QString kAgeMessage = QStringLiteral("Age must be greater then 18 or less then 105 ");
+
+// Whether the code is that of an urban polling place (ele_loc_nigam).
+bool isUrbanPlace(const QString &cd);
+
+// Appends the voter as the next of its place. Nothing is written, and false comes back, when
+// v.sno is not the place's next serial number (taken meanwhile, or typed over).
+bool appendVoter(const Voter &v);
+
+// Inserts the voter at serial v.sno of its place, moving the voters at that number or above up
+// by one. Nothing is written, and false comes back, when v.sno lies outside 1 to the place's
+// next serial number.
+bool insertVoterAt(const Voter &v);
+
+// A loaded voter is told apart from others by its place, serial number and particulars, so
+// that a voter renumbered by another user since it was loaded is not touched.
+
+// Deletes the loaded voter; when its serial number is then free, the voters above it move down
+// by one. Gives the rows deleted (0 when the voter is no longer stored as loaded).
+int deleteVoter(const Voter &loaded);
+
+// Rewrites the loaded voter's particulars (ward, address, names, sex, age); its code and serial
+// number stay. Gives the rows changed (0 when it is no longer stored as loaded).
+int modifyVoter(const Voter &loaded, const Voter &changed);
+
+// The voters at serial sno of the place (one, unless old data repeats the number).
+QList<Voter> votersAt(const QString &cd, int sno);
+
+// The place's voters as list rows (cd, sno, vno, hno, nm, fhnm, sex, age; a null reads ""),
+// highest serial number first.
+QList<QStringList> placeVoterRows(const QString &cd);
+
+} // namespace urban_roll

@@ -1,0 +1,79 @@
+// The urban roll entry window: the original roll of the urban polling places typed in voter
+// after voter. The place is narrowed through the six boxes of the urban location cascade; each
+// save appends the voter as the next serial number of the place, locks the place until Reset
+// and lists the place's voters, highest serial first. Address and sex stay for the next voter.
+#pragma once
+
+#include "forms.h"
+#include "placeboxes.h"
+
+namespace urban_roll {
+
+class Voter_Entry_nigam : public forms::Form
+{
+    Q_OBJECT
+public:
+    Voter_Entry_nigam();
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int &Cancel) override;
+
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Combo6_Click();
+    void Combo7_Click();
+    void Combo5_Click();
+    void Combo5_LostFocus();
+    void Text2_GotFocus();
+    void Text5_LostFocus();
+    void Text1_LostFocus();
+    void Text8_Change();
+    void Command6_Click();  // Save
+    void Command2_Click();  // shows the upkeep window
+    void Command1_Click();  // shows the printed-roll window and closes this one
+    void Command9_Click();  // Close
+    void Command10_Click(); // Reset: unlocks the place boxes
+    void clear12();         // refills the list, moves on to the next voter
+
+    // Values kept beside the controls for the whole run.
+    struct State
+    {
+        QString chosen; // code picked in Combo5: the list shows its voters
+    };
+    static State &st() { return forms::state<State>(); }
+
+    static const QString kTitle;   // "Entry Form"
+    static const QString kHeading; // the title of the urban bodies' roll
+
+    forms::Frame *fmMain;
+    forms::Label *Label8;
+    forms::Label *Label10;
+    forms::Frame *Frame2;
+    forms::ComboBox *Combo1;
+    forms::ComboBox *Combo2;
+    forms::ComboBox *Combo3;
+    forms::ComboBox *Combo6;
+    forms::ComboBox *Combo7;
+    forms::ComboBox *Combo5;
+    forms::TextBox *Text2;
+    forms::TextBox *Text6;
+    forms::TextBox *Text5;
+    forms::TextBox *Text1;
+    forms::ComboBox *Combo4;
+    forms::TextBox *Text8;
+    forms::Frame *Frame1;
+    forms::CommandButton *Command6;
+    forms::CommandButton *Command2;
+    forms::CommandButton *Command1;
+    forms::CommandButton *Command9;
+    forms::CommandButton *Command10;
+    forms::ListView *ls1;
+
+private:
+    PlaceBoxes places() const;
+    void proposeSerial(); // the next serial number of the code in Combo5, into Text2
+};
+
+} // namespace urban_roll
