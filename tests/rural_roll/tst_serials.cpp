@@ -183,6 +183,21 @@ private slots:
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v3"}));
     }
 
+    // Old rows with empty fields (nulls) are still the voter as loaded.
+    void voterWithEmptyFields()
+    {
+        TestDatabase fixture;
+        addVoters(kPlace, 2);
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES (?, 3, NULL, NULL, 'n', NULL, "
+                                   "'iq0', NULL, NULL)"),
+                    {kPlace});
+        const Voter loaded = votersAt(kPlace, 3).value(0);
+        QCOMPARE(modifyVoter(loaded, newVoter(kPlace, 3)), 1);
+        db::execute(QStringLiteral("UPDATE Voter_list SET vno = NULL, add_hno = NULL WHERE sno = 3"));
+        QCOMPARE(deleteVoter(votersAt(kPlace, 3).value(0)), 1);
+        QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v2"}));
+    }
+
     void appendTakesOnlyTheNextSerial()
     {
         TestDatabase fixture;
