@@ -1,11 +1,21 @@
 #include "forms.h"
 #include "registry.h"
 
+// The revision window and the printed rolls.
+#include "rep.h"
+#include "rep1.h"
+#include "voter_entry_nigam_rev.h"
+
 namespace urban_roll {
 
 // The windows of this subsystem, by the names the menu shows them under.
 void registerWindows()
 {
+    // The revision window and the printed rolls.
+    shell::registerWindow(QStringLiteral("Voter_Entry_nigam_rev"),
+                          [] { return forms::show<Voter_Entry_nigam_rev>(); });
+    shell::registerWindow(QStringLiteral("rep"), [] { return forms::show<rep>(); });
+    shell::registerWindow(QStringLiteral("rep1"), [] { return forms::show<rep1>(); });
 }
 
 } // namespace urban_roll
