@@ -3,6 +3,7 @@
 #include "backdrop.h"
 #include "geolists.h"
 #include "globals.h"
+#include "glyph.h"
 #include "report.h"
 #include "reportviewers.h"
 #include "urbanplaces.h"
@@ -56,7 +57,8 @@ rep1::rep1() : Form(QStringLiteral("rep1"))
     Combo2 = choiceBox(Frame1, QStringLiteral("Combo2"), 72);
     Combo4 = choiceBox(Frame1, QStringLiteral("Combo4"), 118);
     Combo5 = choiceBox(Frame1, QStringLiteral("Combo5"), 164);
-    Combo5->setKrutiFont(false); // years
+    Combo5->setKrutiFont(false); // years, in the size of the other boxes
+    Combo5->setFont(glyph::hindiFont());
     Combo1 = choiceBox(Frame1, QStringLiteral("Combo1"), 210);
     Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"), 130, 270);
     Command2 = button(Frame1, QStringLiteral("Command2"), QStringLiteral("Dykst"), 270, 270);

@@ -4,6 +4,7 @@
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"
+#include "glyph.h"
 #include "rep1.h"
 #include "urbanplaces.h"
 #include "urbanrevision.h"
@@ -71,12 +72,14 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
     const auto combo = [](QWidget *parent, const QString &name, bool kruti, int x, int y) {
         auto *c = new forms::ComboBox(parent, name);
         c->setKrutiFont(kruti);
+        c->setFont(glyph::hindiFont()); // numbers in the size of the Hindi boxes
         c->setGeometry(x, y, 240, 32);
         return c;
     };
     const auto text = [](QWidget *parent, const QString &name, bool kruti, int x, int y) {
         auto *t = new forms::TextBox(parent, name);
         t->setKrutiFont(kruti);
+        t->setFont(glyph::hindiFont());
         t->setGeometry(x, y, 240, 32);
         return t;
     };
