@@ -1,7 +1,10 @@
 #include "entry_mod_nigam.h"
 #include "forms.h"
 #include "registry.h"
+#include "rep.h"
+#include "rep1.h"
 #include "voter_entry_nigam.h"
+#include "voter_entry_nigam_rev.h"
 
 namespace urban_roll {
 
@@ -13,6 +16,11 @@ void registerWindows()
                           [] { return forms::show<Voter_Entry_nigam>(); });
     shell::registerWindow(QStringLiteral("Entry_Mod_nigam"),
                           [] { return forms::show<Entry_Mod_nigam>(); });
+    // The revision window and the printed rolls.
+    shell::registerWindow(QStringLiteral("Voter_Entry_nigam_rev"),
+                          [] { return forms::show<Voter_Entry_nigam_rev>(); });
+    shell::registerWindow(QStringLiteral("rep"), [] { return forms::show<rep>(); });
+    shell::registerWindow(QStringLiteral("rep1"), [] { return forms::show<rep1>(); });
 }
 
 } // namespace urban_roll

@@ -1,0 +1,321 @@
+#include "voter_entry_nigam_rev.h"
+
+#include "db.h"
+#include "filters.h"
+#include "geolists.h"
+#include "globals.h"
+#include "glyph.h"
+#include "rep1.h"
+#include "urbanplaces.h"
+#include "urbanrevision.h"
+
+#include <QPalette>
+
+namespace urban_roll {
+
+const QString Voter_Entry_nigam_rev::kTitle =
+    QStringLiteral("uxj fuxe@uxj ikfydk ifj\"kn@uxj iapk;r fuokZpd ukekoyh & 2007");
+
+namespace {
+
+const QString kNoKind = QStringLiteral("Open this window from the revision menu");
+const QString kNoPlace = QStringLiteral("No polling place has this code");
+const QString kSerialRange = QStringLiteral("Serial number is out of range");
+const QString kAgeRange = QStringLiteral("Age is out of range");
+const QString kYearNotNumber = QStringLiteral("Year must be a number");
+constexpr int kMaxSerial = 2147483647; // serial numbers are 32-bit
+constexpr int kMinSerial = -2147483647 - 1;
+
+// Enter in `from` moves the focus to the first of `to` that can take it (a box locked after a
+// save is passed over).
+void enterTo(QWidget *from, const QList<QWidget *> &to)
+{
+    forms::controlOf(from)->setEnterAction([to] {
+        for (QWidget *w : to) {
+            if (w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    });
+}
+
+} // namespace
+
+Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entry_nigam_rev"))
+{
+    setWindowTitle(QStringLiteral("Entry Form"));
+
+    // The title in two colours, the lower one offset as a shadow.
+    Label10 = new forms::Label(this, QStringLiteral("Label10"), kTitle);
+    Label10->setKrutiFont(true, 16);
+    Label10->setAlignment(Qt::AlignCenter);
+    Label10->setGeometry(12, 10, 880, 40);
+    Label8 = new forms::Label(this, QStringLiteral("Label8"), kTitle);
+    Label8->setKrutiFont(true, 16);
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setGeometry(10, 8, 880, 40);
+    QPalette shadow = Label10->palette();
+    shadow.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    Label10->setPalette(shadow);
+    QPalette title = Label8->palette();
+    title.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    Label8->setPalette(title);
+
+    const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
+                          int y) {
+        auto *l = new forms::Label(parent, name, caption);
+        l->setKrutiFont(true);
+        l->setGeometry(x, y + 2, 190, 30);
+        return l;
+    };
+    const auto combo = [](QWidget *parent, const QString &name, bool kruti, int x, int y) {
+        auto *c = new forms::ComboBox(parent, name);
+        c->setKrutiFont(kruti);
+        c->setFont(glyph::hindiFont()); // numbers in the size of the Hindi boxes
+        c->setGeometry(x, y, 240, 32);
+        return c;
+    };
+    const auto text = [](QWidget *parent, const QString &name, bool kruti, int x, int y) {
+        auto *t = new forms::TextBox(parent, name);
+        t->setKrutiFont(kruti);
+        t->setFont(glyph::hindiFont());
+        t->setGeometry(x, y, 240, 32);
+        return t;
+    };
+
+    // Each label left of its box; the boxes are created in the tab order.
+    constexpr int left = 14, leftBox = 206, right = 460, rightBox = 640;
+    Frame2 = new forms::Frame(this, QStringLiteral("Frame2"));
+    Frame2->setGeometry(10, 56, 890, 340);
+    label(Frame2, QStringLiteral("Label1"), QStringLiteral("ftyk"), left, 20);
+    label(Frame2, QStringLiteral("Label2"), QStringLiteral("rglhy"), right, 20);
+    label(Frame2, QStringLiteral("Label3"), QStringLiteral("uxj fuxe@ fudk; dk uke"), left, 64);
+    label(Frame2, QStringLiteral("Label4"), QStringLiteral("Hkkx la0"), right, 64);
+    label(Frame2, QStringLiteral("Label5"), QStringLiteral("okMZ dze la[;k"), left, 108);
+    label(Frame2, QStringLiteral("Label6"), QStringLiteral("dksM la0"), right, 108);
+    label(Frame2, QStringLiteral("Label7"), QStringLiteral("vuqØekad"), left, 152);
+    label(Frame2, QStringLiteral("Label9"), QStringLiteral("irk@edku u0"), right, 152);
+    label(Frame2, QStringLiteral("Label11"), QStringLiteral("ernkrk dk uke"), left, 196);
+    label(Frame2, QStringLiteral("Label12"), QStringLiteral("ekrk@firk@ifr dk uke"), right, 196);
+    label(Frame2, QStringLiteral("Label13"), QStringLiteral("fyax¼L=h@iq#\"k½"), left, 240);
+    label(Frame2, QStringLiteral("Label14"), QStringLiteral("vk;q"), right, 240);
+    label(Frame2, QStringLiteral("Label15"), QStringLiteral("o\"kZ"), left, 284);
+    Combo1 = combo(Frame2, QStringLiteral("Combo1"), true, leftBox, 20);
+    Combo2 = combo(Frame2, QStringLiteral("Combo2"), true, rightBox, 20);
+    Combo3 = combo(Frame2, QStringLiteral("Combo3"), true, leftBox, 64);
+    Combo6 = combo(Frame2, QStringLiteral("Combo6"), true, rightBox, 64);
+    Combo7 = combo(Frame2, QStringLiteral("Combo7"), true, leftBox, 108);
+    Combo5 = combo(Frame2, QStringLiteral("Combo5"), true, rightBox, 108);
+    Text2 = text(Frame2, QStringLiteral("Text2"), false, leftBox, 152);
+    Text6 = text(Frame2, QStringLiteral("Text6"), true, rightBox, 152);
+    Text5 = text(Frame2, QStringLiteral("Text5"), true, leftBox, 196);
+    Text1 = text(Frame2, QStringLiteral("Text1"), true, rightBox, 196);
+    Combo4 = combo(Frame2, QStringLiteral("Combo4"), true, leftBox, 240);
+    Text8 = text(Frame2, QStringLiteral("Text8"), false, rightBox, 240);
+    Combo8 = combo(Frame2, QStringLiteral("Combo8"), false, leftBox, 284);
+
+    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
+        auto *b = new forms::CommandButton(parent, name, caption);
+        b->setKrutiFont(true);
+        b->setGeometry(x, 14, 180, 38);
+        return b;
+    };
+    Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
+    Frame1->setGeometry(10, 402, 890, 64);
+    Command6 = button(Frame1, QStringLiteral("Command6"), QStringLiteral("lso"), 40);
+    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("u;k cwFk@okMZ"), 250);
+    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("fizUV"), 460);
+    Command9 = button(Frame1, QStringLiteral("Command9"), QStringLiteral("Dykst"), 670);
+    resize(910, 476);
+
+    // Enter: district, tahsil, urban body, then straight to the code, the serial and the
+    // address; from the name past the parent's name to sex, age, year and save. Enter in the
+    // part, ward, address and parent's-name boxes does nothing.
+    enterTo(Combo1, {Combo2});
+    enterTo(Combo2, {Combo3});
+    enterTo(Combo3, {Combo5});
+    enterTo(Combo5, {Text2, Text6});
+    enterTo(Text2, {Text6});
+    enterTo(Text5, {Combo4});
+    enterTo(Combo4, {Text8});
+    enterTo(Text8, {Combo8, Command6});
+    enterTo(Combo8, {Command6});
+    enterTo(Combo6, {});
+    enterTo(Combo7, {});
+
+    on(Combo2, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo2_GotFocus);
+    on(Combo3, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo3_GotFocus);
+    on(Combo6, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo6_GotFocus);
+    on(Combo7, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo7_GotFocus);
+    on(Combo5, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo5_GotFocus);
+    on(Combo5, &forms::ComboBox::LostFocus, &Voter_Entry_nigam_rev::Combo5_LostFocus);
+    on(Text2, &forms::TextBox::GotFocus, &Voter_Entry_nigam_rev::Text2_GotFocus);
+    on(Command6, &forms::CommandButton::Click, &Voter_Entry_nigam_rev::Command6_Click);
+    on(Command10, &forms::CommandButton::Click, &Voter_Entry_nigam_rev::Command10_Click);
+    on(Command1, &forms::CommandButton::Click, &Voter_Entry_nigam_rev::Command1_Click);
+    on(Command9, &forms::CommandButton::Click, &Voter_Entry_nigam_rev::Command9_Click);
+    on(Text5, &forms::TextBox::LostFocus, &Voter_Entry_nigam_rev::Text5_LostFocus);
+    on(Text1, &forms::TextBox::LostFocus, &Voter_Entry_nigam_rev::Text1_LostFocus);
+}
+
+void Voter_Entry_nigam_rev::Form_Load()
+{
+    shell::connect();
+    Combo8->clear();
+    geography::fillCombo(Combo1, districts());
+    Combo4->clear();
+    Combo4->addItem(QStringLiteral("iq0"));
+    Combo4->addItem(QStringLiteral("L=h"));
+    Combo4->setText(QStringLiteral("iq0"));
+    for (int year = 2003; year <= 2012; ++year)
+        Combo8->addItem(QString::number(year)); // none chosen
+}
+
+// Each location box empties itself and refills its list from the boxes above when it gains the
+// focus (a box entered again must be chosen again).
+void Voter_Entry_nigam_rev::Combo2_GotFocus()
+{
+    Combo2->clear();
+    geography::fillCombo(Combo2, tahsils(Combo1->text()));
+}
+
+void Voter_Entry_nigam_rev::Combo3_GotFocus()
+{
+    Combo3->clear();
+    geography::fillCombo(Combo3, urbanBodies(Combo1->text(), Combo2->text()));
+}
+
+void Voter_Entry_nigam_rev::Combo6_GotFocus()
+{
+    Combo6->clear();
+    geography::fillCombo(Combo6, parts(Combo1->text(), Combo2->text(), Combo3->text()));
+}
+
+void Voter_Entry_nigam_rev::Combo7_GotFocus()
+{
+    Combo7->clear();
+    geography::fillCombo(Combo7,
+                         wards(Combo1->text(), Combo2->text(), Combo3->text(), Combo6->text()));
+}
+
+void Voter_Entry_nigam_rev::Combo5_GotFocus()
+{
+    Combo5->clear();
+    geography::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text(),
+                                            Combo6->text(), Combo7->text()));
+}
+
+// The serial proposed for the code in the code box; 1 when it cannot be read.
+void Voter_Entry_nigam_rev::proposeSerial()
+{
+    qint64 proposal = 1;
+    try {
+        proposal = revisionSerialProposal(Combo5->text());
+    } catch (const db::Error &) {
+    }
+    Text2->setText(QString::number(proposal));
+}
+
+void Voter_Entry_nigam_rev::Combo5_LostFocus()
+{
+    proposeSerial();
+}
+
+void Voter_Entry_nigam_rev::Text2_GotFocus()
+{
+    proposeSerial();
+}
+
+void Voter_Entry_nigam_rev::setLocationEnabled(bool on)
+{
+    for (forms::ComboBox *box : {Combo1, Combo2, Combo3, Combo5, Combo6, Combo7, Combo8})
+        box->setEnabled(on);
+}
+
+// Save: the entry, and the place's revision copy or its kind's flag, in one transaction. Bad
+// input gets a message with the focus on its box and writes nothing; a write that fails shows
+// the database's message and leaves every box as it was.
+void Voter_Entry_nigam_rev::Command6_Click()
+{
+    const RevisionKind *kind = rural_roll::kindOfLetter(shell::rev_type);
+    if (!kind) {
+        forms::MsgBox(kNoKind);
+        return;
+    }
+    for (forms::ComboBox *box : {Combo1, Combo2, Combo3})
+        box->setText(shell::closingQuotes(box->text()));
+
+    const auto refuse = [](const QString &message, QWidget *box) {
+        forms::MsgBox(message);
+        if (box->isEnabled())
+            box->setFocus();
+    };
+    const std::optional<QString> cd = urbanPlaceCode(Combo5->text());
+    if (!cd)
+        return refuse(kNoPlace, Combo5);
+    const std::optional<int> sno = rural_roll::wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
+    if (!sno)
+        return refuse(kSerialRange, Text2);
+    const std::optional<int> age =
+        rural_roll::wholeNumber(Text8->text(), rural_roll::kMinAge, rural_roll::kMaxAge);
+    if (!age)
+        return refuse(kAgeRange, Text8);
+    const std::optional<int> yr = rural_roll::yearNumber(Combo8->text());
+    if (!yr)
+        return refuse(kYearNotNumber, Combo8);
+
+    UrbanRevisionEntry e;
+    e.cd = *cd;
+    e.sno = *sno;
+    e.hno = Text6->text();
+    e.nm = Text5->text();
+    e.fhnm = Text1->text();
+    e.sex = Combo4->text();
+    e.age = *age;
+    insertUrbanRevisionEntry(e, *kind, *yr);
+
+    // Set for the next voter of the same place, kind and year.
+    qint64 next = 1;
+    try {
+        next = nextRevisionSerial(*cd);
+    } catch (const db::Error &) {
+    }
+    Text2->setText(QString::number(next));
+    Text2->setEnabled(false);
+    Text6->setText(QString());
+    Text5->setText(QString());
+    Text8->setText(QString());
+    setLocationEnabled(false);
+    Text6->setFocus();
+}
+
+// Another booth or ward: the location and the year can be chosen again; nothing is emptied.
+void Voter_Entry_nigam_rev::Command10_Click()
+{
+    setLocationEnabled(true);
+    Combo1->setFocus();
+}
+
+void Voter_Entry_nigam_rev::Command1_Click()
+{
+    forms::show<rep1>();
+    unload();
+}
+
+void Voter_Entry_nigam_rev::Command9_Click()
+{
+    unload();
+}
+
+void Voter_Entry_nigam_rev::Text5_LostFocus()
+{
+    Text5->setText(shell::closingQuotes(Text5->text()));
+}
+
+void Voter_Entry_nigam_rev::Text1_LostFocus()
+{
+    Text1->setText(shell::closingQuotes(Text1->text()));
+}
+
+} // namespace urban_roll

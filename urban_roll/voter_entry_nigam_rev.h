@@ -1,0 +1,63 @@
+// The urban roll revision window: records the yearly additions, corrections and deletions of the
+// urban roll (Voter_list_nigam1) one voter at a time, and marks the polling place in
+// ele_loc_nigam1 as revised for that kind. The kind is the one last chosen in the menu
+// (rev_type), read at each save; the window does not show it.
+#pragma once
+
+#include "forms.h"
+
+namespace urban_roll {
+
+class Voter_Entry_nigam_rev : public forms::Form
+{
+    Q_OBJECT
+public:
+    Voter_Entry_nigam_rev();
+
+    void Form_Load() override;
+
+    void Combo2_GotFocus();
+    void Combo3_GotFocus();
+    void Combo6_GotFocus();
+    void Combo7_GotFocus();
+    void Combo5_GotFocus();
+    void Combo5_LostFocus();
+    void Text2_GotFocus();
+    void Command6_Click();  // save
+    void Command10_Click(); // new booth or ward
+    void Command1_Click();  // print
+    void Command9_Click();  // close
+    void Text5_LostFocus();
+    void Text1_LostFocus();
+
+    // The title, in the glyph encoding.
+    static const QString kTitle;
+
+    forms::Label *Label10; // the title's shadow
+    forms::Label *Label8;  // the title
+    forms::Frame *Frame2;
+    forms::ComboBox *Combo1; // district
+    forms::ComboBox *Combo2; // tahsil
+    forms::ComboBox *Combo3; // urban body
+    forms::ComboBox *Combo6; // part
+    forms::ComboBox *Combo7; // ward
+    forms::ComboBox *Combo5; // location code
+    forms::TextBox *Text2;   // serial
+    forms::TextBox *Text6;   // address / house number
+    forms::TextBox *Text5;   // name
+    forms::TextBox *Text1;   // mother's, father's or husband's name
+    forms::ComboBox *Combo4; // sex
+    forms::TextBox *Text8;   // age
+    forms::ComboBox *Combo8; // year
+    forms::Frame *Frame1;
+    forms::CommandButton *Command6;
+    forms::CommandButton *Command10;
+    forms::CommandButton *Command1;
+    forms::CommandButton *Command9;
+
+private:
+    void proposeSerial();
+    void setLocationEnabled(bool on);
+};
+
+} // namespace urban_roll
