@@ -5,6 +5,7 @@
 #include "geolists.h"
 #include "globals.h"
 #include "lookups.h"
+#include "rollsteps.h"
 
 namespace rural_roll {
 
@@ -115,9 +116,10 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
          QStringLiteral("irk ¼x`g Ø0@ekS0 ;fn dksbZ gks½"), QStringLiteral("ernkrk dk uke"),
          QStringLiteral("ekrk@firk@ifr dk uke"), QStringLiteral("fyax"),
          QStringLiteral("vk;q 1 tuojh 2005 dks"), QStringLiteral("o\"kZ")},
-        {100, 70, 80, 150, 170, 170, 60, 90, 60});
+        {120, 70, 80, 150, 190, 190, 60, 90, 60});
     for (int c = 0; c < 9; ++c)
         ls1->setColumnKruti(c, true);
+    fitColumnsToHeaders(ls1);
     Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("vfUre Øekad"), 10, 640, 140);
     Label20 = new forms::Label(this, QStringLiteral("Label20"));
     Label20->setGeometry(160, 640, 120, 30);
