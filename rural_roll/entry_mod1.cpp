@@ -5,6 +5,7 @@
 #include "geolists.h"
 #include "globals.h"
 #include "lookups.h"
+#include "placecascade.h"
 #include "rollsteps.h"
 
 namespace rural_roll {
@@ -200,31 +201,38 @@ void Entry_Mod1::Combo3_GotFocus()
         geography::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *st().block_code));
 }
 
+PlaceNames Entry_Mod1::chosenNames() const
+{
+    return {Combo1->text(), Combo2->text(), Combo3->text(),
+            Combo4->text(), Combo5->text(), Combo6->text()};
+}
+
+// The villages, centres and stations are those of the chosen district, block and gram
+// panchayat: a name that places of another block also carry does not bring in their entries.
 void Entry_Mod1::Combo4_GotFocus()
 {
     Combo4->clear();
-    geography::fillCombo(Combo4, includedVillages(Combo3->text()));
+    geography::fillCombo(Combo4, villageNames(chosenNames()));
 }
 
 void Entry_Mod1::Combo5_GotFocus()
 {
     Combo5->clear();
-    geography::fillCombo(Combo5, pollingCentres(Combo3->text(), Combo4->text()));
+    geography::fillCombo(Combo5, centreNames(chosenNames()));
 }
 
 void Entry_Mod1::Combo6_GotFocus()
 {
     Combo6->clear();
-    geography::fillCombo(Combo6, pollingStations(Combo5->text()));
+    geography::fillCombo(Combo6, stationNames(chosenNames()));
 }
 
 // Leaving the station box chooses the place: its code keys the list and fills the code box.
 void Entry_Mod1::Combo6_LostFocus()
 {
-    const QString station = Combo6->text();
-    const std::optional<QString> cd = stationCode(station, Combo5->text(), Combo3->text());
+    const std::optional<QString> cd = stationCode(chosenNames());
     st().chosenCode = cd.value_or(QString());
-    if (!cd && !station.trimmed().isEmpty())
+    if (!cd && !Combo6->text().trimmed().isEmpty())
         forms::MsgBox(kNoStation);
     clear();
     Frame3->setEnabled(true);
