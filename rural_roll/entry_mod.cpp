@@ -35,11 +35,11 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
     fmMain->setGeometry(0, 0, 1000, 690);
     fmMain->setFlat(true);
 
-    Label1 = new forms::Label(fmMain, QStringLiteral("Label1"),
-                              QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh"));
-    Label1->setKrutiFont(true, 18);
-    Label1->setGeometry(20, 2, 960, 34);
-    Label1->setAlignment(Qt::AlignCenter);
+    Label21 = new forms::Label(fmMain, QStringLiteral("Label21"),
+                               QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh"));
+    Label21->setKrutiFont(true, 18);
+    Label21->setGeometry(20, 2, 960, 34);
+    Label21->setAlignment(Qt::AlignCenter);
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y, int w) {
@@ -91,7 +91,7 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
     Combo7->setKrutiFont(true);
     Combo7->setGeometry(140, 84, 100, 30);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q "), 260, 84, 60, 80, 0);
-    label(Frame3, QStringLiteral("Label18"), QStringLiteral("fMyhV fpUg"), 420, 86, 110);
+    label(Frame3, QStringLiteral("Label22"), QStringLiteral("fMyhV fpUg"), 420, 86, 110);
     Check1 = new forms::CheckBox(Frame3, QStringLiteral("Check1"));
     Check1->setGeometry(530, 88, 24, 24);
 

@@ -123,6 +123,7 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     fitColumnsToHeaders(ls1);
     Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("vfUre Øekad"), 10, 640, 140);
     Label20 = new forms::Label(this, QStringLiteral("Label20"));
+    Label20->setKrutiFont(true); // the size of the caption beside it
     Label20->setGeometry(160, 640, 120, 30);
 
     // Enter in a location box moves to the next; from the station box to the list, which leaves
