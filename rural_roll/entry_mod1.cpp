@@ -41,28 +41,29 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
 
     // Created in the tab order: the location boxes, the entry boxes, the buttons, the list.
     Frame2 = new forms::Frame(this, QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 6, 1000, 150);
+    Frame2->setGeometry(10, 6, 1000, 186);
     const auto combo = [](QWidget *parent, const QString &name, int x, int y, int w) {
         auto *c = new forms::ComboBox(parent, name);
         c->setKrutiFont(true);
         c->setGeometry(x, y, w, 32);
         return c;
     };
-    label(Frame2, QStringLiteral("Label1"), QStringLiteral("ftyk"), 12, 20, 150);
-    Combo1 = combo(Frame2, QStringLiteral("Combo1"), 170, 18, 300);
-    label(Frame2, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 500, 20, 170);
-    Combo2 = combo(Frame2, QStringLiteral("Combo2"), 680, 18, 300);
-    label(Frame2, QStringLiteral("Label3"), QStringLiteral("xzke iapk;r"), 12, 62, 150);
-    Combo3 = combo(Frame2, QStringLiteral("Combo3"), 170, 60, 300);
-    label(Frame2, QStringLiteral("Label4"), QStringLiteral("lfEefyr xzke"), 500, 62, 170);
-    Combo4 = combo(Frame2, QStringLiteral("Combo4"), 680, 60, 300);
+    // The village, centre and station texts run to 100 characters: each has a row of its own.
+    label(Frame2, QStringLiteral("Label1"), QStringLiteral("ftyk"), 12, 20, 100);
+    Combo1 = combo(Frame2, QStringLiteral("Combo1"), 120, 18, 200);
+    label(Frame2, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 340, 20, 110);
+    Combo2 = combo(Frame2, QStringLiteral("Combo2"), 450, 18, 200);
+    label(Frame2, QStringLiteral("Label3"), QStringLiteral("xzke iapk;r"), 670, 20, 110);
+    Combo3 = combo(Frame2, QStringLiteral("Combo3"), 780, 18, 200);
+    label(Frame2, QStringLiteral("Label4"), QStringLiteral("lfEefyr xzke"), 12, 62, 150);
+    Combo4 = combo(Frame2, QStringLiteral("Combo4"), 170, 60, 810);
     label(Frame2, QStringLiteral("Label5"), QStringLiteral("ernku dsUnz dk uke"), 12, 104, 150);
-    Combo5 = combo(Frame2, QStringLiteral("Combo5"), 170, 102, 300);
-    label(Frame2, QStringLiteral("Label6"), QStringLiteral("ernku LFky dk uke"), 500, 104, 170);
-    Combo6 = combo(Frame2, QStringLiteral("Combo6"), 680, 102, 300);
+    Combo5 = combo(Frame2, QStringLiteral("Combo5"), 170, 102, 810);
+    label(Frame2, QStringLiteral("Label6"), QStringLiteral("ernku LFky dk uke"), 12, 146, 150);
+    Combo6 = combo(Frame2, QStringLiteral("Combo6"), 170, 144, 810);
 
     Frame3 = new forms::Frame(this, QStringLiteral("Frame3"));
-    Frame3->setGeometry(10, 160, 1000, 150);
+    Frame3->setGeometry(10, 196, 1000, 150);
     const auto text = [](QWidget *parent, const QString &name, bool kruti, int x, int y, int w) {
         auto *t = new forms::TextBox(parent, name);
         t->setKrutiFont(kruti);
@@ -99,18 +100,18 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
         return b;
     };
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 314, 560, 56);
+    Frame1->setGeometry(10, 350, 560, 56);
     Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("bUlVZ"), 12);
     Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 148);
     Command8->setEnabled(false);
     Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("fMyhV"), 284);
     Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 420);
     Frame4 = new forms::Frame(this, QStringLiteral("Frame4"));
-    Frame4->setGeometry(580, 314, 150, 56);
+    Frame4->setGeometry(580, 350, 150, 56);
     Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 14);
 
     ls1 = new forms::ListView(this, QStringLiteral("ls1"));
-    ls1->setGeometry(10, 378, 1000, 256);
+    ls1->setGeometry(10, 414, 1000, 220);
     ls1->setCheckBoxes(true);
     ls1->setColumns(
         {QStringLiteral("dksM- la[;k"), QStringLiteral("vuqØekad"), QStringLiteral("okMZ Ø0 la0"),
