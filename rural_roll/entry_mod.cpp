@@ -35,11 +35,11 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
     fmMain->setGeometry(0, 0, 1000, 690);
     fmMain->setFlat(true);
 
-    Label1 = new forms::Label(fmMain, QStringLiteral("Label1"),
-                              QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh"));
-    Label1->setKrutiFont(true, 18);
-    Label1->setGeometry(20, 2, 960, 34);
-    Label1->setAlignment(Qt::AlignCenter);
+    Label21 = new forms::Label(fmMain, QStringLiteral("Label21"),
+                               QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh"));
+    Label21->setKrutiFont(true, 18);
+    Label21->setGeometry(20, 2, 960, 34);
+    Label21->setAlignment(Qt::AlignCenter);
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y, int w) {
@@ -51,7 +51,7 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
 
     // Created in the tab order: the six place boxes, the voter's boxes, the buttons, the list.
     Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 38, 980, 126);
+    Frame2->setGeometry(10, 38, 980, 164);
     const auto place = [this, &label](const QString &n, const QString &caption, int x, int y,
                                       int labelWidth, int boxWidth) {
         label(Frame2, QStringLiteral("Label") + n, caption, x, y + 2, labelWidth);
@@ -65,12 +65,12 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
     Combo3 = place(QStringLiteral("3"), QStringLiteral("xzke iapk;r"), 650, 8, 110, 210);
     Combo4 = place(QStringLiteral("4"), QStringLiteral("lfEefyr xzke"), 10, 46, 150, 810);
     Combo5 = place(QStringLiteral("5"), QStringLiteral("ernku dsUnz dk uke o dze la[;k"), 10, 84,
-                   300, 170);
-    Combo6 = place(QStringLiteral("6"), QStringLiteral("ernku LFky dk uke o dze la[;k"), 490, 84,
-                   290, 180);
+                   300, 660);
+    Combo6 = place(QStringLiteral("6"), QStringLiteral("ernku LFky dk uke o dze la[;k"), 10, 122,
+                   300, 660);
 
     Frame3 = new forms::Frame(fmMain, QStringLiteral("Frame3"));
-    Frame3->setGeometry(10, 168, 980, 126);
+    Frame3->setGeometry(10, 206, 980, 126);
     const auto box = [this, &label](const QString &n, const QString &caption, int x, int y,
                                     int labelWidth, int boxWidth, int maxLength) {
         label(Frame3, QStringLiteral("Label1") + n, caption, x, y + 2, labelWidth);
@@ -91,12 +91,12 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
     Combo7->setKrutiFont(true);
     Combo7->setGeometry(140, 84, 100, 30);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q "), 260, 84, 60, 80, 0);
-    label(Frame3, QStringLiteral("Label18"), QStringLiteral("fMyhV fpUg"), 420, 86, 110);
+    label(Frame3, QStringLiteral("Label22"), QStringLiteral("fMyhV fpUg"), 420, 86, 110);
     Check1 = new forms::CheckBox(Frame3, QStringLiteral("Check1"));
     Check1->setGeometry(530, 88, 24, 24);
 
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 298, 800, 52);
+    Frame1->setGeometry(10, 336, 800, 52);
     const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
         auto *b = new forms::CommandButton(parent, name, caption);
         b->setKrutiFont(true);
@@ -108,14 +108,15 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
     Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 404);
     Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("bUlVZ"), 600);
     Frame4 = new forms::Frame(fmMain, QStringLiteral("Frame4"));
-    Frame4->setGeometry(820, 298, 170, 52);
+    Frame4->setGeometry(820, 336, 170, 52);
     Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 10);
 
     ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(10, 356, 980, 290);
-    ls1->setColumns(voterListHeaders(true), {110, 70, 90, 150, 170, 170, 80, 90, 40});
-    for (int c = 0; c < 9; ++c)
-        ls1->setColumnKruti(c, true);
+    ls1->setGeometry(10, 394, 980, 252);
+    ls1->setColumns(voterListHeaders(true), {120, 70, 90, 150, 190, 190, 80, 90, 40});
+    for (int c = 0; c < 8; ++c)
+        ls1->setColumnKruti(c, true); // the mark "X" is shown as it is stored
+    fitColumnsToHeaders(ls1);
     ls1->setCheckBoxes(true);
 
     Label19 =

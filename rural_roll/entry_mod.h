@@ -53,7 +53,7 @@ public:
     static const QString kTitle; // "Voter Modification Form"
 
     forms::Frame *fmMain;
-    forms::Label *Label1;
+    forms::Label *Label21; // the heading
     forms::Frame *Frame2;
     forms::ComboBox *Combo1;
     forms::ComboBox *Combo2;

@@ -5,6 +5,8 @@
 #include "geolists.h"
 #include "globals.h"
 #include "lookups.h"
+#include "placecascade.h"
+#include "rollsteps.h"
 
 namespace rural_roll {
 
@@ -39,28 +41,29 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
 
     // Created in the tab order: the location boxes, the entry boxes, the buttons, the list.
     Frame2 = new forms::Frame(this, QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 6, 1000, 150);
+    Frame2->setGeometry(10, 6, 1000, 186);
     const auto combo = [](QWidget *parent, const QString &name, int x, int y, int w) {
         auto *c = new forms::ComboBox(parent, name);
         c->setKrutiFont(true);
         c->setGeometry(x, y, w, 32);
         return c;
     };
-    label(Frame2, QStringLiteral("Label1"), QStringLiteral("ftyk"), 12, 20, 150);
-    Combo1 = combo(Frame2, QStringLiteral("Combo1"), 170, 18, 300);
-    label(Frame2, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 500, 20, 170);
-    Combo2 = combo(Frame2, QStringLiteral("Combo2"), 680, 18, 300);
-    label(Frame2, QStringLiteral("Label3"), QStringLiteral("xzke iapk;r"), 12, 62, 150);
-    Combo3 = combo(Frame2, QStringLiteral("Combo3"), 170, 60, 300);
-    label(Frame2, QStringLiteral("Label4"), QStringLiteral("lfEefyr xzke"), 500, 62, 170);
-    Combo4 = combo(Frame2, QStringLiteral("Combo4"), 680, 60, 300);
+    // The village, centre and station texts run to 100 characters: each has a row of its own.
+    label(Frame2, QStringLiteral("Label1"), QStringLiteral("ftyk"), 12, 20, 100);
+    Combo1 = combo(Frame2, QStringLiteral("Combo1"), 120, 18, 200);
+    label(Frame2, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 340, 20, 110);
+    Combo2 = combo(Frame2, QStringLiteral("Combo2"), 450, 18, 200);
+    label(Frame2, QStringLiteral("Label3"), QStringLiteral("xzke iapk;r"), 670, 20, 110);
+    Combo3 = combo(Frame2, QStringLiteral("Combo3"), 780, 18, 200);
+    label(Frame2, QStringLiteral("Label4"), QStringLiteral("lfEefyr xzke"), 12, 62, 150);
+    Combo4 = combo(Frame2, QStringLiteral("Combo4"), 170, 60, 810);
     label(Frame2, QStringLiteral("Label5"), QStringLiteral("ernku dsUnz dk uke"), 12, 104, 150);
-    Combo5 = combo(Frame2, QStringLiteral("Combo5"), 170, 102, 300);
-    label(Frame2, QStringLiteral("Label6"), QStringLiteral("ernku LFky dk uke"), 500, 104, 170);
-    Combo6 = combo(Frame2, QStringLiteral("Combo6"), 680, 102, 300);
+    Combo5 = combo(Frame2, QStringLiteral("Combo5"), 170, 102, 810);
+    label(Frame2, QStringLiteral("Label6"), QStringLiteral("ernku LFky dk uke"), 12, 146, 150);
+    Combo6 = combo(Frame2, QStringLiteral("Combo6"), 170, 144, 810);
 
     Frame3 = new forms::Frame(this, QStringLiteral("Frame3"));
-    Frame3->setGeometry(10, 160, 1000, 150);
+    Frame3->setGeometry(10, 196, 1000, 150);
     const auto text = [](QWidget *parent, const QString &name, bool kruti, int x, int y, int w) {
         auto *t = new forms::TextBox(parent, name);
         t->setKrutiFont(kruti);
@@ -97,29 +100,31 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
         return b;
     };
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 314, 560, 56);
+    Frame1->setGeometry(10, 350, 560, 56);
     Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("bUlVZ"), 12);
     Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 148);
     Command8->setEnabled(false);
     Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("fMyhV"), 284);
     Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 420);
     Frame4 = new forms::Frame(this, QStringLiteral("Frame4"));
-    Frame4->setGeometry(580, 314, 150, 56);
+    Frame4->setGeometry(580, 350, 150, 56);
     Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 14);
 
     ls1 = new forms::ListView(this, QStringLiteral("ls1"));
-    ls1->setGeometry(10, 378, 1000, 256);
+    ls1->setGeometry(10, 414, 1000, 220);
     ls1->setCheckBoxes(true);
     ls1->setColumns(
         {QStringLiteral("dksM- la[;k"), QStringLiteral("vuqØekad"), QStringLiteral("okMZ Ø0 la0"),
          QStringLiteral("irk ¼x`g Ø0@ekS0 ;fn dksbZ gks½"), QStringLiteral("ernkrk dk uke"),
          QStringLiteral("ekrk@firk@ifr dk uke"), QStringLiteral("fyax"),
          QStringLiteral("vk;q 1 tuojh 2005 dks"), QStringLiteral("o\"kZ")},
-        {100, 70, 80, 150, 170, 170, 60, 90, 60});
+        {120, 70, 80, 150, 190, 190, 60, 90, 60});
     for (int c = 0; c < 9; ++c)
         ls1->setColumnKruti(c, true);
+    fitColumnsToHeaders(ls1);
     Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("vfUre Øekad"), 10, 640, 140);
     Label20 = new forms::Label(this, QStringLiteral("Label20"));
+    Label20->setKrutiFont(true); // the size of the caption beside it
     Label20->setGeometry(160, 640, 120, 30);
 
     // Enter in a location box moves to the next; from the station box to the list, which leaves
@@ -198,31 +203,38 @@ void Entry_Mod1::Combo3_GotFocus()
         geography::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *st().block_code));
 }
 
+PlaceNames Entry_Mod1::chosenNames() const
+{
+    return {Combo1->text(), Combo2->text(), Combo3->text(),
+            Combo4->text(), Combo5->text(), Combo6->text()};
+}
+
+// The villages, centres and stations are those of the chosen district, block and gram
+// panchayat: a name that places of another block also carry does not bring in their entries.
 void Entry_Mod1::Combo4_GotFocus()
 {
     Combo4->clear();
-    geography::fillCombo(Combo4, includedVillages(Combo3->text()));
+    geography::fillCombo(Combo4, villageNames(chosenNames()));
 }
 
 void Entry_Mod1::Combo5_GotFocus()
 {
     Combo5->clear();
-    geography::fillCombo(Combo5, pollingCentres(Combo3->text(), Combo4->text()));
+    geography::fillCombo(Combo5, centreNames(chosenNames()));
 }
 
 void Entry_Mod1::Combo6_GotFocus()
 {
     Combo6->clear();
-    geography::fillCombo(Combo6, pollingStations(Combo5->text()));
+    geography::fillCombo(Combo6, stationNames(chosenNames()));
 }
 
 // Leaving the station box chooses the place: its code keys the list and fills the code box.
 void Entry_Mod1::Combo6_LostFocus()
 {
-    const QString station = Combo6->text();
-    const std::optional<QString> cd = stationCode(station, Combo5->text(), Combo3->text());
+    const std::optional<QString> cd = stationCode(chosenNames());
     st().chosenCode = cd.value_or(QString());
-    if (!cd && !station.trimmed().isEmpty())
+    if (!cd && !Combo6->text().trimmed().isEmpty())
         forms::MsgBox(kNoStation);
     clear();
     Frame3->setEnabled(true);

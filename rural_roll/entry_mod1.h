@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms.h"
+#include "placecascade.h"
 #include "revision.h"
 
 #include <optional>
@@ -85,6 +86,7 @@ private:
     // when a number box holds a number out of range.
     std::optional<RevisionEntry> boxEntry();
     void setLocationEnabled(bool on);
+    PlaceNames chosenNames() const; // the six location boxes
 
     RevisionKind m_kind;
 };

@@ -14,7 +14,7 @@ poll_rep::poll_rep() : Form(QStringLiteral("poll_rep"))
 
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
     Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, 8, 520, 180);
+    Frame1->setGeometry(10, 8, 720, 180);
     Label1 = new forms::Label(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"));
     Label1->setKrutiFont(true);
     Label1->setGeometry(20, 28, 160, 30);
@@ -28,21 +28,21 @@ poll_rep::poll_rep() : Form(QStringLiteral("poll_rep"))
     // Created in the focus order: Combo3, Combo2, Combo1, Command1, Command2.
     Combo3 = new forms::ComboBox(Frame1, QStringLiteral("Combo3"));
     Combo3->setKrutiFont(true);
-    Combo3->setGeometry(190, 26, 310, 32);
+    Combo3->setGeometry(190, 26, 510, 32);
     Combo2 = new forms::ComboBox(Frame1, QStringLiteral("Combo2"));
     Combo2->setKrutiFont(true);
-    Combo2->setGeometry(190, 72, 310, 32);
+    Combo2->setGeometry(190, 72, 510, 32);
     Combo1 = new forms::ComboBox(Frame1, QStringLiteral("Combo1"));
     Combo1->setKrutiFont(true);
-    Combo1->setGeometry(190, 118, 310, 32);
+    Combo1->setGeometry(190, 118, 510, 32);
     Command1 =
         new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"));
     Command1->setKrutiFont(true);
-    Command1->setGeometry(140, 200, 120, 36);
+    Command1->setGeometry(240, 200, 120, 36);
     Command2 = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Dykst"));
     Command2->setKrutiFont(true);
-    Command2->setGeometry(280, 200, 120, 36);
-    resize(540, 250);
+    Command2->setGeometry(380, 200, 120, 36);
+    resize(740, 250);
 
     on(Combo2, &forms::ComboBox::GotFocus, &poll_rep::Combo2_GotFocus);
     on(Combo1, &forms::ComboBox::GotFocus, &poll_rep::Combo1_GotFocus);

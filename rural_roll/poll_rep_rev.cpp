@@ -17,7 +17,7 @@ forms::ComboBox *choiceBox(QWidget *parent, const QString &name, int top)
 {
     auto *box = new forms::ComboBox(parent, name);
     box->setKrutiFont(true);
-    box->setGeometry(190, top, 310, 32);
+    box->setGeometry(190, top, 510, 32);
     return box;
 }
 
@@ -37,7 +37,7 @@ poll_rep_rev::poll_rep_rev() : Form(QStringLiteral("poll_rep_rev"))
 
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
     Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, 8, 520, 272);
+    Frame1->setGeometry(10, 8, 720, 272);
     Label5 = label(Frame1, QStringLiteral("Label5"), QStringLiteral("o\"kZ"), 26);
     Label1 = label(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"), 72);
     Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 118);
@@ -52,11 +52,11 @@ poll_rep_rev::poll_rep_rev() : Form(QStringLiteral("poll_rep_rev"))
     Command1 =
         new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"));
     Command1->setKrutiFont(true);
-    Command1->setGeometry(140, 292, 120, 36);
+    Command1->setGeometry(240, 292, 120, 36);
     Command2 = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Dykst"));
     Command2->setKrutiFont(true);
-    Command2->setGeometry(280, 292, 120, 36);
-    resize(540, 342);
+    Command2->setGeometry(380, 292, 120, 36);
+    resize(740, 342);
 
     on(Combo2, &forms::ComboBox::GotFocus, &poll_rep_rev::Combo2_GotFocus);
     on(Combo1, &forms::ComboBox::GotFocus, &poll_rep_rev::Combo1_GotFocus);

@@ -6,19 +6,6 @@
 
 namespace rural_roll {
 
-namespace {
-
-QStringList column(const QString &sql, std::initializer_list<QVariant> values)
-{
-    QStringList out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
-} // namespace
-
 const QList<RevisionKind> &revisionKinds()
 {
     static const QList<RevisionKind> kinds{
@@ -170,41 +157,6 @@ std::optional<qint64> lastRevisionSerial(const QString &cd, bool kindListed)
     if (v.isNull())
         return std::nullopt;
     return v.toLongLong();
-}
-
-QStringList includedVillages(const QString &grampan)
-{
-    return column(QStringLiteral("SELECT DISTINCT inc_gram FROM ele_loc WHERE grampan = ?"),
-                  {grampan});
-}
-
-QStringList pollingCentres(const QString &grampan, const QString &incGram)
-{
-    if (incGram == kNoVillage)
-        return column(
-            QStringLiteral("SELECT DISTINCT poll_statnmcd FROM ele_loc WHERE grampan = ?"),
-            {grampan});
-    return column(QStringLiteral("SELECT DISTINCT poll_statnmcd FROM ele_loc WHERE inc_gram = ?"),
-                  {incGram});
-}
-
-QStringList pollingStations(const QString &pollStatnmcd)
-{
-    return column(QStringLiteral("SELECT poll_placenmcd FROM ele_loc WHERE poll_statnmcd = ?"),
-                  {pollStatnmcd});
-}
-
-std::optional<QString> stationCode(const QString &pollPlacenmcd, const QString &pollStatnmcd,
-                                   const QString &grampan)
-{
-    const QVariant v =
-        db::scalar(QStringLiteral("SELECT cd FROM ele_loc WHERE poll_placenmcd = ? "
-                                  "ORDER BY CASE WHEN poll_statnmcd = ? AND grampan = ? THEN 0 "
-                                  "WHEN poll_statnmcd = ? THEN 1 ELSE 2 END, cd"),
-                   {pollPlacenmcd, pollStatnmcd, grampan, pollStatnmcd});
-    if (v.isNull())
-        return std::nullopt;
-    return v.toString();
 }
 
 } // namespace rural_roll

@@ -83,16 +83,4 @@ std::optional<QStringList> revisionEntry(const QString &cd, int sno);
 // serial of the place's original roll. No value when the place has no serial there.
 std::optional<qint64> lastRevisionSerial(const QString &cd, bool kindListed);
 
-// The place cascade of the revision window (places found by name, as the window chooses them).
-inline const QString kNoVillage = QStringLiteral("ugh"); // the included-village item "none"
-QStringList includedVillages(const QString &grampan);
-// The centres of the included village; of the whole gram panchayat when the village is "ugh".
-QStringList pollingCentres(const QString &grampan, const QString &incGram);
-QStringList pollingStations(const QString &pollStatnmcd); // every place of the centre
-// The code of the place with that polling station; no value when none has it. Where several
-// places share the station's name, the one of the chosen centre and gram panchayat comes first,
-// then one of the chosen centre, then the lowest code.
-std::optional<QString> stationCode(const QString &pollPlacenmcd, const QString &pollStatnmcd = {},
-                                   const QString &grampan = {});
-
 } // namespace rural_roll

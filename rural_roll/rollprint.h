@@ -31,7 +31,6 @@ QStringList placeStations(const QString &district, const QString &block);
 // the voters of the chosen station's places. Throws db::Error.
 void createOriginalRollView(const QString &district, const QString &block, const QString &station);
 
-
 // The lists of the revised roll: places copied into ele_loc1 at their first revision.
 QStringList revisedDistricts();
 QStringList revisedBlocks(const QString &district);

@@ -3,6 +3,10 @@
 #include "filters.h"
 #include "voterrules.h"
 
+#include <QHeaderView>
+
+#include <algorithm>
+
 namespace rural_roll {
 
 QStringList voterListHeaders(bool withMark)
@@ -15,6 +19,13 @@ QStringList voterListHeaders(bool withMark)
     if (withMark)
         headers << QString();
     return headers;
+}
+
+void fitColumnsToHeaders(forms::ListView *list)
+{
+    QHeaderView *header = list->header();
+    for (int c = 0; c < list->columnCount(); ++c)
+        list->setColumnWidth(c, std::max(list->columnWidth(c), header->sectionSizeHint(c)));
 }
 
 void closingQuotesIn(forms::TextBox *box)

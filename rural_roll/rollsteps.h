@@ -11,6 +11,10 @@ namespace rural_roll {
 // and with the mark an empty header over del.
 QStringList voterListHeaders(bool withMark);
 
+// Widens each column of the list that is narrower than its header text, so that no header is
+// cut off (the list scrolls sideways instead).
+void fitColumnsToHeaders(forms::ListView *list);
+
 // Every apostrophe in the box becomes the closing typographic quote (names hold none).
 void closingQuotesIn(forms::TextBox *box);
 

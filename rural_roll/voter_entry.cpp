@@ -88,9 +88,10 @@ Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
 
     ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
     ls1->setGeometry(20, 340, 960, 330);
-    ls1->setColumns(voterListHeaders(false), {110, 70, 100, 170, 170, 170, 80, 90});
+    ls1->setColumns(voterListHeaders(false), {100, 70, 100, 170, 190, 190, 80, 90});
     for (int c = 0; c < 8; ++c)
         ls1->setColumnKruti(c, true);
+    fitColumnsToHeaders(ls1);
 
     forms::enterChain(
         {Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text4, Text5, Text6, Combo4, Text8},

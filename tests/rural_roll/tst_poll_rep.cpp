@@ -3,6 +3,7 @@
 // pages, and a view that cannot be re-created.
 #include "backdrop.h"
 #include "db.h"
+#include "glyph.h"
 #include "guitestbase.h"
 #include "poll_rep.h"
 #include "registerall.h"
@@ -11,6 +12,7 @@
 #include "rollprint.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QSqlRecord>
 
@@ -50,6 +52,33 @@ QStringList printed(const QString &name)
         out << p.textsOf(name);
     return out;
 }
+
+// Whether each text of the named detail controls fits its box on the printed page (the widths of
+// the texts as printed, in twips).
+bool fitsItsBox(const report::PageModel &model, const QStringList &names)
+{
+    for (const report::Page &p : model.pages) {
+        for (const report::TextItem &t : p.texts) {
+            if (!names.contains(t.name))
+                continue;
+            QFont f = t.font.isGlyph() ? glyph::hindiFont() : QFont(t.font.face);
+            f.setPixelSize(qRound(t.font.size * 20));
+            f.setBold(t.font.bold);
+            const QString shown = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
+            if (QFontMetricsF(f).horizontalAdvance(shown) > t.rect.width()) {
+                qWarning() << t.name << shown << QFontMetricsF(f).horizontalAdvance(shown)
+                           << t.rect.width();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The longest name (30 characters), relative's name and address (15) the roll windows take.
+const QString kLongName = QStringLiteral("ckyd`\".k izlkn JhokLro mQZ cky");
+const QString kLongRelative = QStringLiteral("jk/ks”;ke izlkn JhokLro mQZ jk");
+const QString kLongAddress = QStringLiteral("123@ekS0 jkeuxj");
 
 } // namespace
 
@@ -265,6 +294,20 @@ private slots:
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         for (const char *s : {"05@03@2", "71", "मतदाता"})
             QVERIFY2(text.contains(QString::fromUtf8(s)), s);
+    }
+
+    // The longest name, relative's name and address that the roll windows take print whole.
+    void longestEntriesPrintWhole()
+    {
+        db::execute(
+            QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@2', 2, '1234567890', ?, ?, "
+                           "?, 'L=h', 104, 'X')"),
+            {kLongAddress, kLongName, kLongRelative});
+        rural_roll::createOriginalRollView(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"),
+                                           QStringLiteral("LFky 2"));
+        const report::PageModel model = report::newReport(QStringLiteral("com_poll1"))->run();
+        QCOMPARE(model.pages.first().textsOf(QStringLiteral("Name")).last(), kLongName);
+        QVERIFY(fitsItsBox(model, {"Address", "Name", "Relative", "Sex", "Age", "Mark"}));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "backdrop.h"
 #include "db.h"
 #include "globals.h"
+#include "glyph.h"
 #include "guitestbase.h"
 #include "poll_rep_rev.h"
 #include "registerall.h"
@@ -12,6 +13,7 @@
 #include "rollprint.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QSqlRecord>
 
@@ -55,6 +57,33 @@ QStringList printed(const QString &viewerName, const QString &name)
         out << p.textsOf(name);
     return out;
 }
+
+// Whether each text of the named detail controls fits its box on the printed page (the widths of
+// the texts as printed, in twips).
+bool fitsItsBox(const report::PageModel &model, const QStringList &names)
+{
+    for (const report::Page &p : model.pages) {
+        for (const report::TextItem &t : p.texts) {
+            if (!names.contains(t.name))
+                continue;
+            QFont f = t.font.isGlyph() ? glyph::hindiFont() : QFont(t.font.face);
+            f.setPixelSize(qRound(t.font.size * 20));
+            f.setBold(t.font.bold);
+            const QString shown = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
+            if (QFontMetricsF(f).horizontalAdvance(shown) > t.rect.width()) {
+                qWarning() << t.name << shown << QFontMetricsF(f).horizontalAdvance(shown)
+                           << t.rect.width();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The longest name (30 characters), relative's name and address (15) the roll windows take.
+const QString kLongName = QStringLiteral("ckyd`\".k izlkn JhokLro mQZ cky");
+const QString kLongRelative = QStringLiteral("jk/ks”;ke izlkn JhokLro mQZ jk");
+const QString kLongAddress = QStringLiteral("123@ekS0 jkeuxj");
 
 } // namespace
 
@@ -349,6 +378,22 @@ private slots:
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         for (const char *s : {"101", "140", "2006", "पूरक सूची"})
             QVERIFY2(text.contains(QString::fromUtf8(s)), s);
+    }
+
+    // The longest name, relative's name and address that the roll windows take print whole.
+    void longestEntriesPrintWhole()
+    {
+        db::execute(QStringLiteral("INSERT INTO ele_loc1 VALUES ('05@03@9', 'vkxjk', 'cjkSyh', "
+                                   "'xk9', 'xzke', 'dsUnz', 'LFky 9', 'P', 'S', 'A')"));
+        db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ('05@03@9', 101, '1234567890', "
+                                   "?, ?, ?, 'L=h', 104, 'P', 2006)"),
+                    {kLongAddress, kLongName, kLongRelative});
+        const rural_roll::RevisionKind &kind = *rural_roll::kindOfLetter(QStringLiteral("P"));
+        rural_roll::createRevisedRollView(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"),
+                                          QStringLiteral("LFky 9"), kind, 2006);
+        const report::PageModel model = report::newReport(kind.definition)->run();
+        QCOMPARE(model.pages.first().textOf(QStringLiteral("Name")), kLongName);
+        QVERIFY(fitsItsBox(model, {"Address", "Name", "Relative", "Sex", "Age"}));
     }
 };
 

@@ -1,6 +1,6 @@
 // Rules of the roll revision: what a save of each kind writes (the entry and the place's copy in
 // ele_loc1 with its flags, in one transaction), change and delete by place and serial, the list
-// and the last serial, the place cascade, and the number rules of the boxes.
+// and the last serial, and the number rules of the boxes.
 #include "db.h"
 #include "revision.h"
 #include "testdatabase.h"
@@ -291,30 +291,6 @@ private slots:
         QCOMPARE(revisionEntry(cd, 44)->mid(0, 8),
                  (QStringList{cd, "44", "3", "12", "jke", "f", "iq0", "30"}));
         QVERIFY(!revisionEntry(cd, 43));
-    }
-
-    // The cascade goes by names alone; "ugh" (none) lists the gram panchayat's centres.
-    void placeCascade()
-    {
-        db::execute(QStringLiteral("INSERT INTO ele_loc VALUES "
-                                   "('01@02@1', 'D', 'T', 'G', 'v1', 'c1', 's1'), "
-                                   "('01@02@2', 'D', 'T', 'G', 'v1', 'c1', 's2'), "
-                                   "('01@02@3', 'D', 'T', 'G', 'v2', 'c2', 's3'), "
-                                   "('01@03@1', 'D', 'U', 'H', 'v3', 'c3', 's1')"));
-        QCOMPARE(includedVillages(QStringLiteral("G")), (QStringList{"v1", "v2"}));
-        QCOMPARE(pollingCentres(QStringLiteral("G"), QStringLiteral("v2")), QStringList{"c2"});
-        QCOMPARE(pollingCentres(QStringLiteral("G"), kNoVillage), (QStringList{"c1", "c2"}));
-        QCOMPARE(pollingStations(QStringLiteral("c1")), (QStringList{"s1", "s2"}));
-        QCOMPARE(stationCode(QStringLiteral("s3")), std::optional<QString>("01@02@3"));
-        // A station name that two places share: the chosen centre and gram panchayat decide.
-        QCOMPARE(stationCode(QStringLiteral("s1")), std::optional<QString>("01@02@1"));
-        QCOMPARE(stationCode(QStringLiteral("s1"), QStringLiteral("c3"), QStringLiteral("H")),
-                 std::optional<QString>("01@03@1"));
-        QCOMPARE(stationCode(QStringLiteral("s1"), QStringLiteral("c3"), QStringLiteral("G")),
-                 std::optional<QString>("01@03@1"));
-        QCOMPARE(stationCode(QStringLiteral("s1"), QStringLiteral("c1"), QStringLiteral("G")),
-                 std::optional<QString>("01@02@1"));
-        QCOMPARE(stationCode(QStringLiteral("s9")), std::nullopt);
     }
 };
 

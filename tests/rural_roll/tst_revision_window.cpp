@@ -516,6 +516,40 @@ private slots:
         QCOMPARE(stored().size(), 0);
     }
 
+    // A gram panchayat of the same name in another block of the district: its villages, centres
+    // and stations stay apart, and its entry goes to its own place (not to the same texts of the
+    // first block).
+    void sameNamesInAnotherBlockStayApart()
+    {
+        db::execute(QStringLiteral("INSERT INTO Grampan VALUES (1, 3, 1, 'xzke', 'N')"));
+        db::execute(QStringLiteral("INSERT INTO ele_loc VALUES "
+                                   "('01@03@1', 'ftyk', 'nks', 'xzke', 'xk1', 'dsUnz1', 'LFky1')"));
+        open(QStringLiteral("mpar"));
+        w->Combo1->setFocus();
+        pick(w->Combo1, QStringLiteral("ftyk"));
+        enter();
+        pick(w->Combo2, QStringLiteral("nks"));
+        enter();
+        pick(w->Combo3, QStringLiteral("xzke"));
+        enter();
+        QCOMPARE(w->Combo4->listCount(), 1);
+        pick(w->Combo4, QStringLiteral("xk1"));
+        enter();
+        QCOMPARE(w->Combo5->listCount(), 1);
+        pick(w->Combo5, QStringLiteral("dsUnz1"));
+        enter();
+        QCOMPARE(w->Combo6->listCount(), 1);
+        pick(w->Combo6, QStringLiteral("LFky1"));
+        enter();
+        QCOMPARE(w->Text1->text(), QStringLiteral("01@03@1"));
+        fillEntry(QStringLiteral("1"));
+        w->Command1->click();
+        QCOMPARE(stored(QStringLiteral("01@03@1")).size(), 1);
+        QCOMPARE(stored().size(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT tah FROM ele_loc1")).toString(),
+                 QStringLiteral("nks"));
+    }
+
     // A station text that no place has chooses no code (and so allows no entry).
     void unknownStationChoosesNoPlace()
     {

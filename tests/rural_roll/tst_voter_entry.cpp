@@ -8,6 +8,7 @@
 #include "voter_entry.h"
 
 #include <QApplication>
+#include <QHeaderView>
 
 using rural_roll::Voter_Entry;
 
@@ -314,6 +315,32 @@ private slots:
         QVERIFY(!shell::first_visible());
         QTest::mouseClick(w->Command9, Qt::LeftButton);
         QVERIFY(!window(QStringLiteral("Voter_Entry")));
+    }
+
+    // Every header of the voters' lists of the entry, upkeep and revision windows is shown whole
+    // (the list scrolls sideways instead of cutting a header off).
+    void listHeadersShowWhole_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("entry") << "mvot"
+                               << "Voter_Entry";
+        QTest::newRow("upkeep") << "mnuVoter"
+                                << "Entry_Mod";
+        QTest::newRow("revision") << "mpar"
+                                  << "Entry_Mod1";
+    }
+    void listHeadersShowWhole()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        triggerAction(item);
+        auto *list = control<forms::ListView>(window, QStringLiteral("ls1"));
+        QVERIFY(list);
+        QHeaderView *header = list->header();
+        for (int c = 0; c < list->columnCount(); ++c)
+            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                     qPrintable(QString::number(c)));
     }
 };
 

@@ -176,6 +176,8 @@ private slots:
         QCOMPARE(w->ls1->rowCells(0),
                  (QStringList{kPlace, "1", "1", "h", "v1", "f", "iq0", "40", ""}));
         QCOMPARE(w->ls1->cell(3, 8), QStringLiteral("X"));
+        // The mark is shown as the letter it is, not as a glyph of the Hindi font.
+        QCOMPARE(w->ls1->model()->index(3, 8).data().toString(), QStringLiteral("X"));
         QCOMPARE(w->Label20->caption(), QStringLiteral("5"));
         QVERIFY(w->Frame3->isEnabled() && w->Frame1->isEnabled());
         QVERIFY(usable(w->Command1) && usable(w->Command25));
