@@ -1,3 +1,4 @@
+#include "entry_mod.h"
 #include "entry_mod1.h"
 #include "forms.h"
 #include "locationsummary.h"
@@ -5,7 +6,6 @@
 #include "poll_rep_rev.h"
 #include "registry.h"
 #include "search1.h"
-#include "entry_mod.h"
 #include "voter_entry.h"
 
 namespace rural_roll {
@@ -22,8 +22,7 @@ void registerWindows()
     shell::registerWindow(QStringLiteral("search"), [] { return forms::show<search>(); });
     shell::registerWindow(QStringLiteral("search_rev"), [] { return forms::show<search_rev>(); });
     shell::registerWindow(QStringLiteral("Entry_Mod"), [] { return forms::show<Entry_Mod>(); });
-    shell::registerWindow(QStringLiteral("Voter_Entry"),
-                          [] { return forms::show<Voter_Entry>(); });
+    shell::registerWindow(QStringLiteral("Voter_Entry"), [] { return forms::show<Voter_Entry>(); });
 }
 
 } // namespace rural_roll
