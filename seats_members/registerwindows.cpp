@@ -1,5 +1,7 @@
 #include "forms.h"
 #include "globals.h"
+#include "mem_det.h"
+#include "member.h"
 #include "registry.h"
 #include "seat_details.h"
 #include "seat_res_det.h"
@@ -19,6 +21,9 @@ void registerWindows()
     });
     shell::registerWindow(QStringLiteral("Seat_details"),
                           [] { return forms::show<Seat_details>(); });
+    // The member particulars window and its list: no menu item opens them.
+    shell::registerWindow(QStringLiteral("Member"), [] { return forms::show<Member>(); });
+    shell::registerWindow(QStringLiteral("mem_det"), [] { return forms::show<mem_det>(); });
 }
 
 } // namespace seats_members

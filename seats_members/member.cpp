@@ -1,0 +1,339 @@
+#include "member.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "filters.h"
+#include "geolists.h"
+#include "globals.h"
+#include "helpers.h"
+#include "lookups.h"
+#include "mem_det.h"
+#include "seatrules.h"
+
+namespace seats_members {
+
+namespace {
+
+const QString kYes = QStringLiteral("gkW");
+const QString kNo = QStringLiteral("ugha");
+
+// The thirteen pairs in stored order: frame, label caption, captions of the two options.
+struct PairSpec
+{
+    const char *frame;
+    const char *label;
+    const char *first;
+    const char *second;
+};
+constexpr std::array<PairSpec, kAnswers> kPairs = {{
+    {"Frame6", "cPpksa dh la[;k", "02 rd", "02 ls vf/kd"},
+    {"Frame9", "cPpksa dh f'k{kk ij O;;", nullptr, nullptr},
+    {"Frame10", "D;k iSu dkMZ gSa", nullptr, nullptr},
+    {"Frame7", "vk;dj Hkqxrku yfEcr", nullptr, nullptr},
+    {"Frame11", "py vpy lEifRr dk fooj.k fn;k gSa", nullptr, nullptr},
+    {"Frame8", "D;k vk;dj ls fHkUu ljdkjh cdk;knkj gSa", nullptr, nullptr},
+    {"Frame12", "lwpuk izLrqr dh gSa", nullptr, nullptr},
+    {"Frame13", "vkijkf/kd xfrfo/k;ksa esa fyIr gSa", nullptr, nullptr},
+    {"Frame14", "'kiFk i\xc2\xabk izLrqr fd;k gSa", nullptr, nullptr},
+    {"Frame15", "nks\"k fl)@nf.Mr", nullptr, nullptr},
+    {"Frame16", "nks\"k@vkjksi eqDr", nullptr, nullptr},
+    {"Frame17", "U;k;y; esa yfEcr izdj.k", nullptr, nullptr},
+    {"Frame18", "D;k dkjkokl@n.M+ izkIr gSa", nullptr, nullptr},
+}};
+
+// Keeps the choice of a list box that is filled afresh, when the item is still there.
+void refill(forms::ComboBox *box, const QStringList &items)
+{
+    const QString chosen = box->text();
+    geography::fillCombo(box, items);
+    if (!chosen.isEmpty())
+        box->setText(chosen);
+}
+
+} // namespace
+
+QStringList educationItems()
+{
+    return {QStringLiteral("fuj{kj"),   QStringLiteral("lk{kj"),      QStringLiteral("d{kk 8"),
+            QStringLiteral("gkbZLdwy"), QStringLiteral("b.VjehfM,V"), QStringLiteral("Lukrd vkfn")};
+}
+
+Member::Member() : Form(QStringLiteral("Member"))
+{
+    setWindowTitle(QStringLiteral("Member Details"));
+
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setGeometry(0, 0, 1000, 730);
+    fmMain->setFlat(true);
+
+    const auto frame = [](QWidget *parent, const QString &name, const QString &caption,
+                          const QRect &r) {
+        auto *f = new forms::Frame(parent, name, caption);
+        f->setKrutiFont(true);
+        f->setGeometry(r);
+        return f;
+    };
+    Frame1 = frame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" in o lhV dk fooj.k "),
+                   {10, 4, 980, 150});
+    Frame3 = frame(fmMain, QStringLiteral("Frame3"), QStringLiteral(" O;fDrxr o ikfjokfjd fooj.k "),
+                   {10, 158, 980, 300});
+    Frame4 = frame(fmMain, QStringLiteral("Frame4"),
+                   QStringLiteral(" vkijkf/kd xfrfof/k;ksa dk fooj.k "), {10, 462, 980, 96});
+    Frame5 = frame(fmMain, QStringLiteral("Frame5"),
+                   QStringLiteral(" vkijkf/kd xfrfof/k;ksa ds QyLo#i "), {10, 562, 980, 96});
+
+    // Boxes in rows of three: a label, then its box.
+    int labelNo = 1;
+    const auto place = [&labelNo](QWidget *parent, QWidget *box, const QString &caption, int row,
+                                  int col) {
+        auto *l = new forms::Label(parent, QStringLiteral("Label%1").arg(labelNo++), caption);
+        l->setKrutiFont(true);
+        l->setGeometry(10 + col * 325, 28 + row * 40, 125, 30);
+        box->setGeometry(135 + col * 325, 28 + row * 40, 180, 32);
+    };
+    const auto list = [](QWidget *parent, const QString &name) {
+        auto *c = new forms::ComboBox(parent, name, forms::ComboBox::DropdownList);
+        c->setKrutiFont(true);
+        return c;
+    };
+    const auto text = [](QWidget *parent, const QString &name, int maxLength) {
+        auto *t = new forms::TextBox(parent, name);
+        t->setKrutiFont(true);
+        t->setMaxLength(maxLength);
+        return t;
+    };
+
+    Combo6 = list(Frame1, QStringLiteral("Combo6"));
+    place(Frame1, Combo6, QStringLiteral("in dk uke"), 0, 0);
+    Combo1 = list(Frame1, QStringLiteral("Combo1"));
+    place(Frame1, Combo1, QStringLiteral("ftyk"), 0, 1);
+    Combo2 = list(Frame1, QStringLiteral("Combo2"));
+    place(Frame1, Combo2, QStringLiteral("fodkl[k.M+"), 0, 2);
+    Combo3 = list(Frame1, QStringLiteral("Combo3"));
+    place(Frame1, Combo3, QStringLiteral("xzke@{ks\u00abk iapk;r"), 1, 0);
+    Combo8 = text(Frame1, QStringLiteral("Combo8"), 100);
+    place(Frame1, Combo8, QStringLiteral("lfEefyr xzke"), 1, 1);
+    Combo9 = text(Frame1, QStringLiteral("Combo9"), 10); // the width of seat_details.wno
+    place(Frame1, Combo9, QStringLiteral("okMZ dze la[;k"), 1, 2);
+    Combo11 = list(Frame1, QStringLiteral("Combo11"));
+    place(Frame1, Combo11, QStringLiteral("o\"kZ"), 2, 0);
+
+    Text5 = text(Frame3, QStringLiteral("Text5"), 50);
+    place(Frame3, Text5, QStringLiteral("uke"), 0, 0);
+    Text6 = text(Frame3, QStringLiteral("Text6"), 50);
+    place(Frame3, Text6, QStringLiteral("firk@ifr dk uke"), 0, 1);
+    Combo4 = list(Frame3, QStringLiteral("Combo4"));
+    place(Frame3, Combo4, QStringLiteral("fyax\u00bcL=h@iq#\"k\u00bd"), 0, 2);
+    Text8 = text(Frame3, QStringLiteral("Text8"), 6);
+    place(Frame3, Text8, QStringLiteral("vk;q"), 1, 0);
+    Combo5 = list(Frame3, QStringLiteral("Combo5"));
+    place(Frame3, Combo5, QStringLiteral("vkjf{kr oxZ"), 1, 1);
+    Combo7 = list(Frame3, QStringLiteral("Combo7"));
+    place(Frame3, Combo7, QStringLiteral("tkfr"), 1, 2);
+    Combo10 = list(Frame3, QStringLiteral("Combo10"));
+    place(Frame3, Combo10, QStringLiteral("f'k{kk"), 2, 0);
+    Text7 = text(Frame3, QStringLiteral("Text7"), 30);
+    place(Frame3, Text7, QStringLiteral("vk; \u00bcokfZ\"kd #0 esa\u00bd"), 2, 1);
+    Text1 = text(Frame3, QStringLiteral("Text1"), 100);
+    place(Frame3, Text1, QStringLiteral("vk; dk lzksr"), 2, 2);
+
+    // The option pairs: six in the personal details (two rows of three), three in the details
+    // and four in the consequences of criminal activities.
+    for (int i = 0; i < kAnswers; ++i) {
+        const PairSpec &p = kPairs[i];
+        QWidget *parent = i < 6 ? Frame3 : (i < 9 ? Frame4 : Frame5);
+        QRect r;
+        if (i < 6)
+            r = QRect(10 + (i % 3) * 325, 150 + (i / 3) * 72, 315, 68);
+        else if (i < 9)
+            r = QRect(10 + (i - 6) * 325, 22, 315, 68);
+        else
+            r = QRect(10 + (i - 9) * 243, 22, 235, 68);
+        auto *f = new forms::Frame(parent, QString::fromLatin1(p.frame));
+        f->setGeometry(r);
+        auto *l = new forms::Label(f, QStringLiteral("Label%1").arg(labelNo++),
+                                   QString::fromUtf8(p.label));
+        l->setKrutiFont(true);
+        l->setGeometry(8, 4, r.width() - 16, 28);
+        for (int k = 0; k < 2; ++k) {
+            const char *own = k == 0 ? p.first : p.second;
+            auto *o =
+                new forms::OptionButton(f, QStringLiteral("O%1").arg(2 * i + k + 1),
+                                        own ? QString::fromLatin1(own) : (k == 0 ? kYes : kNo));
+            o->setKrutiFont(true);
+            o->setGeometry(8 + k * (r.width() / 2), 34, r.width() / 2 - 12, 28);
+            m_options[2 * i + k] = o;
+        }
+    }
+
+    const auto button = [this](const QString &name, const QString &caption, int x) {
+        auto *b = new forms::CommandButton(fmMain, name, caption);
+        b->setKrutiFont(true);
+        b->setGeometry(x, 670, 120, 40);
+        return b;
+    };
+    Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 610);
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("MhVsy"), 740);
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("Dykst"), 870);
+
+    on(Combo1, &forms::ComboBox::LostFocus, &Member::Combo1_LostFocus);
+    on(Combo2, &forms::ComboBox::LostFocus, &Member::Combo2_LostFocus);
+    on(Combo5, &forms::ComboBox::GotFocus, &Member::Combo5_GotFocus);
+    on(Text1, &forms::TextBox::LostFocus, &Member::Text1_LostFocus);
+    on(Text5, &forms::TextBox::LostFocus, &Member::Text5_LostFocus);
+    on(Text6, &forms::TextBox::LostFocus, &Member::Text6_LostFocus);
+    on(Command6, &forms::CommandButton::Click, &Member::Command6_Click);
+    on(Command2, &forms::CommandButton::Click, &Member::Command2_Click);
+    on(Command1, &forms::CommandButton::Click, &Member::Command1_Click);
+}
+
+void Member::Form_Load()
+{
+    shell::connect();
+    geography::fillCombo(Combo4, {QStringLiteral("iq0"), QStringLiteral("L=h")});
+    Combo4->setText(QStringLiteral("iq0"));
+    geography::fillCombo(Combo10, educationItems());
+    geography::fillCombo(Combo11, seatYears());
+    // Each list from the database stands alone: one that fails stays empty and says why.
+    forms::guard([this] { geography::fillCombo(Combo5, categoryRows()); });
+    forms::guard([this] { geography::fillCombo(Combo6, postNames()); });
+    forms::guard([this] { geography::fillCombo(Combo1, geography::districtNames()); });
+    forms::guard([this] { geography::fillCombo(Combo7, casteNames()); });
+}
+
+void Member::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void Member::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+void Member::Combo1_LostFocus()
+{
+    Combo2->clear();
+    try {
+        if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
+            m_dcd = dcd;
+        if (m_dcd)
+            geography::fillCombo(Combo2, geography::blockNames(*m_dcd));
+    } catch (const db::Error &) {
+        // A focus change says nothing: the list stays as far as it was filled.
+    }
+}
+
+void Member::Combo2_LostFocus()
+{
+    Combo3->clear();
+    try {
+        // The block of that name within the chosen district: block names repeat across
+        // districts.
+        if (m_dcd) {
+            if (const std::optional<int> tcd = geography::blockCode(*m_dcd, Combo2->text()))
+                m_tcd = tcd;
+        }
+        if (m_dcd && m_tcd)
+            geography::fillCombo(Combo3, panchayatNames(*m_dcd, *m_tcd));
+    } catch (const db::Error &) {
+    }
+}
+
+void Member::Combo5_GotFocus()
+{
+    try {
+        refill(Combo5, categoryNames());
+    } catch (const db::Error &) {
+        Combo5->clear();
+    }
+}
+
+void Member::Text1_LostFocus()
+{
+    Text1->setText(shell::closingQuotes(Text1->text()));
+}
+
+void Member::Text5_LostFocus()
+{
+    Text5->setText(shell::closingQuotes(Text5->text()));
+}
+
+void Member::Text6_LostFocus()
+{
+    Text6->setText(shell::closingQuotes(Text6->text()));
+}
+
+void Member::RADIO()
+{
+    for (int i = 0; i < kAnswers; ++i)
+        m_answers[i] =
+            pairAnswer(option(i, true)->value(), option(i, false)->value(), m_answers[i]);
+}
+
+void Member::Command6_Click()
+{
+    RADIO();
+    const std::optional<QVariant> age = memberAge(Text8->text());
+    if (!age) {
+        forms::MsgBox(QStringLiteral("Age must be a number"));
+        Text8->setFocus();
+        return;
+    }
+    MemberRecord r;
+    try {
+        r.seatSno = seatNumber(m_dcd, m_tcd, Combo3->text(), Combo9->text());
+    } catch (const db::Error &) {
+        // No seat found: the member is stored without one.
+    }
+    try {
+        if (const std::optional<int> code = casteCode(Combo7->text()))
+            m_casteCode = code;
+    } catch (const db::Error &) {
+    }
+    r.name = Text5->text();
+    r.fhName = Text6->text();
+    r.sex = Combo4->text();
+    r.age = *age;
+    r.catNm = Combo5->text();
+    r.caste = Combo7->text();
+    r.edu = Combo10->text();
+    r.income = Text7->text();
+    r.answers = m_answers;
+    r.incSrc = Text1->text();
+    r.yr = Combo11->text();
+    try {
+        saveMember(r);
+    } catch (const db::Error &e) {
+        // The boxes keep what was typed.
+        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
+        return;
+    }
+    forms::MsgBox(QStringLiteral("Record Saved"));
+    clear();
+}
+
+void Member::Command2_Click()
+{
+    forms::show<mem_det>();
+    unload();
+}
+
+void Member::Command1_Click()
+{
+    shell::first_show();
+    unload();
+}
+
+void Member::clear()
+{
+    for (forms::ComboBox *box : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7})
+        box->setListIndex(-1);
+    Combo8->setText(QString());
+    Combo9->setText(QString());
+    Combo10->setListIndex(-1);
+    for (forms::TextBox *box : {Text1, Text5, Text6, Text7, Text8})
+        box->setText(QString());
+}
+
+} // namespace seats_members
