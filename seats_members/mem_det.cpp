@@ -28,7 +28,7 @@ mem_det::mem_det() : Form(QStringLiteral("mem_det"))
                                  QStringLiteral("xzke@{ks\u00abk iapk;r"),
                                  QStringLiteral("lfEefyr xzke"),
                                  QStringLiteral("okMZ dze la[;k")};
-    ls1->setColumns(headers, {110, 130, 130, 50, 45, 90, 90, 100, 100, 120, 120, 80});
+    ls1->setColumns(headers, {150, 130, 130, 50, 45, 90, 90, 100, 100, 120, 140, 90});
     for (int c = 0; c < headers.size(); ++c)
         ls1->setColumnKruti(c, true);
     Command1 =

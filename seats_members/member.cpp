@@ -317,6 +317,8 @@ void Member::Command2_Click()
 {
     forms::show<mem_det>();
     unload();
+    // Closing this window brought the backdrop forward; the list goes back in front of it.
+    forms::show<mem_det>();
 }
 
 void Member::Command1_Click()

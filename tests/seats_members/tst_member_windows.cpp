@@ -12,6 +12,9 @@
 #include "registerall.h"
 #include "registry.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 using seats_members::mem_det;
 using seats_members::Member;
 
@@ -182,6 +185,21 @@ private slots:
         QCOMPARE(w->Combo5->text(), chosen); // the choice survives the refill
     }
 
+    // A reference table that is missing leaves its box empty and says why; the window opens
+    // with the other lists.
+    void opensWithoutPosts()
+    {
+        db::execute(QStringLiteral("DROP TABLE seat"));
+        forms::clearShownMessages();
+        Member *w = openMember();
+        QVERIFY(w);
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY(forms::shownTexts().first().contains(QStringLiteral("seat")));
+        QCOMPARE(w->Combo6->listCount(), 0);
+        QCOMPARE(w->Combo1->listCount(), 2);
+        QCOMPARE(w->Combo7->listCount(), 2);
+    }
+
     // Leaving the district box lists its blocks; leaving the block box lists the panchayats of
     // that block of that district, though another district has a block of the same name.
     // Leaving the district box without a choice keeps the last district.
@@ -334,6 +352,7 @@ private slots:
         auto *list = qobject_cast<mem_det *>(window(QStringLiteral("mem_det")));
         QVERIFY(list);
         QVERIFY(shell::first_visible());
+        QCOMPARE(main()->mdiArea()->activeSubWindow(), list->subWindow()); // not behind it
         QCOMPARE(list->windowTitle(), QStringLiteral("Candidate/Member Details..."));
         QCOMPARE(list->ls1->columnCount(), 12);
         QCOMPARE(list->ls1->rowCount(), 3);
