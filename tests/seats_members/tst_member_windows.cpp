@@ -154,6 +154,25 @@ private slots:
         }
     }
 
+    // A save numbers its row on from the rows stored, keeps empty texts as empty texts and
+    // stores a question never answered as null.
+    void saveNumbersOn()
+    {
+        db::execute(QStringLiteral("INSERT INTO member_details (sno, name) VALUES (1, 'a'), "
+                                   "(2, 'b')"));
+        seats_members::MemberRecord r;
+        r.answers[3] = 1;
+        QCOMPARE(seats_members::saveMember(r), 3);
+        const QStringList row = memberRows().at(2);
+        QCOMPARE(row.at(0), QStringLiteral("3"));
+        QCOMPARE(row.at(1), QString());
+        QCOMPARE(row.at(2), QString());
+        QCOMPARE(row.at(5), QStringLiteral("<null>"));
+        QCOMPARE(row.at(13), QStringLiteral("<null>"));
+        QCOMPARE(row.at(14), QStringLiteral("1")); // tax_due, the fourth answer
+        QCOMPARE(row.at(23), QStringLiteral("0"));
+    }
+
     // The window opens by name with its lists: sex with "iq0" shown, the six education items,
     // the years, the categories and posts row by row, the districts and the castes; no option
     // is chosen.
