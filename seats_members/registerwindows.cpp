@@ -1,5 +1,8 @@
 #include "forms.h"
 #include "globals.h"
+#include "nomination.h"
+#include "nomination1.h"
+#include "nomination2.h"
 #include "registry.h"
 #include "seat_details.h"
 #include "seat_res_det.h"
@@ -19,6 +22,10 @@ void registerWindows()
     });
     shell::registerWindow(QStringLiteral("Seat_details"),
                           [] { return forms::show<Seat_details>(); });
+    // The nomination declaration: the menu opens page 1, each page opens the next.
+    shell::registerWindow(QStringLiteral("Nomination"), [] { return forms::show<Nomination>(); });
+    shell::registerWindow(QStringLiteral("Nomination1"), [] { return forms::show<Nomination1>(); });
+    shell::registerWindow(QStringLiteral("Nomination2"), [] { return forms::show<Nomination2>(); });
 }
 
 } // namespace seats_members
