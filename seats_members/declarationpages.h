@@ -16,10 +16,13 @@ forms::Label *declarationLabel(QWidget *parent, const QString &name, const QStri
 // The texts of the boxes, in order.
 QStringList texts(const QList<forms::TextBox *> &boxes);
 
-// Shows the next page and closes the current one (whose unload shows the backdrop); the next
-// page stays in front.
-template <typename Next> Next *turnPage(forms::Form *current)
+// Shows the next page of declaration nomId and closes the current one (whose unload shows the
+// backdrop); the next page stays in front. A next page still open for an earlier declaration
+// is closed first, so that the page opens empty for this one.
+template <typename Next> Next *turnPage(forms::Form *current, const QString &nomId)
 {
+    if (Next *open = forms::loaded<Next>(); open && open->declaration() != nomId)
+        open->unload();
     Next *next = forms::show<Next>();
     current->unload();
     if (QMdiSubWindow *sub = next->subWindow(); sub && forms::host())

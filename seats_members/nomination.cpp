@@ -152,7 +152,7 @@ void Nomination::Command6_Click()
     page.acquittal = texts({T12, T13, T14, T15, T16});
     page.pending = texts({T17, T18, T19, T20, T21});
     shell::nom_id = saveDeclarationFirstPage(page);
-    turnPage<Nomination1>(this);
+    turnPage<Nomination1>(this, shell::nom_id);
 }
 
 } // namespace seats_members

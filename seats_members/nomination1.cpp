@@ -120,6 +120,11 @@ Nomination1::Nomination1() : Form(QStringLiteral("Nomination1"))
     on(Command6, &forms::CommandButton::Click, &Nomination1::Command6_Click);
 }
 
+void Nomination1::Form_Load()
+{
+    m_nomId = shell::nom_id;
+}
+
 void Nomination1::Form_Resize()
 {
     shell::fitform(this);
@@ -149,8 +154,8 @@ void Nomination1::Command6_Click()
         page.immovable << rows;
     }
     page.otherImmovable = texts({T51, T52, T53, T54, T55});
-    saveDeclarationAssets(shell::nom_id, page);
-    turnPage<Nomination2>(this);
+    saveDeclarationAssets(m_nomId, page);
+    turnPage<Nomination2>(this, m_nomId);
 }
 
 } // namespace seats_members

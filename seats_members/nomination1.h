@@ -13,6 +13,7 @@ class Nomination1 : public forms::Form
 public:
     Nomination1();
 
+    void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int &Cancel) override;
 
@@ -33,6 +34,13 @@ public:
     // Other immovable property.
     forms::TextBox *T51, *T52, *T53, *T54, *T55;
     forms::CommandButton *Command6;
+
+    // The number of the declaration the page was opened for (nom_id at its load); its saves
+    // store under it, whichever declaration page 1 has begun since.
+    QString declaration() const { return m_nomId; }
+
+private:
+    QString m_nomId;
 };
 
 } // namespace seats_members

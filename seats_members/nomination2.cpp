@@ -118,6 +118,7 @@ Nomination2::Nomination2() : Form(QStringLiteral("Nomination2"))
 
 void Nomination2::Form_Load()
 {
+    m_nomId = shell::nom_id;
     shell::connect();
 }
 
@@ -144,7 +145,7 @@ void Nomination2::Command6_Click()
         page.taxes << texts({T11[i], T12[i]});
     for (int i = 0; i < kEducationRows; ++i)
         page.education << texts({T21[i], T22[i], T23[i], T24[i], T25[i]});
-    saveDeclarationLiabilities(shell::nom_id, page);
+    saveDeclarationLiabilities(m_nomId, page);
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
 }
 

@@ -31,7 +31,14 @@ public:
     QList<forms::TextBox *> T11, T12;
     QList<forms::TextBox *> T21, T22, T23, T24, T25;
     forms::CommandButton *Command6;
+
+    // The number of the declaration the page was opened for (nom_id at its load); its saves
+    // store under it, whichever declaration page 1 has begun since.
+    QString declaration() const { return m_nomId; }
     forms::CommandButton *Command1;
+
+private:
+    QString m_nomId;
 };
 
 } // namespace seats_members

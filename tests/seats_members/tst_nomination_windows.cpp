@@ -167,6 +167,59 @@ private slots:
         QCOMPARE(shell::nom_id, QStringLiteral("4"));
     }
 
+    // A new declaration begun while pages of an earlier one are still open: its page 2 opens
+    // empty for the new number, and the earlier declaration's open page 3 still stores under
+    // its own number.
+    void newDeclarationBesideOpenPages()
+    {
+        Nomination1 *assets = passFirstPage(QStringLiteral("vkxjk"), QStringLiteral("jke"));
+        QVERIFY(assets);
+        assets->Command6->click();
+        auto *liabilities = static_cast<Nomination2 *>(window(QStringLiteral("Nomination2")));
+        QVERIFY(liabilities);
+        QCOMPARE(liabilities->declaration(), QStringLiteral("1"));
+
+        assets = passFirstPage(QStringLiteral("eFkqjk"), QStringLiteral("';ke"));
+        QVERIFY(assets);
+        QCOMPARE(assets->declaration(), QStringLiteral("2"));
+        QCOMPARE(cell("SELECT cand_nm FROM NOMINATION WHERE nom_id = '2'"), QStringLiteral("';ke"));
+        type(assets->T1[0], QStringLiteral("700"));
+        QCOMPARE(window(QStringLiteral("Nomination2")), liabilities); // still open
+        type(liabilities->T1[0], QStringLiteral("LVsV cSad"));
+        forms::queueAnswer(forms::vbOK);
+        liabilities->Command6->click();
+        QCOMPARE(count("NOM5A", "nom_id = '1'"), 3);
+        QCOMPARE(count("NOM5A", "nom_id = '2'"), 0);
+
+        // Page 2 of the second declaration turns to a page 3 of its own.
+        assets->Command6->click();
+        liabilities = static_cast<Nomination2 *>(window(QStringLiteral("Nomination2")));
+        QVERIFY(liabilities);
+        QCOMPARE(liabilities->declaration(), QStringLiteral("2"));
+        QCOMPARE(liabilities->T1[0]->text(), QString());
+        QCOMPARE(cell("SELECT self_val FROM NOM4A WHERE nom_id = '2' AND sno = 1"),
+                 QStringLiteral("700"));
+        QCOMPARE(count("NOM4A", "nom_id = '1'"), 7);
+        QCOMPARE(count("NOM4A", "nom_id = '2'"), 7);
+
+        // Page 1 again while the third declaration's page 2 is open and typed in: the fourth
+        // declaration's page 2 opens empty.
+        Nomination *first = openFirstPage();
+        QVERIFY(first);
+        type(first->T1, QStringLiteral("cjsyh"));
+        first->Command6->click();
+        assets = static_cast<Nomination1 *>(window(QStringLiteral("Nomination1")));
+        QVERIFY(assets);
+        type(assets->T2[1], QStringLiteral("typed for the third"));
+        first = openFirstPage();
+        type(first->T1, QStringLiteral("cnk;w"));
+        first->Command6->click();
+        assets = static_cast<Nomination1 *>(window(QStringLiteral("Nomination1")));
+        QVERIFY(assets);
+        QCOMPARE(assets->declaration(), QStringLiteral("4"));
+        QCOMPARE(assets->T2[1]->text(), QString());
+    }
+
     // Page 1 needs the constituency or the house; either one is enough.
     void constituencyOrHouse_data()
     {
