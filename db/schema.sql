@@ -314,3 +314,123 @@ LEFT JOIN seat_details sd ON sd.sno = CAST(NULLIF(m.seat_sno, '') AS INTEGER)
 LEFT JOIN seat s ON s.scd = sd.scd
 LEFT JOIN Dist d ON d.dcd = sd.dcd
 LEFT JOIN Tah t ON t.dcd = sd.dcd AND t.tcd = sd.tcd;
+
+-- Nomination declarations ------------------------------------------------------------------
+-- Three pages under one number nom_id (decimal text, unique): page 1 the candidate and the
+-- criminal cases (NOMINATION, NOM1 to NOM3), page 2 the assets (NOM4A, NOM4B1 to NOM4B5),
+-- page 3 the liabilities and education (NOM5A, NOM5B, NOM6). sno numbers a page's rows.
+CREATE TABLE IF NOT EXISTS NOMINATION (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    const_nm VARCHAR(255) COLLATE RTRIM,
+    house_nm VARCHAR(255) COLLATE RTRIM,
+    cand_nm VARCHAR(255) COLLATE RTRIM,
+    rel_nm VARCHAR(255) COLLATE RTRIM,
+    res_addr VARCHAR(255) COLLATE RTRIM
+);
+CREATE UNIQUE INDEX IF NOT EXISTS NOMINATION_nom_id ON NOMINATION (nom_id);
+-- The next number is the largest plus one (the index carries the column's collation, which
+-- goes with the number, so that it serves MAX).
+CREATE INDEX IF NOT EXISTS NOMINATION_number ON NOMINATION (CAST(nom_id AS INTEGER) COLLATE RTRIM);
+CREATE TABLE IF NOT EXISTS NOM1 (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    case_no VARCHAR(255) COLLATE RTRIM,
+    sec_off VARCHAR(255) COLLATE RTRIM,
+    conv_dt VARCHAR(255) COLLATE RTRIM,
+    court_nm VARCHAR(255) COLLATE RTRIM,
+    punish VARCHAR(255) COLLATE RTRIM,
+    appeal VARCHAR(255) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS NOM2 (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sec_chg VARCHAR(255) COLLATE RTRIM,
+    case_no VARCHAR(255) COLLATE RTRIM,
+    court_nm VARCHAR(255) COLLATE RTRIM,
+    acq_dt VARCHAR(255) COLLATE RTRIM,
+    appeal VARCHAR(255) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS NOM3 (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sec_chg VARCHAR(255) COLLATE RTRIM,
+    court_nm VARCHAR(255) COLLATE RTRIM,
+    case_no VARCHAR(255) COLLATE RTRIM,
+    order_dt VARCHAR(255) COLLATE RTRIM,
+    appeal VARCHAR(255) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS NOM4A (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sno INTEGER,
+    self_val VARCHAR(255) COLLATE RTRIM,
+    spouse_val VARCHAR(255) COLLATE RTRIM,
+    dep1_val VARCHAR(255) COLLATE RTRIM,
+    dep2_val VARCHAR(255) COLLATE RTRIM,
+    dep3_val VARCHAR(255) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS NOM4B1 (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sno INTEGER,
+    self_val VARCHAR(255) COLLATE RTRIM,
+    spouse_val VARCHAR(255) COLLATE RTRIM,
+    dep1_val VARCHAR(255) COLLATE RTRIM,
+    dep2_val VARCHAR(255) COLLATE RTRIM,
+    dep3_val VARCHAR(255) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS NOM4B2 (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sno INTEGER,
+    self_val VARCHAR(255) COLLATE RTRIM,
+    spouse_val VARCHAR(255) COLLATE RTRIM,
+    dep1_val VARCHAR(255) COLLATE RTRIM,
+    dep2_val VARCHAR(255) COLLATE RTRIM,
+    dep3_val VARCHAR(255) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS NOM4B3 (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sno INTEGER,
+    self_val VARCHAR(255) COLLATE RTRIM,
+    spouse_val VARCHAR(255) COLLATE RTRIM,
+    dep1_val VARCHAR(255) COLLATE RTRIM,
+    dep2_val VARCHAR(255) COLLATE RTRIM,
+    dep3_val VARCHAR(255) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS NOM4B4 (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sno INTEGER,
+    self_val VARCHAR(255) COLLATE RTRIM,
+    spouse_val VARCHAR(255) COLLATE RTRIM,
+    dep1_val VARCHAR(255) COLLATE RTRIM,
+    dep2_val VARCHAR(255) COLLATE RTRIM,
+    dep3_val VARCHAR(255) COLLATE RTRIM
+);
+CREATE TABLE IF NOT EXISTS NOM4B5 (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    self_val VARCHAR(255) COLLATE RTRIM,
+    spouse_val VARCHAR(255) COLLATE RTRIM,
+    dep1_val VARCHAR(255) COLLATE RTRIM,
+    dep2_val VARCHAR(255) COLLATE RTRIM,
+    dep3_val VARCHAR(255) COLLATE RTRIM
+);
+-- Page 3 may be saved again: its rows are replaced, found by nom_id.
+CREATE TABLE IF NOT EXISTS NOM5A (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sno INTEGER,
+    inst_addr VARCHAR(255) COLLATE RTRIM,
+    amt_due VARCHAR(255) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS NOM5A_nom_id ON NOM5A (nom_id);
+CREATE TABLE IF NOT EXISTS NOM5B (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sno INTEGER,
+    assess_det VARCHAR(255) COLLATE RTRIM,
+    amt_due VARCHAR(255) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS NOM5B_nom_id ON NOM5B (nom_id);
+CREATE TABLE IF NOT EXISTS NOM6 (
+    nom_id VARCHAR(10) COLLATE RTRIM,
+    sno INTEGER,
+    qual VARCHAR(255) COLLATE RTRIM,
+    inst_nm VARCHAR(255) COLLATE RTRIM,
+    pass_yr VARCHAR(255) COLLATE RTRIM,
+    course_det VARCHAR(255) COLLATE RTRIM,
+    remarks VARCHAR(255) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS NOM6_nom_id ON NOM6 (nom_id);

@@ -2,6 +2,9 @@
 #include "globals.h"
 #include "mem_det.h"
 #include "member.h"
+#include "nomination.h"
+#include "nomination1.h"
+#include "nomination2.h"
 #include "registry.h"
 #include "seat_details.h"
 #include "seat_res_det.h"
@@ -24,6 +27,10 @@ void registerWindows()
     // The member particulars window and its list: no menu item opens them.
     shell::registerWindow(QStringLiteral("Member"), [] { return forms::show<Member>(); });
     shell::registerWindow(QStringLiteral("mem_det"), [] { return forms::show<mem_det>(); });
+    // The nomination declaration: the menu opens page 1, each page opens the next.
+    shell::registerWindow(QStringLiteral("Nomination"), [] { return forms::show<Nomination>(); });
+    shell::registerWindow(QStringLiteral("Nomination1"), [] { return forms::show<Nomination1>(); });
+    shell::registerWindow(QStringLiteral("Nomination2"), [] { return forms::show<Nomination2>(); });
 }
 
 } // namespace seats_members

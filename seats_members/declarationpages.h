@@ -1,0 +1,35 @@
+// What the three pages of the nomination declaration share: their boxes and captions, and the
+// turn from one page to the next.
+#pragma once
+
+#include "forms.h"
+
+#include <QMdiArea>
+
+namespace seats_members {
+
+// A box of a declaration page: the "Kruti Dev" font, as long as the column that stores it.
+forms::TextBox *declarationBox(QWidget *parent, const QString &name, const QRect &geometry);
+// A caption: glyph-encoded (kruti) or plain (numbers such as "(i)").
+forms::Label *declarationLabel(QWidget *parent, const QString &name, const QString &caption,
+                               const QRect &geometry, bool kruti = true);
+// The texts of the boxes, in order.
+QStringList texts(const QList<forms::TextBox *> &boxes);
+
+// Shows the next page of declaration nomId and closes the current one (whose unload shows the
+// backdrop); the next page stays in front. A next page still open for an earlier declaration
+// is closed first, so that the page opens empty for this one.
+template <typename Next> Next *turnPage(forms::Form *current, const QString &nomId)
+{
+    if (Next *open = forms::loaded<Next>(); open && open->declaration() != nomId)
+        open->unload();
+    Next *next = forms::show<Next>();
+    current->unload();
+    if (QMdiSubWindow *sub = next->subWindow(); sub && forms::host())
+        forms::host()->setActiveSubWindow(sub);
+    else
+        next->hostWindow()->raise();
+    return next;
+}
+
+} // namespace seats_members
