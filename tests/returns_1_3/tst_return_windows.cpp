@@ -1,0 +1,295 @@
+// The nomination-paper returns window driven through its menu items: the lists of its load,
+// the computed totals, entry and update saves for several returns, a refused update, the return
+// and mode kept from the load, and close.
+#include "backdrop.h"
+#include "db.h"
+#include "globals.h"
+#include "guitestbase.h"
+#include "nom_paper.h"
+#include "registerall.h"
+
+using returns_1_3::NOM_PAPER;
+
+namespace {
+
+const QString kAgra = QStringLiteral("vkxjk");
+const QString kPradhan = QStringLiteral("iz/kku xzke iapk;r");
+
+// Every stored row as text: sno, dnm, purpose, snm, the twelve counts, yr.
+QList<QStringList> storedRows()
+{
+    QList<QStringList> out;
+    db::Statement s(QStringLiteral("SELECT * FROM nom_paper ORDER BY rowid"));
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QStringList r;
+        for (int c = 0; c < 17; ++c)
+            r << (c >= 4 && c <= 15 ? db::numText(s.number(c)) : s.text(c));
+        out << r;
+    }
+    return out;
+}
+
+QStringList texts(NOM_PAPER *w)
+{
+    QStringList out;
+    for (forms::TextBox *box : w->Text)
+        out << box->text();
+    return out;
+}
+
+} // namespace
+
+class TestReturnWindows : public GuiTestBase
+{
+    Q_OBJECT
+
+    NOM_PAPER *open(const QString &item)
+    {
+        triggerAction(item);
+        auto *w = static_cast<NOM_PAPER *>(window(QStringLiteral("NOM_PAPER")));
+        if (w)
+            activate();
+        return w;
+    }
+    static void type(forms::TextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->setText(QString());
+        QTest::keyClicks(box->editor(), text);
+    }
+    static void choose(forms::ComboBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->setText(text);
+    }
+    // Picks the key boxes and leaves the post box, as a user does before typing the counts.
+    static void chooseKey(NOM_PAPER *w, const QString &year, const QString &district,
+                          const QString &post)
+    {
+        choose(w->Combo4, year);
+        choose(w->Combo3, w->Combo3->list(0));
+        choose(w->Combo1, district);
+        choose(w->Combo6, post);
+        w->Text[0]->setFocus();
+    }
+    static void typeCounts(NOM_PAPER *w, const QStringList &counts) // Text1 to 8, then Text11
+    {
+        for (int i = 0; i < counts.size(); ++i)
+            type(w->Text[i < 8 ? i : 10], counts[i]);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk')"));
+    }
+    void cleanup() { GuiTestBase::cleanup(); }
+
+    // Each entry item opens the window for its return: the one purpose item, the years with
+    // "2005" shown, the districts and posts; a save stores the row with the return's purpose,
+    // says "Record Saved" and resets the window.
+    void entrySaves_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("purpose");
+        QTest::newRow("Performa-1")
+            << "mper1" << QStringLiteral("izknsf”kd fuokZpu {ks«kksa dk fooj.k");
+        QTest::newRow("Performa-1(2)") << "mper12" << QStringLiteral("izkIr@tek uke funsZ“ku i«k");
+        QTest::newRow("Performa-1(6)")
+            << "mper16" << QStringLiteral("lfojks/k fuokZpu gsrq mEehnokjksa ds uke funsZ“ku i«k");
+        QTest::newRow("Performa-2(1)")
+            << "mper21" << QStringLiteral("fufoZjks/k fuokZfpr mEehnokjksa dk fooj.k");
+        QTest::newRow("Performa-2(3)") << "mpeer23" << QStringLiteral("fjDr in@LFkkuksa dk fooj.k");
+    }
+    void entrySaves()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, purpose);
+        NOM_PAPER *w = open(item);
+        QVERIFY(w);
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Nomination Paper Details "));
+        QCOMPARE(w->Combo3->listCount(), 1);
+        QCOMPARE(w->Combo3->list(0), purpose);
+        QCOMPARE(w->Combo3->text(), QString());
+        QCOMPARE(w->Combo4->listCount(), 6);
+        QCOMPARE(w->Combo4->text(), QStringLiteral("2005"));
+        QCOMPARE(w->Combo1->listCount(), 2);
+        QCOMPARE(w->Combo6->listCount(), 5);
+        QVERIFY(!w->Text[8]->isEnabled() && !w->Text[9]->isEnabled() && !w->Text[11]->isEnabled());
+
+        chooseKey(w, QStringLiteral("2007"), kAgra, kPradhan);
+        typeCounts(w, {"30", "1", "2", "3", "4", "5", "6", "7", "10"});
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        QCOMPARE(storedRows(),
+                 (QList<QStringList>{{"1", kAgra, purpose, kPradhan, "30", "1", "2", "3", "4", "5",
+                                      "6", "7", "16", "28", "10", "38", "2007"}}));
+        // Reset for the next row.
+        QCOMPARE(w->Combo4->text(), QStringLiteral("2005"));
+        QCOMPARE(w->Combo3->text(), QString());
+        QCOMPARE(w->Combo3->list(0), purpose);
+        QCOMPARE(texts(w), QStringList(12));
+    }
+
+    // The totals follow every change of their terms, through the women's total.
+    void totalsFollowTheCounts()
+    {
+        NOM_PAPER *w = open(QStringLiteral("mper12"));
+        QVERIFY(w);
+        type(w->Text[1], "2");
+        type(w->Text[3], "3");
+        type(w->Text[5], "4");
+        type(w->Text[7], "5");
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("14"));
+        QCOMPARE(w->Text[9]->text(), QStringLiteral("14"));
+        QCOMPARE(w->Text[11]->text(), QStringLiteral("14"));
+        type(w->Text[2], "1");
+        type(w->Text[4], "1");
+        type(w->Text[6], "1");
+        QCOMPARE(w->Text[9]->text(), QStringLiteral("17"));
+        type(w->Text[10], "6");
+        QCOMPARE(w->Text[11]->text(), QStringLiteral("23"));
+        type(w->Text[2], "2");
+        QCOMPARE(w->Text[9]->text(), QStringLiteral("18"));
+        QCOMPARE(w->Text[11]->text(), QStringLiteral("24"));
+        type(w->Text[1], "12ab"); // read up to the letters
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("24"));
+        QCOMPARE(w->Text[11]->text(), QStringLiteral("34"));
+    }
+
+    // Update mode: leaving the post box loads the stored row of the key (totals as stored);
+    // the save replaces every row of the key with one row numbered count plus one.
+    void updateReplacesTheRow()
+    {
+        NOM_PAPER *w = open(QStringLiteral("mper13"));
+        QVERIFY(w);
+        for (int i = 0; i < 2; ++i) { // the same key twice in entry mode
+            chooseKey(w, QStringLiteral("2006"), kAgra, kPradhan);
+            typeCounts(w, {"9", "1", "1", "1", "1", "1", "1", "1", "5"});
+            w->Command6->click();
+        }
+        chooseKey(w, QStringLiteral("2006"), QStringLiteral("eFkqjk"), kPradhan);
+        w->Command6->click();
+        QCOMPARE(storedRows().size(), 3);
+        db::execute(QStringLiteral("UPDATE nom_paper SET TOT_L = 40 WHERE sno = 1"));
+
+        w = open(QStringLiteral("mup13"));
+        QVERIFY(w);
+        QVERIFY(w->updateMode());
+        chooseKey(w, QStringLiteral("2006"), kAgra, kPradhan);
+        QCOMPARE(texts(w),
+                 (QStringList{"9", "1", "1", "1", "1", "1", "1", "1", "40", "7", "5", "12"}));
+        type(w->Text[0], "12");
+        type(w->Text[10], "7");
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        const QList<QStringList> rows = storedRows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0][1], QStringLiteral("eFkqjk"));
+        QCOMPARE(rows[1].mid(0, 2), (QStringList{"4", kAgra}));
+        QCOMPARE(rows[1].mid(4, 12),
+                 (QStringList{"12", "1", "1", "1", "1", "1", "1", "1", "40", "7", "7", "14"}));
+
+        // A key with no stored row keeps what the boxes hold, and the save adds the row.
+        chooseKey(w, QStringLiteral("2009"), kAgra, kPradhan);
+        type(w->Text[0], "3");
+        w->Combo6->setFocus();
+        w->Text[1]->setFocus();
+        QCOMPARE(w->Text[0]->text(), QStringLiteral("3"));
+        w->Command6->click();
+        QCOMPARE(storedRows().size(), 3);
+    }
+
+    // A refused update keeps the stored row and what was typed, and says why.
+    void refusedUpdateLosesNothing()
+    {
+        NOM_PAPER *w = open(QStringLiteral("mper14"));
+        QVERIFY(w);
+        chooseKey(w, QStringLiteral("2008"), kAgra, kPradhan);
+        typeCounts(w, {"5"});
+        w->Command6->click();
+        db::execute(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON nom_paper "
+                           "WHEN NEW.TOT_SEAT = 99 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        w = open(QStringLiteral("mup14"));
+        QVERIFY(w);
+        chooseKey(w, QStringLiteral("2008"), kAgra, kPradhan);
+        QCOMPARE(w->Text[0]->text(), QStringLiteral("5"));
+        type(w->Text[0], "99");
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY(forms::shownTexts()[0].startsWith(QStringLiteral("Record not saved: ")));
+        QVERIFY(forms::shownTexts()[0].contains(QStringLiteral("disk full")));
+        QCOMPARE(storedRows().size(), 1);
+        QCOMPARE(storedRows()[0][4], QStringLiteral("5"));
+        QCOMPARE(w->Text[0]->text(), QStringLiteral("99"));
+        QCOMPARE(w->Combo1->text(), kAgra);
+    }
+
+    // The window keeps the return and mode of its load: a flag another window sets does not
+    // change what the reset offers; the item of another return or mode opens it afresh.
+    void returnAndModeKeptFromTheLoad()
+    {
+        NOM_PAPER *w = open(QStringLiteral("mper12"));
+        QVERIFY(w);
+        shell::pcode = QStringLiteral("1"); // set by another menu item
+        shell::mode = QStringLiteral("up");
+        for (int i = 0; i < 2; ++i) { // entry: a second row of the key
+            chooseKey(w, QStringLiteral("2006"), kAgra, kPradhan);
+            w->Command6->click();
+        }
+        QCOMPARE(w->Combo3->list(0), returns_1_3::nominationPurpose(QStringLiteral("12")));
+        QCOMPARE(storedRows().size(), 2);
+
+        w = open(QStringLiteral("mper15"));
+        QCOMPARE(w->variant(), QStringLiteral("15"));
+        QCOMPARE(w->Combo3->list(0), returns_1_3::nominationPurpose(QStringLiteral("15")));
+        QVERIFY(w->updateMode()); // the entry items leave the mode as the last item set it
+        w = open(QStringLiteral("mup15"));
+        QVERIFY(w->updateMode());
+        w = open(QStringLiteral("mup12"));
+        chooseKey(w, QStringLiteral("2006"), kAgra, kPradhan);
+        w->Command6->click();
+        QCOMPARE(storedRows().size(), 1);
+    }
+
+    // An empty save stores empty texts and zeros (the window checks nothing).
+    void emptySaveStoresBlanks()
+    {
+        NOM_PAPER *w = open(QStringLiteral("mper1"));
+        QVERIFY(w);
+        w->Combo4->setListIndex(-1);
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Saved"));
+        QCOMPARE(storedRows(), (QList<QStringList>{{"1", "", "", "", "0", "0", "0", "0", "0", "0",
+                                                    "0", "0", "0", "0", "0", "0", ""}}));
+    }
+
+    // Close and the title bar both show the backdrop; the next item loads the window afresh.
+    void closeShowsTheBackdrop()
+    {
+        NOM_PAPER *w = open(QStringLiteral("mper1"));
+        QVERIFY(w);
+        type(w->Text[0], "4");
+        w->Command1->click();
+        QVERIFY(!window(QStringLiteral("NOM_PAPER")));
+        QVERIFY(shell::first_visible());
+        w = open(QStringLiteral("mper1"));
+        QCOMPARE(w->Text[0]->text(), QString());
+        w->close();
+        QVERIFY(shell::first_visible());
+    }
+};
+
+QTEST_MAIN(TestReturnWindows)
+#include "tst_return_windows.moc"
