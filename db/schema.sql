@@ -340,3 +340,27 @@ CREATE TABLE IF NOT EXISTS nom_paper (
     yr VARCHAR(10) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS nom_paper_key ON nom_paper (yr, purpose, dnm, snm);
+
+-- Return 1(1), the sale of nomination papers: one row per district, block, post and year, with
+-- the counts of nom_paper. sno as in nom_paper. The printed return reads a year, district and
+-- block.
+CREATE TABLE IF NOT EXISTS PER11 (
+    sno INTEGER,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    snm VARCHAR(50) COLLATE RTRIM,
+    TOT_SEAT NUMERIC,
+    ST_L NUMERIC,
+    ST_O NUMERIC,
+    SC_L NUMERIC,
+    SC_O NUMERIC,
+    OBC_L NUMERIC,
+    OBC_O NUMERIC,
+    ALL_L NUMERIC,
+    TOT_L NUMERIC,
+    TOT_R NUMERIC,
+    TOT_U NUMERIC,
+    TOTAL NUMERIC,
+    yr VARCHAR(10) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS PER11_key ON PER11 (yr, dnm, tnm, snm);

@@ -1,4 +1,5 @@
 #include "nom_paper.h"
+#include "per11.h"
 #include "registry.h"
 
 namespace returns_1_3 {
@@ -9,6 +10,7 @@ namespace returns_1_3 {
 void registerWindows()
 {
     shell::registerWindow(QStringLiteral("NOM_PAPER"), [] { return showReturn<NOM_PAPER>(); });
+    shell::registerWindow(QStringLiteral("Per11"), [] { return showReturn<Per11>(); });
 }
 
 } // namespace returns_1_3

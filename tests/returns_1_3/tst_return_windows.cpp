@@ -6,9 +6,12 @@
 #include "globals.h"
 #include "guitestbase.h"
 #include "nom_paper.h"
+#include "per11.h"
 #include "registerall.h"
 
+using returns_1_3::CountReturnForm;
 using returns_1_3::NOM_PAPER;
+using returns_1_3::Per11;
 
 namespace {
 
@@ -16,10 +19,10 @@ const QString kAgra = QStringLiteral("vkxjk");
 const QString kPradhan = QStringLiteral("iz/kku xzke iapk;r");
 
 // Every stored row as text: sno, dnm, purpose, snm, the twelve counts, yr.
-QList<QStringList> storedRows()
+QList<QStringList> storedRows(const QString &table = QStringLiteral("nom_paper"))
 {
     QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM nom_paper ORDER BY rowid"));
+    db::Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
     for (s.exec(); !s.eof(); s.moveNext()) {
         QStringList r;
         for (int c = 0; c < 17; ++c)
@@ -29,7 +32,7 @@ QList<QStringList> storedRows()
     return out;
 }
 
-QStringList texts(NOM_PAPER *w)
+QStringList texts(CountReturnForm *w)
 {
     QStringList out;
     for (forms::TextBox *box : w->Text)
@@ -63,16 +66,20 @@ class TestReturnWindows : public GuiTestBase
         box->setText(text);
     }
     // Picks the key boxes and leaves the post box, as a user does before typing the counts.
-    static void chooseKey(NOM_PAPER *w, const QString &year, const QString &district,
+    static void chooseKey(CountReturnForm *w, const QString &year, const QString &district,
                           const QString &post)
     {
         choose(w->Combo4, year);
         choose(w->Combo3, w->Combo3->list(0));
         choose(w->Combo1, district);
+        if (w->Combo2) { // the block box lists the district's blocks when it gets the focus
+            w->Combo2->setFocus();
+            w->Combo2->setListIndex(0);
+        }
         choose(w->Combo6, post);
         w->Text[0]->setFocus();
     }
-    static void typeCounts(NOM_PAPER *w, const QStringList &counts) // Text1 to 8, then Text11
+    static void typeCounts(CountReturnForm *w, const QStringList &counts) // Text1 to 8, then Text11
     {
         for (int i = 0; i < counts.size(); ++i)
             type(w->Text[i < 8 ? i : 10], counts[i]);
@@ -88,6 +95,8 @@ private slots:
     {
         GuiTestBase::init();
         db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk')"));
+        db::execute(QStringLiteral("INSERT INTO Tah VALUES (3, 5, 'cjkSyh'), (4, 5, 'cksn'), "
+                                   "(1, 12, 'dks''k')"));
     }
     void cleanup() { GuiTestBase::cleanup(); }
 
@@ -273,6 +282,67 @@ private slots:
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Saved"));
         QCOMPARE(storedRows(), (QList<QStringList>{{"1", "", "", "", "0", "0", "0", "0", "0", "0",
                                                     "0", "0", "0", "0", "0", "0", ""}}));
+    }
+
+    // Return 1(1): the purpose item only shows; the row carries the block. The update item
+    // replaces the row of year, block, post and district; the reset empties the block box.
+    void saleOfPapersByBlock()
+    {
+        triggerAction(QStringLiteral("mper11"));
+        auto *w = static_cast<Per11 *>(window(QStringLiteral("Per11")));
+        QVERIFY(w);
+        activate();
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Nomination Paper Details "));
+        QCOMPARE(w->Combo3->listCount(), 1);
+        QCOMPARE(w->Combo3->list(0), QStringLiteral("funsZ'ku i=ksa dh fcØh"));
+        QCOMPARE(w->Combo2->listCount(), 0);
+        chooseKey(w, QStringLiteral("2006"), kAgra, kPradhan);
+        QCOMPARE(w->Combo2->listCount(), 2);
+        QCOMPARE(w->Combo2->text(), QStringLiteral("cjkSyh"));
+        typeCounts(w, {"8", "1", "2"});
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        QCOMPARE(storedRows(QStringLiteral("PER11")),
+                 (QList<QStringList>{{"1", kAgra, "cjkSyh", kPradhan, "8", "1", "2", "0", "0", "0",
+                                      "0", "0", "1", "3", "0", "3", "2006"}}));
+        QCOMPARE(storedRows().size(), 0);
+        QCOMPARE(w->Combo2->listCount(), 0);
+        QCOMPARE(w->Combo2->text(), QString());
+        QCOMPARE(w->Combo4->text(), QStringLiteral("2005"));
+
+        triggerAction(QStringLiteral("mup11"));
+        w = static_cast<Per11 *>(window(QStringLiteral("Per11")));
+        QVERIFY(w && w->updateMode());
+        activate();
+        chooseKey(w, QStringLiteral("2006"), kAgra, kPradhan);
+        QCOMPARE(texts(w).mid(0, 3), (QStringList{"8", "1", "2"}));
+        type(w->Text[0], "9");
+        w->Command6->click();
+        const QList<QStringList> rows = storedRows(QStringLiteral("PER11"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].mid(0, 5), (QStringList{"2", kAgra, "cjkSyh", kPradhan, "9"}));
+    }
+
+    // The block list is rebuilt from the district each time the box gets the focus, emptying
+    // the choice; a block name may hold an apostrophe (a letter in the glyph encoding).
+    void blockListFollowsTheDistrict()
+    {
+        triggerAction(QStringLiteral("mper11"));
+        auto *w = static_cast<Per11 *>(window(QStringLiteral("Per11")));
+        QVERIFY(w);
+        activate();
+        choose(w->Combo1, kAgra);
+        w->Combo2->setFocus();
+        QTRY_COMPARE(w->Combo2->listCount(), 2);
+        w->Combo2->setListIndex(1);
+        choose(w->Combo1, QStringLiteral("eFkqjk"));
+        QCOMPARE(w->Combo2->text(), QStringLiteral("cksn")); // kept until the box gets the focus
+        w->Combo2->setFocus();
+        QTRY_COMPARE(w->Combo2->listCount(), 1);
+        QCOMPARE(w->Combo2->text(), QString());
+        QCOMPARE(w->Combo2->list(0), QStringLiteral("dks'k"));
     }
 
     // Close and the title bar both show the backdrop; the next item loads the window afresh.
