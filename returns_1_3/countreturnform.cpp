@@ -42,14 +42,14 @@ void CountReturnForm::place(QWidget *label, QWidget *box, int row, bool right)
 CountReturnForm::CountReturnForm(const QString &name) : ReturnForm(name)
 {
     setWindowTitle(QStringLiteral("Nomination Paper Details "));
-    fmMain->setGeometry(0, 0, 1000, 620);
+    fmMain->setGeometry(0, 0, 1000, 520);
     Frame1 =
         new forms::Frame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" in o lhV dk fooj.k "));
     Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, 10, 980, 540);
-    Command6->setGeometry(620, 564, 110, 40);
-    Command2->setGeometry(740, 564, 110, 40);
-    Command1->setGeometry(860, 564, 110, 40);
+    Frame1->setGeometry(10, 10, 980, 440);
+    Command6->setGeometry(620, 464, 110, 40);
+    Command2->setGeometry(740, 464, 110, 40);
+    Command1->setGeometry(860, 464, 110, 40);
 
     Label17 = label(Frame1, QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
     Label17->setGeometry(10, 30, 180, 34);

@@ -110,7 +110,7 @@ void ReturnForm::refillBlocks(forms::ComboBox *block, const forms::ComboBox *dis
     }
 }
 
-bool ReturnForm::saveReturn(const std::function<void()> &write)
+bool ReturnForm::saveReturn(const std::function<void()> &write, const QString &saved)
 {
     try {
         write();
@@ -118,7 +118,7 @@ bool ReturnForm::saveReturn(const std::function<void()> &write)
         forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
         return false;
     }
-    forms::MsgBox(QStringLiteral("Record Saved"));
+    forms::MsgBox(saved);
     return true;
 }
 

@@ -49,9 +49,10 @@ protected:
     static void fillPosts(forms::ComboBox *box);
     static void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district);
 
-    // Runs the write; says "Record Saved" when it was stored, the database's reason when it was
+    // Runs the write; says `saved` when it was stored, the database's reason when it was
     // refused. Gives whether it was stored.
-    static bool saveReturn(const std::function<void()> &write);
+    static bool saveReturn(const std::function<void()> &write,
+                           const QString &saved = QStringLiteral("Record Saved"));
 
 private:
     bool m_fixed = false;

@@ -146,6 +146,7 @@ private slots:
         QCOMPARE(w->Combo3->text(), QString());
         QCOMPARE(w->Combo3->list(0), purpose);
         QCOMPARE(texts(w), QStringList(12));
+        QTRY_VERIFY(w->Combo3->hasFocus());
     }
 
     // The totals follow every change of their terms, through the women's total.
