@@ -9,6 +9,8 @@
 #include "per11.h"
 #include "registerall.h"
 
+#include <QApplication>
+
 using returns_1_3::CountReturnForm;
 using returns_1_3::NOM_PAPER;
 using returns_1_3::Per11;
@@ -344,6 +346,43 @@ private slots:
         QTRY_COMPARE(w->Combo2->listCount(), 1);
         QCOMPARE(w->Combo2->text(), QString());
         QCOMPARE(w->Combo2->list(0), QStringLiteral("dks'k"));
+    }
+
+    // Tab runs through the choice boxes and the typed counts; the computed totals take no focus.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("order");
+        const QStringList counts{"Text1", "Text2", "Text3",  "Text4",    "Text5",    "Text6",
+                                 "Text7", "Text8", "Text11", "Command6", "Command2", "Command1"};
+        QTest::newRow("NOM_PAPER")
+            << "mper1"
+            << "NOM_PAPER" << QStringList{"Combo4", "Combo3", "Combo1", "Combo6"} + counts;
+        QTest::newRow("Per11") << "mper11"
+                               << "Per11"
+                               << QStringList{"Combo4", "Combo3", "Combo1", "Combo2", "Combo6"} +
+                                      counts;
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QStringList, order);
+        triggerAction(item);
+        forms::Form *w = window(name);
+        QVERIFY(w);
+        activate();
+        auto *first = w->findChild<QWidget *>(order.first());
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QStringList visited;
+        for (int i = 0; i < order.size(); ++i) {
+            forms::Control *c = forms::controlOf(QApplication::focusWidget());
+            visited << (c ? c->widget()->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, order);
     }
 
     // Close and the title bar both show the backdrop; the next item loads the window afresh.
