@@ -72,7 +72,7 @@ CountReturnForm::CountReturnForm(const QString &name) : ReturnForm(name)
         CountLabel[i] = label(Frame1, QString::fromLatin1(kCountLabelNames[i]),
                               QString::fromUtf8(kCountCaptions[i]));
         Text[i] = new forms::TextBox(Frame1, QStringLiteral("Text%1").arg(i + 1));
-        // Box i+1 pairs with the post box (Text1) or its neighbour, two to a row.
+        // Text1 sits beside the post box, the others two to a row.
         const int slot = i + 1; // slot 0 is the post box
         place(CountLabel[i], Text[i], slot / 2, slot % 2 == 1);
     }
