@@ -434,3 +434,53 @@ CREATE TABLE IF NOT EXISTS NOM6 (
     remarks VARCHAR(255) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS NOM6_nom_id ON NOM6 (nom_id);
+
+-- Returns 1 to 3 --------------------------------------------------------------------------
+-- Nomination-paper returns ("Performa-1", 1(2) to 1(6), 2(1) to 2(3)): one row per return
+-- (its purpose text), district, post and year. sno is the count of rows plus one when the row
+-- was stored, so it can repeat. The counts keep what was typed; TOT_L, TOT_R and TOTAL are the
+-- totals the window computed. The printed returns read a district, purpose and year.
+CREATE TABLE IF NOT EXISTS nom_paper (
+    sno INTEGER,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    purpose VARCHAR(100) COLLATE RTRIM,
+    snm VARCHAR(50) COLLATE RTRIM,
+    TOT_SEAT NUMERIC,
+    ST_L NUMERIC,
+    ST_O NUMERIC,
+    SC_L NUMERIC,
+    SC_O NUMERIC,
+    OBC_L NUMERIC,
+    OBC_O NUMERIC,
+    ALL_L NUMERIC,
+    TOT_L NUMERIC,
+    TOT_R NUMERIC,
+    TOT_U NUMERIC,
+    TOTAL NUMERIC,
+    yr VARCHAR(10) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS nom_paper_key ON nom_paper (yr, purpose, dnm, snm);
+
+-- Return 1(1), the sale of nomination papers: one row per district, block, post and year, with
+-- the counts of nom_paper. sno as in nom_paper. The printed return reads a year, district and
+-- block.
+CREATE TABLE IF NOT EXISTS PER11 (
+    sno INTEGER,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    snm VARCHAR(50) COLLATE RTRIM,
+    TOT_SEAT NUMERIC,
+    ST_L NUMERIC,
+    ST_O NUMERIC,
+    SC_L NUMERIC,
+    SC_O NUMERIC,
+    OBC_L NUMERIC,
+    OBC_O NUMERIC,
+    ALL_L NUMERIC,
+    TOT_L NUMERIC,
+    TOT_R NUMERIC,
+    TOT_U NUMERIC,
+    TOTAL NUMERIC,
+    yr VARCHAR(10) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS PER11_key ON PER11 (yr, dnm, tnm, snm);

@@ -1,0 +1,163 @@
+#include "countreturnform.h"
+
+#include "db.h"
+#include "globals.h"
+
+namespace returns_1_3 {
+
+namespace {
+
+// Label captions of Text1 to Text12 and the names of the labels.
+const char *const kCountLabelNames[12] = {"Label3",  "Label4",  "Label5",  "Label6",
+                                          "Label7",  "Label8",  "Label9",  "Label10",
+                                          "Label11", "Label12", "Label13", "Label15"};
+const char *const kCountCaptions[12] = {
+    "dqy in@LFkku        \u00bc3\u00bd",
+    "vuq0 tutkfr efgyk   \u00bc4\u00bd",
+    "vuq0 tutkfr         \u00bc5\u00bd",
+    "vuq0 tkfr efgyk      \u00bc6\u00bd",
+    "vuq0 tkfr            \u00bc7\u00bd",
+    "fiNM+k oxZ efgyk      \u00bc8\u00bd",
+    "fiNM+k oxZ            \u00bc9\u00bd",
+    "efgyk               \u00bc10\u00bd",
+    "dqy efgyk\u00bc11\u00bd\u00be\u00bc4$6$8$10\u00bd",
+    "dqy vkjf{kr inksa dh la[;k\u00bc12\u00bd\u00be\u00bc5$7$9$11\u00bd",
+    "dqy vukjf{kr inksa dh la[;k \u00bc13\u00bd",
+    "dqy ;ksx\u00bc14\u00bd\u00be\u00bc12$13\u00bd",
+};
+
+constexpr int kGridTop = 120;
+constexpr int kRowHeight = 44;
+
+} // namespace
+
+void CountReturnForm::place(QWidget *label, QWidget *box, int row, bool right)
+{
+    const int y = kGridTop + row * kRowHeight;
+    const int x = right ? 500 : 10;
+    label->setGeometry(x, y, right ? 330 : 300, 34);
+    box->setGeometry(right ? 840 : 320, y, right ? 130 : 170, 34);
+}
+
+CountReturnForm::CountReturnForm(const QString &name) : ReturnForm(name)
+{
+    setWindowTitle(QStringLiteral("Nomination Paper Details "));
+    fmMain->setGeometry(0, 0, 1000, 520);
+    Frame1 =
+        new forms::Frame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" in o lhV dk fooj.k "));
+    Frame1->setKrutiFont(true);
+    Frame1->setGeometry(10, 10, 980, 440);
+    Command6->setGeometry(620, 464, 110, 40);
+    Command2->setGeometry(740, 464, 110, 40);
+    Command1->setGeometry(860, 464, 110, 40);
+
+    Label17 = label(Frame1, QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
+    Label17->setGeometry(10, 30, 180, 34);
+    Combo4 = choiceBox(Frame1, QStringLiteral("Combo4"));
+    Combo4->setGeometry(200, 30, 170, 34);
+    Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("fooj.k"));
+    Label2->setGeometry(10, 75, 180, 34);
+    Combo3 = choiceBox(Frame1, QStringLiteral("Combo3"));
+    Combo3->setGeometry(200, 75, 280, 34);
+    Label14 = label(Frame1, QStringLiteral("Label14"), QStringLiteral("ftyk"));
+    Label14->setGeometry(500, 75, 150, 34);
+    Combo1 = choiceBox(Frame1, QStringLiteral("Combo1"));
+    Combo1->setGeometry(660, 75, 260, 34);
+    Label1 = label(Frame1, QStringLiteral("Label1"),
+                   QStringLiteral("in dk uke           \u00bc2\u00bd"));
+    Combo6 = choiceBox(Frame1, QStringLiteral("Combo6"));
+    place(Label1, Combo6, 0, false);
+
+    for (int i = 0; i < 12; ++i) {
+        CountLabel[i] = label(Frame1, QString::fromLatin1(kCountLabelNames[i]),
+                              QString::fromUtf8(kCountCaptions[i]));
+        Text[i] = new forms::TextBox(Frame1, QStringLiteral("Text%1").arg(i + 1));
+        // Text1 sits beside the post box, the others two to a row.
+        const int slot = i + 1; // slot 0 is the post box
+        place(CountLabel[i], Text[i], slot / 2, slot % 2 == 1);
+    }
+    for (int i : {8, 9, 11}) // the computed totals show their value and take no typing
+        Text[i]->setEnabled(false);
+
+    QWidget *order[] = {Combo4,  Combo3,  Combo1,  Combo6,  Text[0],  Text[1],  Text[2],  Text[3],
+                        Text[4], Text[5], Text[6], Text[7], Text[10], Command6, Command2, Command1};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    on(Combo6, &forms::ComboBox::LostFocus, &CountReturnForm::Combo6_LostFocus);
+    on(Command6, &forms::CommandButton::Click, &CountReturnForm::Command6_Click);
+    for (int i : {1, 3, 5, 7})
+        on(Text[i], &forms::TextBox::Change, &CountReturnForm::recomputeText9);
+    for (int i : {2, 4, 6, 8})
+        on(Text[i], &forms::TextBox::Change, &CountReturnForm::recomputeText10);
+    for (int i : {9, 10})
+        on(Text[i], &forms::TextBox::Change, &CountReturnForm::recomputeText12);
+}
+
+void CountReturnForm::Form_Load()
+{
+    fixVariant();
+    if (Combo2)
+        Combo2->clear();
+    Combo3->clear();
+    if (const QString purpose = purposeItem(variant()); !purpose.isEmpty())
+        Combo3->addItem(purpose);
+    fillYears(Combo4);
+    forms::guard([] { shell::connect(); });
+    fillDistricts(Combo1);
+    fillPosts(Combo6);
+    for (forms::TextBox *box : Text)
+        box->setText(QString());
+    if (isVisible())
+        Combo3->setFocus();
+}
+
+void CountReturnForm::recomputeText9()
+{
+    Text[8]->setText(
+        totalText({Text[1]->text(), Text[3]->text(), Text[5]->text(), Text[7]->text()}));
+}
+
+void CountReturnForm::recomputeText10()
+{
+    Text[9]->setText(
+        totalText({Text[2]->text(), Text[4]->text(), Text[6]->text(), Text[8]->text()}));
+}
+
+void CountReturnForm::recomputeText12()
+{
+    Text[11]->setText(totalText({Text[9]->text(), Text[10]->text()}));
+}
+
+// The stored counts are set in box order, each total after its terms, so the boxes end with
+// the stored values. With no stored row the boxes keep what they hold.
+void CountReturnForm::Combo6_LostFocus()
+{
+    if (!updateMode())
+        return;
+    QVariantList row;
+    try {
+        row = storedReturn(table(), keyValues());
+    } catch (const db::Error &) {
+        return;
+    }
+    if (row.isEmpty())
+        return;
+    for (int i = 0; i < 12; ++i)
+        Text[i]->setText(db::numText(row.at(4 + i).toDouble()));
+}
+
+void CountReturnForm::Command6_Click()
+{
+    QVariantList values{Combo1->text(), thirdColumn(), Combo6->text()};
+    for (forms::TextBox *box : Text)
+        values << countValue(box->text());
+    values << Combo4->text();
+    const bool stored =
+        saveReturn([&] { storeReturn(table(), keyValues(), values, updateMode()); });
+    // A refused save keeps what was typed, so that it can be saved again.
+    if (stored)
+        Form_Load();
+}
+
+} // namespace returns_1_3

@@ -1,0 +1,53 @@
+// The window of the nomination returns that count posts and papers by reserved category: year,
+// purpose, district and post, twelve counts of which three are computed totals. NOM_PAPER and
+// Per11 are this window with their own table, key and purpose item.
+#pragma once
+
+#include "returnform.h"
+#include "returnrules.h"
+
+#include <array>
+
+namespace returns_1_3 {
+
+class CountReturnForm : public ReturnForm
+{
+    Q_OBJECT
+public:
+    explicit CountReturnForm(const QString &name);
+
+    void Form_Load() override;
+    void Combo6_LostFocus(); // update mode: loads the stored row of the key
+    void Command6_Click();   // save
+
+    // The computed boxes: Text9 = 2+4+6+8, Text10 = 3+5+7+9, Text12 = 10+11.
+    void recomputeText9();
+    void recomputeText10();
+    void recomputeText12();
+
+    forms::Frame *Frame1;
+    forms::Label *Label17;                       // year
+    forms::Label *Label2;                        // purpose
+    forms::Label *Label14;                       // district
+    forms::Label *Label1;                        // post
+    forms::ComboBox *Combo4;                     // year
+    forms::ComboBox *Combo3;                     // purpose
+    forms::ComboBox *Combo1;                     // district
+    forms::ComboBox *Combo6;                     // post
+    forms::ComboBox *Combo2 = nullptr;           // block, in the windows that have one
+    std::array<forms::TextBox *, 12> Text{};     // Text1 to Text12 at 0 to 11
+    std::array<forms::Label *, 12> CountLabel{}; // their labels
+
+protected:
+    virtual ReturnTable table() const = 0;
+    // The one purpose item the window offers for its pcode ("" for none).
+    virtual QString purposeItem(const QString &pcode) const = 0;
+    // The key of the boxes, in the order of the table's key columns.
+    virtual QVariantList keyValues() const = 0;
+    // The stored third column (after sno and the district).
+    virtual QString thirdColumn() const = 0;
+    // A pair of a label and a box on row `row` of the count grid, left or right column.
+    static void place(QWidget *label, QWidget *box, int row, bool right);
+};
+
+} // namespace returns_1_3

@@ -1,0 +1,42 @@
+#include "per11.h"
+
+namespace returns_1_3 {
+
+QString salePurpose(const QString &pcode)
+{
+    return pcode == QLatin1String("11") ? QStringLiteral("funsZ'ku i=ksa dh fcØh") : QString();
+}
+
+ReturnTable per11Table()
+{
+    return {
+        QStringLiteral("PER11"),
+        {QStringLiteral("yr"), QStringLiteral("tnm"), QStringLiteral("snm"), QStringLiteral("dnm")},
+        17};
+}
+
+Per11::Per11() : CountReturnForm(QStringLiteral("Per11"))
+{
+    // Year and district side by side, then purpose and block.
+    Label14->setGeometry(500, 30, 150, 34);
+    Combo1->setGeometry(660, 30, 260, 34);
+    Label16 = label(Frame1, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"));
+    Label16->setGeometry(500, 75, 150, 34);
+    Combo2 = choiceBox(Frame1, QStringLiteral("Combo2"));
+    Combo2->setGeometry(660, 75, 260, 34);
+    setTabOrder(Combo1, Combo2);
+    setTabOrder(Combo2, Combo6);
+    on(Combo2, &forms::ComboBox::GotFocus, &Per11::Combo2_GotFocus);
+}
+
+void Per11::Combo2_GotFocus()
+{
+    refillBlocks(Combo2, Combo1);
+}
+
+QVariantList Per11::keyValues() const
+{
+    return {Combo4->text(), Combo2->text(), Combo6->text(), Combo1->text()};
+}
+
+} // namespace returns_1_3

@@ -1,0 +1,32 @@
+// The return 1(1) window: the sale of nomination papers per development block, one row of PER11
+// per district, block, post and year, with the counts of the nomination-paper returns. Its
+// purpose box only shows the return's name; nothing of it is stored.
+#pragma once
+
+#include "countreturnform.h"
+
+namespace returns_1_3 {
+
+// The purpose item offered for a pcode ("" for any but "11").
+QString salePurpose(const QString &pcode);
+// The table and its key (year, block, post, district).
+ReturnTable per11Table();
+
+class Per11 : public CountReturnForm
+{
+    Q_OBJECT
+public:
+    Per11();
+
+    void Combo2_GotFocus(); // lists the blocks of the district chosen
+
+    forms::Label *Label16; // block
+
+protected:
+    ReturnTable table() const override { return per11Table(); }
+    QString purposeItem(const QString &pcode) const override { return salePurpose(pcode); }
+    QVariantList keyValues() const override;
+    QString thirdColumn() const override { return Combo2->text(); }
+};
+
+} // namespace returns_1_3

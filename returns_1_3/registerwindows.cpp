@@ -1,0 +1,16 @@
+#include "nom_paper.h"
+#include "per11.h"
+#include "registry.h"
+
+namespace returns_1_3 {
+
+// The windows of this subsystem, by the names the menu shows them under. A window that serves
+// several returns keeps the return and mode of its load: a menu item for another one closes it
+// and opens it afresh.
+void registerWindows()
+{
+    shell::registerWindow(QStringLiteral("NOM_PAPER"), [] { return showReturn<NOM_PAPER>(); });
+    shell::registerWindow(QStringLiteral("Per11"), [] { return showReturn<Per11>(); });
+}
+
+} // namespace returns_1_3

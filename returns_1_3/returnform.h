@@ -1,0 +1,72 @@
+// The frame every return window shares: the entry or update variant fixed when the window
+// loads, the three buttons (save, report, close), close and unload showing the backdrop, the
+// year, district, post and block lists, the wide drop-down lists, and the save with its
+// message.
+#pragma once
+
+#include "forms.h"
+
+#include <functional>
+
+namespace returns_1_3 {
+
+class ReturnForm : public forms::Form
+{
+    Q_OBJECT
+public:
+    explicit ReturnForm(const QString &name);
+
+    // The variant fixed by the first load: update mode ("up") or entry, and the pcode.
+    bool updateMode() const { return m_update; }
+    QString variant() const { return m_pcode; }
+    // Does the window serve the flags the menu has just set? (false before its load)
+    bool servesFlags() const;
+
+    void Form_Resize() override;
+    void Form_Unload(int &Cancel) override;
+    void Command1_Click(); // close
+
+    forms::Frame *fmMain;
+    forms::CommandButton *Command6; // save "lso"
+    forms::CommandButton *Command2; // report "fjiksVZ"
+    forms::CommandButton *Command1; // close "Dykst"
+
+protected:
+    // Reads mode and pcode on the first load only: later loads (the reset after a save) keep
+    // the variant, so that the layout and the saves always agree.
+    void fixVariant();
+
+    // New controls in the "Kruti Dev" font.
+    forms::Label *label(QWidget *parent, const QString &name, const QString &caption);
+    forms::ComboBox *choiceBox(QWidget *parent, const QString &name);
+
+    // The fixed years, showing "2005".
+    static void fillYears(forms::ComboBox *box);
+    // The districts, the posts, and the blocks of the district named in the district box. A
+    // failed read leaves its box empty (the load says why; the block refill, which runs when
+    // the box gets the focus, stays silent so as not to take the focus away).
+    static void fillDistricts(forms::ComboBox *box);
+    static void fillPosts(forms::ComboBox *box);
+    static void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district);
+
+    // Runs the write; says `saved` when it was stored, the database's reason when it was
+    // refused. Gives whether it was stored.
+    static bool saveReturn(const std::function<void()> &write,
+                           const QString &saved = QStringLiteral("Record Saved"));
+
+private:
+    bool m_fixed = false;
+    bool m_update = false;
+    QString m_pcode;
+};
+
+// Shows the default instance of a return window; one open for other flags is closed first and
+// opens afresh for the flags the menu set.
+template <typename T> forms::Form *showReturn()
+{
+    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
+        open->unload();
+    return forms::show<T>();
+}
+
+} // namespace returns_1_3

@@ -1,0 +1,91 @@
+#include "returnrules.h"
+
+#include "db.h"
+
+#include <cmath>
+
+namespace returns_1_3 {
+
+namespace {
+
+QString keyCondition(const ReturnTable &table)
+{
+    QStringList parts;
+    for (const QString &column : table.keyColumns)
+        parts << column + QStringLiteral(" = ?");
+    return parts.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+QStringList returnYears()
+{
+    return {QStringLiteral("2005"), QStringLiteral("2006"), QStringLiteral("2007"),
+            QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010")};
+}
+
+int nextSerial(const QString &table)
+{
+    return int(db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong()) + 1;
+}
+
+int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const QVariantList &values,
+                bool replace)
+{
+    if (values.size() != table.columns - 1 ||
+        (replace && keyValues.size() != table.keyColumns.size()))
+        throw db::Error(QStringLiteral("Wrong number of values for ") + table.name);
+    db::Transaction transaction;
+    const int sno = nextSerial(table.name);
+    if (replace) {
+        db::Statement del(QStringLiteral("DELETE FROM ") + table.name + QStringLiteral(" WHERE ") +
+                          keyCondition(table));
+        for (const QVariant &v : keyValues)
+            del.bind(v);
+        del.exec();
+    }
+    QStringList marks;
+    for (int i = 0; i < table.columns; ++i)
+        marks << QStringLiteral("?");
+    db::Statement insert(QStringLiteral("INSERT INTO ") + table.name + QStringLiteral(" VALUES (") +
+                         marks.join(QLatin1Char(',')) + QLatin1Char(')'));
+    insert.bind(sno);
+    for (const QVariant &v : values)
+        insert.bind(v);
+    insert.exec();
+    transaction.commit();
+    return sno;
+}
+
+QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValues)
+{
+    db::Statement s(QStringLiteral("SELECT * FROM ") + table.name + QStringLiteral(" WHERE ") +
+                    keyCondition(table) + QStringLiteral(" ORDER BY sno"));
+    for (const QVariant &v : keyValues)
+        s.bind(v);
+    s.exec();
+    QVariantList row;
+    if (!s.eof()) {
+        for (int c = 0; c < table.columns; ++c)
+            row << s.field(c);
+    }
+    return row;
+}
+
+QVariant countValue(const QString &text)
+{
+    const double v = db::val(text);
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15)
+        return QVariant(qint64(v));
+    return QVariant(v);
+}
+
+QString totalText(const QStringList &terms)
+{
+    double sum = 0;
+    for (const QString &t : terms)
+        sum += db::val(t);
+    return db::numText(sum);
+}
+
+} // namespace returns_1_3

@@ -1,0 +1,46 @@
+// Rules every return window follows: the years offered, the serial number of a new row, the
+// stored row of a key, and the store itself (a replace deletes the key's rows and inserts the
+// new row in one transaction); plus the totals of the nomination returns.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace returns_1_3 {
+
+// A return's table: its name and the columns of its logical key (the update mode finds,
+// deletes and replaces rows by them). Tables are fixed by the program, never typed.
+struct ReturnTable
+{
+    QString name;
+    QStringList keyColumns;
+    int columns; // stored columns, sno first
+};
+
+// The years the entry windows offer, "2005" to "2010".
+QStringList returnYears();
+
+// The serial number of a new row: the count of the table's rows plus one.
+int nextSerial(const QString &table);
+
+// Stores one row. values are the stored columns after sno, in order; the row is numbered by
+// nextSerial(), counted before any delete. With replace the rows of the key (keyValues in the
+// order of table.keyColumns; not needed without replace) are deleted first. Count, delete and
+// insert are one transaction: a refused insert leaves the stored rows as they were. Gives the
+// number stored; throws db::Error.
+int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const QVariantList &values,
+                bool replace);
+
+// The first stored row of the key (lowest sno), every column; empty when there is none.
+QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValues);
+
+// A number typed into a count box as it is stored: its leading-number value (whole numbers as
+// integers).
+QVariant countValue(const QString &text);
+
+// The nomination returns' computed boxes: the sum of the numeric values of the terms (an empty
+// or non-numeric term counts 0), as its shortest decimal text.
+QString totalText(const QStringList &terms);
+
+} // namespace returns_1_3
