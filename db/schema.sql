@@ -484,3 +484,40 @@ CREATE TABLE IF NOT EXISTS PER11 (
     yr VARCHAR(10) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS PER11_key ON PER11 (yr, dnm, tnm, snm);
+
+-- Return 2(1)-A, posts and places filled unopposed: one row per year, district, block and
+-- unopposed gram panchayats (gnm_nir). sno is the count of rows plus one; s1 and s2 are the
+-- running numbers of the unopposed and the women's lists, each over the whole table. An update
+-- keeps the row's three numbers. The printed return reads a year and district.
+CREATE TABLE IF NOT EXISTS Performa21A (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    s1 INTEGER,
+    gnm_nir TEXT COLLATE RTRIM,
+    s2 INTEGER,
+    gnm_lad TEXT COLLATE RTRIM,
+    no_vot NUMERIC,
+    rem TEXT COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa21A_place ON Performa21A (yr, dnm, tnm, gnm_nir);
+
+-- Return 3(4), candidates who stood for more than one post or seat: one row per candidate,
+-- year, district and block. sno is the count of rows plus one, so it can repeat; an update
+-- deletes the loaded row by its key and sno and stores the screen anew.
+CREATE TABLE IF NOT EXISTS Performa34 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    can_nm TEXT COLLATE RTRIM,
+    to_snm TEXT COLLATE RTRIM,
+    seatno TEXT COLLATE RTRIM,
+    win_snm TEXT COLLATE RTRIM,
+    seatno1 TEXT COLLATE RTRIM,
+    reg_snm TEXT COLLATE RTRIM,
+    seatno2 TEXT COLLATE RTRIM,
+    rem TEXT COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa34_place ON Performa34 (yr, dnm, tnm, can_nm);

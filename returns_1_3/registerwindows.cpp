@@ -1,5 +1,7 @@
+#include "nom_det.h"
 #include "nom_paper.h"
 #include "per11.h"
+#include "performa34.h"
 #include "registry.h"
 
 namespace returns_1_3 {
@@ -11,6 +13,9 @@ void registerWindows()
 {
     shell::registerWindow(QStringLiteral("NOM_PAPER"), [] { return showReturn<NOM_PAPER>(); });
     shell::registerWindow(QStringLiteral("Per11"), [] { return showReturn<Per11>(); });
+    shell::registerWindow(QStringLiteral("NOM_DET"), [] { return showReturnOfMode<NOM_DET>(); });
+    shell::registerWindow(QStringLiteral("Performa34"),
+                          [] { return showReturnOfMode<Performa34>(); });
 }
 
 } // namespace returns_1_3

@@ -123,3 +123,22 @@ bool ReturnForm::saveReturn(const std::function<void()> &write, const QString &s
 }
 
 } // namespace returns_1_3
+
+namespace returns_1_3 {
+
+bool menuAsksUpdate()
+{
+    return shell::mode == QLatin1String("up");
+}
+
+void fillStoredColumnValues(forms::ComboBox *box, const QString &table, const QString &column,
+                            const QStringList &where, const QVariantList &values, bool distinct)
+{
+    box->clear();
+    try {
+        geography::fillCombo(box, storedColumnValues(table, column, where, values, distinct));
+    } catch (const db::Error &) {
+    }
+}
+
+} // namespace returns_1_3

@@ -69,4 +69,23 @@ template <typename T> forms::Form *showReturn()
     return forms::show<T>();
 }
 
+// Does the mode the menu set ask for update mode?
+bool menuAsksUpdate();
+
+// Shows the default instance of a return window that serves one return in either mode (its
+// pcode plays no part): one open in the other mode is closed first and opens afresh in the mode
+// the menu set.
+template <typename T> forms::Form *showReturnOfMode()
+{
+    if (T *open = forms::loaded<T>(); open && open->updateMode() != menuAsksUpdate())
+        open->unload();
+    return forms::show<T>();
+}
+
+// The update-mode lists of a window taken from its own table (storedColumnValues); a failed
+// read leaves the box empty.
+void fillStoredColumnValues(forms::ComboBox *box, const QString &table, const QString &column,
+                            const QStringList &where = {}, const QVariantList &values = {},
+                            bool distinct = true);
+
 } // namespace returns_1_3

@@ -89,3 +89,27 @@ QString totalText(const QStringList &terms)
 }
 
 } // namespace returns_1_3
+
+namespace returns_1_3 {
+
+QStringList storedColumnValues(const QString &table, const QString &column,
+                               const QStringList &where, const QVariantList &values,
+                               bool distinct)
+{
+    QString sql = QStringLiteral("SELECT ") + (distinct ? QStringLiteral("DISTINCT ") : QString()) +
+                  column + QStringLiteral(" FROM ") + table;
+    QStringList conditions;
+    for (const QString &c : where)
+        conditions << c + QStringLiteral(" = ?");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    db::Statement s(sql);
+    for (const QVariant &v : values)
+        s.bind(v);
+    QStringList out;
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
+} // namespace returns_1_3

@@ -44,3 +44,14 @@ QVariant countValue(const QString &text);
 QString totalText(const QStringList &terms);
 
 } // namespace returns_1_3
+
+namespace returns_1_3 {
+
+// The update-mode lists of a return window, taken from its own table: the values of `column`
+// in the rows whose columns `where` equal `values`, in the order the database gives them; each
+// value once unless `distinct` is false.
+QStringList storedColumnValues(const QString &table, const QString &column,
+                               const QStringList &where = {}, const QVariantList &values = {},
+                               bool distinct = true);
+
+} // namespace returns_1_3

@@ -1,0 +1,208 @@
+#include "nom_det.h"
+
+#include "db.h"
+#include "filters.h"
+#include "globals.h"
+
+namespace returns_1_3 {
+
+ReturnTable performa21ATable()
+{
+    return {QStringLiteral("Performa21A"),
+            {QStringLiteral("gnm_nir"), QStringLiteral("yr"), QStringLiteral("dnm"),
+             QStringLiteral("tnm")},
+            10};
+}
+
+UnopposedNumbers nextUnopposedNumbers()
+{
+    UnopposedNumbers n;
+    n.sno = nextSerial(QStringLiteral("Performa21A"));
+    n.s1 = int(db::scalar(QStringLiteral("SELECT max(s1) FROM Performa21A")).toLongLong()) + 1;
+    n.s2 = int(db::scalar(QStringLiteral("SELECT max(s2) FROM Performa21A")).toLongLong()) + 1;
+    return n;
+}
+
+QVariant noVoteValue(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw db::Error(
+            QStringLiteral("The number of candidates who received no vote must be a number"));
+    return countValue(text.trimmed());
+}
+
+UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace)
+{
+    const QVariant noVote = noVoteValue(row.no_vot);
+    const ReturnTable table = performa21ATable();
+    const QVariantList key{row.gnm_nir, row.yr, row.dnm, row.tnm};
+    db::Transaction transaction;
+    UnopposedNumbers n = nextUnopposedNumbers();
+    if (replace) {
+        const QVariantList stored = storedReturn(table, key);
+        if (!stored.isEmpty())
+            n = {stored.at(0).toInt(), stored.at(4).toInt(), stored.at(6).toInt()};
+        db::Statement del(QStringLiteral("DELETE FROM Performa21A WHERE gnm_nir = ? AND yr = ? "
+                                         "AND dnm = ? AND tnm = ?"));
+        for (const QVariant &v : key)
+            del.bind(v);
+        del.exec();
+    }
+    db::Statement insert(QStringLiteral("INSERT INTO Performa21A VALUES (?,?,?,?,?,?,?,?,?,?)"));
+    for (const QVariant &v : QVariantList{n.sno, row.yr, row.dnm, row.tnm, n.s1, row.gnm_nir, n.s2,
+                                          row.gnm_lad, noVote, row.rem})
+        insert.bind(v);
+    insert.exec();
+    transaction.commit();
+    return n;
+}
+
+NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
+{
+    setWindowTitle(QStringLiteral("Member Details"));
+    fmMain->setGeometry(0, 0, 1000, 470);
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"),
+                              QStringLiteral(" fufoZjks/k in@LFkku ds laca/k esa fooj.k "));
+    Frame1->setKrutiFont(true);
+    Frame1->setGeometry(10, 10, 980, 390);
+    Command6->setGeometry(620, 414, 110, 40);
+    Command2->setGeometry(740, 414, 110, 40);
+    Command1->setGeometry(860, 414, 110, 40);
+
+    // Left column: year, district, block, then the unopposed gram panchayats.
+    Label14 = label(Frame1, QStringLiteral("Label14"), QStringLiteral("o\"kZ"));
+    Label14->setGeometry(10, 30, 150, 34);
+    Combo1 = choiceBox(Frame1, QStringLiteral("Combo1"));
+    Combo1->setGeometry(170, 30, 290, 34);
+    Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("ftyk"));
+    Label2->setGeometry(10, 75, 150, 34);
+    Combo2 = choiceBox(Frame1, QStringLiteral("Combo2"));
+    Combo2->setGeometry(170, 75, 290, 34);
+    Label16 = label(Frame1, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"));
+    Label16->setGeometry(10, 120, 150, 34);
+    Combo3 = choiceBox(Frame1, QStringLiteral("Combo3"));
+    Combo3->setGeometry(170, 120, 290, 34);
+    Label1 = label(Frame1, QStringLiteral("Label1"),
+                   QStringLiteral("xzke iapk;rksa dh la[;k@uke tgka leLr inkf/kdkjh fufoZjks/k "
+                                  "fuokZfpr gq,  \u00bcfufoZjks/k xfBr xzke iapk;r\u00bd"));
+    Label1->setWordWrap(true);
+    Label1->setGeometry(10, 165, 450, 70);
+    Text1 = new forms::TextBox(Frame1, QStringLiteral("Text1"));
+    Text1->setKrutiFont(true);
+    Text1->setGeometry(10, 240, 450, 34);
+    Combo4 = choiceBox(Frame1, QStringLiteral("Combo4"));
+    Combo4->setGeometry(10, 240, 450, 34);
+
+    // Right column: each caption above its box.
+    auto rightPair = [&](const char *labelName, const QString &caption, const char *boxName,
+                         int y) {
+        forms::Label *l = label(Frame1, QString::fromLatin1(labelName), caption);
+        l->setWordWrap(true);
+        l->setGeometry(500, y, 460, 50);
+        auto *box = new forms::TextBox(Frame1, QString::fromLatin1(boxName));
+        box->setKrutiFont(true);
+        box->setGeometry(500, y + 52, 460, 34);
+        return std::pair{l, box};
+    };
+    std::tie(Label5, Text3) = rightPair(
+        "Label5",
+        QStringLiteral("xzke iapk;rksa dh la[;k@uke tgka leLr inkf/kdkjh efgyk fuokZfpr gqbZ"),
+        "Text3", 30);
+    std::tie(Label3, Text4) = rightPair(
+        "Label3", QStringLiteral(",sls izR;kf'k;ksa dh la[;k ftUgsa dksbZ er izkIr u gqvk gks"),
+        "Text4", 145);
+    std::tie(Label4, Text2) = rightPair("Label4", QStringLiteral("vH;qfDr"), "Text2", 260);
+
+    QWidget *order[] = {Combo1, Combo2, Combo3,   Text1,    Combo4,  Text3,
+                        Text4,  Text2,  Command6, Command2, Command1};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    on(Combo2, &forms::ComboBox::GotFocus, &NOM_DET::Combo2_GotFocus);
+    on(Combo3, &forms::ComboBox::GotFocus, &NOM_DET::Combo3_GotFocus);
+    on(Combo4, &forms::ComboBox::GotFocus, &NOM_DET::Combo4_GotFocus);
+    on(Text3, &forms::TextBox::GotFocus, &NOM_DET::Text3_GotFocus);
+    on(Command6, &forms::CommandButton::Click, &NOM_DET::Command6_Click);
+    // In the glyph encoding an apostrophe is a letter; the free-text boxes store it as U+201C.
+    for (forms::TextBox *box : {Text1, Text2, Text3, Text4})
+        connect(box, &forms::TextBox::LostFocus, this,
+                [box] { box->setText(shell::openingQuotes(box->text())); });
+}
+
+void NOM_DET::Form_Load()
+{
+    fixVariant();
+    forms::guard([] { shell::connect(); });
+    Combo1->clear();
+    if (updateMode()) {
+        fillStoredColumnValues(Combo1, QStringLiteral("Performa21A"), QStringLiteral("yr"));
+    } else {
+        for (const QString &year : returnYears())
+            Combo1->addItem(year);
+    }
+    Text1->setVisible(!updateMode());
+    Combo4->setVisible(updateMode());
+}
+
+void NOM_DET::Combo2_GotFocus()
+{
+    if (updateMode())
+        fillStoredColumnValues(Combo2, QStringLiteral("Performa21A"), QStringLiteral("dnm"),
+                               {QStringLiteral("yr")}, {Combo1->text()});
+    else
+        fillDistricts(Combo2);
+}
+
+void NOM_DET::Combo3_GotFocus()
+{
+    if (updateMode())
+        fillStoredColumnValues(Combo3, QStringLiteral("Performa21A"), QStringLiteral("tnm"),
+                               {QStringLiteral("yr"), QStringLiteral("dnm")},
+                               {Combo1->text(), Combo2->text()});
+    else
+        refillBlocks(Combo3, Combo2);
+}
+
+// Every row of the place, so a name stored twice shows twice.
+void NOM_DET::Combo4_GotFocus()
+{
+    if (!updateMode())
+        return;
+    fillStoredColumnValues(Combo4, QStringLiteral("Performa21A"), QStringLiteral("gnm_nir"),
+                           {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm")},
+                           {Combo1->text(), Combo2->text(), Combo3->text()}, false);
+}
+
+// Each time: edits made since the last load are replaced by the stored row.
+void NOM_DET::Text3_GotFocus()
+{
+    if (!updateMode())
+        return;
+    QVariantList row;
+    try {
+        row = storedReturn(performa21ATable(),
+                           {Combo4->text(), Combo1->text(), Combo2->text(), Combo3->text()});
+    } catch (const db::Error &) {
+    }
+    Text1->setText(Combo4->text());
+    if (row.isEmpty())
+        return;
+    Text3->setText(row.at(7).toString());
+    Text4->setText(row.at(8).isNull() ? QString() : db::numText(row.at(8).toDouble()));
+    Text2->setText(row.at(9).toString());
+}
+
+void NOM_DET::Command6_Click()
+{
+    // The update replaces the rows of the name chosen in Combo4, and stores that name.
+    if (updateMode())
+        Text1->setText(Combo4->text());
+    const UnopposedRow row{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
+                           Text3->text(),  Text4->text(),  Text2->text()};
+    saveReturn([&] { storeUnopposed(row, updateMode()); },
+               updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
+}
+
+} // namespace returns_1_3

@@ -1,0 +1,73 @@
+// The return 2(1)-A window: posts and places filled unopposed, block by block. One row of
+// Performa21A per year, district, block and unopposed gram panchayats, numbered three ways: the
+// row number and the running numbers of the unopposed list (s1) and of the women's list (s2).
+#pragma once
+
+#include "returnform.h"
+#include "returnrules.h"
+
+namespace returns_1_3 {
+
+// The table, named by its logical key (unopposed gram panchayats, year, district, block).
+ReturnTable performa21ATable();
+
+// The three numbers of a row.
+struct UnopposedNumbers
+{
+    int sno = 0;
+    int s1 = 0;
+    int s2 = 0;
+};
+
+// The numbers of a new row: the count of rows plus one, and the largest s1 and s2 plus one
+// (1 in an empty table); all three run over the whole table.
+UnopposedNumbers nextUnopposedNumbers();
+
+// The number of candidates who received no vote as stored: a plain number (blanks around it
+// allowed). Anything else, an empty box too, is refused with a db::Error that says so.
+QVariant noVoteValue(const QString &text);
+
+// One row as the window stores it.
+struct UnopposedRow
+{
+    QString yr, dnm, tnm, gnm_nir, gnm_lad, no_vot, rem;
+};
+
+// Stores a row with new numbers; with replace, the rows of its key are deleted and the first of
+// them (lowest sno) gives its three numbers to the new row, which gets new numbers when there is
+// none. One transaction: a refused row leaves the stored rows as they were. Gives the numbers
+// stored; throws db::Error.
+UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace);
+
+class NOM_DET : public ReturnForm
+{
+    Q_OBJECT
+public:
+    NOM_DET();
+
+    void Form_Load() override;
+    void Combo2_GotFocus(); // districts
+    void Combo3_GotFocus(); // blocks
+    void Combo4_GotFocus(); // update mode: the unopposed gram panchayats of the place
+    void Text3_GotFocus();  // update mode: loads the stored row
+    void Command6_Click();  // save
+
+    forms::Frame *Frame1;
+    forms::Label *Label14; // year
+    forms::ComboBox *Combo1;
+    forms::Label *Label2; // district
+    forms::ComboBox *Combo2;
+    forms::Label *Label16; // block
+    forms::ComboBox *Combo3;
+    forms::Label *Label1;    // unopposed gram panchayats
+    forms::TextBox *Text1;   // entry mode
+    forms::ComboBox *Combo4; // update mode
+    forms::Label *Label5;    // gram panchayats with women post-holders only
+    forms::TextBox *Text3;
+    forms::Label *Label3; // candidates who received no vote
+    forms::TextBox *Text4;
+    forms::Label *Label4; // remarks
+    forms::TextBox *Text2;
+};
+
+} // namespace returns_1_3

@@ -1,0 +1,211 @@
+#include "performa34.h"
+
+#include "db.h"
+#include "filters.h"
+#include "globals.h"
+#include "registry.h"
+
+namespace returns_1_3 {
+
+namespace {
+const QString kTable = QStringLiteral("Performa34");
+const QString kConstituency = QStringLiteral("izk0fu0{ks0 dh la[;k");
+} // namespace
+
+ReturnTable performa34Table()
+{
+    return {kTable,
+            {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm"),
+             QStringLiteral("can_nm")},
+            12};
+}
+
+ReturnTable performa34LoadedRow()
+{
+    ReturnTable t = performa34Table();
+    t.keyColumns << QStringLiteral("sno");
+    return t;
+}
+
+Performa34::Performa34() : ReturnForm(QStringLiteral("Performa34"))
+{
+    setWindowTitle(QStringLiteral("Performa-3(4)"));
+    fmMain->setGeometry(0, 0, 1000, 560);
+    Command6->setGeometry(620, 504, 110, 40);
+    Command2->setGeometry(740, 504, 110, 40);
+    Command1->setGeometry(860, 504, 110, 40);
+
+    auto frame = [&](const char *name, const QString &caption, int y, int height) {
+        auto *f = new forms::Frame(fmMain, QString::fromLatin1(name), caption);
+        f->setKrutiFont(true);
+        f->setGeometry(10, y, 980, height);
+        return f;
+    };
+    auto textBox = [&](QWidget *parent, const char *name) {
+        auto *t = new forms::TextBox(parent, QString::fromLatin1(name));
+        t->setKrutiFont(true);
+        return t;
+    };
+
+    Frame3 = frame("Frame3", QStringLiteral(" in o lhV dk fooj.k "), 10, 120);
+    Label17 = label(Frame3, QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
+    Label17->setGeometry(10, 30, 150, 34);
+    Combo1 = choiceBox(Frame3, QStringLiteral("Combo1"));
+    Combo1->setGeometry(170, 30, 290, 34);
+    Label14 = label(Frame3, QStringLiteral("Label14"), QStringLiteral("ftyk"));
+    Label14->setGeometry(500, 30, 170, 34);
+    Combo2 = choiceBox(Frame3, QStringLiteral("Combo2"));
+    Combo2->setGeometry(680, 30, 290, 34);
+    Label16 = label(Frame3, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"));
+    Label16->setGeometry(10, 75, 150, 34);
+    Combo3 = choiceBox(Frame3, QStringLiteral("Combo3"));
+    Combo3->setGeometry(170, 75, 290, 34);
+    Label1 = label(Frame3, QStringLiteral("Label1"), QStringLiteral("mEehnokj dk uke"));
+    Label1->setGeometry(500, 75, 170, 34);
+    Text1 = textBox(Frame3, "Text1");
+    Text1->setGeometry(680, 75, 290, 34);
+    Combo4 = choiceBox(Frame3, QStringLiteral("Combo4"));
+    Combo4->setGeometry(680, 75, 290, 34);
+
+    // The three post frames: a post name and its constituency number each.
+    auto postFrame = [&](const char *name, const QString &caption, int y, const char *postLabel,
+                         const char *postBox, const char *noLabel, const char *noBox) {
+        forms::Frame *f = frame(name, caption, y, 80);
+        forms::Label *l1 = label(f, QString::fromLatin1(postLabel), QStringLiteral("inuke"));
+        l1->setGeometry(10, 30, 150, 34);
+        forms::TextBox *t1 = textBox(f, postBox);
+        t1->setGeometry(170, 30, 290, 34);
+        forms::Label *l2 = label(f, QString::fromLatin1(noLabel), kConstituency);
+        l2->setGeometry(500, 30, 230, 34);
+        forms::TextBox *t2 = textBox(f, noBox);
+        t2->setGeometry(740, 30, 230, 34);
+        return std::tuple{f, l1, t1, l2, t2};
+    };
+    std::tie(Frame4, Label3, Text2, Label4, Text3) =
+        postFrame("Frame4", QStringLiteral(" ,d ls vf/kd in@LFkku ds fuokZpuds laca/k esa "), 140,
+                  "Label3", "Text2", "Label4", "Text3");
+    std::tie(Frame2, Label5, Text4, Label2, Text5) =
+        postFrame("Frame2", QStringLiteral(" fot;h ?kksf\"kr in@LFkku dk uke o izk0fu0{ks0 la[;k "),
+                  230, "Label5", "Text4", "Label2", "Text5");
+    std::tie(Frame5, Label7, Text6, Label6, Text7) = postFrame(
+        "Frame5", QStringLiteral(" R;kxi\u00ABk nsus okys in@LFkku dk uke o izk0fu0{ks0 la[;k "),
+        320, "Label7", "Text6", "Label6", "Text7");
+    Frame6 = frame("Frame6", QStringLiteral(" vH;qfDr "), 410, 80);
+    Text8 = textBox(Frame6, "Text8");
+    Text8->setGeometry(10, 30, 960, 34);
+
+    QWidget *order[] = {Combo1, Combo2, Combo3, Text1, Combo4,   Text2,    Text3,   Text4,
+                        Text5,  Text6,  Text7,  Text8, Command6, Command2, Command1};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    on(Combo2, &forms::ComboBox::GotFocus, &Performa34::Combo2_GotFocus);
+    on(Combo3, &forms::ComboBox::GotFocus, &Performa34::Combo3_GotFocus);
+    on(Combo4, &forms::ComboBox::GotFocus, &Performa34::Combo4_GotFocus);
+    on(Text2, &forms::TextBox::GotFocus, &Performa34::Text2_GotFocus);
+    on(Text8, &forms::TextBox::LostFocus, &Performa34::Text8_LostFocus);
+    on(Command6, &forms::CommandButton::Click, &Performa34::Command6_Click);
+    on(Command2, &forms::CommandButton::Click, &Performa34::Command2_Click);
+}
+
+void Performa34::Form_Load()
+{
+    fixVariant();
+    forms::guard([] { shell::connect(); });
+    Combo1->clear();
+    if (updateMode()) {
+        fillStoredColumnValues(Combo1, kTable, QStringLiteral("yr"));
+    } else {
+        fillYears(Combo1);
+        fillDistricts(Combo2);
+    }
+    Text1->setVisible(!updateMode());
+    Combo4->setVisible(updateMode());
+}
+
+void Performa34::Form_Activate()
+{
+    if (updateMode())
+        Combo1->setFocus();
+}
+
+void Performa34::Combo2_GotFocus()
+{
+    if (updateMode())
+        fillStoredColumnValues(Combo2, kTable, QStringLiteral("dnm"), {QStringLiteral("yr")},
+                               {Combo1->text()});
+}
+
+void Performa34::Combo3_GotFocus()
+{
+    if (updateMode())
+        fillStoredColumnValues(Combo3, kTable, QStringLiteral("tnm"),
+                               {QStringLiteral("yr"), QStringLiteral("dnm")},
+                               {Combo1->text(), Combo2->text()});
+    else
+        refillBlocks(Combo3, Combo2);
+}
+
+void Performa34::Combo4_GotFocus()
+{
+    if (updateMode())
+        fillStoredColumnValues(Combo4, kTable, QStringLiteral("can_nm"),
+                               {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm")},
+                               {Combo1->text(), Combo2->text(), Combo3->text()});
+}
+
+QVariantList Performa34::placeKey() const
+{
+    return {Combo1->text(), Combo2->text(), Combo3->text(), Combo4->text()};
+}
+
+// Each time the first post box gets the focus: the candidate's first row (lowest sno).
+void Performa34::Text2_GotFocus()
+{
+    if (!updateMode())
+        return;
+    Text1->setText(Combo4->text());
+    QVariantList row;
+    try {
+        row = storedReturn(performa34Table(), placeKey());
+    } catch (const db::Error &) {
+        return;
+    }
+    if (row.isEmpty())
+        return;
+    loaded_sno = row.at(0).toInt();
+    m_loadedKey = placeKey();
+    forms::TextBox *boxes[] = {Text2, Text3, Text4, Text5, Text6, Text7, Text8};
+    for (int i = 0; i < 7; ++i)
+        boxes[i]->setText(row.at(5 + i).toString());
+}
+
+void Performa34::Text8_LostFocus()
+{
+    Text8->setText(shell::openingQuotes(Text8->text()));
+}
+
+// The window is not reset: the boxes and the loaded number stay for the next save.
+void Performa34::Command6_Click()
+{
+    // An update stores the candidate chosen in Combo4, and replaces only the row loaded for
+    // that candidate and place; without one it stores the screen as a new row.
+    if (updateMode())
+        Text1->setText(Combo4->text());
+    const bool replace = updateMode() && !m_loadedKey.isEmpty() && m_loadedKey == placeKey();
+    QVariantList key = placeKey();
+    key << loaded_sno;
+    const QVariantList values{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
+                              Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
+                              Text6->text(),  Text7->text(),  Text8->text()};
+    saveReturn([&] { storeReturn(performa34LoadedRow(), key, values, replace); },
+               updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
+}
+
+// The print window of the return; this window stays open as it is.
+void Performa34::Command2_Click()
+{
+    shell::showWindow(QStringLiteral("Per34_rep"));
+}
+
+} // namespace returns_1_3

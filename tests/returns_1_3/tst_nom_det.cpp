@@ -1,0 +1,254 @@
+// Return 2(1)-A: the three numbers of a row and the replace that keeps them, the no-vote count,
+// and the window driven through its entry and update menu items.
+#include "backdrop.h"
+#include "db.h"
+#include "globals.h"
+#include "guitestbase.h"
+#include "nom_det.h"
+#include "registerall.h"
+
+using namespace returns_1_3;
+
+namespace {
+
+const QString kAgra = QStringLiteral("vkxjk");
+const QString kBlock = QStringLiteral("cjkSyh");
+
+UnopposedRow place(const QString &name, const QString &women = QStringLiteral("x"),
+                   const QString &noVote = QStringLiteral("0"))
+{
+    return {QStringLiteral("2006"), kAgra, kBlock, name, women, noVote, QStringLiteral("r")};
+}
+
+// Every stored row: sno, yr, dnm, tnm, s1, gnm_nir, s2, gnm_lad, no_vot, rem.
+QList<QStringList> storedRows()
+{
+    QList<QStringList> out;
+    db::Statement s(QStringLiteral("SELECT * FROM Performa21A ORDER BY rowid"));
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QStringList r;
+        for (int c = 0; c < 10; ++c)
+            r << (c == 8 ? db::numText(s.number(c)) : s.text(c));
+        out << r;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestNomDet : public GuiTestBase
+{
+    Q_OBJECT
+
+    NOM_DET *open(const QString &item)
+    {
+        triggerAction(item);
+        auto *w = static_cast<NOM_DET *>(window(QStringLiteral("NOM_DET")));
+        if (w)
+            activate();
+        return w;
+    }
+    static void type(forms::TextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->setText(QString());
+        QTest::keyClicks(box->editor(), text);
+    }
+    // Gives the box the focus (its list fills) and picks the item.
+    static void pick(forms::ComboBox *box, const QString &text)
+    {
+        box->setFocus();
+        const int i = box->findData(text, Qt::UserRole);
+        QVERIFY2(i >= 0, qPrintable(text));
+        box->setListIndex(i);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk')"));
+        db::execute(QStringLiteral("INSERT INTO Tah VALUES (3, 5, 'cjkSyh'), (4, 5, 'cksn')"));
+    }
+    void cleanup() { GuiTestBase::cleanup(); }
+
+    // A new row takes the count plus one and the next s1 and s2 of the whole table.
+    void newRowNumbers()
+    {
+        QCOMPARE(storeUnopposed(place("a"), false).s1, 1);
+        QCOMPARE(storedRows()[0].mid(0, 7),
+                 (QStringList{"1", "2006", kAgra, kBlock, "1", "a", "1"}));
+        db::execute(QStringLiteral("DELETE FROM Performa21A"));
+        db::execute(QStringLiteral(
+            "INSERT INTO Performa21A VALUES (1,'2005','d','t',9,'p',1,'',0,''),"
+            "(2,'2005','d','t',3,'q',7,'',0,''),(3,'2005','d','t',1,'r',2,'',0,''),"
+            "(4,'2005','d','t',2,'s',3,'',0,''),(5,'2005','d','t',4,'u',4,'',0,'')"));
+        const UnopposedNumbers n = storeUnopposed(place(QString()), false);
+        QCOMPARE((QList<int>{n.sno, n.s1, n.s2}), (QList<int>{6, 10, 8}));
+    }
+
+    // An update keeps the numbers of the key's first row and replaces every row of the key; a
+    // key with no row gets new numbers.
+    void replaceKeepsTheNumbers()
+    {
+        storeUnopposed(place("a"), false);
+        storeUnopposed(place("b"), false);
+        storeUnopposed(place("a", "second"), false);
+        const UnopposedNumbers n = storeUnopposed(place("a", "new", "4"), true);
+        QCOMPARE((QList<int>{n.sno, n.s1, n.s2}), (QList<int>{1, 1, 1}));
+        QList<QStringList> rows = storedRows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1],
+                 (QStringList{"1", "2006", kAgra, kBlock, "1", "a", "1", "new", "4", "r"}));
+        const UnopposedNumbers fresh = storeUnopposed(place("c"), true);
+        QCOMPARE((QList<int>{fresh.sno, fresh.s1, fresh.s2}), (QList<int>{3, 3, 3}));
+    }
+
+    // The no-vote count must be a number: anything else is refused and an update then keeps the
+    // stored row as it was.
+    void noVoteCount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // "" when refused
+        QTest::newRow("number") << "12"
+                                << "12";
+        QTest::newRow("blanks around") << " 3 "
+                                       << "3";
+        QTest::newRow("fraction") << "2.5"
+                                  << "2.5";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("letters") << "4ab"
+                                 << "";
+        QTest::newRow("blank inside") << "1 2"
+                                      << "";
+    }
+    void noVoteCount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        storeUnopposed(place("a", "old", "7"), false);
+        if (stored.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(db::Error, storeUnopposed(place("a", "new", typed), true));
+            QCOMPARE(storedRows().size(), 1);
+            QCOMPARE(storedRows()[0][7], QStringLiteral("old"));
+        } else {
+            storeUnopposed(place("a", "new", typed), true);
+            QCOMPARE(storedRows().size(), 1);
+            QCOMPARE(storedRows()[0][8], stored);
+        }
+    }
+
+    // Entry: the six years with none shown, the districts and the district's blocks as their
+    // boxes get the focus, apostrophes of the text boxes turned into U+201C; the save says
+    // "Record Saved" and keeps the boxes.
+    void entrySave()
+    {
+        NOM_DET *w = open(QStringLiteral("mp21a"));
+        QVERIFY(w);
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Member Details"));
+        QCOMPARE(w->Combo1->listCount(), 6);
+        QCOMPARE(w->Combo1->text(), QString());
+        QVERIFY(w->Text1->isVisible() && !w->Combo4->isVisible());
+        pick(w->Combo1, QStringLiteral("2007"));
+        pick(w->Combo2, kAgra);
+        QCOMPARE(w->Combo2->listCount(), 2);
+        pick(w->Combo3, QStringLiteral("cksn"));
+        QCOMPARE(w->Combo3->listCount(), 2);
+        type(w->Text1, QStringLiteral("d'k"));
+        type(w->Text3, QStringLiteral("e'"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("d\u201Ck")); // the name stays on entering Text3
+        type(w->Text4, QStringLiteral("2"));
+        type(w->Text2, QStringLiteral("'"));
+        w->Command6->setFocus();
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        QCOMPARE(storedRows(), (QList<QStringList>{{"1", "2007", kAgra, "cksn", "1", "d\u201Ck",
+                                                    "1", "e\u201C", "2", "\u201C"}}));
+        QCOMPARE(w->Text1->text(), QStringLiteral("d\u201Ck"));
+        QCOMPARE(w->Combo3->text(), QStringLiteral("cksn"));
+    }
+
+    // Update: the lists come from the table; entering Text3 loads the row (again each time);
+    // the save replaces it under its numbers and says "Record Update"; the backdrop stays.
+    void updateReplacesTheRow()
+    {
+        storeUnopposed(place("a", "wa", "1"), false);
+        storeUnopposed({"2008", QStringLiteral("eFkqjk"), "t", "z", "", "0", ""}, false);
+        storeUnopposed(place("b", "wb", "2"), false);
+        NOM_DET *w = open(QStringLiteral("mpu21a"));
+        QVERIFY(w && w->updateMode());
+        QVERIFY(shell::first_visible());
+        QVERIFY(!w->Text1->isVisible() && w->Combo4->isVisible());
+        QCOMPARE(w->Combo1->listCount(), 2);
+        pick(w->Combo1, QStringLiteral("2006"));
+        pick(w->Combo2, kAgra);
+        QCOMPARE(w->Combo2->listCount(), 1);
+        pick(w->Combo3, kBlock);
+        pick(w->Combo4, QStringLiteral("b"));
+        QCOMPARE(w->Combo4->listCount(), 2);
+        w->Text3->setFocus();
+        QCOMPARE(w->Text3->text(), QStringLiteral("wb"));
+        QCOMPARE(w->Text4->text(), QStringLiteral("2"));
+        type(w->Text3, QStringLiteral("edited"));
+        w->Text4->setFocus();
+        w->Text3->setFocus(); // loads again
+        QCOMPARE(w->Text3->text(), QStringLiteral("wb"));
+        type(w->Text4, QStringLiteral("9"));
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
+        const QList<QStringList> rows = storedRows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[2], (QStringList{"3", "2006", kAgra, kBlock, "3", "b", "3", "wb", "9", "r"}));
+
+        // A refused update says why and keeps the stored row.
+        type(w->Text4, QString());
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY(forms::shownTexts()[0].startsWith(QStringLiteral("Record not saved: ")));
+        QCOMPARE(storedRows(), rows);
+    }
+
+    // An update saved before Text3 was entered stores the name chosen in Combo4, not an empty
+    // or earlier name, so the replaced row keeps its name.
+    void updateWithoutLoadKeepsTheName()
+    {
+        storeUnopposed(place("a", "wa", "1"), false);
+        NOM_DET *w = open(QStringLiteral("mpu21a"));
+        QVERIFY(w);
+        pick(w->Combo1, QStringLiteral("2006"));
+        pick(w->Combo2, kAgra);
+        pick(w->Combo3, kBlock);
+        pick(w->Combo4, QStringLiteral("a"));
+        type(w->Text4, QStringLiteral("5"));
+        w->Command6->click();
+        const QList<QStringList> rows = storedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].mid(4, 5), (QStringList{"1", "a", "1", "", "5"}));
+    }
+
+    // The entry item sets no mode: after an update item the window opens in update mode; the
+    // close button shows the backdrop.
+    void entryItemAfterUpdate()
+    {
+        NOM_DET *w = open(QStringLiteral("mpu21a"));
+        QVERIFY(w);
+        w->Command1->click();
+        QVERIFY(!window(QStringLiteral("NOM_DET")));
+        QVERIFY(shell::first_visible());
+        w = open(QStringLiteral("mp21a"));
+        QVERIFY(w && w->updateMode());
+    }
+};
+
+QTEST_MAIN(TestNomDet)
+#include "tst_nom_det.moc"
