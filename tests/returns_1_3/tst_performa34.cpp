@@ -1,0 +1,232 @@
+// Return 3(4) driven through its menu items: entry saves numbered by count, the update lists
+// from the table, the row load and the replace of the loaded row only, the remarks filter, and
+// the report button.
+#include "backdrop.h"
+#include "db.h"
+#include "globals.h"
+#include "guitestbase.h"
+#include "performa34.h"
+#include "registerall.h"
+#include "registry.h"
+
+using returns_1_3::Performa34;
+
+namespace {
+
+const QString kAgra = QStringLiteral("vkxjk");
+const QString kBlock = QStringLiteral("cjkSyh");
+
+// Every stored row, all twelve columns as text.
+QList<QStringList> storedRows()
+{
+    QList<QStringList> out;
+    db::Statement s(QStringLiteral("SELECT * FROM Performa34 ORDER BY rowid"));
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QStringList r;
+        for (int c = 0; c < 12; ++c)
+            r << s.text(c);
+        out << r;
+    }
+    return out;
+}
+
+void insertRow(int sno, const QString &name, const QString &post, const QString &yr = "2006")
+{
+    db::execute(
+        QStringLiteral("INSERT INTO Performa34 VALUES (?,?,?,?,?,?,'1','w','2','g','3','r')"),
+        {sno, yr, kAgra, kBlock, name, post});
+}
+
+} // namespace
+
+class TestPerforma34 : public GuiTestBase
+{
+    Q_OBJECT
+
+    Performa34 *open(const QString &item)
+    {
+        triggerAction(item);
+        auto *w = static_cast<Performa34 *>(window(QStringLiteral("Performa34")));
+        if (w)
+            activate();
+        return w;
+    }
+    static void type(forms::TextBox *box, const QString &text)
+    {
+        box->setFocus();
+        box->setText(QString());
+        QTest::keyClicks(box->editor(), text);
+    }
+    static void pick(forms::ComboBox *box, const QString &text)
+    {
+        box->setFocus();
+        const int i = box->findData(text, Qt::UserRole);
+        QVERIFY2(i >= 0, qPrintable(text));
+        box->setListIndex(i);
+    }
+    // Update mode: year, district, block and candidate, then into the first post box.
+    static void load(Performa34 *w, const QString &name, const QString &yr = "2006")
+    {
+        pick(w->Combo1, yr);
+        pick(w->Combo2, kAgra);
+        pick(w->Combo3, kBlock);
+        pick(w->Combo4, name);
+        w->Text2->setFocus();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk')"));
+        db::execute(QStringLiteral("INSERT INTO Tah VALUES (3, 5, 'cjkSyh'), (4, 5, 'cksn')"));
+    }
+    void cleanup() { GuiTestBase::cleanup(); }
+
+    // Entry: "2005" shown, districts from the load, blocks of the district; remarks lose their
+    // apostrophes, a post name keeps its own (a letter); each save adds a row numbered by count
+    // and the window keeps its boxes.
+    void entrySaves()
+    {
+        Performa34 *w = open(QStringLiteral("mnp34"));
+        QVERIFY(w && !w->updateMode());
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Performa-3(4)"));
+        QCOMPARE(w->Combo1->listCount(), 6);
+        QCOMPARE(w->Combo1->text(), QStringLiteral("2005"));
+        QCOMPARE(w->Combo2->listCount(), 2);
+        QVERIFY(w->Text1->isVisible() && !w->Combo4->isVisible());
+        pick(w->Combo2, kAgra);
+        pick(w->Combo3, kBlock);
+        QCOMPARE(w->Combo3->listCount(), 2);
+        type(w->Text1, QStringLiteral("jke"));
+        const QStringList posts{"iz/kku", "1", "lnL;", "2", "c'kh", "3"};
+        forms::TextBox *boxes[] = {w->Text2, w->Text3, w->Text4, w->Text5, w->Text6, w->Text7};
+        for (int i = 0; i < 6; ++i)
+            type(boxes[i], posts[i]);
+        QCOMPARE(w->Text1->text(), QStringLiteral("jke"));
+        type(w->Text8, QStringLiteral("a'b'"));
+        w->Command6->setFocus();
+        QCOMPARE(w->Text8->text(), QStringLiteral("a\u201Cb\u201C"));
+        forms::clearShownMessages();
+        w->Command6->click();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), (QStringList{"Record Saved", "Record Saved"}));
+        const QStringList row =
+            QStringList{"1", "2005", kAgra, kBlock, "jke"} + posts + QStringList{"a\u201Cb\u201C"};
+        QStringList second = row;
+        second[0] = "2";
+        QCOMPARE(storedRows(), (QList<QStringList>{row, second}));
+        QCOMPARE(w->Text6->text(), QStringLiteral("c'kh"));
+    }
+
+    // Update: years, districts, blocks and candidates (each once) from the table; entering the
+    // first post box loads the candidate's first row; the save deletes only the loaded row and
+    // stores the screen numbered by count (10 rows: the update is 11, the next entry too).
+    void updateReplacesTheLoadedRow()
+    {
+        for (int i = 1; i <= 8; ++i)
+            insertRow(i, QStringLiteral("c%1").arg(i), QStringLiteral("p%1").arg(i));
+        insertRow(9, QStringLiteral("c4"), QStringLiteral("later")); // a second row of c4
+        insertRow(10, QStringLiteral("x"), QStringLiteral("p"), QStringLiteral("2009"));
+        Performa34 *w = open(QStringLiteral("mup34"));
+        QVERIFY(w && w->updateMode());
+        QVERIFY(!shell::first_visible());
+        QVERIFY(!w->Text1->isVisible() && w->Combo4->isVisible());
+        QCOMPARE(w->Combo1->listCount(), 2);
+        load(w, QStringLiteral("c4"));
+        QCOMPARE(w->Combo4->listCount(), 8);
+        QCOMPARE(w->loadedSno(), 4);
+        QCOMPARE(w->Text2->text(), QStringLiteral("p4"));
+        QCOMPARE(w->Text8->text(), QStringLiteral("r"));
+        type(w->Text2, QStringLiteral("new"));
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
+        QList<QStringList> rows = storedRows();
+        QCOMPARE(rows.size(), 10);
+        QVERIFY(std::none_of(rows.begin(), rows.end(),
+                             [](const QStringList &r) { return r[5] == QLatin1String("p4"); }));
+        QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "new"}));
+        QCOMPARE(rows[7][5], QStringLiteral("later")); // the other row of c4 stays
+
+        // The same screen saved again: nothing left to delete, a second row numbered 11 too.
+        w->Command6->click();
+        rows = storedRows();
+        QCOMPARE(rows.size(), 11);
+        QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "new"}));
+    }
+
+    // An update saved before a row was loaded for the chosen candidate deletes nothing and
+    // stores the chosen candidate's name; a row loaded for another candidate is not touched,
+    // even when its number is shared.
+    void updateWithoutLoadDeletesNothing()
+    {
+        insertRow(1, QStringLiteral("a"), QStringLiteral("pa"));
+        insertRow(1, QStringLiteral("b"), QStringLiteral("pb")); // numbers repeat
+        Performa34 *w = open(QStringLiteral("mup34"));
+        QVERIFY(w);
+        pick(w->Combo1, QStringLiteral("2006"));
+        pick(w->Combo2, kAgra);
+        pick(w->Combo3, kBlock);
+        pick(w->Combo4, QStringLiteral("b"));
+        w->Command6->click();
+        QList<QStringList> rows = storedRows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[2].mid(0, 5), (QStringList{"3", "2006", kAgra, kBlock, "b"}));
+
+        load(w, QStringLiteral("a"));
+        QCOMPARE(w->loadedSno(), 1);
+        pick(w->Combo4, QStringLiteral("b"));
+        w->Command6->click();
+        rows = storedRows();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[1][5], QStringLiteral("pb"));
+        QCOMPARE(rows[3][4], QStringLiteral("b"));
+    }
+
+    // A refused update says why and keeps the stored row.
+    void refusedUpdateKeepsTheRow()
+    {
+        insertRow(1, QStringLiteral("a"), QStringLiteral("pa"));
+        db::execute(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Performa34 "
+                           "WHEN NEW.rem = 'no' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        Performa34 *w = open(QStringLiteral("mup34"));
+        QVERIFY(w);
+        load(w, QStringLiteral("a"));
+        type(w->Text8, QStringLiteral("no"));
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY(forms::shownTexts()[0].contains(QStringLiteral("disk full")));
+        QCOMPARE(storedRows().size(), 1);
+        QCOMPARE(storedRows()[0][5], QStringLiteral("pa"));
+    }
+
+    // The report button shows the print window and leaves this window open as it is; in
+    // update mode coming back to the window puts the focus on the year box.
+    void reportAndActivate()
+    {
+        insertRow(1, QStringLiteral("a"), QStringLiteral("pa"));
+        Performa34 *w = open(QStringLiteral("mup34"));
+        QVERIFY(w);
+        load(w, QStringLiteral("a"));
+        QTRY_VERIFY(w->Text2->hasFocus());
+        w->Command2->click();
+        QVERIFY(window(QStringLiteral("Per34_rep")));
+        QVERIFY(window(QStringLiteral("Performa34")));
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->Text2->text(), QStringLiteral("pa"));
+        shell::showWindow(QStringLiteral("Performa34"));
+        QTRY_VERIFY(w->Combo1->hasFocus());
+    }
+};
+
+QTEST_MAIN(TestPerforma34)
+#include "tst_performa34.moc"
