@@ -93,8 +93,7 @@ QString totalText(const QStringList &terms)
 namespace returns_1_3 {
 
 QStringList storedColumnValues(const QString &table, const QString &column,
-                               const QStringList &where, const QVariantList &values,
-                               bool distinct)
+                               const QStringList &where, const QVariantList &values, bool distinct)
 {
     QString sql = QStringLiteral("SELECT ") + (distinct ? QStringLiteral("DISTINCT ") : QString()) +
                   column + QStringLiteral(" FROM ") + table;
