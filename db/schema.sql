@@ -484,3 +484,25 @@ CREATE TABLE IF NOT EXISTS PER11 (
     yr VARCHAR(10) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS PER11_key ON PER11 (yr, dnm, tnm, snm);
+
+-- Return 4(1), the disposal of complaints: one row per year, district, block and body kind
+-- (city 'N' three-tier panchayat, 'Y' urban local body). sno is the count of rows + 1 at the
+-- save. The figures may carry a fraction; tot1 and tot2 are exact sums, tot3 a whole number.
+CREATE TABLE IF NOT EXISTS Performa41 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    dist_comp NUMERIC,
+    st_comp NUMERIC,
+    tot1 NUMERIC,
+    s_dist_comp NUMERIC,
+    s_st_comp NUMERIC,
+    tot2 NUMERIC,
+    r_dist_comp NUMERIC,
+    r_st_comp NUMERIC,
+    tot3 SMALLINT,
+    rem VARCHAR(255) COLLATE RTRIM,
+    city VARCHAR(1) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa41_key ON Performa41 (yr, dnm, tnm, city);
