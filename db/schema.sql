@@ -506,3 +506,18 @@ CREATE TABLE IF NOT EXISTS Performa41 (
     city VARCHAR(1) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS Performa41_key ON Performa41 (yr, dnm, tnm, city);
+
+-- Return 5, complaints that ministers influenced voters: any number of rows per year, district
+-- and body kind, one per complainant (nm_comp). sno is the count of rows + 1 at the save.
+CREATE TABLE IF NOT EXISTS Performa5 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    nm_comp VARCHAR(255) COLLATE RTRIM,
+    min_nm VARCHAR(255) COLLATE RTRIM,
+    comp VARCHAR(255) COLLATE RTRIM,
+    act VARCHAR(255) COLLATE RTRIM,
+    rem VARCHAR(255) COLLATE RTRIM,
+    city VARCHAR(1) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa5_key ON Performa5 (yr, dnm, city, nm_comp);

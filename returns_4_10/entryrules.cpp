@@ -43,6 +43,15 @@ std::optional<int> wholeTotal(double sum)
     return int(rounded);
 }
 
+void checkShortSerial(const QString &table)
+{
+    if (returns_1_3::nextSerial(table) > kMaxShortSerial)
+        throw db::Error(QStringLiteral("The table %1 is full: it holds %2 rows, the most its "
+                                       "row numbers allow.")
+                            .arg(table)
+                            .arg(kMaxShortSerial));
+}
+
 returns_1_3::ReturnTable performa41Table()
 {
     return {QStringLiteral("Performa41"),

@@ -23,6 +23,11 @@ QString cityFlagFor(const QString &kindText, const QString &current);
 // no value outside -32,768 to 32,767.
 std::optional<int> wholeTotal(double sum);
 
+// The returns that hold their row number as a 16-bit number take at most 32,767 rows: throws
+// db::Error with a message for the user when the table's next number would pass that.
+inline constexpr int kMaxShortSerial = 32767;
+void checkShortSerial(const QString &table);
+
 // Return 4(1): the table and its key (year, district, block, body kind).
 returns_1_3::ReturnTable performa41Table();
 

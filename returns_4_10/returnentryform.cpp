@@ -2,6 +2,7 @@
 
 #include "backdrop.h"
 #include "db.h"
+#include "entryrules.h"
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"
@@ -81,6 +82,8 @@ void ReturnEntryForm::Command6_Click()
 {
     try {
         const QVariantList values = rowValues();
+        if (shortSerial())
+            checkShortSerial(m_table.name);
         returns_1_3::storeReturn(m_table, keyValues(), values, m_update);
     } catch (const db::Error &e) {
         forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());

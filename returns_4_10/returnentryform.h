@@ -48,6 +48,8 @@ protected:
     // The print choice window of the return and the pcode it reads.
     virtual QString reportWindow() const = 0;
     virtual QString reportCode() const = 0;
+    // Does the return hold its row number as a 16-bit number? (then at most 32,767 rows)
+    virtual bool shortSerial() const { return false; }
 
     const returns_1_3::ReturnTable &table() const { return m_table; }
 
