@@ -21,15 +21,15 @@ Performa41::Performa41() : ReturnEntryForm(QStringLiteral("Performa41"), perform
     Combo3 = choiceBox(choices, QStringLiteral("Combo3"));
     Combo4 = choiceBox(choices, QStringLiteral("Combo4"));
     label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 14, 120, 34);
-    Combo1->setGeometry(140, 14, 280, 34);
-    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(450, 14, 120, 34);
-    Combo2->setGeometry(580, 14, 280, 34);
+    Combo1->setGeometry(140, 14, 240, 34);
+    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(400, 14, 250, 34);
+    Combo2->setGeometry(660, 14, 200, 34);
     label(choices, QStringLiteral("Label3"), QStringLiteral("fodkl[k.M+"))
         ->setGeometry(10, 60, 120, 34);
-    Combo3->setGeometry(140, 60, 280, 34);
+    Combo3->setGeometry(140, 60, 240, 34);
     label(choices, QStringLiteral("Label4"), QStringLiteral("f«kLrjh; iapk;r@ukxj fudk;"))
-        ->setGeometry(430, 60, 150, 34);
-    Combo4->setGeometry(580, 60, 280, 34);
+        ->setGeometry(400, 60, 250, 34);
+    Combo4->setGeometry(660, 60, 200, 34);
 
     // Figures: received, disposed of, pending; the district-level box first in each pair.
     auto figureRow = [this](QWidget *frame, const QString &labelName, const QString &caption,

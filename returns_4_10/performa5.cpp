@@ -51,6 +51,7 @@ Performa5::Performa5() : ReturnEntryForm(QStringLiteral("Performa5"), performa5T
             label(details, QStringLiteral("Label%1").arg(i + 4), QString::fromUtf8(captions[i]));
         l->setGeometry(10, y, 330, 70);
         l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         *boxes[i] = new forms::TextBox(details, QStringLiteral("Text%1").arg(i + 1));
         (*boxes[i])->setKrutiFont(true);
         (*boxes[i])->setGeometry(350, y, 510, 34);
