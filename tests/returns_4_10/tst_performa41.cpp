@@ -123,6 +123,10 @@ private slots:
         choose(w->Combo2, kMathura);
         w->Combo3->setFocus();
         QCOMPARE(items(w->Combo3), QStringList{QStringLiteral("dks'k")});
+        // No district picked: no blocks (not those of the district looked up before).
+        w->Combo2->setFocus();
+        w->Combo3->setFocus();
+        QCOMPARE(w->Combo3->listCount(), 0);
 
         storeRow(1, "2005", kAgra, kBlock, "N", 1);
         chooseKey(w, "2007", kAgra, kBlock, kUrban);
