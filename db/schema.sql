@@ -490,6 +490,11 @@ CREATE INDEX IF NOT EXISTS PER11_key ON PER11 (yr, dnm, tnm, snm);
 -- running numbers of the unopposed and the women's lists, each over the whole table. An update
 -- keeps the row's three numbers. The printed return reads a year and district.
 CREATE TABLE IF NOT EXISTS Performa21A (
+
+-- Return 4(1), the disposal of complaints: one row per year, district, block and body kind
+-- (city 'N' three-tier panchayat, 'Y' urban local body). sno is the count of rows + 1 at the
+-- save. The figures may carry a fraction; tot1 and tot2 are exact sums, tot3 a whole number.
+CREATE TABLE IF NOT EXISTS Performa41 (
     sno INTEGER,
     yr VARCHAR(10) COLLATE RTRIM,
     dnm VARCHAR(50) COLLATE RTRIM,
@@ -521,3 +526,32 @@ CREATE TABLE IF NOT EXISTS Performa34 (
     rem TEXT COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS Performa34_place ON Performa34 (yr, dnm, tnm, can_nm);
+
+    dist_comp NUMERIC,
+    st_comp NUMERIC,
+    tot1 NUMERIC,
+    s_dist_comp NUMERIC,
+    s_st_comp NUMERIC,
+    tot2 NUMERIC,
+    r_dist_comp NUMERIC,
+    r_st_comp NUMERIC,
+    tot3 SMALLINT,
+    rem VARCHAR(255) COLLATE RTRIM,
+    city VARCHAR(1) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa41_key ON Performa41 (yr, dnm, tnm, city);
+
+-- Return 5, complaints that ministers influenced voters: any number of rows per year, district
+-- and body kind, one per complainant (nm_comp). sno is the count of rows + 1 at the save.
+CREATE TABLE IF NOT EXISTS Performa5 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    nm_comp VARCHAR(255) COLLATE RTRIM,
+    min_nm VARCHAR(255) COLLATE RTRIM,
+    comp VARCHAR(255) COLLATE RTRIM,
+    act VARCHAR(255) COLLATE RTRIM,
+    rem VARCHAR(255) COLLATE RTRIM,
+    city VARCHAR(1) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa5_key ON Performa5 (yr, dnm, city, nm_comp);

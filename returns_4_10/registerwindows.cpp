@@ -1,0 +1,15 @@
+#include "performa41.h"
+#include "performa5.h"
+#include "registry.h"
+
+namespace returns_4_10 {
+
+// The windows of this subsystem, by the names the menu shows them under. A window keeps the
+// mode of its load: a menu item for the other mode closes it and opens it afresh.
+void registerWindows()
+{
+    shell::registerWindow(QStringLiteral("Performa41"), [] { return showEntry<Performa41>(); });
+    shell::registerWindow(QStringLiteral("Performa5"), [] { return showEntry<Performa5>(); });
+}
+
+} // namespace returns_4_10

@@ -1,0 +1,85 @@
+// The frame every entry window of returns 4(1) to 10 shares: the entry or update variant fixed
+// when the window loads, the year and district boxes with their lists, the three buttons (save,
+// report, close), close and unload showing the backdrop, the apostrophe filter of the free-text
+// boxes, and the save with its message and the reset after it.
+#pragma once
+
+#include "forms.h"
+#include "returnrules.h"
+
+#include <functional>
+
+namespace returns_4_10 {
+
+class ReturnEntryForm : public forms::Form
+{
+    Q_OBJECT
+public:
+    ReturnEntryForm(const QString &name, const returns_1_3::ReturnTable &table);
+
+    // The variant fixed by the first load: update mode (mode "up") or entry.
+    bool updateMode() const { return m_update; }
+    // Does the window serve the mode the menu has just set? (false before its load)
+    bool servesFlags() const;
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int &Cancel) override;
+    void Combo2_GotFocus(); // district list
+    void Command6_Click();  // save
+    void Command2_Click();  // report
+    void Command1_Click();  // close
+
+    forms::Frame *fmMain;
+    forms::ComboBox *Combo1;        // year
+    forms::ComboBox *Combo2;        // district
+    forms::CommandButton *Command6; // save "lso"
+    forms::CommandButton *Command2; // report "fjiksVZ"
+    forms::CommandButton *Command1; // close "Dykst"
+
+protected:
+    // The return's own part of the load: its fixed lists filled, its boxes emptied.
+    virtual void resetBoxes() = 0;
+    // The key of the row as the boxes stand (in the order of the table's key columns) and the
+    // stored columns after sno. Throws db::Error with a message for the user when the boxes
+    // cannot be stored.
+    virtual QVariantList keyValues() const = 0;
+    virtual QVariantList rowValues() const = 0;
+    // The print choice window of the return and the pcode it reads.
+    virtual QString reportWindow() const = 0;
+    virtual QString reportCode() const = 0;
+    // Does the return hold its row number as a 16-bit number? (then at most 32,767 rows)
+    virtual bool shortSerial() const { return false; }
+
+    const returns_1_3::ReturnTable &table() const { return m_table; }
+
+    // New controls in the "Kruti Dev" font.
+    forms::Label *label(QWidget *parent, const QString &name, const QString &caption);
+    forms::ComboBox *choiceBox(QWidget *parent, const QString &name);
+    // Replaces each apostrophe of the box by “ when it loses the focus.
+    void filterApostrophes(forms::TextBox *box);
+
+    // Update mode: the distinct values of column among the stored rows of the year and, when
+    // given, the district, in the order the database returns them (empty without a year).
+    QStringList storedValues(const QString &column, bool ofDistrict) const;
+    // The stored row of the key as the boxes stand, every column; empty when there is none.
+    QVariantList storedRow() const;
+    // Puts a stored field into a box as text; a Null field leaves the box as it is.
+    static void loadField(forms::TextBox *box, const QVariant &field);
+
+private:
+    returns_1_3::ReturnTable m_table;
+    bool m_fixed = false;
+    bool m_update = false;
+};
+
+// Shows the default instance of a return entry window; one open in the other mode is closed
+// first and opens afresh for the mode the menu set.
+template <typename T> forms::Form *showEntry()
+{
+    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
+        open->unload();
+    return forms::show<T>();
+}
+
+} // namespace returns_4_10

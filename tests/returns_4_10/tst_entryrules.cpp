@@ -1,0 +1,105 @@
+// The rules of the returns 4(1) to 10 entry windows: the body-kind flag, the whole-number
+// total, and the stored row of return 4(1) with its figures and totals.
+#include "db.h"
+#include "entryrules.h"
+
+#include <QTest>
+
+using namespace returns_4_10;
+
+class TestEntryRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cityFlag_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("urban") << QStringLiteral("ukxj fudk;") << "N"
+                               << "Y";
+        QTest::newRow("three-tier") << QStringLiteral("f«kLrjh; iapk;r") << "Y"
+                                    << "N";
+        QTest::newRow("nothing picked keeps") << QString() << "Y"
+                                              << "Y";
+        QTest::newRow("nothing ever set") << QString() << QString() << QString();
+    }
+    void cityFlag()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, current);
+        QFETCH(QString, flag);
+        QCOMPARE(cityFlagFor(kind, current), flag);
+        QCOMPARE(bodyKinds().size(), 2);
+    }
+
+    void wholeTotal_data()
+    {
+        QTest::addColumn<double>("sum");
+        QTest::addColumn<int>("total"); // -99999: cannot be held
+        QTest::newRow("2.5 to even 2") << 2.5 << 2;
+        QTest::newRow("3.5 to even 4") << 3.5 << 4;
+        QTest::newRow("-2.5 to even -2") << -2.5 << -2;
+        QTest::newRow("2.6 up") << 2.6 << 3;
+        QTest::newRow("largest") << 32767.0 << 32767;
+        QTest::newRow("smallest") << -32768.0 << -32768;
+        QTest::newRow("rounds past the top") << 32767.5 << -99999;
+        QTest::newRow("too large") << 40000.0 << -99999;
+        QTest::newRow("too small") << -32769.0 << -99999;
+    }
+    void wholeTotal()
+    {
+        QFETCH(double, sum);
+        QFETCH(int, total);
+        const std::optional<int> t = returns_4_10::wholeTotal(sum);
+        if (total == -99999)
+            QVERIFY(!t);
+        else
+            QCOMPARE(t, std::optional<int>(total));
+    }
+
+    // The six figures as stored and the three totals: columns 4 to 12 of the row (values after
+    // sno: positions 3 to 11).
+    void performa41Row_data()
+    {
+        QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<QStringList>("stored"); // the nine numbers, as shortest texts
+        QTest::newRow("whole") << QStringList{"3", "2", "1", "1", "2", "0"}
+                               << QStringList{"3", "2", "5", "1", "1", "2", "2", "0", "2"};
+        QTest::newRow("leading number, empty, comma")
+            << QStringList{"12xy", "", "1,000", " 4 ", "abc", "7"}
+            << QStringList{"12", "0", "12", "1", "4", "5", "0", "7", "7"};
+        QTest::newRow("fractions: exact sums, pending rounded to even")
+            << QStringList{"1.5", "1", "0.25", "0.5", "1.5", "1"}
+            << QStringList{"1.5", "1", "2.5", "0.25", "0.5", "0.75", "1.5", "1", "2"};
+        QTest::newRow("pending 2.5 and 1 gives 4")
+            << QStringList{"", "", "", "", "2.5", "1"}
+            << QStringList{"0", "0", "0", "0", "0", "0", "2.5", "1", "4"};
+    }
+    void performa41Row()
+    {
+        QFETCH(QStringList, figures);
+        QFETCH(QStringList, stored);
+        const QVariantList v = performa41Values("2007", "vkxjk", "cksn", figures, "x", "N");
+        QCOMPARE(v.size(), performa41Table().columns - 1);
+        QCOMPARE(v.first().toString(), QStringLiteral("2007"));
+        QCOMPARE(v.at(12).toString(), QStringLiteral("x"));
+        QCOMPARE(v.last().toString(), QStringLiteral("N"));
+        QStringList got;
+        for (int i = 3; i < 12; ++i)
+            got << db::numText(v.at(i).toDouble());
+        QCOMPARE(got, stored);
+        QCOMPARE(v.at(11).typeId(), QMetaType::Int); // tot3 is a whole number
+    }
+
+    // A pending total that cannot be held stops the save with a message; nothing is cut down.
+    void performa41PendingOutOfRange()
+    {
+        QVERIFY_THROWS_EXCEPTION(
+            db::Error,
+            performa41Values("2007", "a", "b", {"", "", "", "", "30000", "3000"}, "", "N"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEntryRules)
+#include "tst_entryrules.moc"
