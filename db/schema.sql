@@ -490,11 +490,6 @@ CREATE INDEX IF NOT EXISTS PER11_key ON PER11 (yr, dnm, tnm, snm);
 -- running numbers of the unopposed and the women's lists, each over the whole table. An update
 -- keeps the row's three numbers. The printed return reads a year and district.
 CREATE TABLE IF NOT EXISTS Performa21A (
-
--- Return 4(1), the disposal of complaints: one row per year, district, block and body kind
--- (city 'N' three-tier panchayat, 'Y' urban local body). sno is the count of rows + 1 at the
--- save. The figures may carry a fraction; tot1 and tot2 are exact sums, tot3 a whole number.
-CREATE TABLE IF NOT EXISTS Performa41 (
     sno INTEGER,
     yr VARCHAR(10) COLLATE RTRIM,
     dnm VARCHAR(50) COLLATE RTRIM,
@@ -527,6 +522,14 @@ CREATE TABLE IF NOT EXISTS Performa34 (
 );
 CREATE INDEX IF NOT EXISTS Performa34_place ON Performa34 (yr, dnm, tnm, can_nm);
 
+-- Return 4(1), the disposal of complaints: one row per year, district, block and body kind
+-- (city 'N' three-tier panchayat, 'Y' urban local body). sno is the count of rows + 1 at the
+-- save. The figures may carry a fraction; tot1 and tot2 are exact sums, tot3 a whole number.
+CREATE TABLE IF NOT EXISTS Performa41 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
     dist_comp NUMERIC,
     st_comp NUMERIC,
     tot1 NUMERIC,
