@@ -55,6 +55,8 @@ void BlockResultForm::Form_Load()
         box->setText(QString());
     if (isVisible())
         Combo3->setFocus();
+    else
+        Combo4->setFocus(); // the first show starts at the year, first in the order of entry
 }
 
 void BlockResultForm::Combo6_GotFocus()

@@ -137,6 +137,7 @@ private slots:
         QCOMPARE(items(w->Combo1), (QStringList{kAgra, kMathura}));
         QCOMPARE(w->Combo5->listCount(), 8);
         QCOMPARE(w->Combo5->text(), QString());
+        QTRY_VERIFY(w->Combo4->hasFocus()); // the first show starts at the year
 
         choose(w->Combo4, QStringLiteral("2007"));
         choose(w->Combo3, w->Combo3->list(0));
