@@ -558,3 +558,57 @@ CREATE TABLE IF NOT EXISTS Performa5 (
     city VARCHAR(1) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS Performa5_key ON Performa5 (yr, dnm, city, nm_comp);
+
+-- Results ---------------------------------------------------------------------------------
+-- Declared results, one row per save; rows are only ever added. sno numbers the results of a
+-- district and block (the count of its rows plus one when the row was stored), over all years.
+CREATE TABLE IF NOT EXISTS Result_Pradhan (
+    Sno INTEGER,
+    dist VARCHAR(255) COLLATE RTRIM,
+    tah VARCHAR(255) COLLATE RTRIM,
+    grampan VARCHAR(255) COLLATE RTRIM,
+    win_can VARCHAR(255) COLLATE RTRIM,
+    res VARCHAR(255) COLLATE RTRIM,
+    sign VARCHAR(255) COLLATE RTRIM,
+    tot_val_vot INTEGER,
+    run_can VARCHAR(255) COLLATE RTRIM,
+    sign1 VARCHAR(255) COLLATE RTRIM,
+    tot_val_vot1 INTEGER,
+    yr VARCHAR(50) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Result_Pradhan_block ON Result_Pradhan (dist, tah);
+
+-- Gram panchayat ward members (wno 1 to 15) and kshetra panchayat (BDC) members (block_wno as
+-- typed); votes are decimal numbers.
+CREATE TABLE IF NOT EXISTS Result_Wardmember (
+    dist VARCHAR(255) COLLATE RTRIM,
+    tah VARCHAR(255) COLLATE RTRIM,
+    sno INTEGER,
+    grampan VARCHAR(255) COLLATE RTRIM,
+    wno INTEGER,
+    win_can VARCHAR(255) COLLATE RTRIM,
+    res VARCHAR(255) COLLATE RTRIM,
+    sign VARCHAR(255) COLLATE RTRIM,
+    tot_val_vot NUMERIC(18),
+    run_can VARCHAR(255) COLLATE RTRIM,
+    sign1 VARCHAR(255) COLLATE RTRIM,
+    tot_val_vot1 NUMERIC(18),
+    yr VARCHAR(50) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Result_Wardmember_block ON Result_Wardmember (dist, tah);
+
+CREATE TABLE IF NOT EXISTS Result_bdcmember (
+    dist VARCHAR(255) COLLATE RTRIM,
+    tah VARCHAR(255) COLLATE RTRIM,
+    sno INTEGER,
+    block_wno VARCHAR(255) COLLATE RTRIM,
+    win_can VARCHAR(255) COLLATE RTRIM,
+    res VARCHAR(255) COLLATE RTRIM,
+    sign VARCHAR(255) COLLATE RTRIM,
+    tot_val_vot NUMERIC(18),
+    run_can VARCHAR(255) COLLATE RTRIM,
+    sign1 VARCHAR(255) COLLATE RTRIM,
+    tot_val_vot1 NUMERIC(18),
+    yr VARCHAR(50) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Result_bdcmember_block ON Result_bdcmember (dist, tah);

@@ -1,0 +1,90 @@
+#include "blockresultform.h"
+
+#include "globals.h"
+
+namespace results {
+
+BlockResultForm::BlockResultForm(const QString &name, const QString &frameCaption)
+    : ResultForm(name, frameCaption)
+{
+    Label17 = label(QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
+    Combo4 = choiceBox(QStringLiteral("Combo4"));
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("in"));
+    Combo3 = choiceBox(QStringLiteral("Combo3"));
+    Label14 = label(QStringLiteral("Label14"), QStringLiteral("ftyk"));
+    Combo1 = choiceBox(QStringLiteral("Combo1"));
+    Label16 = label(QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"));
+    Combo6 = choiceBox(QStringLiteral("Combo6"));
+    Label10 = label(QStringLiteral("Label10"), QStringLiteral("xzke iapk;r"));
+    Combo2 = choiceBox(QStringLiteral("Combo2"));
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("fot;h mEehnokj dk uke"));
+    Text1 = textBox(QStringLiteral("Text1"));
+    Label4 = label(QStringLiteral("Label4"), QStringLiteral("vkj{k.k"));
+    Combo5 = choiceBox(QStringLiteral("Combo5"));
+    Label5 = label(QStringLiteral("Label5"), QStringLiteral("pquko fpUg"));
+    Text2 = textBox(QStringLiteral("Text2"));
+    Label6 = label(QStringLiteral("Label6"), QStringLiteral("dqy izkIr oS/k er"));
+    Text3 = textBox(QStringLiteral("Text3"));
+    Label7 = label(QStringLiteral("Label7"), QStringLiteral("gkjs gq, izzFke mEehnokj dk uke"));
+    Text4 = textBox(QStringLiteral("Text4"));
+    Label8 = label(QStringLiteral("Label8"), QStringLiteral("pquko fpUg"));
+    Text5 = textBox(QStringLiteral("Text5"));
+    Label9 = label(QStringLiteral("Label9"), QStringLiteral("dqy izkIr oS/k er"));
+    Text6 = textBox(QStringLiteral("Text6"));
+
+    on(Combo6, &forms::ComboBox::GotFocus, &BlockResultForm::Combo6_GotFocus);
+    on(Combo2, &forms::ComboBox::GotFocus, &BlockResultForm::Combo2_GotFocus);
+    on(Command6, &forms::CommandButton::Click, &BlockResultForm::Command6_Click);
+}
+
+QList<forms::TextBox *> BlockResultForm::textBoxes() const
+{
+    return {Text1, Text2, Text3, Text4, Text5, Text6};
+}
+
+// Also the reset after a save: the block and gram panchayat lists keep their items and their
+// choice, the other lists and the boxes start again, and the focus goes to the post list.
+void BlockResultForm::Form_Load()
+{
+    fillYears(Combo4);
+    loadVariant();
+    forms::guard([] { shell::connect(); });
+    fillDistricts(Combo1);
+    fillReservations(Combo5);
+    for (forms::TextBox *box : textBoxes())
+        box->setText(QString());
+    if (isVisible())
+        Combo3->setFocus();
+    else
+        Combo4->setFocus(); // the first show starts at the year, first in the order of entry
+}
+
+void BlockResultForm::Combo6_GotFocus()
+{
+    lookUpBlocks(Combo6, Combo1);
+}
+
+void BlockResultForm::Combo2_GotFocus()
+{
+    lookUpGrampans(Combo2, Combo6);
+}
+
+void BlockResultForm::Command6_Click()
+{
+    ResultEntry e;
+    e.yr = Combo4->text();
+    e.dist = Combo1->text();
+    e.tah = Combo6->text();
+    e.win_can = Text1->text();
+    e.res = Combo5->text();
+    e.sign = Text2->text();
+    e.votes = Text3->text();
+    e.run_can = Text4->text();
+    e.sign1 = Text5->text();
+    e.votes1 = Text6->text();
+    fillEntry(e);
+    const ResultKind k = kind();
+    saveResult([&] { storeResult(k, e); });
+}
+
+} // namespace results

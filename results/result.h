@@ -1,0 +1,26 @@
+// The gram panchayat pradhan result window: one row of Result_Pradhan per save.
+#pragma once
+
+#include "blockresultform.h"
+
+namespace results {
+
+class Result : public BlockResultForm
+{
+    Q_OBJECT
+public:
+    Result();
+
+    void Text1_LostFocus();
+    void Text2_LostFocus();
+    void Text4_LostFocus();
+    void Text5_LostFocus();
+
+protected:
+    void loadVariant() override;
+    ResultKind kind() const override { return ResultKind::Pradhan; }
+    void fillEntry(ResultEntry &entry) const override;
+    LookupCodes &codes() override;
+};
+
+} // namespace results

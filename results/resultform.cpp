@@ -1,0 +1,177 @@
+#include "resultform.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "filters.h"
+#include "geolists.h"
+#include "helpers.h"
+#include "lookups.h"
+#include "resultrules.h"
+
+#include <QAbstractItemView>
+
+namespace results {
+
+namespace {
+constexpr int kListWidth = 420;  // open lists are wide enough to read long glyph texts
+constexpr int kTextLength = 255; // the width of the text columns
+constexpr int kTop = 30;
+constexpr int kRowHeight = 46;
+} // namespace
+
+ResultForm::ResultForm(const QString &name, const QString &frameCaption) : Form(name)
+{
+    setWindowTitle(QStringLiteral("Result"));
+    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
+    fmMain->setFlat(true);
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"), frameCaption);
+    Frame1->setKrutiFont(true);
+    Command6 = new forms::CommandButton(fmMain, QStringLiteral("Command6"), QStringLiteral("lso"));
+    Command2 =
+        new forms::CommandButton(fmMain, QStringLiteral("Command2"), QStringLiteral("fjiksVZ"));
+    Command1 =
+        new forms::CommandButton(fmMain, QStringLiteral("Command1"), QStringLiteral("Dykst"));
+    for (forms::CommandButton *b : {Command6, Command2, Command1})
+        b->setKrutiFont(true);
+    on(Command1, &forms::CommandButton::Click, &ResultForm::Command1_Click);
+}
+
+void ResultForm::setRows(int rows)
+{
+    const int frameHeight = kTop + rows * kRowHeight + 10;
+    Frame1->setGeometry(10, 10, 990, frameHeight);
+    const int y = 10 + frameHeight + 14;
+    Command6->setGeometry(640, y, 110, 40);
+    Command2->setGeometry(760, y, 110, 40);
+    Command1->setGeometry(880, y, 110, 40);
+    fmMain->setGeometry(0, 0, 1010, y + 54);
+}
+
+forms::Label *ResultForm::label(const QString &name, const QString &caption)
+{
+    auto *l = new forms::Label(Frame1, name, caption);
+    l->setKrutiFont(true);
+    return l;
+}
+
+forms::ComboBox *ResultForm::choiceBox(const QString &name)
+{
+    auto *c = new forms::ComboBox(Frame1, name, forms::ComboBox::DropdownList);
+    c->setKrutiFont(true);
+    c->view()->setMinimumWidth(kListWidth);
+    return c;
+}
+
+forms::TextBox *ResultForm::textBox(const QString &name)
+{
+    auto *t = new forms::TextBox(Frame1, name);
+    t->setKrutiFont(true);
+    t->setMaxLength(kTextLength);
+    return t;
+}
+
+void ResultForm::place(QWidget *label, QWidget *box, int row, bool right)
+{
+    const int y = kTop + row * kRowHeight;
+    const int x = right ? 500 : 10;
+    label->setGeometry(x, y, 220, 34);
+    box->setGeometry(x + 225, y, 250, 34);
+}
+
+void ResultForm::Form_Resize()
+{
+    shell::fitform(this);
+}
+
+void ResultForm::Form_Unload(int &)
+{
+    shell::first_show();
+}
+
+void ResultForm::Command1_Click()
+{
+    unload();
+    shell::first_show();
+}
+
+void ResultForm::fillYears(forms::ComboBox *box)
+{
+    geography::fillCombo(box, resultYears());
+    box->setListIndex(0);
+}
+
+void ResultForm::fillDistricts(forms::ComboBox *box)
+{
+    box->clear();
+    forms::guard([&] { geography::fillCombo(box, geography::districtNames()); });
+}
+
+void ResultForm::fillReservations(forms::ComboBox *box)
+{
+    box->clear();
+    forms::guard([&] {
+        QStringList names;
+        db::Statement s(QStringLiteral("SELECT jnm FROM jati"));
+        for (s.exec(); !s.eof(); s.moveNext())
+            names << s.text(0);
+        geography::fillCombo(box, names);
+    });
+}
+
+void ResultForm::setPost(forms::ComboBox *box, const QString &post)
+{
+    box->clear();
+    box->addItem(post);
+}
+
+void ResultForm::lookUpBlocks(forms::ComboBox *block, const forms::ComboBox *district)
+{
+    block->clear();
+    LookupCodes &c = codes();
+    try {
+        if (const std::optional<int> dcd = geography::districtCode(district->text()))
+            c.dcd = dcd;
+        if (c.dcd)
+            geography::fillCombo(block, geography::blockNames(*c.dcd));
+    } catch (const db::Error &) {
+        block->clear();
+    }
+}
+
+// The block is looked up within the window's district: a block name that other districts
+// use too must not bring their codes.
+void ResultForm::lookUpGrampans(forms::ComboBox *grampan, const forms::ComboBox *block)
+{
+    grampan->clear();
+    LookupCodes &c = codes();
+    if (!c.dcd)
+        return;
+    try {
+        if (const std::optional<int> tcd = geography::blockCode(*c.dcd, block->text()))
+            c.tcd = *tcd;
+        geography::fillCombo(grampan, geography::grampanNames(*c.dcd, c.tcd));
+    } catch (const db::Error &) {
+        grampan->clear();
+    }
+}
+
+void ResultForm::filterApostrophes(forms::TextBox *box)
+{
+    const QString filtered = shell::openingQuotes(box->text());
+    if (filtered != box->text())
+        box->setText(filtered);
+}
+
+void ResultForm::saveResult(const std::function<void()> &store)
+{
+    try {
+        store();
+    } catch (const db::Error &e) {
+        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
+        return;
+    }
+    forms::MsgBox(QStringLiteral("Record Saved"));
+    Form_Load();
+}
+
+} // namespace results

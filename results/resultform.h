@@ -1,0 +1,74 @@
+// What every result entry window shares: the content frame with its result frame and the three
+// buttons (save, report, close), close and unload showing the backdrop, fitting, the list fills
+// of its load (years showing "2005", districts, reserved categories, the one post item), the
+// district and block look-ups with the codes the window keeps, the apostrophe filter of its
+// free-text boxes, and the save: "Record Saved" and a reset when the result was stored, the
+// database's reason (and the boxes as they were) when it was not.
+#pragma once
+
+#include "forms.h"
+
+#include <functional>
+#include <optional>
+
+namespace results {
+
+// The codes of the last district and block look-ups of a window. They outlive the window's
+// resets and its closing: a block list focused before a district is chosen again lists the
+// blocks of the district looked up last.
+struct LookupCodes
+{
+    std::optional<int> dcd; // none until the first district look-up
+    int tcd = 0;
+};
+
+class ResultForm : public forms::Form
+{
+    Q_OBJECT
+public:
+    ResultForm(const QString &name, const QString &frameCaption);
+
+    void Form_Resize() override;
+    void Form_Unload(int &Cancel) override;
+    void Command1_Click(); // close
+
+    forms::Frame *fmMain;
+    forms::Frame *Frame1;
+    forms::CommandButton *Command6; // save "lso"
+    forms::CommandButton *Command2; // report "fjiksVZ": the results print from the report menu
+    forms::CommandButton *Command1; // close "Dykst"
+
+protected:
+    // Sizes the result frame for `rows` rows of two columns and puts the buttons below it.
+    void setRows(int rows);
+    // New controls in the "Kruti Dev" font inside the result frame.
+    forms::Label *label(const QString &name, const QString &caption);
+    forms::ComboBox *choiceBox(const QString &name);
+    forms::TextBox *textBox(const QString &name);
+    // A label and its box on row `row` of the left or right column.
+    static void place(QWidget *label, QWidget *box, int row, bool right);
+
+    // Load fills. A failed read leaves its list empty and says why.
+    static void fillYears(forms::ComboBox *box);
+    static void fillDistricts(forms::ComboBox *box);
+    static void fillReservations(forms::ComboBox *box);
+    static void setPost(forms::ComboBox *box, const QString &post); // the one item, none chosen
+
+    // Look-ups run when a list gets the focus: the list is emptied and refilled with the blocks
+    // of the district named in the district list, or the gram panchayats (and urban bodies) of
+    // the block named in the block list within that district. A name found updates the window's
+    // code; a name not found leaves the code of the last look-up. A failed read leaves the list
+    // empty without a message (one would take the focus from the list).
+    void lookUpBlocks(forms::ComboBox *block, const forms::ComboBox *district);
+    void lookUpGrampans(forms::ComboBox *grampan, const forms::ComboBox *block);
+    virtual LookupCodes &codes() = 0;
+
+    // Every apostrophe in a free-text box becomes the opening typographic quote.
+    static void filterApostrophes(forms::TextBox *box);
+
+    // Runs the store: on success says "Record Saved" and loads the window again (its reset);
+    // on a refusal says why and keeps what was typed.
+    void saveResult(const std::function<void()> &store);
+};
+
+} // namespace results

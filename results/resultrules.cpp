@@ -1,0 +1,132 @@
+#include "resultrules.h"
+
+#include "db.h"
+
+#include <cmath>
+#include <limits>
+
+namespace results {
+
+namespace {
+
+QString tooLarge(const QString &text)
+{
+    return QStringLiteral("The votes \"%1\" are too large to be stored.").arg(text.trimmed());
+}
+
+} // namespace
+
+QStringList resultYears()
+{
+    return {QStringLiteral("2005"), QStringLiteral("2006"), QStringLiteral("2007"),
+            QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010")};
+}
+
+QString resultTable(ResultKind kind)
+{
+    switch (kind) {
+    case ResultKind::Pradhan:
+        return QStringLiteral("Result_Pradhan");
+    case ResultKind::WardMember:
+        return QStringLiteral("Result_Wardmember");
+    case ResultKind::BdcMember:
+        return QStringLiteral("Result_bdcmember");
+    }
+    return {};
+}
+
+int nextResultNumber(ResultKind kind, const QString &dist, const QString &tah)
+{
+    const QVariant count = db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + resultTable(kind) +
+                                          QStringLiteral(" WHERE dist = ? AND tah = ?"),
+                                      {dist, tah});
+    return int(count.toLongLong()) + 1;
+}
+
+QVariant pradhanVotes(const QString &text)
+{
+    const double v = std::trunc(db::val(text));
+    if (!std::isfinite(v) || v < std::numeric_limits<qint32>::min() ||
+        v > std::numeric_limits<qint32>::max())
+        throw db::Error(tooLarge(text));
+    return QVariant(qint32(v));
+}
+
+QVariant memberVotes(const QString &text)
+{
+    const double v = db::val(text);
+    if (!std::isfinite(v) || std::fabs(v) >= 1e18)
+        throw db::Error(tooLarge(text));
+    if (v == std::floor(v))
+        return QVariant(qint64(v));
+    return QVariant(v);
+}
+
+QVariantList resultRow(ResultKind kind, int sno, const ResultEntry &e)
+{
+    switch (kind) {
+    case ResultKind::Pradhan:
+        return {sno,
+                e.dist,
+                e.tah,
+                e.grampan,
+                e.win_can,
+                e.res,
+                e.sign,
+                pradhanVotes(e.votes),
+                e.run_can,
+                e.sign1,
+                pradhanVotes(e.votes1),
+                e.yr};
+    case ResultKind::WardMember:
+        // The ward number is an integer column; the list offers "1" to "15".
+        return {e.dist,
+                e.tah,
+                sno,
+                e.grampan,
+                qint64(db::val(e.wno)),
+                e.win_can,
+                e.res,
+                e.sign,
+                memberVotes(e.votes),
+                e.run_can,
+                e.sign1,
+                memberVotes(e.votes1),
+                e.yr};
+    case ResultKind::BdcMember:
+        return {e.dist,
+                e.tah,
+                sno,
+                e.block_wno,
+                e.win_can,
+                e.res,
+                e.sign,
+                memberVotes(e.votes),
+                e.run_can,
+                e.sign1,
+                memberVotes(e.votes1),
+                e.yr};
+    }
+    return {};
+}
+
+int storeResult(ResultKind kind, const ResultEntry &entry)
+{
+    resultRow(kind, 0, entry); // refuses values that do not fit before anything is written
+    db::Transaction transaction;
+    const int sno = nextResultNumber(kind, entry.dist, entry.tah);
+    const QVariantList row = resultRow(kind, sno, entry);
+    QStringList marks;
+    for (qsizetype i = 0; i < row.size(); ++i)
+        marks << QStringLiteral("?");
+    db::Statement insert(QStringLiteral("INSERT INTO ") + resultTable(kind) +
+                         QStringLiteral(" VALUES (") + marks.join(QLatin1Char(',')) +
+                         QLatin1Char(')'));
+    for (const QVariant &v : row)
+        insert.bind(v);
+    insert.exec();
+    transaction.commit();
+    return sno;
+}
+
+} // namespace results

@@ -1,0 +1,50 @@
+// Rules of the result entry windows: the years offered, the tables a result is stored in, the
+// number of a new result (the count of its table's rows in the district and block, plus one),
+// the stored row a save writes, and the save itself (count and insert in one transaction).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace results {
+
+// The years the result windows offer, "2005" to "2010".
+QStringList resultYears();
+
+// The posts whose results are numbered within a district and block, each with its table.
+enum class ResultKind { Pradhan, WardMember, BdcMember };
+QString resultTable(ResultKind kind);
+
+// What the user entered in a result window, as the boxes hold it.
+struct ResultEntry
+{
+    QString yr, dist, tah;
+    QString grampan;                   // gram panchayat (pradhan and ward member)
+    QString wno;                       // ward number "1" to "15" (ward member)
+    QString block_wno;                 // kshetra panchayat ward number, as typed (BDC member)
+    QString win_can, res, sign, votes; // winner: name, reserved category, symbol, votes typed
+    QString run_can, sign1, votes1;    // first runner-up: name, symbol, votes typed
+};
+
+// The number of a new result: the count of the table's rows of the district and block (over
+// all years) plus one.
+int nextResultNumber(ResultKind kind, const QString &dist, const QString &tah);
+
+// Votes typed into a box, as their column stores them: the leading number of the text. The
+// pradhan table keeps whole votes (fractions dropped) within the 32-bit range; the member
+// tables keep decimal numbers of up to 18 digits. Throws db::Error with a message for the user
+// when the number does not fit.
+QVariant pradhanVotes(const QString &text);
+QVariant memberVotes(const QString &text);
+
+// The stored columns of a result numbered sno, in the table's order. Throws db::Error when a
+// value does not fit its column.
+QVariantList resultRow(ResultKind kind, int sno, const ResultEntry &entry);
+
+// Stores one result: numbers it and inserts its row in one transaction. Gives the number;
+// throws db::Error (nothing is stored then).
+int storeResult(ResultKind kind, const ResultEntry &entry);
+
+} // namespace results
