@@ -1,5 +1,6 @@
 #include "nom_paper.h"
 #include "per11.h"
+#include "performa3.h"
 #include "registry.h"
 
 namespace returns_1_3 {
@@ -11,6 +12,7 @@ void registerWindows()
 {
     shell::registerWindow(QStringLiteral("NOM_PAPER"), [] { return showReturn<NOM_PAPER>(); });
     shell::registerWindow(QStringLiteral("Per11"), [] { return showReturn<Per11>(); });
+    shell::registerWindow(QStringLiteral("Performa3"), [] { return showReturn<Performa3>(); });
 }
 
 } // namespace returns_1_3
