@@ -185,10 +185,12 @@ void Performa3::applyLayout()
     for (QWidget *w : std::initializer_list<QWidget *>{Label1, Combo6, Label4, Text2, Label9, Text4,
                                                        Label10, Text6})
         w->setVisible(gram);
-    for (forms::Label *l : {Label5, Label11, Label15, Label18, Label21})
-        l->setCaption(gram ? kGramHead : kZilaHead);
-    for (forms::Label *l : {Label6, Label12, Label13, Label19, Label20})
-        l->setCaption(gram ? kGramMember : kKshetraMember);
+    if (!heads) { // 3(3) hides these labels and keeps their captions
+        for (forms::Label *l : {Label5, Label11, Label15, Label18, Label21})
+            l->setCaption(gram ? kGramHead : kZilaHead);
+        for (forms::Label *l : {Label6, Label12, Label13, Label19, Label20})
+            l->setCaption(gram ? kGramMember : kKshetraMember);
+    }
     // 3(3) has the member side only, without row labels.
     for (QWidget *w : std::initializer_list<QWidget *>{
              Label3, Label5, Label6, Label7, Label8, Label12, Label13, Label19, Label20, Text5,
