@@ -1,5 +1,6 @@
 #include "nom_paper.h"
 #include "per11.h"
+#include "perform3.h"
 #include "performa3.h"
 #include "registry.h"
 
@@ -13,6 +14,7 @@ void registerWindows()
     shell::registerWindow(QStringLiteral("NOM_PAPER"), [] { return showReturn<NOM_PAPER>(); });
     shell::registerWindow(QStringLiteral("Per11"), [] { return showReturn<Per11>(); });
     shell::registerWindow(QStringLiteral("Performa3"), [] { return showReturn<Performa3>(); });
+    shell::registerWindow(QStringLiteral("Perform3"), [] { return showReturn<Perform3>(); });
 }
 
 } // namespace returns_1_3

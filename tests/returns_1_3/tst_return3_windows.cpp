@@ -1,16 +1,18 @@
-// The returns 3(1) to 3(3) window driven through its menu items: the layout of each return,
-// entry saves, the computed figures, update by loading a row and replacing it, a refused
-// update, flags that name none of its returns, and the tab order.
+// The returns 3(1) to 3(3) window and the urban return 3 window driven through their menu
+// items: the layout of each return, entry saves, the computed figures, update by loading a row
+// and replacing it, a refused update, flags that name none of their returns, the tab order.
 #include "backdrop.h"
 #include "db.h"
 #include "globals.h"
 #include "guitestbase.h"
+#include "perform3.h"
 #include "performa3.h"
 #include "registerall.h"
 #include "registry.h"
 
 #include <QApplication>
 
+using returns_1_3::Perform3;
 using returns_1_3::Performa3;
 
 namespace {
@@ -33,19 +35,22 @@ QList<QStringList> storedRows()
     return out;
 }
 
-QStringList boxTexts(Performa3 *w)
+// The figure boxes the window has, in column order.
+QStringList boxTexts(returns_1_3::Return3Form *w)
 {
     QStringList out;
     for (forms::TextBox *b :
          {w->Text1, w->Text2, w->Text14, w->Text13, w->Text3, w->Text4, w->Text5, w->Text6,
-          w->Text7, w->Text8, w->Text10, w->Text9, w->Text12, w->Text11})
-        out << b->text();
+          w->Text7, w->Text8, w->Text10, w->Text9, w->Text12, w->Text11}) {
+        if (b)
+            out << b->text();
+    }
     return out;
 }
 
 } // namespace
 
-class TestPerforma3 : public GuiTestBase
+class TestReturn3Windows : public GuiTestBase
 {
     Q_OBJECT
 
@@ -103,7 +108,8 @@ private slots:
         db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk')"));
         db::execute(QStringLiteral("INSERT INTO Tah VALUES (3, 5, 'cjkSyh'), (1, 12, 'cksn')"));
         db::execute(QStringLiteral("INSERT INTO Grampan VALUES (5, 3, 1, 'xzke''k', 'N'), "
-                                   "(5, 3, 2, 'nwljk', 'N'), (5, 3, 3, 'uxj', 'Y')"));
+                                   "(5, 3, 2, 'nwljk', 'N'), (5, 3, 3, 'uxj', 'Y'), "
+                                   "(5, 3, 4, 'uxj nks', 'Y')"));
     }
     void cleanup() { GuiTestBase::cleanup(); }
 
@@ -316,22 +322,142 @@ private slots:
         QCOMPARE(w->Text1->text(), QStringLiteral("99"));
     }
 
-    // Opened for flags that name none of its returns, the window offers no group of posts, and
-    // a save writes nothing, says nothing and resets the window.
+    // Opened for flags that name none of its returns, a window saves nothing, says nothing
+    // and resets itself.
+    void flagsOfNoReturnSaveNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pcode");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("Performa3, pcode 34") << "Performa3"
+                                             << "34"
+                                             << "ad";
+        QTest::newRow("Performa3, mode rep") << "Performa3"
+                                             << "31"
+                                             << "rep";
+        QTest::newRow("Perform3, pcode 31") << "Perform3"
+                                            << "31"
+                                            << "ad";
+        QTest::newRow("Perform3, no mode") << "Perform3"
+                                           << "3"
+                                           << "";
+    }
     void flagsOfNoReturnSaveNothing()
     {
-        shell::pcode = QStringLiteral("34");
-        shell::mode = QStringLiteral("ad");
-        shell::showWindow(QStringLiteral("Performa3"));
-        auto *w = static_cast<Performa3 *>(window(QStringLiteral("Performa3")));
+        QFETCH(QString, name);
+        QFETCH(QString, pcode);
+        QFETCH(QString, mode);
+        shell::pcode = pcode;
+        shell::mode = mode;
+        shell::showWindow(name);
+        auto *w = static_cast<returns_1_3::Return3Form *>(window(name));
         QVERIFY(w);
-        QCOMPARE(w->Combo3->listCount(), 0);
         type(w->Text1, "5");
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList());
         QCOMPARE(storedRows().size(), 0);
         QCOMPARE(w->Text1->text(), QString());
+    }
+
+    // The urban return: the description, the urban bodies of the block, no women's boxes;
+    // computed figures on both sides; the row numbered after the rural rows too, with zeros
+    // for the women and 'Y'. The entry item leaves the backdrop visible.
+    void urbanEntry()
+    {
+        db::execute(QStringLiteral("INSERT INTO Performa3 (sno, city) VALUES (1, 'N'), (2, 'N')"));
+        triggerAction(QStringLiteral("mfp3"));
+        auto *w = static_cast<Perform3 *>(window(QStringLiteral("Perform3")));
+        QVERIFY(w);
+        activate();
+        QVERIFY(shell::first_visible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Performa-3"));
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("Text2")));
+        QCOMPARE(w->Label19->caption(), QStringLiteral("uxj izeq[k@v/;{k"));
+        QCOMPARE(w->Label21->caption(), QStringLiteral("lHkkln@lnL;"));
+        QCOMPARE(w->Combo3->listCount(), 1);
+        QCOMPARE(w->Combo3->text(), QString());
+        QCOMPARE(w->Combo4->text(), QStringLiteral("2005"));
+        choose(w->Combo4, QStringLiteral("2008"));
+        choose(w->Combo3, w->Combo3->list(0));
+        choose(w->Combo1, kAgra);
+        choose(w->Combo2, kBlock);
+        w->Combo6->setFocus();
+        QCOMPARE(w->Combo6->listCount(), 2);
+        QCOMPARE(w->Combo6->list(0), QStringLiteral("uxj"));
+        w->Combo6->setListIndex(1);
+        for (auto [box, text] : {std::pair{w->Text1, "600"},
+                                 {w->Text14, "1"},
+                                 {w->Text13, "10"},
+                                 {w->Text3, "400"},
+                                 {w->Text5, "380"},
+                                 {w->Text7, "25"},
+                                 {w->Text8, "20"}})
+            type(box, QString::fromLatin1(text));
+        QCOMPARE(boxTexts(w), (QStringList{"600", "1", "10", "400", "380", "25", "20", "375", "360",
+                                           "66.67", "63.33"}));
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        const QStringList row = storedRows().last();
+        QCOMPARE(
+            row,
+            (QStringList{"3",     "2008",  kAgra, kBlock, "uxj nks", returns_1_3::groupOfPosts("3"),
+                         "600",   "0",     "1",   "10",   "400",     "0",
+                         "380",   "0",     "25",  "20",   "375",     "360",
+                         "66.67", "63.33", "Y"}));
+        QCOMPARE(w->Combo4->text(), QStringLiteral("2005"));
+        QCOMPARE(boxTexts(w), QStringList(11));
+    }
+
+    // Update: the lists come from the urban rows; the electors box shows the stored row each
+    // time it gets the focus; the save replaces the row of the key the boxes show, and a row
+    // of another urban body stays.
+    void urbanUpdate()
+    {
+        const QString group = returns_1_3::groupOfPosts("3");
+        for (const char *body : {"uxj", "uxj nks"})
+            db::execute(QStringLiteral("INSERT INTO Performa3 VALUES (1, '2007', 'vkxjk', "
+                                       "'cjkSyh', ?, ?, 600, 0, 1, 10, 400, 0, 380, 0, 25, 20, "
+                                       "375, 360, '66.67', '63.33', 'Y')"),
+                        {QString::fromUtf8(body), group});
+        db::execute(QStringLiteral("INSERT INTO Performa3 (sno, yr, dnm, city) VALUES "
+                                   "(3, '2009', 'eFkqjk', 'N')"));
+        triggerAction(QStringLiteral("mup3"));
+        auto *w = static_cast<Perform3 *>(window(QStringLiteral("Perform3")));
+        QVERIFY(w && w->updateMode());
+        activate();
+        QVERIFY(!shell::first_visible());
+        QCOMPARE(w->Combo4->listCount(), 1);
+        choose(w->Combo4, QStringLiteral("2007"));
+        choose(w->Combo3, group);
+        w->Combo1->setFocus();
+        QCOMPARE(w->Combo1->listCount(), 1);
+        w->Combo1->setListIndex(0);
+        w->Combo2->setFocus();
+        QCOMPARE(w->Combo2->listCount(), 1);
+        w->Combo2->setListIndex(0);
+        w->Combo6->setFocus();
+        QCOMPARE(w->Combo6->listCount(), 2);
+        w->Combo6->setText(QStringLiteral("uxj"));
+        w->Text1->setFocus();
+        QCOMPARE(boxTexts(w), (QStringList{"600", "1", "10", "400", "380", "25", "20", "375", "360",
+                                           "66.67", "63.33"}));
+        type(w->Text14, "9");
+        w->Text1->setFocus(); // entering the electors again shows the stored row again
+        QCOMPARE(w->Text14->text(), QStringLiteral("1"));
+        type(w->Text14, "2");
+        type(w->Text8, "30");
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        const QList<QStringList> rows = storedRows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0][4], QStringLiteral("uxj nks"));
+        QCOMPARE(rows[2].mid(0, 5), (QStringList{"4", "2007", kAgra, kBlock, "uxj"}));
+        QCOMPARE(rows[2].mid(8, 2), (QStringList{"2", "10"}));
+        QCOMPARE(rows[2].mid(15, 5), (QStringList{"30", "375", "350", "66.67", "63.33"}));
+        QCOMPARE(w->Combo1->text(), kAgra); // kept across the reset of update mode
     }
 
     void tabOrder()
@@ -354,5 +480,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPerforma3)
-#include "tst_performa3.moc"
+QTEST_MAIN(TestReturn3Windows)
+#include "tst_return3_windows.moc"
