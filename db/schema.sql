@@ -612,3 +612,35 @@ CREATE TABLE IF NOT EXISTS Result_bdcmember (
     yr VARCHAR(50) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS Result_bdcmember_block ON Result_bdcmember (dist, tah);
+
+-- Returns 3 and 3(1) to 3(3): the polling-day figures of one year, district, block (and gram
+-- panchayat or urban body, in 3(1) and the urban return) and one group of posts. seatnm holds
+-- the return's group-of-posts text, city 'N' the rural and 'Y' the urban rows. The _mem and
+-- _pra columns are the two sides of the return (members and head in 3(1) and 3(2), head and
+-- councillors in the urban return). sno is the count of rows of both kinds plus one when the
+-- row was stored, so it can repeat. The percentages are the texts the window showed.
+CREATE TABLE IF NOT EXISTS Performa3 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    gnm VARCHAR(100) COLLATE RTRIM,
+    seatnm VARCHAR(100) COLLATE RTRIM,
+    tot_vot NUMERIC,
+    tot_lad NUMERIC,
+    tot_seat_mem NUMERIC,
+    tot_seat_pra NUMERIC,
+    vot_mem_tot NUMERIC,
+    vot_mem_lad NUMERIC,
+    vot_pra_tot NUMERIC,
+    vot_pra_lad NUMERIC,
+    in_vot_mem NUMERIC,
+    in_vot_pra NUMERIC,
+    val_vot_mem NUMERIC,
+    val_vot_pra NUMERIC,
+    per_vot_mem VARCHAR(50) COLLATE RTRIM,
+    per_vot_pra VARCHAR(50) COLLATE RTRIM,
+    city VARCHAR(1) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa3_key ON Performa3 (yr, dnm, tnm, seatnm, city);
+CREATE INDEX IF NOT EXISTS Performa3_city ON Performa3 (city, dnm);

@@ -2,6 +2,8 @@
 #include "nom_paper.h"
 #include "per11.h"
 #include "performa34.h"
+#include "perform3.h"
+#include "performa3.h"
 #include "registry.h"
 
 namespace returns_1_3 {
@@ -16,6 +18,8 @@ void registerWindows()
     shell::registerWindow(QStringLiteral("NOM_DET"), [] { return showReturnOfMode<NOM_DET>(); });
     shell::registerWindow(QStringLiteral("Performa34"),
                           [] { return showReturnOfMode<Performa34>(); });
+    shell::registerWindow(QStringLiteral("Performa3"), [] { return showReturn<Performa3>(); });
+    shell::registerWindow(QStringLiteral("Perform3"), [] { return showReturn<Perform3>(); });
 }
 
 } // namespace returns_1_3

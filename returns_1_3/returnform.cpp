@@ -42,6 +42,7 @@ void ReturnForm::fixVariant()
     m_fixed = true;
     m_update = shell::mode == QLatin1String("up");
     m_pcode = shell::pcode;
+    m_mode = shell::mode;
 }
 
 void ReturnForm::Form_Resize()
@@ -106,6 +107,22 @@ void ReturnForm::refillBlocks(forms::ComboBox *block, const forms::ComboBox *dis
         const std::optional<int> dcd = geography::districtCode(district->text());
         if (dcd)
             geography::fillCombo(block, geography::blockNames(*dcd));
+    } catch (const db::Error &) {
+    }
+}
+
+void ReturnForm::fillStoredValues(forms::ComboBox *box, const QString &sql,
+                                  const QVariantList &values)
+{
+    box->clear();
+    try {
+        QStringList names;
+        db::Statement s(sql);
+        for (const QVariant &v : values)
+            s.bind(v);
+        for (s.exec(); !s.eof(); s.moveNext())
+            names << s.text(0);
+        geography::fillCombo(box, names);
     } catch (const db::Error &) {
     }
 }

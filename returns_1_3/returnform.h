@@ -6,6 +6,8 @@
 
 #include "forms.h"
 
+#include <QVariantList>
+
 #include <functional>
 
 namespace returns_1_3 {
@@ -19,6 +21,8 @@ public:
     // The variant fixed by the first load: update mode ("up") or entry, and the pcode.
     bool updateMode() const { return m_update; }
     QString variant() const { return m_pcode; }
+    // The mode flag as the first load found it ("up", "ad" or anything the flag held).
+    QString fixedMode() const { return m_mode; }
     // Does the window serve the flags the menu has just set? (false before its load)
     bool servesFlags() const;
 
@@ -48,6 +52,10 @@ protected:
     static void fillDistricts(forms::ComboBox *box);
     static void fillPosts(forms::ComboBox *box);
     static void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district);
+    // Update mode: the distinct values the window's own table holds, by a fixed select with
+    // bound values. A failed read leaves the box empty.
+    static void fillStoredValues(forms::ComboBox *box, const QString &sql,
+                                 const QVariantList &values = {});
 
     // Runs the write; says `saved` when it was stored, the database's reason when it was
     // refused. Gives whether it was stored.
@@ -58,6 +66,7 @@ private:
     bool m_fixed = false;
     bool m_update = false;
     QString m_pcode;
+    QString m_mode;
 };
 
 // Shows the default instance of a return window; one open for other flags is closed first and

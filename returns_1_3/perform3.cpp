@@ -1,0 +1,113 @@
+#include "perform3.h"
+
+#include "db.h"
+#include "globals.h"
+
+namespace returns_1_3 {
+
+namespace {
+
+const QString kUrban = QStringLiteral("3");
+const QString kHead = QStringLiteral("uxj izeq[k@v/;{k");
+const QString kCouncillors = QStringLiteral("lHkkln@lnL;");
+
+} // namespace
+
+Perform3::Perform3() : Return3Form(QStringLiteral("Perform3"), false)
+{
+    setWindowTitle(QStringLiteral("Performa-3"));
+    Label1->setCaption(QStringLiteral("ukxj fudk; dk uke"));
+    setSideCaptions(kHead, kCouncillors);
+
+    on(Command6, &forms::CommandButton::Click, &Perform3::Command6_Click);
+    on(Combo1, &forms::ComboBox::GotFocus, &Perform3::Combo1_GotFocus);
+    on(Combo2, &forms::ComboBox::GotFocus, &Perform3::Combo2_GotFocus);
+    on(Combo6, &forms::ComboBox::GotFocus, &Perform3::Combo6_GotFocus);
+    on(Text1, &forms::TextBox::GotFocus, &Perform3::Text1_GotFocus);
+}
+
+bool Perform3::servesReturn() const
+{
+    return variant() == kUrban &&
+           (fixedMode() == QLatin1String("ad") || fixedMode() == QLatin1String("up"));
+}
+
+// Update mode lists the years of the urban rows and leaves the district box as it is (it
+// lists the stored districts when it gets the focus); entry offers the fixed years and every
+// district.
+void Perform3::Form_Load()
+{
+    fixVariant();
+    forms::guard([] { shell::connect(); });
+    Combo2->clear();
+    Combo3->clear();
+    Combo4->clear();
+    Combo6->clear();
+    if (updateMode()) {
+        fillStoredValues(Combo4, QStringLiteral("SELECT DISTINCT yr FROM Performa3 "
+                                                "WHERE city = 'Y' ORDER BY yr"));
+    } else {
+        fillYears(Combo4);
+        fillDistricts(Combo1);
+    }
+    clearFigures();
+    Combo3->addItem(groupOfPosts(kUrban));
+    if (isVisible())
+        Combo4->setFocus();
+}
+
+void Perform3::Combo1_GotFocus()
+{
+    if (updateMode())
+        fillStoredValues(Combo1, QStringLiteral("SELECT DISTINCT dnm FROM Performa3 "
+                                                "WHERE city = 'Y' ORDER BY dnm"));
+}
+
+void Perform3::Combo2_GotFocus()
+{
+    if (updateMode())
+        fillStoredValues(Combo2,
+                         QStringLiteral("SELECT DISTINCT tnm FROM Performa3 WHERE yr = ? AND "
+                                        "dnm = ? AND city = 'Y' ORDER BY tnm"),
+                         {Combo4->text(), Combo1->text()});
+    else
+        refillBlocks(Combo2, Combo1);
+}
+
+void Perform3::Combo6_GotFocus()
+{
+    if (updateMode())
+        fillStoredValues(Combo6,
+                         QStringLiteral("SELECT DISTINCT gnm FROM Performa3 WHERE yr = ? AND "
+                                        "dnm = ? AND tnm = ? AND city = 'Y' ORDER BY gnm"),
+                         {Combo4->text(), Combo1->text(), Combo2->text()});
+    else
+        fillBodies(QStringLiteral("Y"));
+}
+
+void Perform3::Text1_GotFocus()
+{
+    if (!updateMode())
+        return;
+    try {
+        showStoredRow(storedReturn(return3Table(kUrban), return3KeyValues(kUrban, currentKey())));
+    } catch (const db::Error &) {
+    }
+}
+
+// Entry adds the row; update replaces the rows of the key the boxes show. A refused save
+// keeps what was typed; a stored one resets the window.
+void Perform3::Command6_Click()
+{
+    if (!servesReturn()) {
+        Form_Load();
+        return;
+    }
+    const bool replace = updateMode();
+    const QVariantList keyValues =
+        replace ? return3KeyValues(kUrban, currentKey()) : QVariantList();
+    if (saveRow(keyValues, replace))
+        Form_Load();
+}
+
+} // namespace returns_1_3

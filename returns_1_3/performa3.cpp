@@ -1,0 +1,140 @@
+#include "performa3.h"
+
+#include "db.h"
+#include "globals.h"
+
+namespace returns_1_3 {
+
+namespace {
+
+const QString kGramMember = QStringLiteral("lnL; xzke iapk;r");
+const QString kGramHead = QStringLiteral("iz/kku xzke iapk;r");
+const QString kKshetraMember = QStringLiteral("lnL; {ks\u00abk iapk;r");
+const QString kZilaHead = QStringLiteral("iz/kku ftyk iapk;r");
+
+} // namespace
+
+Performa3::Performa3() : Return3Form(QStringLiteral("Performa3"), true)
+{
+    setWindowTitle(QStringLiteral("Performa Details for-3(1,2,3)"));
+    Label1->setCaption(QStringLiteral("xzke iapk;r dk uke"));
+    setSideCaptions(kGramMember, kGramHead);
+
+    on(Command6, &forms::CommandButton::Click, &Performa3::Command6_Click);
+    on(Combo1, &forms::ComboBox::GotFocus, &Performa3::Combo1_GotFocus);
+    on(Combo2, &forms::ComboBox::GotFocus, &Performa3::Combo2_GotFocus);
+    on(Combo6, &forms::ComboBox::GotFocus, &Performa3::Combo6_GotFocus);
+    on(Combo2, &forms::ComboBox::LostFocus, &Performa3::Combo2_LostFocus);
+    on(Combo6, &forms::ComboBox::LostFocus, &Performa3::Combo6_LostFocus);
+}
+
+bool Performa3::servesReturn() const
+{
+    const QString v = variant();
+    return (v == QLatin1String("31") || v == QLatin1String("32") || v == QLatin1String("33")) &&
+           (fixedMode() == QLatin1String("ad") || fixedMode() == QLatin1String("up"));
+}
+
+void Performa3::Form_Load()
+{
+    fixVariant();
+    Combo2->clear();
+    Combo3->clear();
+    Combo6->clear();
+    fillYears(Combo4);
+    forms::guard([] { shell::connect(); });
+    fillDistricts(Combo1);
+    clearFigures();
+    if (servesReturn()) {
+        Combo3->addItem(groupOfPosts(variant()));
+        applyLayout();
+    }
+    if (isVisible())
+        Combo3->setFocus();
+}
+
+// Shows the boxes the return stores and names the sides of the figure frames.
+void Performa3::applyLayout()
+{
+    const QString v = variant();
+    const bool gram = v == QLatin1String("31");
+    const bool heads = v == QLatin1String("33");
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Combo6, Label4, Text2, Label9, Text4,
+                                                       Label10, Text6})
+        w->setVisible(gram);
+    if (!heads) // 3(3) hides these labels and keeps their captions
+        setSideCaptions(gram ? kGramMember : kKshetraMember, gram ? kGramHead : kZilaHead);
+    // 3(3) has the member side only, without row labels.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Label3, Label5, Label6, Label7, Label8, Label12, Label13, Label19, Label20, Text5,
+             Label11, Label15, Label18, Label21, Text8, Text9, Text11, Text13})
+        w->setVisible(!heads);
+    if (heads)
+        alignVotesCast();
+}
+
+void Performa3::Combo1_GotFocus()
+{
+    if (updateMode())
+        fillStoredValues(Combo1, QStringLiteral("SELECT DISTINCT dnm FROM Performa3 "
+                                                "WHERE city = 'N' ORDER BY dnm"));
+}
+
+void Performa3::Combo2_GotFocus()
+{
+    refillBlocks(Combo2, Combo1);
+}
+
+void Performa3::Combo6_GotFocus()
+{
+    fillBodies(QStringLiteral("N"));
+}
+
+void Performa3::Combo2_LostFocus()
+{
+    if (variant() != QLatin1String("31"))
+        loadRow(currentKey());
+}
+
+void Performa3::Combo6_LostFocus()
+{
+    if (variant() == QLatin1String("31"))
+        loadRow(currentKey());
+}
+
+// Update mode, with the return's group of posts chosen: keeps the key, then shows the stored
+// row. With no stored row the boxes keep what they hold.
+void Performa3::loadRow(const Return3Key &key)
+{
+    if (!updateMode() || !servesReturn() || key.seatnm != groupOfPosts(variant()))
+        return;
+    Return3Key kept = key;
+    if (variant() != QLatin1String("31"))
+        kept.gnm = m_oldKey ? m_oldKey->gnm : QString();
+    m_oldKey = kept;
+    try {
+        showStoredRow(storedReturn(return3Table(variant()), return3KeyValues(variant(), kept)));
+    } catch (const db::Error &) {
+    }
+}
+
+// Entry adds the row. Update replaces the rows of the key last loaded (they may have had
+// other keys than the boxes now show) by the row of the boxes; without a row load since the
+// last save it only adds the row, so that a stale key never deletes the row saved last.
+// A refused save keeps what was typed; a stored one resets the window.
+void Performa3::Command6_Click()
+{
+    if (!servesReturn()) {
+        Form_Load();
+        return;
+    }
+    const bool replace = updateMode() && m_oldKey.has_value();
+    const QVariantList keyValues =
+        replace ? return3KeyValues(variant(), *m_oldKey) : QVariantList();
+    if (saveRow(keyValues, replace)) {
+        m_oldKey.reset();
+        Form_Load();
+    }
+}
+
+} // namespace returns_1_3
