@@ -644,3 +644,26 @@ CREATE TABLE IF NOT EXISTS Performa3 (
 );
 CREATE INDEX IF NOT EXISTS Performa3_key ON Performa3 (yr, dnm, tnm, seatnm, city);
 CREATE INDEX IF NOT EXISTS Performa3_city ON Performa3 (city, dnm);
+
+-- Zila panchayat adhyaksh and upadhyaksh results: post holds the post's text; sno counts the
+-- district's rows of both posts and all years.
+CREATE TABLE IF NOT EXISTS Result_Pres (
+    Sno INTEGER,
+    dist VARCHAR(255) COLLATE RTRIM,
+    post VARCHAR(255) COLLATE RTRIM,
+    win_can VARCHAR(255) COLLATE RTRIM,
+    res VARCHAR(255) COLLATE RTRIM,
+    yr VARCHAR(50) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Result_Pres_dist ON Result_Pres (dist);
+
+-- Zila panchayat member results: sno and seat_no both hold the typed constituency number; yr
+-- is the only integer year of the result tables.
+CREATE TABLE IF NOT EXISTS Result_Zilamember (
+    sno INTEGER,
+    dist VARCHAR(255) COLLATE RTRIM,
+    can_nm VARCHAR(255) COLLATE RTRIM,
+    seat_no INTEGER,
+    seat_loc VARCHAR(255) COLLATE RTRIM,
+    yr INTEGER
+);

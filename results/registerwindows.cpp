@@ -1,7 +1,9 @@
 #include "forms.h"
 #include "registry.h"
 #include "result.h"
+#include "result_main.h"
 #include "result_member.h"
+#include "result_zilamember.h"
 
 namespace results {
 
@@ -16,6 +18,14 @@ void registerWindows()
             open->unload();
         return forms::show<Result_member>();
     });
+    // Likewise the adhyaksh and upadhyaksh window keeps the post of its load.
+    shell::registerWindow(QStringLiteral("Result_main"), [] {
+        if (Result_main *open = forms::loaded<Result_main>(); open && !open->servesFlags())
+            open->unload();
+        return forms::show<Result_main>();
+    });
+    shell::registerWindow(QStringLiteral("Result_Zilamember"),
+                          [] { return forms::show<Result_Zilamember>(); });
 }
 
 } // namespace results

@@ -130,3 +130,58 @@ int storeResult(ResultKind kind, const ResultEntry &entry)
 }
 
 } // namespace results
+
+namespace results {
+
+namespace {
+// An empty box is stored as an empty text, never as NULL: the numbering counts the rows of the
+// empty district too.
+QString stored(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+} // namespace
+
+QString zilaPresidentPost(const QString &pcode)
+{
+    return pcode == QLatin1String("2") ? QStringLiteral("v/;{k ftyk iapk;r")
+                                       : QStringLiteral("mik/;{k ftyk iapk;r");
+}
+
+int nextPresidentNumber(const QString &dist)
+{
+    const QVariant count = db::scalar(
+        QStringLiteral("SELECT COUNT(*) FROM Result_Pres WHERE dist = ?"), {stored(dist)});
+    return int(count.toLongLong()) + 1;
+}
+
+int storePresidentResult(const PresidentEntry &e)
+{
+    db::Transaction transaction;
+    const int sno = nextPresidentNumber(e.dist);
+    db::execute(
+        QStringLiteral("INSERT INTO Result_Pres VALUES (?, ?, ?, ?, ?, ?)"),
+        {sno, stored(e.dist), stored(e.post), stored(e.win_can), stored(e.res), stored(e.yr)});
+    transaction.commit();
+    return sno;
+}
+
+int zilaSeatNumber(const QString &text)
+{
+    const double v = std::trunc(db::val(text));
+    if (!std::isfinite(v) || v < std::numeric_limits<qint32>::min() ||
+        v > std::numeric_limits<qint32>::max())
+        throw db::Error(QStringLiteral("The constituency number \"%1\" is too large to be stored.")
+                            .arg(text.trimmed()));
+    return int(v);
+}
+
+void storeZilaMemberResult(const ZilaMemberEntry &e)
+{
+    const int seat = zilaSeatNumber(e.seat_no);
+    db::execute(
+        QStringLiteral("INSERT INTO Result_Zilamember VALUES (?, ?, ?, ?, ?, ?)"),
+        {seat, stored(e.dist), stored(e.can_nm), seat, stored(e.seat_loc), qint64(db::val(e.yr))});
+}
+
+} // namespace results

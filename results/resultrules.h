@@ -48,3 +48,38 @@ QVariantList resultRow(ResultKind kind, int sno, const ResultEntry &entry);
 int storeResult(ResultKind kind, const ResultEntry &entry);
 
 } // namespace results
+
+namespace results {
+
+// The zila panchayat adhyaksh ("2") or upadhyaksh (any other pcode) post, as stored.
+QString zilaPresidentPost(const QString &pcode);
+
+// An adhyaksh or upadhyaksh result as the boxes hold it.
+struct PresidentEntry
+{
+    QString yr, dist, post, win_can, res;
+};
+
+// The number of a new adhyaksh or upadhyaksh result: the count of the district's rows (both
+// posts, all years) plus one.
+int nextPresidentNumber(const QString &dist);
+
+// Stores one adhyaksh or upadhyaksh result: numbers it and inserts its row in one transaction.
+// Gives the number; throws db::Error (nothing is stored then).
+int storePresidentResult(const PresidentEntry &entry);
+
+// A zila panchayat member result as the boxes hold it.
+struct ZilaMemberEntry
+{
+    QString yr, dist, can_nm, seat_no, seat_loc;
+};
+
+// The constituency number typed, as its integer columns store it: the leading number of the
+// text, fraction dropped, 0 when there is none. Throws db::Error when it does not fit.
+int zilaSeatNumber(const QString &text);
+
+// Stores one zila panchayat member result (the typed number in sno and seat_no, the year as an
+// integer). Throws db::Error (nothing is stored then).
+void storeZilaMemberResult(const ZilaMemberEntry &entry);
+
+} // namespace results
