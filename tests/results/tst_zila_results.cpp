@@ -176,6 +176,21 @@ private slots:
         QCOMPARE(storedRows(QStringLiteral("Result_Pres")).last(),
                  (QVariantList{2, QString(""), QString(""), QString(""), QString(""),
                                QStringLiteral("2005")}));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Result_Pres WHERE dist = '' AND "
+                                           "post = '' AND win_can = '' AND res = ''"))
+                     .toInt(),
+                 1);
+    }
+
+    // Numbers go on past 32767 (the count is not held in 16 bits).
+    void presidentNumberBeyond16Bits()
+    {
+        db::execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < 32767) INSERT INTO Result_Pres (Sno, dist) "
+                                   "SELECT i, 'vkxjk' FROM n"));
+        Result_main *w = openPres(true);
+        QVERIFY(w);
+        QCOMPARE(savePres(w, QStringLiteral("2005"), kAgra, QStringLiteral("jke")), 32768);
     }
 
     // A failed insert says why, is not reported as saved, and keeps what was typed.
