@@ -644,3 +644,16 @@ CREATE TABLE IF NOT EXISTS Performa3 (
 );
 CREATE INDEX IF NOT EXISTS Performa3_key ON Performa3 (yr, dnm, tnm, seatnm, city);
 CREATE INDEX IF NOT EXISTS Performa3_city ON Performa3 (city, dnm);
+
+-- Return 10, accident cases of the poll period: one row per year and district. The case and
+-- outstanding counts are kept as typed; only the disposed-of count is a number.
+CREATE TABLE IF NOT EXISTS Performa10 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    acc VARCHAR(50) COLLATE RTRIM,
+    solve NUMERIC,
+    remain VARCHAR(50) COLLATE RTRIM,
+    rem VARCHAR(255) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa10_key ON Performa10 (yr, dnm);

@@ -1,3 +1,4 @@
+#include "performa10.h"
 #include "performa41.h"
 #include "performa5.h"
 #include "registry.h"
@@ -10,6 +11,7 @@ void registerWindows()
 {
     shell::registerWindow(QStringLiteral("Performa41"), [] { return showEntry<Performa41>(); });
     shell::registerWindow(QStringLiteral("Performa5"), [] { return showEntry<Performa5>(); });
+    shell::registerWindow(QStringLiteral("Performa10"), [] { return showEntry<Performa10>(); });
 }
 
 } // namespace returns_4_10
