@@ -667,3 +667,35 @@ CREATE TABLE IF NOT EXISTS Result_Zilamember (
     seat_loc VARCHAR(255) COLLATE RTRIM,
     yr INTEGER
 );
+
+-- Return 10, accident cases of the poll period: one row per year and district. The case and
+-- outstanding counts are kept as typed; only the disposed-of count is a number.
+CREATE TABLE IF NOT EXISTS Performa10 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    acc VARCHAR(50) COLLATE RTRIM,
+    solve NUMERIC,
+    remain VARCHAR(50) COLLATE RTRIM,
+    rem VARCHAR(255) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa10_key ON Performa10 (yr, dnm);
+
+-- Return 7, nomination papers and security deposits: one row per year, district, block and
+-- post (entry mode does not prevent a second). sno is the count of rows + 1 at the save.
+CREATE TABLE IF NOT EXISTS Performa7 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    tnm VARCHAR(50) COLLATE RTRIM,
+    snm VARCHAR(50) COLLATE RTRIM,
+    sale_nom NUMERIC,
+    amt_sal_nom NUMERIC,
+    dep_nom NUMERIC,
+    dep_amt NUMERIC,
+    no_can NUMERIC,
+    amt_can NUMERIC,
+    ret_no NUMERIC,
+    ret_amt NUMERIC
+);
+CREATE INDEX IF NOT EXISTS Performa7_key ON Performa7 (yr, dnm, tnm, snm);

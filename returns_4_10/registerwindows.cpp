@@ -1,5 +1,7 @@
+#include "performa10.h"
 #include "performa41.h"
 #include "performa5.h"
+#include "performa7.h"
 #include "registry.h"
 
 namespace returns_4_10 {
@@ -10,6 +12,8 @@ void registerWindows()
 {
     shell::registerWindow(QStringLiteral("Performa41"), [] { return showEntry<Performa41>(); });
     shell::registerWindow(QStringLiteral("Performa5"), [] { return showEntry<Performa5>(); });
+    shell::registerWindow(QStringLiteral("Performa10"), [] { return showEntry<Performa10>(); });
+    shell::registerWindow(QStringLiteral("Performa7"), [] { return showEntry<Performa7>(); });
 }
 
 } // namespace returns_4_10

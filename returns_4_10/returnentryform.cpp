@@ -90,7 +90,7 @@ void ReturnEntryForm::Command6_Click()
         return;
     }
     forms::MsgBox(m_update ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
-    Form_Load();
+    afterSave();
 }
 
 void ReturnEntryForm::Command2_Click()

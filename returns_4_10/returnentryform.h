@@ -25,10 +25,10 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int &Cancel) override;
-    void Combo2_GotFocus(); // district list
-    void Command6_Click();  // save
-    void Command2_Click();  // report
-    void Command1_Click();  // close
+    virtual void Combo2_GotFocus(); // district list
+    void Command6_Click();          // save
+    virtual void Command2_Click();  // report
+    void Command1_Click();          // close
 
     forms::Frame *fmMain;
     forms::ComboBox *Combo1;        // year
@@ -50,6 +50,8 @@ protected:
     virtual QString reportCode() const = 0;
     // Does the return hold its row number as a 16-bit number? (then at most 32,767 rows)
     virtual bool shortSerial() const { return false; }
+    // What a stored save leaves on the screen: by default the window starts afresh.
+    virtual void afterSave() { Form_Load(); }
 
     const returns_1_3::ReturnTable &table() const { return m_table; }
 

@@ -1,0 +1,32 @@
+// The return 10 window: the accident cases of the poll period, one row per year and district
+// (no body kind). Only the disposed-of count is stored as a number; the case and outstanding
+// counts are stored as typed.
+#pragma once
+
+#include "returnentryform.h"
+
+namespace returns_4_10 {
+
+// The table and its key (year, district).
+returns_1_3::ReturnTable performa10Table();
+
+class Performa10 : public ReturnEntryForm
+{
+    Q_OBJECT
+public:
+    Performa10();
+
+    void Text1_GotFocus(); // update mode: the stored row of the year and district
+
+    forms::TextBox *Text1, *Text2, *Text3, *Text4;
+
+protected:
+    void resetBoxes() override;
+    QVariantList keyValues() const override;
+    QVariantList rowValues() const override;
+    QString reportWindow() const override { return QStringLiteral("Per7_rep"); }
+    QString reportCode() const override { return QStringLiteral("10"); }
+    bool shortSerial() const override { return true; }
+};
+
+} // namespace returns_4_10
