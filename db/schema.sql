@@ -644,3 +644,20 @@ CREATE TABLE IF NOT EXISTS Performa3 (
 );
 CREATE INDEX IF NOT EXISTS Performa3_key ON Performa3 (yr, dnm, tnm, seatnm, city);
 CREATE INDEX IF NOT EXISTS Performa3_city ON Performa3 (city, dnm);
+
+-- Return 4(2), officials held responsible for irregularities in poll work: any number of rows
+-- per year, district and body kind, one per official (enm). sno is the count of rows + 1 at the
+-- save.
+CREATE TABLE IF NOT EXISTS Performa42 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    enm VARCHAR(255) COLLATE RTRIM,
+    des VARCHAR(255) COLLATE RTRIM,
+    dnm_pnm VARCHAR(255) COLLATE RTRIM,
+    discp VARCHAR(255) COLLATE RTRIM,
+    act VARCHAR(255) COLLATE RTRIM,
+    rem VARCHAR(255) COLLATE RTRIM,
+    city VARCHAR(1) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa42_key ON Performa42 (yr, dnm, city, enm);

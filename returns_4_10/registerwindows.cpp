@@ -1,4 +1,5 @@
 #include "performa41.h"
+#include "performa42.h"
 #include "performa5.h"
 #include "registry.h"
 
@@ -9,6 +10,7 @@ namespace returns_4_10 {
 void registerWindows()
 {
     shell::registerWindow(QStringLiteral("Performa41"), [] { return showEntry<Performa41>(); });
+    shell::registerWindow(QStringLiteral("Performa42"), [] { return showEntry<Performa42>(); });
     shell::registerWindow(QStringLiteral("Performa5"), [] { return showEntry<Performa5>(); });
 }
 
