@@ -1,6 +1,7 @@
 #include "performa41.h"
 #include "performa42.h"
 #include "performa5.h"
+#include "performa6.h"
 #include "registry.h"
 
 namespace returns_4_10 {
@@ -12,6 +13,7 @@ void registerWindows()
     shell::registerWindow(QStringLiteral("Performa41"), [] { return showEntry<Performa41>(); });
     shell::registerWindow(QStringLiteral("Performa42"), [] { return showEntry<Performa42>(); });
     shell::registerWindow(QStringLiteral("Performa5"), [] { return showEntry<Performa5>(); });
+    shell::registerWindow(QStringLiteral("Performa6"), [] { return showEntry<Performa6>(); });
 }
 
 } // namespace returns_4_10
