@@ -699,3 +699,36 @@ CREATE TABLE IF NOT EXISTS Performa7 (
     ret_amt NUMERIC
 );
 CREATE INDEX IF NOT EXISTS Performa7_key ON Performa7 (yr, dnm, tnm, snm);
+
+-- Return 4(2), officials held responsible for irregularities in poll work: any number of rows
+-- per year, district and body kind, one per official (enm). sno is the count of rows + 1 at the
+-- save.
+CREATE TABLE IF NOT EXISTS Performa42 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    enm VARCHAR(255) COLLATE RTRIM,
+    des VARCHAR(255) COLLATE RTRIM,
+    dnm_pnm VARCHAR(255) COLLATE RTRIM,
+    discp VARCHAR(255) COLLATE RTRIM,
+    act VARCHAR(255) COLLATE RTRIM,
+    rem VARCHAR(255) COLLATE RTRIM,
+    city VARCHAR(1) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa42_key ON Performa42 (yr, dnm, city, enm);
+
+-- Return 6, breaches of the code of conduct: one row of counts per year, district and body kind.
+-- sno is the count of rows + 1 at the save.
+CREATE TABLE IF NOT EXISTS Performa6 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    poly NUMERIC,
+    buld NUMERIC,
+    lmt NUMERIC,
+    tot_can NUMERIC,
+    exp_can NUMERIC,
+    rem VARCHAR(255) COLLATE RTRIM,
+    city VARCHAR(1) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa6_key ON Performa6 (yr, dnm, city);

@@ -2,6 +2,7 @@
 
 #include "db.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -86,6 +87,15 @@ QVariantList performa41Values(const QString &year, const QString &district, cons
             *tot3,
             remarks,
             city};
+}
+
+std::optional<QVariant> typedCount(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    return returns_1_3::countValue(text.trimmed());
 }
 
 } // namespace returns_4_10

@@ -39,4 +39,9 @@ QVariantList performa41Values(const QString &year, const QString &district, cons
                               const QStringList &figures, const QString &remarks,
                               const QString &city);
 
+// A count that a return writes as typed (returns 6 onward): a plain decimal number, blanks
+// around it allowed, stored as a number (whole numbers as integers); nothing for an empty box
+// or any other text, which the table cannot take as a number.
+std::optional<QVariant> typedCount(const QString &text);
+
 } // namespace returns_4_10

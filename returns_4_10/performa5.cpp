@@ -87,23 +87,13 @@ void Performa5::resetBoxes()
 
 void Performa5::Combo4_GotFocus()
 {
-    Combo3->setVisible(updateMode());
-    Text1->setVisible(!updateMode());
+    placeNameEntry(Combo3, Text1);
 }
 
 void Performa5::Combo3_GotFocus()
 {
-    Combo3->clear();
     city_flag = cityFlagFor(Combo4->text(), city_flag);
-    try {
-        db::Statement s(QStringLiteral("SELECT nm_comp FROM Performa5 WHERE yr = ? AND dnm = ? "
-                                       "AND city = ? ORDER BY sno"),
-                        {Combo1->text(), Combo2->text(), city_flag});
-        for (s.exec(); !s.eof(); s.moveNext())
-            Combo3->addItem(s.text(0));
-    } catch (const db::Error &) {
-        // A list that cannot be read stays empty; a message here would take the focus away.
-    }
+    fillGroupNames(Combo3, city_flag);
 }
 
 void Performa5::Text1_GotFocus()

@@ -1,7 +1,9 @@
 #include "performa10.h"
 #include "performa41.h"
+#include "performa42.h"
 #include "performa5.h"
 #include "performa7.h"
+#include "performa6.h"
 #include "registry.h"
 
 namespace returns_4_10 {
@@ -11,9 +13,11 @@ namespace returns_4_10 {
 void registerWindows()
 {
     shell::registerWindow(QStringLiteral("Performa41"), [] { return showEntry<Performa41>(); });
+    shell::registerWindow(QStringLiteral("Performa42"), [] { return showEntry<Performa42>(); });
     shell::registerWindow(QStringLiteral("Performa5"), [] { return showEntry<Performa5>(); });
     shell::registerWindow(QStringLiteral("Performa10"), [] { return showEntry<Performa10>(); });
     shell::registerWindow(QStringLiteral("Performa7"), [] { return showEntry<Performa7>(); });
+    shell::registerWindow(QStringLiteral("Performa6"), [] { return showEntry<Performa6>(); });
 }
 
 } // namespace returns_4_10

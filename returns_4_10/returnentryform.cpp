@@ -141,6 +141,28 @@ QStringList ReturnEntryForm::storedValues(const QString &column, bool ofDistrict
     return out;
 }
 
+void ReturnEntryForm::placeNameEntry(forms::ComboBox *names, forms::TextBox *nameBox)
+{
+    names->setVisible(m_update);
+    nameBox->setVisible(!m_update);
+}
+
+void ReturnEntryForm::fillGroupNames(forms::ComboBox *names, const QString &city) const
+{
+    names->clear();
+    try {
+        // Column and table names are fixed by the program; the values are bound.
+        db::Statement s(QStringLiteral("SELECT ") + m_table.keyColumns.last() +
+                            QStringLiteral(" FROM ") + m_table.name +
+                            QStringLiteral(" WHERE yr = ? AND dnm = ? AND city = ? ORDER BY sno"),
+                        {Combo1->text(), Combo2->text(), city});
+        for (s.exec(); !s.eof(); s.moveNext())
+            names->addItem(s.text(0));
+    } catch (const db::Error &) {
+        // A message here would take the focus away.
+    }
+}
+
 QVariantList ReturnEntryForm::storedRow() const
 {
     return returns_1_3::storedReturn(m_table, keyValues());

@@ -64,6 +64,12 @@ protected:
     // Update mode: the distinct values of column among the stored rows of the year and, when
     // given, the district, in the order the database returns them (empty without a year).
     QStringList storedValues(const QString &column, bool ofDistrict) const;
+    // The returns with one row per person within a year, district and body kind (4(2), 5):
+    // the name list shown in update mode in place of the name box, or the box in entry mode;
+    // and the names (last key column) of the group's rows of the kind city, in the order
+    // stored, a name once per row. A list that cannot be read stays empty.
+    void placeNameEntry(forms::ComboBox *names, forms::TextBox *nameBox);
+    void fillGroupNames(forms::ComboBox *names, const QString &city) const;
     // The stored row of the key as the boxes stand, every column; empty when there is none.
     QVariantList storedRow() const;
     // Puts a stored field into a box as text; a Null field leaves the box as it is.

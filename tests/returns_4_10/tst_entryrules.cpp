@@ -1,5 +1,6 @@
 // The rules of the returns 4(1) to 10 entry windows: the body-kind flag, the whole-number
-// total, and the stored row of return 4(1) with its figures and totals.
+// total, the stored row of return 4(1) with its figures and totals, and the counts written as
+// typed.
 #include "db.h"
 #include "entryrules.h"
 
@@ -98,6 +99,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(
             db::Error,
             performa41Values("2007", "a", "b", {"", "", "", "", "30000", "3000"}, "", "N"));
+    }
+
+    void countAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("stored"); // invalid: refused
+        QTest::newRow("whole") << "12" << QVariant(qint64(12));
+        QTest::newRow("blanks around") << " 7 " << QVariant(qint64(7));
+        QTest::newRow("fraction") << "2.5" << QVariant(2.5);
+        QTest::newRow("sign") << "-3" << QVariant(qint64(-3));
+        QTest::newRow("empty") << "" << QVariant();
+        QTest::newRow("letters after") << "12xy" << QVariant();
+        QTest::newRow("comma") << "1,000" << QVariant();
+        QTest::newRow("filtered apostrophe") << QStringLiteral("3“") << QVariant();
+    }
+    // A count is stored only when the whole box reads as a number.
+    void countAsTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, stored);
+        const std::optional<QVariant> n = returns_4_10::typedCount(text);
+        QCOMPARE(n.has_value(), stored.isValid());
+        if (n)
+            QCOMPARE(*n, stored);
     }
 };
 

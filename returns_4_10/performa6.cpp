@@ -1,0 +1,117 @@
+#include "performa6.h"
+
+#include "db.h"
+#include "entryrules.h"
+#include "geolists.h"
+
+namespace returns_4_10 {
+
+returns_1_3::ReturnTable performa6Table()
+{
+    return {QStringLiteral("Performa6"),
+            {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("city")},
+            10};
+}
+
+Performa6::Performa6() : ReturnEntryForm(QStringLiteral("Performa6"), performa6Table())
+{
+    setWindowTitle(QStringLiteral("Performa-6"));
+    fmMain->setCaption(
+        QStringLiteral(" izR;kf'k;ksa )kjk vkn'kZ vkpj.k¼vkpkj O;ogkj½ lafgrk rFkk fuokZpu "
+                       "fof/k;ksa@vkns'kksa ds mYya?ku dh lwpuk dk fooj.k "));
+    fmMain->setGeometry(0, 0, 900, 680);
+
+    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    choices->setGeometry(10, 24, 880, 110);
+    Combo1->setParent(choices);
+    Combo2->setParent(choices);
+    Combo4 = choiceBox(choices, QStringLiteral("Combo4"));
+    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 14, 120, 34);
+    Combo1->setGeometry(140, 14, 280, 34);
+    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(450, 14, 120, 34);
+    Combo2->setGeometry(580, 14, 280, 34);
+    label(choices, QStringLiteral("Label3"), QStringLiteral("f«kLrjh; iapk;r@ukxj fudk;"))
+        ->setGeometry(10, 60, 250, 34);
+    Combo4->setGeometry(270, 60, 300, 34);
+
+    auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
+    details->setGeometry(10, 140, 880, 480);
+    const char *const captions[6] = {
+        "fuokZpu izpkj izlkj@ikWyhFkhu dk iz;ksx djus okys izR;kf'k;ksa dh la[;k",
+        "Hkw@Hkou Lokfe;ksa dh vuqefr ds fcuk Hkou@nhokj ij fuokZpu lkexzh pLik djus@fy[kus "
+        "okys izR;kf'k;ksa dh la[;k",
+        "fuokZpu gsrq fu/kkZfjr vf/kdre O;; dh /kujkf'k ls vf/kd /kujkf'k O;; djus okys "
+        "izR;kf'k;ksa dh la[;k",
+        "dqy fuokZpu yM+us okys izR;kf'k;ksa dh la[;k",
+        "O;; izLrqr djus okys izR;kf'k;ksa dh la[;k",
+        "vH;qfDr",
+    };
+    forms::TextBox **boxes[6] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
+    for (int i = 0; i < 6; ++i) {
+        const int y = 14 + i * 76;
+        auto *l =
+            label(details, QStringLiteral("Label%1").arg(i + 4), QString::fromUtf8(captions[i]));
+        l->setGeometry(10, y, 560, 70);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        *boxes[i] = new forms::TextBox(details, QStringLiteral("Text%1").arg(i + 1));
+        (*boxes[i])->setKrutiFont(true);
+        (*boxes[i])->setGeometry(580, y, 280, 34);
+        // Every box, the counts included, replaces its apostrophes on leaving.
+        filterApostrophes(*boxes[i]);
+    }
+
+    Command6->setGeometry(530, 630, 110, 40);
+    Command2->setGeometry(650, 630, 110, 40);
+    Command1->setGeometry(770, 630, 110, 40);
+
+    QWidget *order[] = {Combo1, Combo2, Combo4, Text1,    Text2,    Text3,
+                        Text4,  Text5,  Text6,  Command6, Command2, Command1};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    on(Text1, &forms::TextBox::GotFocus, &Performa6::Text1_GotFocus);
+}
+
+void Performa6::resetBoxes()
+{
+    geography::fillCombo(Combo4, bodyKinds());
+    for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6})
+        box->setText(QString());
+}
+
+void Performa6::Text1_GotFocus()
+{
+    city_flag = cityFlagFor(Combo4->text(), city_flag);
+    if (!updateMode())
+        return;
+    const QVariantList row = storedRow();
+    if (row.isEmpty())
+        return;
+    forms::TextBox *boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    for (int i = 0; i < 6; ++i)
+        loadField(boxes[i], row.value(3 + i));
+}
+
+QVariantList Performa6::keyValues() const
+{
+    return {Combo1->text(), Combo2->text(), city_flag};
+}
+
+QVariantList Performa6::rowValues() const
+{
+    QVariantList values{Combo1->text(), Combo2->text()};
+    const forms::TextBox *counts[] = {Text1, Text2, Text3, Text4, Text5};
+    for (int i = 0; i < 5; ++i) {
+        const std::optional<QVariant> n = typedCount(counts[i]->text());
+        if (!n)
+            throw db::Error(QStringLiteral("each count must be a number; box %1 holds \"%2\"")
+                                .arg(i + 1)
+                                .arg(counts[i]->text()));
+        values << *n;
+    }
+    values << Text6->text() << city_flag;
+    return values;
+}
+
+} // namespace returns_4_10

@@ -1,0 +1,39 @@
+// The return 6 window: per year, district and body kind, the counts of candidates who broke the
+// code of conduct or the poll laws, the candidates contesting and those who submitted their
+// expenditure, and a remark. One row per group; the update replaces the group's row.
+#pragma once
+
+#include "returnentryform.h"
+
+namespace returns_4_10 {
+
+// The table and its key (year, district, body kind).
+returns_1_3::ReturnTable performa6Table();
+
+class Performa6 : public ReturnEntryForm
+{
+    Q_OBJECT
+public:
+    Performa6();
+
+    void Text1_GotFocus(); // body-kind flag; update mode: the group's row
+
+    QString cityFlag() const { return city_flag; }
+
+    forms::ComboBox *Combo4;                               // body kind
+    forms::TextBox *Text1, *Text2, *Text3, *Text4, *Text5; // the counts
+    forms::TextBox *Text6;                                 // remarks
+
+protected:
+    void resetBoxes() override;
+    QVariantList keyValues() const override;
+    QVariantList rowValues() const override;
+    QString reportWindow() const override { return QStringLiteral("Per4_frm"); }
+    QString reportCode() const override { return QStringLiteral("6"); }
+    bool shortSerial() const override { return true; }
+
+private:
+    QString city_flag; // "N" or "Y"; kept across saves
+};
+
+} // namespace returns_4_10
