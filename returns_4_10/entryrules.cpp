@@ -1,6 +1,7 @@
 #include "entryrules.h"
 
 #include "db.h"
+#include "typedfigures.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -91,11 +92,11 @@ QVariantList performa41Values(const QString &year, const QString &district, cons
 
 std::optional<QVariant> typedCount(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    if (!number.match(text).hasMatch())
+    try {
+        return typedFigure(text);
+    } catch (const db::Error &) {
         return std::nullopt;
-    return returns_1_3::countValue(text.trimmed());
+    }
 }
 
 } // namespace returns_4_10
