@@ -20,12 +20,8 @@ void createPollingStationView(const QString &district, const QString &block)
 
 QStringList blocksWithPlaces(const QString &district)
 {
-    QStringList names;
-    db::Statement s(QStringLiteral("SELECT DISTINCT tah FROM ele_loc WHERE dist = ? ORDER BY tah"),
-                    {district});
-    for (s.exec(); !s.eof(); s.moveNext())
-        names << s.text(0);
-    return names;
+    return db::column(
+        QStringLiteral("SELECT DISTINCT tah FROM ele_loc WHERE dist = ? ORDER BY tah"), {district});
 }
 
 list_frm::list_frm() : Form(QStringLiteral("list_frm"))

@@ -6,14 +6,7 @@ namespace geography {
 
 namespace {
 
-QStringList column(const QString &sql, std::initializer_list<QVariant> values = {})
-{
-    QStringList out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
+using db::column;
 
 std::optional<int> code(const QString &sql, std::initializer_list<QVariant> values)
 {

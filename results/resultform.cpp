@@ -110,11 +110,7 @@ void ResultForm::fillReservations(forms::ComboBox *box)
 {
     box->clear();
     forms::guard([&] {
-        QStringList names;
-        db::Statement s(QStringLiteral("SELECT jnm FROM jati"));
-        for (s.exec(); !s.eof(); s.moveNext())
-            names << s.text(0);
-        geography::fillCombo(box, names);
+        geography::fillCombo(box, db::column(QStringLiteral("SELECT jnm FROM jati")));
     });
 }
 

@@ -92,11 +92,7 @@ void ReturnForm::fillPosts(forms::ComboBox *box)
 {
     box->clear();
     forms::guard([&] {
-        QStringList posts;
-        db::Statement s(QStringLiteral("SELECT snm FROM seat ORDER BY scd"));
-        for (s.exec(); !s.eof(); s.moveNext())
-            posts << s.text(0);
-        geography::fillCombo(box, posts);
+        geography::fillCombo(box, db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")));
     });
 }
 

@@ -16,14 +16,7 @@ struct SearchRevState : LocationSummary::State
 {
 };
 
-QStringList names(const QString &sql, std::initializer_list<QVariant> values)
-{
-    QStringList out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
+using db::column;
 
 std::optional<int> code(const QString &sql, std::initializer_list<QVariant> values)
 {
@@ -145,7 +138,7 @@ void LocationSummary::Form_Load()
 {
     shell::connect();
     Combo1->clear();
-    fillCombo(Combo1, names(QStringLiteral("SELECT DISTINCT dnm FROM Dist ORDER BY dnm"), {}));
+    fillCombo(Combo1, column(QStringLiteral("SELECT DISTINCT dnm FROM Dist ORDER BY dnm"), {}));
     if (m_revised) {
         for (const QString &letter :
              {QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("S")})
@@ -188,7 +181,7 @@ void LocationSummary::Combo2_GotFocus()
     st().dcd = code(QStringLiteral("SELECT dcd FROM Dist WHERE dnm = ?"), {Combo1->text()});
     if (!st().dcd)
         return;
-    fillCombo(Combo2, names(QStringLiteral("SELECT DISTINCT tnm FROM Tah WHERE dcd = ? "
+    fillCombo(Combo2, column(QStringLiteral("SELECT DISTINCT tnm FROM Tah WHERE dcd = ? "
                                            "ORDER BY tnm"),
                             {*st().dcd}));
 }
@@ -204,7 +197,7 @@ void LocationSummary::Combo3_GotFocus()
                     {*st().dcd, Combo2->text()});
     if (!st().tcd)
         return;
-    fillCombo(Combo3, names(QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? "
+    fillCombo(Combo3, column(QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? "
                                            "ORDER BY grampan"),
                             {*st().dcd, *st().tcd}));
 }

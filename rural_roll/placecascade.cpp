@@ -7,14 +7,7 @@ namespace rural_roll {
 
 namespace {
 
-QStringList column(const QString &sql, std::initializer_list<QVariant> values)
-{
-    QStringList out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
+using db::column;
 
 void fill(forms::ComboBox *box, const QStringList &items)
 {

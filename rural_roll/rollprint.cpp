@@ -5,18 +5,7 @@
 
 namespace rural_roll {
 
-namespace {
-
-QStringList column(const QString &sql, std::initializer_list<QVariant> values)
-{
-    QStringList out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
-} // namespace
+using db::column;
 
 QStringList placeDistricts()
 {

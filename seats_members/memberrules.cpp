@@ -8,14 +8,7 @@ namespace seats_members {
 
 namespace {
 
-QStringList column(const QString &sql, std::initializer_list<QVariant> values = {})
-{
-    QStringList out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
+using db::column;
 
 // Texts are stored as they stand: an empty box as an empty text, never as null.
 QVariant stored(const QString &text)

@@ -120,11 +120,7 @@ QStringList seatYears()
 
 QStringList categoryNames()
 {
-    QStringList out;
-    db::Statement s(QStringLiteral("SELECT DISTINCT jnm FROM jati"));
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
+    return db::column(QStringLiteral("SELECT DISTINCT jnm FROM jati"));
 }
 
 QStringList blocksOfDistrict(const QString &dnm)

@@ -326,6 +326,15 @@ int execute(const QString &sql, std::initializer_list<QVariant> values)
     return s.rowsAffected();
 }
 
+QStringList column(const QString &sql, std::initializer_list<QVariant> values)
+{
+    QStringList out;
+    Statement s(sql, values);
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
 QVariant scalar(const QString &sql, std::initializer_list<QVariant> values)
 {
     Statement s(sql, values);
@@ -485,8 +494,8 @@ QString numText(double value)
         return QStringLiteral("0");
     char buf[400];
     const double a = std::fabs(value);
-    const auto fmt = (a >= 1e-6 && a < 1e16) ? std::chars_format::fixed
-                                              : std::chars_format::general;
+    const auto fmt =
+        (a >= 1e-6 && a < 1e16) ? std::chars_format::fixed : std::chars_format::general;
     const auto r = std::to_chars(buf, buf + sizeof buf, value, fmt);
     return QString::fromLatin1(buf, r.ptr - buf);
 }

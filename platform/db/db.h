@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -73,6 +74,8 @@ private:
 
 // Runs a statement that returns no rows; gives the number of rows it changed.
 int execute(const QString &sql, std::initializer_list<QVariant> values = {});
+// The first field of every row, as text (null as ""), in the order the database returns them.
+QStringList column(const QString &sql, std::initializer_list<QVariant> values = {});
 // First field of the first row, or a null QVariant when there is no row.
 QVariant scalar(const QString &sql, std::initializer_list<QVariant> values = {});
 
