@@ -1,5 +1,6 @@
 #include "forms.h"
 #include "registry.h"
+#include "res_pradhan.h"
 #include "result.h"
 #include "result_main.h"
 #include "result_member.h"
@@ -26,6 +27,17 @@ void registerWindows()
     });
     shell::registerWindow(QStringLiteral("Result_Zilamember"),
                           [] { return forms::show<Result_Zilamember>(); });
+
+    // The print windows. The gram panchayat one serves pradhans or ward members as the item
+    // that opened it said; the item of the other kind closes it and opens it afresh.
+    shell::registerWindow(QStringLiteral("Res_Pradhan"), [] {
+        if (Res_Pradhan *open = forms::loaded<Res_Pradhan>(); open && !open->servesFlags())
+            open->unload();
+        return forms::show<Res_Pradhan>();
+    });
+    shell::registerWindow(QStringLiteral("Res_bdc"), [] { return forms::show<Res_bdc>(); });
+    shell::registerWindow(QStringLiteral("Res_Pres"), [] { return forms::show<Res_Pres>(); });
+    shell::registerWindow(QStringLiteral("Res_zila"), [] { return forms::show<Res_zila>(); });
 }
 
 } // namespace results
