@@ -732,3 +732,6 @@ CREATE TABLE IF NOT EXISTS Performa6 (
     city VARCHAR(1) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS Performa6_key ON Performa6 (yr, dnm, city);
+
+-- The result print windows list and print the zila panchayat member results by district and year.
+CREATE INDEX IF NOT EXISTS Result_Zilamember_dist ON Result_Zilamember (dist, yr);
