@@ -57,7 +57,7 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
         const int x = f.indented ? kIndent : 10;
         auto *l =
             label(details, QStringLiteral("Label%1").arg(labels++), QString::fromUtf8(f.caption));
-        l->setGeometry(x, y, 710 - x, 42);
+        l->setGeometry(x, y, 710 - x, 34);
         l->setWordWrap(true);
         auto *box = new forms::TextBox(details, QStringLiteral("Text%1").arg(i + 1));
         box->setKrutiFont(true);
