@@ -19,7 +19,6 @@ public:
     struct Figure
     {
         const char *caption;
-        const char *column;
         const char *heading = nullptr;
         bool headingBeside = false;
         bool indented = false;

@@ -3,6 +3,7 @@
 namespace returns_4_10 {
 
 namespace {
+// Text1 to Text9 fill TOTCAN, CH1, CH2, ED1 to ED5 and EDEXP, in this order.
 CandidateCountsForm::Layout performa8Layout()
 {
     return {QStringLiteral("Performa8"),
@@ -10,15 +11,15 @@ CandidateCountsForm::Layout performa8Layout()
             QStringLiteral("Performa-8"),
             QStringLiteral(" 8 izR;kf'k;ksa dk ikfjokfjd@O;fDrxr fooj.k "),
             {
-                {"fuokZpu yM+us okys dqy izR;kf'k;ksa dh la[;k", "TOTCAN"},
-                {"02 rd", "CH1", "ikfjokfjd dk fooj.k thfor cPpksa dh laa[;k", false, true},
-                {"02 ls vf/kd", "CH2", nullptr, false, true},
-                {"fuj{kj", "ED1", "'kSf{kd ;ksX;rk", true, true},
-                {"lk{kj@d{kk 8", "ED2", nullptr, false, true},
-                {"gkbZLdwy", "ED3", nullptr, false, true},
-                {"b.VjehfM,V", "ED4", nullptr, false, true},
-                {"LUkkrd", "ED5", nullptr, false, true},
-                {"cPpksa dh f'k{kk ij O;; djus okys izR;kf'k;ksa dh la[;k", "EDEXP"},
+                {"fuokZpu yM+us okys dqy izR;kf'k;ksa dh la[;k"},
+                {"02 rd", "ikfjokfjd dk fooj.k thfor cPpksa dh laa[;k", false, true},
+                {"02 ls vf/kd", nullptr, false, true},
+                {"fuj{kj", "'kSf{kd ;ksX;rk", true, true},
+                {"lk{kj@d{kk 8", nullptr, false, true},
+                {"gkbZLdwy", nullptr, false, true},
+                {"b.VjehfM,V", nullptr, false, true},
+                {"LUkkrd", nullptr, false, true},
+                {"cPpksa dh f'k{kk ij O;; djus okys izR;kf'k;ksa dh la[;k"},
             },
             QStringLiteral("8")};
 }

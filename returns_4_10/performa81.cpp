@@ -3,24 +3,23 @@
 namespace returns_4_10 {
 
 namespace {
+// Text1 to Text6 fill TOTCAN, INC, PAN, INCPAN, PROP and OTH, in this order.
 CandidateCountsForm::Layout performa81Layout()
 {
-    return {
-        QStringLiteral("Performa81"),
-        QStringLiteral("Per81"),
-        QStringLiteral("Performa-8(1)"),
-        QStringLiteral("8¼1½ izR;kf'k;ksa dh vk;@lEifr dk fooj.k"),
-        {
-            {"fuokZpu yM+us okys dqy izR;kf'k;ksa dh la[;k", "TOTCAN"},
-            {"vk; ds Lkzksr dk C;ksjk nsus okys izR;kkf'k;ksa dh la[;k", "INC",
-             "O;fDrxr@ikfjokfjd vk; dk fooj.k", false, true},
-            {"iSu uEcj@dkMZ /kkjd izR;kkf'k;ksa dh la[;k", "PAN", nullptr, false, true},
-            {"vk;dj Hkqxrku yfEcr laca?kh izR;kkf'k;ksa dh la[;k", "INCPAN", nullptr, false, true},
-            {"py vpy lEifRr dk C;ksjk nsus okys izR;kkf'k;ksa dh la[;k", "PROP", nullptr, false,
-             true},
-            {"vk;dj ls fHkUu ljdkjh cdk;knkj izR;kkf'k;ksa dh la[;k", "OTH", nullptr, false, true},
-        },
-        QStringLiteral("81")};
+    return {QStringLiteral("Performa81"),
+            QStringLiteral("Per81"),
+            QStringLiteral("Performa-8(1)"),
+            QStringLiteral("8¼1½ izR;kf'k;ksa dh vk;@lEifr dk fooj.k"),
+            {
+                {"fuokZpu yM+us okys dqy izR;kf'k;ksa dh la[;k"},
+                {"vk; ds Lkzksr dk C;ksjk nsus okys izR;kkf'k;ksa dh la[;k",
+                 "O;fDrxr@ikfjokfjd vk; dk fooj.k", false, true},
+                {"iSu uEcj@dkMZ /kkjd izR;kkf'k;ksa dh la[;k", nullptr, false, true},
+                {"vk;dj Hkqxrku yfEcr laca?kh izR;kkf'k;ksa dh la[;k", nullptr, false, true},
+                {"py vpy lEifRr dk C;ksjk nsus okys izR;kkf'k;ksa dh la[;k", nullptr, false, true},
+                {"vk;dj ls fHkUu ljdkjh cdk;knkj izR;kkf'k;ksa dh la[;k", nullptr, false, true},
+            },
+            QStringLiteral("81")};
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 namespace returns_4_10 {
 
 namespace {
+// Text1 to Text8 fill TOTCAN, CANINF, CANENG, CANAFF, CANGET, CANFREE, CANPAND and CANPUN.
 CandidateCountsForm::Layout performa82Layout()
 {
     return {
@@ -11,16 +12,16 @@ CandidateCountsForm::Layout performa82Layout()
         QStringLiteral("Performa-8(2)"),
         QStringLiteral("8¼2½  izR;kf'k;ksa ds vkijkf/kd xfrfof/k;ksa dk fooj.k"),
         {
-            {"fuokZpu yM+us okys dqy izR;kf'k;ksa dh la[;k", "TOTCAN"},
-            {"vkijkf/kd xfrfof/k;ksa dh lwpuk izLrqr djus okys izR;kf'k;ksa dh la[;k", "CANINF"},
-            {"vkijkf/kd xfrfof/k;ksa esa fyIr@fyIr jgus okys izR;kf'k;ksa dh la[;k", "CANENG"},
+            {"fuokZpu yM+us okys dqy izR;kf'k;ksa dh la[;k"},
+            {"vkijkf/kd xfrfof/k;ksa dh lwpuk izLrqr djus okys izR;kf'k;ksa dh la[;k"},
+            {"vkijkf/kd xfrfof/k;ksa esa fyIr@fyIr jgus okys izR;kf'k;ksa dh la[;k"},
             {"vkijkf/kd xfrfof/k;ksa  vkfn ds laca/k esa 'kiFk i= izLrqr djus okys izR;kf'k;ksa dh "
              "la[;k",
              "CANAFF"},
-            {"nks\"k fl}@nf.M+r izR;kf'k;ksa dh la[;k", "CANGET"},
-            {"vkjksieqDr @nks\"k eqDr izR;kf'k;ksa dh la[;k", "CANFREE"},
-            {"izR;kf'k;ksa dh la[;k ftuds  izdj.k U;k;ky; esa yfEcr gSa", "CANPAND"},
-            {"vkjksiksa es dkjkokl ;k n.M+ feyus okys izR;kf'k;ksa dh la[;k", "CANPUN"},
+            {"nks\"k fl}@nf.M+r izR;kf'k;ksa dh la[;k"},
+            {"vkjksieqDr @nks\"k eqDr izR;kf'k;ksa dh la[;k"},
+            {"izR;kf'k;ksa dh la[;k ftuds  izdj.k U;k;ky; esa yfEcr gSa"},
+            {"vkjksiksa es dkjkokl ;k n.M+ feyus okys izR;kf'k;ksa dh la[;k"},
         },
         QStringLiteral("82")};
 }
