@@ -735,3 +735,78 @@ CREATE INDEX IF NOT EXISTS Performa6_key ON Performa6 (yr, dnm, city);
 
 -- The result print windows list and print the zila panchayat member results by district and year.
 CREATE INDEX IF NOT EXISTS Result_Zilamember_dist ON Result_Zilamember (dist, yr);
+-- Returns 8, 8(1) and 8(2), candidates' particulars: per year, district and post (SNM) the
+-- number of candidates who contested (TOTCAN) and counts of candidates. One row per key is
+-- meant; entry mode does not prevent a second. sno is the count of rows + 1 at the save.
+CREATE TABLE IF NOT EXISTS Per8 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    SNM VARCHAR(50) COLLATE RTRIM,
+    TOTCAN NUMERIC,
+    CH1 NUMERIC,
+    CH2 NUMERIC,
+    ED1 NUMERIC,
+    ED2 NUMERIC,
+    ED3 NUMERIC,
+    ED4 NUMERIC,
+    ED5 NUMERIC,
+    EDEXP NUMERIC
+);
+CREATE INDEX IF NOT EXISTS Per8_key ON Per8 (yr, dnm, SNM);
+
+CREATE TABLE IF NOT EXISTS Per81 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    SNM VARCHAR(50) COLLATE RTRIM,
+    TOTCAN NUMERIC,
+    INC NUMERIC,
+    PAN NUMERIC,
+    INCPAN NUMERIC,
+    PROP NUMERIC,
+    OTH NUMERIC
+);
+CREATE INDEX IF NOT EXISTS Per81_key ON Per81 (yr, dnm, SNM);
+
+CREATE TABLE IF NOT EXISTS Per82 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    SNM VARCHAR(50) COLLATE RTRIM,
+    TOTCAN NUMERIC,
+    CANINF NUMERIC,
+    CANENG NUMERIC,
+    CANAFF NUMERIC,
+    CANGET NUMERIC,
+    CANFREE NUMERIC,
+    CANPAND NUMERIC,
+    CANPUN NUMERIC
+);
+CREATE INDEX IF NOT EXISTS Per82_key ON Per82 (yr, dnm, SNM);
+
+-- Return 9(1), upkeep of poll material: any number of rows per year and district, one per
+-- item of material. sno is the count of rows + 1 at the save, so it can repeat.
+CREATE TABLE IF NOT EXISTS Performa91 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    matnm VARCHAR(255) COLLATE RTRIM,
+    tot NUMERIC,
+    used NUMERIC,
+    bal NUMERIC,
+    rem_con VARCHAR(255) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa91_key ON Performa91 (yr, dnm);
+
+-- Return 9(2), upkeep of poll records: any number of rows per year and district, one per
+-- record (form or register); the units are kept as typed.
+CREATE TABLE IF NOT EXISTS Performa92 (
+    sno INTEGER,
+    yr VARCHAR(10) COLLATE RTRIM,
+    dnm VARCHAR(50) COLLATE RTRIM,
+    mat VARCHAR(255) COLLATE RTRIM,
+    unit VARCHAR(50) COLLATE RTRIM,
+    rem VARCHAR(255) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Performa92_key ON Performa92 (yr, dnm);

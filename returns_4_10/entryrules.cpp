@@ -99,4 +99,56 @@ std::optional<QVariant> typedCount(const QString &text)
     }
 }
 
+namespace {
+
+void insertRow(const QString &table, const QVariantList &row)
+{
+    QStringList marks;
+    for (int i = 0; i < row.size(); ++i)
+        marks << QStringLiteral("?");
+    db::Statement insert(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES (") +
+                         marks.join(QLatin1Char(',')) + QLatin1Char(')'));
+    for (const QVariant &v : row)
+        insert.bind(v);
+    insert.exec();
+}
+
+} // namespace
+
+int replaceShownRow(const returns_1_3::ReturnTable &table, const QStringList &columns,
+                    const QVariantList &shown, const QVariantList &values)
+{
+    if (shown.isEmpty())
+        return returns_1_3::storeReturn(table, {}, values, false);
+    if (values.size() != table.columns - 1 || shown.size() != table.columns ||
+        columns.size() != table.columns)
+        throw db::Error(QStringLiteral("Wrong number of values for ") + table.name);
+    db::Transaction transaction;
+    const int sno = returns_1_3::nextSerial(table.name);
+    // Column names are fixed by the program; the values are bound. A Null field matches Null.
+    QStringList conditions;
+    QVariantList bound;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (shown[i].isNull()) {
+            conditions << columns[i] + QStringLiteral(" IS NULL");
+        } else {
+            conditions << columns[i] + QStringLiteral(" = ?");
+            bound << shown[i];
+        }
+    }
+    db::Statement del(QStringLiteral("DELETE FROM ") + table.name + QStringLiteral(" WHERE ") +
+                      conditions.join(QStringLiteral(" AND ")));
+    for (const QVariant &v : bound)
+        del.bind(v);
+    del.exec();
+    // Exact copies of the shown row cannot be told apart: all went, all but one come back.
+    for (int copies = del.rowsAffected() - 1; copies > 0; --copies)
+        insertRow(table.name, shown);
+    QVariantList row{sno};
+    row << values;
+    insertRow(table.name, row);
+    transaction.commit();
+    return sno;
+}
+
 } // namespace returns_4_10

@@ -44,4 +44,23 @@ QVariantList performa41Values(const QString &year, const QString &district, cons
 // or any other text, which the table cannot take as a number.
 std::optional<QVariant> typedCount(const QString &text);
 
+// The returns that keep any number of rows under one year and district with no column naming a
+// row (9(1), 9(2)): an update replaces the one stored row the window showed and no other.
+// shown is that row as read, every column in stored order (sno first), or empty when none was
+// shown; columns are the table's columns in stored order; values the new row's columns after
+// sno. The new row is numbered by the count of rows before the delete. The shown row is removed
+// once, matched on every column, so rows that share its number or its description stay (of
+// exact copies one goes). Count, delete and insert are one transaction. With no row shown, or
+// the shown row no longer stored, the row is only added. Gives the number stored; throws
+// db::Error.
+int replaceShownRow(const returns_1_3::ReturnTable &table, const QStringList &columns,
+                    const QVariantList &shown, const QVariantList &values);
+
+// A text as it is stored: an empty box or a choice box with nothing picked gives an empty
+// text, never Null.
+inline QString storedText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 } // namespace returns_4_10

@@ -2,8 +2,13 @@
 #include "performa41.h"
 #include "performa42.h"
 #include "performa5.h"
-#include "performa7.h"
 #include "performa6.h"
+#include "performa7.h"
+#include "performa8.h"
+#include "performa81.h"
+#include "performa82.h"
+#include "performa91.h"
+#include "performa92.h"
 #include "registry.h"
 
 namespace returns_4_10 {
@@ -18,6 +23,11 @@ void registerWindows()
     shell::registerWindow(QStringLiteral("Performa10"), [] { return showEntry<Performa10>(); });
     shell::registerWindow(QStringLiteral("Performa7"), [] { return showEntry<Performa7>(); });
     shell::registerWindow(QStringLiteral("Performa6"), [] { return showEntry<Performa6>(); });
+    shell::registerWindow(QStringLiteral("Performa8"), [] { return showEntry<Performa8>(); });
+    shell::registerWindow(QStringLiteral("Performa81"), [] { return showEntry<Performa81>(); });
+    shell::registerWindow(QStringLiteral("Performa82"), [] { return showEntry<Performa82>(); });
+    shell::registerWindow(QStringLiteral("Performa91"), [] { return showEntry<Performa91>(); });
+    shell::registerWindow(QStringLiteral("Performa92"), [] { return showEntry<Performa92>(); });
 }
 
 } // namespace returns_4_10

@@ -84,13 +84,18 @@ void ReturnEntryForm::Command6_Click()
         const QVariantList values = rowValues();
         if (shortSerial())
             checkShortSerial(m_table.name);
-        returns_1_3::storeReturn(m_table, keyValues(), values, m_update);
+        store(values);
     } catch (const db::Error &e) {
         forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
         return;
     }
     forms::MsgBox(m_update ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
     afterSave();
+}
+
+void ReturnEntryForm::store(const QVariantList &values)
+{
+    returns_1_3::storeReturn(m_table, keyValues(), values, m_update);
 }
 
 void ReturnEntryForm::Command2_Click()

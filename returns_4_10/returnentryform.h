@@ -52,6 +52,9 @@ protected:
     virtual bool shortSerial() const { return false; }
     // What a stored save leaves on the screen: by default the window starts afresh.
     virtual void afterSave() { Form_Load(); }
+    // Writes the checked row (the stored columns after sno): by default an entry adds it and an
+    // update replaces the rows of the key. Throws db::Error.
+    virtual void store(const QVariantList &values);
 
     const returns_1_3::ReturnTable &table() const { return m_table; }
 

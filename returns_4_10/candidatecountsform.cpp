@@ -1,0 +1,152 @@
+#include "candidatecountsform.h"
+
+#include "backdrop.h"
+#include "db.h"
+#include "entryrules.h"
+#include "geolists.h"
+#include "globals.h"
+#include "registry.h"
+#include "typedfigures.h"
+
+namespace returns_4_10 {
+
+returns_1_3::ReturnTable candidateCountsTable(const QString &name, int figures)
+{
+    return {
+        name, {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("SNM")}, 4 + figures};
+}
+
+CandidateCountsForm::CandidateCountsForm(const Layout &layout)
+    : ReturnEntryForm(layout.name, candidateCountsTable(layout.table, int(layout.figures.size()))),
+      m_layout(layout)
+{
+    setWindowTitle(layout.title);
+    fmMain->setCaption(layout.frameCaption);
+
+    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    choices->setGeometry(10, 24, 940, 106);
+    Combo1->setParent(choices);
+    Combo2->setParent(choices);
+    Combo3 = choiceBox(choices, QStringLiteral("Combo3"));
+    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 14, 100, 34);
+    Combo1->setGeometry(120, 14, 260, 34);
+    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(430, 14, 100, 34);
+    Combo2->setGeometry(540, 14, 380, 34);
+    label(choices, QStringLiteral("Label3"), QStringLiteral("inuke"))->setGeometry(10, 58, 100, 34);
+    Combo3->setGeometry(120, 58, 400, 34);
+
+    // Labels on the left, the boxes one under the other on the right.
+    auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
+    constexpr int kRow = 46;
+    constexpr int kIndent = 250;
+    int labels = 4;
+    int y = 12;
+    for (size_t i = 0; i < layout.figures.size(); ++i) {
+        const Figure &f = layout.figures[i];
+        if (f.heading && !f.headingBeside) {
+            auto *h = label(details, QStringLiteral("Label%1").arg(labels++),
+                            QString::fromUtf8(f.heading));
+            h->setGeometry(10, y, 700, 34);
+            y += kRow;
+        }
+        if (f.heading && f.headingBeside) {
+            auto *h = label(details, QStringLiteral("Label%1").arg(labels++),
+                            QString::fromUtf8(f.heading));
+            h->setGeometry(10, y, kIndent - 20, 34);
+        }
+        const int x = f.indented ? kIndent : 10;
+        auto *l =
+            label(details, QStringLiteral("Label%1").arg(labels++), QString::fromUtf8(f.caption));
+        l->setGeometry(x, y, 710 - x, 34);
+        l->setWordWrap(true);
+        auto *box = new forms::TextBox(details, QStringLiteral("Text%1").arg(i + 1));
+        box->setKrutiFont(true);
+        box->setGeometry(730, y, 190, 34);
+        m_boxes << box;
+        y += kRow;
+    }
+    details->setGeometry(10, 138, 940, y + 4);
+    const int buttons = 138 + y + 14;
+    Command6->setGeometry(600, buttons, 110, 40);
+    Command2->setGeometry(720, buttons, 110, 40);
+    Command1->setGeometry(840, buttons, 110, 40);
+    fmMain->setGeometry(0, 0, 960, buttons + 52);
+
+    // The row loads when Text1 gains the focus, so the order is part of the behaviour.
+    QList<QWidget *> order{Combo1, Combo2, Combo3};
+    for (forms::TextBox *box : m_boxes)
+        order << box;
+    order << Command6 << Command2 << Command1;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    on(Combo3, &forms::ComboBox::GotFocus, &CandidateCountsForm::Combo3_GotFocus);
+    on(m_boxes.first(), &forms::TextBox::GotFocus, &CandidateCountsForm::Text1_GotFocus);
+}
+
+void CandidateCountsForm::resetBoxes()
+{
+    for (forms::TextBox *box : m_boxes)
+        box->setText(QString());
+    Combo3->clear();
+}
+
+// Both modes list every post once; the post picked before is lost.
+void CandidateCountsForm::Combo3_GotFocus()
+{
+    Combo3->clear();
+    try {
+        geography::fillCombo(
+            Combo3, returns_1_3::storedColumnValues(QStringLiteral("seat"), QStringLiteral("snm")));
+    } catch (const db::Error &) {
+        // A list that cannot be read stays empty; a message here would take the focus away.
+    }
+}
+
+// Runs at every focus of Text1, so it replaces what was typed since.
+void CandidateCountsForm::Text1_GotFocus()
+{
+    if (!updateMode())
+        return;
+    QVariantList row;
+    try {
+        row = storedRow();
+    } catch (const db::Error &) {
+        return; // the boxes keep what they hold
+    }
+    if (row.isEmpty())
+        return;
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        loadField(m_boxes[i], row.value(4 + i));
+}
+
+// The window keeps the mode it was opened in: an update window stays one while the print
+// choice window is open, and the "&Update" item brings it back as it was.
+void CandidateCountsForm::Command2_Click()
+{
+    shell::pcode = reportCode();
+    shell::mode = QStringLiteral("rep");
+    shell::showWindow(reportWindow());
+    shell::first_hide();
+}
+
+QVariantList CandidateCountsForm::keyValues() const
+{
+    return {storedText(Combo1->text()), storedText(Combo2->text()), storedText(Combo3->text())};
+}
+
+// Every figure must be a number, or the row is refused with a message naming the box.
+QVariantList CandidateCountsForm::rowValues() const
+{
+    QVariantList values = keyValues();
+    for (qsizetype i = 0; i < m_boxes.size(); ++i) {
+        try {
+            values << typedFigure(m_boxes[i]->text());
+        } catch (const db::Error &e) {
+            throw db::Error(QStringLiteral("box %1: ").arg(i + 1) + e.message());
+        }
+    }
+    return values;
+}
+
+} // namespace returns_4_10

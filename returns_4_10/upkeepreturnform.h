@@ -1,0 +1,58 @@
+// The windows of returns 9(1) and 9(2): the upkeep of poll material and of poll records, any
+// number of rows per year and district (one per item or record) and nothing else to pick. In
+// update mode Text1 gaining the focus shows the first stored row of the year and district, and
+// the save replaces that row only; with no row shown the save adds one.
+#pragma once
+
+#include "returnentryform.h"
+
+#include <vector>
+
+namespace returns_4_10 {
+
+class UpkeepReturnForm : public ReturnEntryForm
+{
+    Q_OBJECT
+public:
+    // One box of the lower frame with its label; a figure must hold a number.
+    struct Box
+    {
+        const char *caption;
+        const char *column;
+        bool figure = false;
+        bool multiLine = false;
+        int height = 34;
+    };
+    struct Layout
+    {
+        QString name; // window and table
+        QString title;
+        QString frameCaption;
+        std::vector<Box> boxes;
+        QString reportCode;
+    };
+    explicit UpkeepReturnForm(const Layout &layout);
+
+    void Text1_GotFocus(); // update mode: the first stored row of the year and district
+
+    const QList<forms::TextBox *> &textBoxes() const { return m_boxes; }
+    // The stored row the update will replace (every column), empty when none is shown.
+    const QVariantList &shownRow() const { return m_shown; }
+
+protected:
+    void resetBoxes() override;
+    QVariantList keyValues() const override;
+    QVariantList rowValues() const override;
+    QString reportWindow() const override { return QStringLiteral("Per7_rep"); }
+    QString reportCode() const override { return m_layout.reportCode; }
+    bool shortSerial() const override { return true; }
+    void store(const QVariantList &values) override;
+
+private:
+    Layout m_layout;
+    QStringList m_columns;
+    QList<forms::TextBox *> m_boxes;
+    QVariantList m_shown;
+};
+
+} // namespace returns_4_10
