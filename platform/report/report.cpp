@@ -289,6 +289,8 @@ struct Parser
                 cell.insert(QLatin1String("kind"), QStringLiteral("text"));
                 cell.insert(QLatin1String("field"), col.field);
                 col.cell = control(cell, detailFont, QStringLiteral("detail"));
+                if (col.cell.wrap)
+                    col.cell.alignment |= Qt::AlignVCenter;
             } else if (!col.caption.isEmpty()) {
                 cell.insert(QLatin1String("kind"), QStringLiteral("label"));
                 cell.insert(QLatin1String("caption"), col.caption);
@@ -698,13 +700,41 @@ void paintPage(QPainter &p, const Page &page, double scale)
                                         : t.alignment | Qt::AlignTop;
             p.save();
             p.setClipRect(t.rect);
-            p.drawText(t.rect, int(a) | Qt::TextWordWrap, text);
+            // Devanagari runs taller than the glyph font it stands for: a text that does not
+            // fit its box is set smaller, down to three fifths of its size, before it is cut.
+            const int flags = int(a) | Qt::TextWordWrap;
+            QRectF need = p.boundingRect(t.rect, flags, text);
+            if (need.height() > t.rect.height() || need.width() > t.rect.width()) {
+                QFont f = p.font();
+                const int full = f.pixelSize();
+                for (int px = full * 9 / 10; px >= full * 6 / 10; px = px * 9 / 10) {
+                    f.setPixelSize(std::max(1, px));
+                    p.setFont(f);
+                    need = p.boundingRect(t.rect, flags, text);
+                    if (need.height() <= t.rect.height() && need.width() <= t.rect.width())
+                        break;
+                }
+                last = nullptr; // the next text sets its own font again
+            }
+            p.drawText(t.rect, flags, text);
             p.restore();
             continue;
         }
         // Texts are centred on their box's height and may stand out of it above and below
-        // (Devanagari is taller than its glyph-font size); a text wider than its box is cut.
+        // (Devanagari is taller than its glyph-font size); a text wider than its box is set
+        // smaller, down to three fifths of its size, and cut beyond that.
         const QRectF r = t.rect.adjusted(0, -t.rect.height(), 0, t.rect.height());
+        const double wide = p.fontMetrics().horizontalAdvance(text);
+        if (wide > t.rect.width() && t.rect.width() > 0) {
+            QFont f = p.font();
+            f.setPixelSize(std::max(1, int(f.pixelSize() *
+                                           std::max(0.6, t.rect.width() / wide * 0.98))));
+            p.save();
+            p.setFont(f);
+            p.drawText(r, int(t.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+            p.restore();
+            continue;
+        }
         p.drawText(r, int(t.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
     }
     p.restore();
