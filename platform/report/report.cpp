@@ -724,7 +724,10 @@ void paintPage(QPainter &p, const Page &page, double scale)
         // (Devanagari is taller than its glyph-font size); a text wider than its box is set
         // smaller, down to three fifths of its size, and cut beyond that.
         const QRectF r = t.rect.adjusted(0, -t.rect.height(), 0, t.rect.height());
-        const double wide = p.fontMetrics().horizontalAdvance(text);
+        // (No letter is wider than the font's size: short texts need no measuring.)
+        const double wide = double(text.size()) * p.font().pixelSize() <= t.rect.width()
+                                ? 0
+                                : p.fontMetrics().horizontalAdvance(text);
         if (wide > t.rect.width() && t.rect.width() > 0) {
             QFont f = p.font();
             f.setPixelSize(std::max(1, int(f.pixelSize() *
