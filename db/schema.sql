@@ -810,3 +810,39 @@ CREATE TABLE IF NOT EXISTS Performa92 (
     rem VARCHAR(255) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS Performa92_key ON Performa92 (yr, dnm);
+-- Candidates' particulars that only the print side names (no window writes them): per district,
+-- the posts with their counts of seats by reserved category (data), and the family, property and
+-- criminal-record particulars (Fam_det, Can_Prop, crime_det), of which only the district is
+-- fixed.
+CREATE TABLE IF NOT EXISTS data (
+    dnm VARCHAR(50) COLLATE RTRIM,
+    snm VARCHAR(100) COLLATE RTRIM,
+    tot NUMERIC,
+    stl NUMERIC,
+    sto NUMERIC,
+    scl NUMERIC,
+    sco NUMERIC,
+    obcl NUMERIC,
+    obco NUMERIC,
+    gltot NUMERIC,
+    ltot NUMERIC,
+    rtot NUMERIC,
+    urtot NUMERIC,
+    gtot NUMERIC
+);
+CREATE INDEX IF NOT EXISTS data_dnm ON data (dnm);
+
+CREATE TABLE IF NOT EXISTS Fam_det (
+    dnm VARCHAR(50) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Fam_det_dnm ON Fam_det (dnm);
+
+CREATE TABLE IF NOT EXISTS Can_Prop (
+    dnm VARCHAR(50) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS Can_Prop_dnm ON Can_Prop (dnm);
+
+CREATE TABLE IF NOT EXISTS crime_det (
+    dnm VARCHAR(50) COLLATE RTRIM
+);
+CREATE INDEX IF NOT EXISTS crime_det_dnm ON crime_det (dnm);

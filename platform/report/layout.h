@@ -74,6 +74,7 @@ struct Layout
     QString name;        // the definition's name ("list")
     QString caption;     // the viewer's title for it
     QString view;        // the database view it reads
+    QString dataMember;  // or: the command of a data environment whose result it prints
     QStringList orderBy; // columns the view is read in order of
     QStringList groupBy; // a new group starts when one of these fields changes
     double pageWidth = 11906, pageHeight = 16838; // twips (A4 portrait)

@@ -152,16 +152,310 @@ struct Parser
         return c;
     }
 
-    Layout layout(const QByteArray &json) const
+    QJsonObject object(const QByteArray &json, const QString &what) const
     {
         QJsonParseError err;
         const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
         if (doc.isNull())
-            fail(err.errorString() + QStringLiteral(" at offset ") + QString::number(err.offset));
+            fail(what + QStringLiteral(": ") + err.errorString() + QStringLiteral(" at offset ") +
+                 QString::number(err.offset));
         if (!doc.isObject())
-            fail(QStringLiteral("it must be one JSON object"));
-        const QJsonObject o = doc.object();
-        QStringList keys = {"name", "caption", "view", "orderBy", "groupBy", "page", "font"};
+            fail(what + QStringLiteral(" must be one JSON object"));
+        return doc.object();
+    }
+
+    // A definition may build on another ("base": its name): objects merge key by key, the
+    // definition's own values win, lists and plain values replace the base's.
+    static QJsonObject merged(const QJsonObject &base, const QJsonObject &own)
+    {
+        QJsonObject out = base;
+        for (auto it = own.begin(); it != own.end(); ++it) {
+            const QJsonValue b = out.value(it.key());
+            if (b.isObject() && it.value().isObject())
+                out.insert(it.key(), merged(b.toObject(), it.value().toObject()));
+            else
+                out.insert(it.key(), it.value());
+        }
+        return out;
+    }
+
+    QJsonObject withBase(QJsonObject o, int depth = 0) const
+    {
+        if (!o.contains(QLatin1String("base")))
+            return o;
+        const QString baseName = o.take(QLatin1String("base")).toString();
+        if (depth > 8)
+            fail(QStringLiteral("its bases build on each other in a circle"));
+        QFile f(definitionPath(baseName));
+        if (!f.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("its base %1 could not be read (%2)").arg(baseName, f.errorString()));
+        const QJsonObject base = withBase(object(f.readAll(), QStringLiteral("its base ") + baseName),
+                                          depth + 1);
+        return merged(base, o);
+    }
+
+    // One column grid: each column declared once (left, width, heading, field, total) gives
+    // the ruled heading cells and column numbers of the group header, the ruled cells of the
+    // detail and the totals row of the report footer.
+    void grid(const QJsonValue &v, Layout &l, const Font &defaultFont) const
+    {
+        if (v.isUndefined())
+            return;
+        const QString where = QStringLiteral("grid");
+        if (!v.isObject())
+            fail(QStringLiteral("the grid must be an object"));
+        const QJsonObject g = v.toObject();
+        onlyKeys(g,
+                 {"headingTop", "numberTop", "headingFont", "numberFont", "detailFont",
+                  "detailAlign", "detailHeight", "totalTop", "totalHeight", "totalFont",
+                  "totalCaption", "spans", "columns", "ruleWidth"},
+                 where);
+        struct Col
+        {
+            double left, width, headingTop;
+            QString heading, field, caption, name;
+            int total = 0; // 0 none, 1 sum, 2 count
+            Control cell;
+        };
+        Band &head = l.band(BandKind::GroupHeader);
+        Band &det = l.band(BandKind::Detail);
+        Band &foot = l.band(BandKind::ReportFooter);
+        const double headingTop = number(g, "headingTop", 0, where);
+        const double numberTop = number(g, "numberTop", head.height, where);
+        const double ruleWidth = number(g, "ruleWidth", 15, where);
+        const Font headingFont = font(g.value(QLatin1String("headingFont")), defaultFont, where);
+        const Font numberFont = font(g.value(QLatin1String("numberFont")), defaultFont, where);
+        const Font detailFont = font(g.value(QLatin1String("detailFont")), defaultFont, where);
+        const Font totalFont = font(g.value(QLatin1String("totalFont")), defaultFont, where);
+        const QString detailAlign =
+            g.value(QLatin1String("detailAlign")).toString(QStringLiteral("left"));
+        const double detailHeight = number(g, "detailHeight", det.height, where);
+        if (numberTop < headingTop || numberTop > head.height)
+            fail(QStringLiteral("the grid's numberTop must lie between headingTop and the foot of "
+                                "the group header"));
+
+        QList<Col> cols;
+        const QJsonArray ca = g.value(QLatin1String("columns")).toArray();
+        if (ca.isEmpty())
+            fail(QStringLiteral("the grid needs its columns"));
+        for (int i = 0; i < ca.size(); ++i) {
+            const QString cw = QStringLiteral("column %1 of the grid").arg(i + 1);
+            if (!ca.at(i).isObject())
+                fail(cw + QStringLiteral(" must be an object"));
+            const QJsonObject c = ca.at(i).toObject();
+            onlyKeys(c,
+                     {"left", "width", "heading", "headingTop", "field", "caption", "name",
+                      "align", "font", "top", "height", "wrap", "total"},
+                     cw);
+            if (!c.contains(QLatin1String("left")) || !c.contains(QLatin1String("width")))
+                fail(cw + QStringLiteral(" needs its left and width"));
+            Col col;
+            col.left = number(c, "left", 0, cw);
+            col.width = number(c, "width", 0, cw);
+            if (col.width <= 0)
+                fail(cw + QStringLiteral(" needs a width"));
+            if (!cols.isEmpty() && col.left < cols.last().left + cols.last().width - 30)
+                fail(cw + QStringLiteral(" overlaps the column before it"));
+            col.heading = c.value(QLatin1String("heading")).toString();
+            col.headingTop = number(c, "headingTop", -1, cw);
+            col.field = c.value(QLatin1String("field")).toString();
+            col.caption = c.value(QLatin1String("caption")).toString();
+            col.name = c.value(QLatin1String("name")).toString(
+                col.field.isEmpty() ? QStringLiteral("Column%1").arg(i + 1) : col.field);
+            const QString total = c.value(QLatin1String("total")).toString();
+            if (total == QLatin1String("sum"))
+                col.total = 1;
+            else if (total == QLatin1String("count"))
+                col.total = 2;
+            else if (!total.isEmpty())
+                fail(cw + QStringLiteral(": total is sum or count"));
+            if (col.total == 1 && col.field.isEmpty())
+                fail(cw + QStringLiteral(" sums no field"));
+            // The cell as a control of its own: text box, fixed caption or nothing.
+            QJsonObject cell;
+            const double h = number(c, "height", detailHeight, cw);
+            const double top = number(c, "top", std::max(0.0, (det.height - h) / 2), cw);
+            // Texts keep clear of the rules on either side.
+            cell.insert(QLatin1String("at"),
+                        QJsonArray{col.left + 40, top, std::max(1.0, col.width - 80), h});
+            cell.insert(QLatin1String("name"), col.name);
+            cell.insert(QLatin1String("align"),
+                        c.value(QLatin1String("align")).toString(detailAlign));
+            if (c.contains(QLatin1String("font")))
+                cell.insert(QLatin1String("font"), c.value(QLatin1String("font")));
+            if (c.contains(QLatin1String("wrap")))
+                cell.insert(QLatin1String("wrap"), c.value(QLatin1String("wrap")));
+            if (!col.field.isEmpty()) {
+                cell.insert(QLatin1String("kind"), QStringLiteral("text"));
+                cell.insert(QLatin1String("field"), col.field);
+                col.cell = control(cell, detailFont, QStringLiteral("detail"));
+                if (col.cell.wrap)
+                    col.cell.alignment |= Qt::AlignVCenter;
+            } else if (!col.caption.isEmpty()) {
+                cell.insert(QLatin1String("kind"), QStringLiteral("label"));
+                cell.insert(QLatin1String("caption"), col.caption);
+                col.cell = control(cell, detailFont, QStringLiteral("detail"));
+            }
+            cols.append(col);
+        }
+        const double gridRight = cols.last().left + cols.last().width;
+
+        struct Span
+        {
+            int from, to; // column indexes, inclusive
+            double bottom;
+            QString caption;
+        };
+        QList<Span> spans;
+        for (const QJsonValue &sv : g.value(QLatin1String("spans")).toArray()) {
+            const QJsonObject s = sv.toObject();
+            onlyKeys(s, {"caption", "columns", "bottom"}, QStringLiteral("a span of the grid"));
+            const QJsonArray sc = s.value(QLatin1String("columns")).toArray();
+            Span sp{sc.at(0).toInt() - 1, sc.at(1).toInt() - 1,
+                    number(s, "bottom", 0, QStringLiteral("a span of the grid")),
+                    s.value(QLatin1String("caption")).toString()};
+            if (sc.size() != 2 || sp.from < 0 || sp.to < sp.from || sp.to >= cols.size())
+                fail(QStringLiteral("a span of the grid names its first and last column, "
+                                    "numbered from 1"));
+            if (sp.bottom <= headingTop || sp.bottom >= numberTop)
+                fail(QStringLiteral("a span's bottom must lie between headingTop and numberTop"));
+            spans.append(sp);
+        }
+        auto spanOf = [&](int i) -> const Span * {
+            for (const Span &s : spans)
+                if (i >= s.from && i <= s.to)
+                    return &s;
+            return nullptr;
+        };
+        auto label = [&](const QString &name, QRectF r, const QString &caption, const Font &f,
+                         Qt::Alignment a, bool wrap) {
+            Control c;
+            c.name = name;
+            c.kind = ControlKind::Label;
+            c.left = r.left();
+            c.top = r.top();
+            c.width = r.width();
+            c.height = r.height();
+            c.caption = caption;
+            c.font = f;
+            c.alignment = a;
+            c.wrap = wrap;
+            return c;
+        };
+        auto rule = [&](Band &b, const QString &name, double x, double y, double w, double h) {
+            Control c;
+            c.name = name;
+            c.kind = ControlKind::Line;
+            c.left = x;
+            c.top = y;
+            c.width = w;
+            c.height = h;
+            c.lineWidth = ruleWidth;
+            b.controls.append(c);
+        };
+        const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+
+        // Group header: spanning headings, column headings, column numbers, rules.
+        const double gridLeft = cols.first().left;
+        rule(head, QStringLiteral("GridTop"), gridLeft, headingTop, gridRight - gridLeft, 0);
+        rule(head, QStringLiteral("GridNumbersTop"), gridLeft, numberTop, gridRight - gridLeft, 0);
+        rule(head, QStringLiteral("GridHeadBottom"), gridLeft, head.height, gridRight - gridLeft,
+             0);
+        for (int k = 0; k < spans.size(); ++k) {
+            const Span &s = spans.at(k);
+            const double x = cols.at(s.from).left;
+            const double w = cols.at(s.to).left + cols.at(s.to).width - x;
+            head.controls.append(label(QStringLiteral("Span%1").arg(k + 1),
+                                       QRectF(x + 20, headingTop + 20, w - 40,
+                                              s.bottom - headingTop - 40),
+                                       s.caption, headingFont, centred, true));
+            rule(head, QStringLiteral("SpanRule%1").arg(k + 1), x, s.bottom, w, 0);
+        }
+        for (int i = 0; i < cols.size(); ++i) {
+            const Col &c = cols.at(i);
+            const Span *s = spanOf(i);
+            double top = s ? s->bottom : headingTop;
+            if (c.headingTop >= 0)
+                top = std::max(top, c.headingTop);
+            head.controls.append(label(QStringLiteral("Heading%1").arg(i + 1),
+                                       QRectF(c.left + 20, top + 20, c.width - 40,
+                                              numberTop - top - 40),
+                                       c.heading, headingFont, centred, true));
+            head.controls.append(label(QStringLiteral("ColumnNo%1").arg(i + 1),
+                                       QRectF(c.left, numberTop, c.width, head.height - numberTop),
+                                       QString::number(i + 1), numberFont, centred, false));
+            // A rule inside a span starts under the spanning heading.
+            const double ruleTop = s && i > s->from ? s->bottom : headingTop;
+            rule(head, QStringLiteral("GridHeadRule%1").arg(i + 1), c.left, ruleTop, 0,
+                 head.height - ruleTop);
+        }
+        rule(head, QStringLiteral("GridHeadRuleEnd"), gridRight, headingTop, 0,
+             head.height - headingTop);
+
+        // Detail: one cell per column between rules, a rule under the row.
+        for (int i = 0; i < cols.size(); ++i) {
+            if (!cols.at(i).cell.name.isEmpty() &&
+                (!cols.at(i).field.isEmpty() || !cols.at(i).caption.isEmpty()))
+                det.controls.append(cols.at(i).cell);
+            rule(det, QStringLiteral("GridRule%1").arg(i + 1), cols.at(i).left, 0, 0, det.height);
+        }
+        rule(det, QStringLiteral("GridRuleEnd"), gridRight, 0, 0, det.height);
+        rule(det, QStringLiteral("GridRuleUnder"), gridLeft, det.height, gridRight - gridLeft, 0);
+
+        // Report footer: the totals row, where a column has a total.
+        bool anyTotal = false;
+        for (const Col &c : cols)
+            anyTotal = anyTotal || c.total;
+        if (!anyTotal)
+            return;
+        const double tTop = number(g, "totalTop", 0, where);
+        const double tH = number(g, "totalHeight", det.height, where);
+        int captionFrom = -1, captionTo = -1;
+        const QJsonObject tc = g.value(QLatin1String("totalCaption")).toObject();
+        if (!tc.isEmpty()) {
+            onlyKeys(tc, {"caption", "columns", "font"}, QStringLiteral("the grid's totalCaption"));
+            const QJsonArray r = tc.value(QLatin1String("columns")).toArray();
+            captionFrom = r.at(0).toInt() - 1;
+            captionTo = r.at(r.size() - 1).toInt() - 1;
+            if (r.isEmpty() || captionFrom < 0 || captionTo < captionFrom ||
+                captionTo >= cols.size())
+                fail(QStringLiteral("the grid's totalCaption names its first and last column"));
+            const double x = cols.at(captionFrom).left;
+            const double w = cols.at(captionTo).left + cols.at(captionTo).width - x;
+            foot.controls.append(
+                label(QStringLiteral("TotalCaption"), QRectF(x, tTop, w, tH),
+                      tc.value(QLatin1String("caption")).toString(),
+                      font(tc.value(QLatin1String("font")), headingFont, where), centred, false));
+        }
+        for (int i = 0; i < cols.size(); ++i) {
+            const Col &c = cols.at(i);
+            if (c.total) {
+                Control t;
+                t.name = QStringLiteral("Total_") + c.name;
+                t.kind = ControlKind::Function;
+                t.function = c.total == 1 ? FunctionType::Sum : FunctionType::RowCount;
+                t.field = c.field;
+                t.left = c.left + 40;
+                t.top = tTop;
+                t.width = std::max(1.0, c.width - 80);
+                t.height = tH;
+                t.font = totalFont;
+                t.alignment = c.cell.name.isEmpty() ? Qt::AlignHCenter : c.cell.alignment;
+                foot.controls.append(t);
+            }
+            if (i <= captionFrom || i > captionTo)
+                rule(foot, QStringLiteral("TotalRule%1").arg(i + 1), c.left, tTop, 0, tH);
+        }
+        rule(foot, QStringLiteral("TotalRuleEnd"), gridRight, tTop, 0, tH);
+        rule(foot, QStringLiteral("TotalRuleUnder"), gridLeft, tTop + tH, gridRight - gridLeft,
+             0);
+    }
+
+    Layout layout(const QByteArray &json) const
+    {
+        const QJsonObject o = withBase(object(json, QStringLiteral("it")));
+        QStringList keys = {"name",    "caption", "view", "dataMember", "orderBy",
+                            "groupBy", "page",    "font", "grid"};
         for (const char *k : kBandKeys)
             keys.append(QLatin1String(k));
         onlyKeys(o, keys, QStringLiteral("the report"));
@@ -170,6 +464,7 @@ struct Parser
         l.name = o.value(QLatin1String("name")).toString();
         l.caption = o.value(QLatin1String("caption")).toString();
         l.view = o.value(QLatin1String("view")).toString();
+        l.dataMember = o.value(QLatin1String("dataMember")).toString();
         l.orderBy = strings(o.value(QLatin1String("orderBy")), QStringLiteral("orderBy"));
         l.groupBy = strings(o.value(QLatin1String("groupBy")), QStringLiteral("groupBy"));
 
@@ -217,6 +512,7 @@ struct Parser
             for (const QJsonValue &cv : bo.value(QLatin1String("controls")).toArray())
                 band.controls.append(control(cv, defaultFont, where));
         }
+        grid(o.value(QLatin1String("grid")), l, defaultFont);
         if (l.marginTop + l.band(BandKind::PageHeader).height + l.band(BandKind::Detail).height +
                 l.band(BandKind::PageFooter).height + l.marginBottom >
             l.pageHeight)
@@ -397,16 +693,51 @@ void paintPage(QPainter &p, const Page &page, double scale)
         }
         const QString text = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
         if (t.wrap) {
-            // Broken into lines at word ends, from the top of the box; what does not fit is cut.
+            // Broken into lines at word ends, from the top of the box (or centred on it, when
+            // the control asks so); what does not fit is cut.
+            const Qt::Alignment a = (t.alignment & Qt::AlignVertical_Mask)
+                                        ? t.alignment
+                                        : t.alignment | Qt::AlignTop;
             p.save();
             p.setClipRect(t.rect);
-            p.drawText(t.rect, int(t.alignment | Qt::AlignTop) | Qt::TextWordWrap, text);
+            // Devanagari runs taller than the glyph font it stands for: a text that does not
+            // fit its box is set smaller, down to three fifths of its size, before it is cut.
+            const int flags = int(a) | Qt::TextWordWrap;
+            QRectF need = p.boundingRect(t.rect, flags, text);
+            if (need.height() > t.rect.height() || need.width() > t.rect.width()) {
+                QFont f = p.font();
+                const int full = f.pixelSize();
+                for (int px = full * 9 / 10; px >= full * 6 / 10; px = px * 9 / 10) {
+                    f.setPixelSize(std::max(1, px));
+                    p.setFont(f);
+                    need = p.boundingRect(t.rect, flags, text);
+                    if (need.height() <= t.rect.height() && need.width() <= t.rect.width())
+                        break;
+                }
+                last = nullptr; // the next text sets its own font again
+            }
+            p.drawText(t.rect, flags, text);
             p.restore();
             continue;
         }
         // Texts are centred on their box's height and may stand out of it above and below
-        // (Devanagari is taller than its glyph-font size); a text wider than its box is cut.
+        // (Devanagari is taller than its glyph-font size); a text wider than its box is set
+        // smaller, down to three fifths of its size, and cut beyond that.
         const QRectF r = t.rect.adjusted(0, -t.rect.height(), 0, t.rect.height());
+        // (No letter is wider than the font's size: short texts need no measuring.)
+        const double wide = double(text.size()) * p.font().pixelSize() <= t.rect.width()
+                                ? 0
+                                : p.fontMetrics().horizontalAdvance(text);
+        if (wide > t.rect.width() && t.rect.width() > 0) {
+            QFont f = p.font();
+            f.setPixelSize(std::max(1, int(f.pixelSize() *
+                                           std::max(0.6, t.rect.width() / wide * 0.98))));
+            p.save();
+            p.setFont(f);
+            p.drawText(r, int(t.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+            p.restore();
+            continue;
+        }
         p.drawText(r, int(t.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
     }
     p.restore();

@@ -7,6 +7,7 @@
 #include "viewer.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -234,6 +235,91 @@ private slots:
         QTest::newRow("detail taller than the page")
             << QByteArray(R"({"detail": {"height": 20000}})") << "no room for a detail row";
         QTest::newRow("bad paper") << QByteArray(R"({"page": {"paper": "A3"}})") << "paper";
+        QTest::newRow("grid without columns")
+            << QByteArray(R"({"groupHeader": {"height": 900}, "detail": {"height": 300},
+            "grid": {"columns": []}})")
+            << "needs its columns";
+        QTest::newRow("overlapping columns")
+            << QByteArray(R"({"groupHeader": {"height": 900}, "detail": {"height": 300},
+            "grid": {"columns": [{"left": 0, "width": 500}, {"left": 300, "width": 500}]}})")
+            << "overlaps";
+        QTest::newRow("span past the last column")
+            << QByteArray(R"({"groupHeader": {"height": 900}, "detail": {"height": 300},
+            "grid": {"numberTop": 600, "spans": [{"columns": [1, 3], "bottom": 300}],
+            "columns": [{"left": 0, "width": 500}, {"left": 500, "width": 500}]}})")
+            << "names its first and last column";
+        QTest::newRow("sum without field")
+            << QByteArray(R"({"groupHeader": {"height": 900}, "detail": {"height": 300},
+            "grid": {"columns": [{"left": 0, "width": 500, "total": "sum"}]}})")
+            << "sums no field";
+        QTest::newRow("missing base") << QByteArray(R"({"base": "/nowhere/base.json"})")
+                                      << "its base /nowhere/base.json could not be read";
+    }
+
+    // A definition built on a base, with a column grid: the base's bands and fonts stay where
+    // the definition does not set them; the grid gives heading cells (under a span from the
+    // span's foot), column numbers, rules, detail cells (a field, a fixed caption, nothing) and
+    // the totals row.
+    void gridOnABase()
+    {
+        const QString base = m_db->dir() + "/scheme.json";
+        QFile f(base);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"groupHeader": {"height": 900},
+                    "reportFooter": {"height": 600, "controls": [
+                      {"kind": "label", "name": "Sign", "at": [0, 300, 900, 300], "caption": "s"}]},
+                    "grid": {"headingTop": 100, "numberTop": 700, "totalHeight": 250,
+                             "headingFont": {"face": "Kruti Dev 010", "size": 11.25, "bold": true},
+                             "totalCaption": {"caption": ";ksx", "columns": [1, 1]}}})");
+        f.close();
+        const Layout l = parseDefinition(QStringLiteral(R"({"base": "%1",
+            "groupHeader": {"controls": [{"kind": "text", "name": "Dist", "at": [0, 0, 900, 100],
+                                          "field": "dnm"}]},
+            "detail": {"height": 300},
+            "grid": {"spans": [{"caption": "both", "columns": [2, 3], "bottom": 400}],
+              "columns": [
+                {"left": 0, "width": 400, "heading": "no", "caption": "fixed"},
+                {"left": 400, "width": 600, "heading": "a", "field": "a", "total": "sum"},
+                {"left": 1000, "width": 600, "heading": "b", "field": "b", "align": "right"},
+                {"left": 1600, "width": 500, "heading": "blank"}]}})")
+                                             .arg(base)
+                                             .toUtf8(),
+                                         "t.json");
+        QCOMPARE(l.band(BandKind::GroupHeader).height, 900);
+        QCOMPARE(l.band(BandKind::ReportFooter).height, 600);
+
+        Rows rows;
+        rows.columns = {"dnm", "a", "b"};
+        rows.rows = {{"d", 2, "x"}, {"d", 5, "y"}};
+        const PageModel m = layoutPages(l, Dataset::fromRows(rows, {"dnm"}));
+        QCOMPARE(m.pages.size(), 1);
+        const Page &p = m.pages.at(0);
+        QCOMPARE(p.textsOf("Dist"), QStringList{"d"});
+        QCOMPARE(p.textsOf("Span1"), QStringList{"both"});
+        QCOMPARE(p.textsOf("ColumnNo4"), QStringList{"4"});
+        const double top = l.marginTop; // the group header opens the page
+        QCOMPARE(item(p, "Heading1")->rect.top(), top + 100 + 20);
+        QCOMPARE(item(p, "Heading2")->rect.top(), top + 400 + 20);
+        QCOMPARE(item(p, "Heading2")->font.size, 11.25);
+        QCOMPARE(p.textsOf("Column1"), (QStringList{"fixed", "fixed"}));
+        QCOMPARE(p.textsOf("a"), (QStringList{"2", "5"}));
+        QCOMPARE(item(p, "b")->alignment, Qt::AlignRight);
+        QCOMPARE(p.textsOf("Column4"), QStringList());
+        QCOMPARE(p.textsOf("Total_a"), QStringList{"7"});
+        QCOMPARE(p.textsOf("Total_b"), QStringList());
+        QCOMPARE(p.textsOf("TotalCaption"), QStringList{";ksx"});
+        QCOMPARE(p.textsOf("Sign"), QStringList{"s"});
+        // The rule between the two spanned columns starts under the span, the others at the top.
+        auto line = [&](const QString &name) {
+            for (const LineItem &li : p.lines)
+                if (li.name == name)
+                    return li.line;
+            return QLineF();
+        };
+        QCOMPARE(line("GridHeadRule3").y1(), top + 400);
+        QCOMPARE(line("GridHeadRule2").y1(), top + 100);
+        QCOMPARE(line("GridRuleUnder").y1(), top + 900 + 300);
+        QCOMPARE(line("GridRuleEnd").x1(), l.marginLeft + 2100);
     }
 
     void badDefinitions()

@@ -1,0 +1,106 @@
+#include "shape.h"
+
+#include "db.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace report {
+
+Rows readQuery(const QString &sql, const QVariantList &values)
+{
+    db::connect();
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw db::Error(q.lastError().text());
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw db::Error(q.lastError().text());
+    Rows r;
+    const QSqlRecord rec = q.record();
+    const int n = rec.count();
+    for (int i = 0; i < n; ++i)
+        r.columns.append(rec.fieldName(i));
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(q.value(i));
+        r.rows.append(std::move(row));
+    }
+    if (q.lastError().isValid())
+        throw db::Error(q.lastError().text());
+    return r;
+}
+
+namespace {
+
+// The grouping key of a value: texts without their trailing blanks, as the database compares.
+QString keyText(const QVariant &v)
+{
+    if (v.isNull())
+        return QStringLiteral("\x01null");
+    QString s = v.toString();
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    s.truncate(n);
+    return s;
+}
+
+} // namespace
+
+Dataset runShape(const ShapeCommand &command, const QStringList &values)
+{
+    if (values.size() != command.parameters.size())
+        throw db::Error(QStringLiteral("The command %1 takes %2 parameters, not %3.")
+                            .arg(command.name)
+                            .arg(command.parameters.size())
+                            .arg(values.size()));
+    QVariantList bound;
+    for (const QString &v : values)
+        bound.append(v);
+    Rows rows = readQuery(command.childQuery, bound);
+    if (command.by.isEmpty())
+        return Dataset::fromRows(rows);
+
+    QList<int> byIdx;
+    for (const QString &b : command.by) {
+        const int i = rows.column(b);
+        if (i < 0)
+            throw db::Error(QStringLiteral("The command %1 groups by %2, which its child %3 "
+                                           "does not have.")
+                                .arg(command.name, b, command.child));
+        byIdx.append(i);
+    }
+    Dataset d;
+    d.keyColumns = command.by;
+    d.columns = rows.columns;
+    QHash<QString, qsizetype> groupOf;
+    for (QVariantList &r : rows.rows) {
+        QString key;
+        QVariantList keys;
+        for (int i : byIdx) {
+            key += keyText(r.at(i));
+            key += QChar(0);
+            keys.append(r.at(i));
+        }
+        auto it = groupOf.constFind(key);
+        qsizetype g;
+        if (it == groupOf.constEnd()) {
+            g = d.groups.size();
+            groupOf.insert(key, g);
+            d.groups.append(Dataset::Group{std::move(keys), {}});
+        } else {
+            g = *it;
+        }
+        d.groups[g].rows.append(std::move(r));
+    }
+    return d;
+}
+
+} // namespace report

@@ -1,0 +1,116 @@
+#include "choiceform.h"
+
+#include "dataenvironment.h"
+#include "datareport.h"
+#include "db.h"
+#include "globals.h"
+#include "msgbox.h"
+
+namespace returns_print {
+
+ChoiceForm::ChoiceForm(const QString &name, const QString &caption, const QList<Box> &boxes)
+    : Form(name)
+{
+    setWindowTitle(caption);
+    Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
+    Frame1->setGeometry(10, 8, 470, 80 + 48 * int(boxes.size()));
+    int y = 30;
+    // Created in the focus order: the boxes top to bottom, then the button.
+    for (const Box &b : boxes) {
+        auto *l = new forms::Label(Frame1, b.label, b.caption);
+        l->setKrutiFont(true);
+        l->setGeometry(20, y + 2, 130, 30);
+        m_labels.append(l);
+        y += 48;
+    }
+    y = 30;
+    for (const Box &b : boxes) {
+        auto *c = new forms::ComboBox(Frame1, b.combo);
+        c->setKrutiFont(true);
+        c->setGeometry(160, y, 280, 32);
+        m_boxes.append(c);
+        y += 48;
+    }
+    Command1 =
+        new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"));
+    Command1->setKrutiFont(true);
+    Command1->setGeometry(160, y + 8, 130, 36);
+    resize(490, Frame1->height() + 20);
+    on(Command1, &forms::CommandButton::Click, &ChoiceForm::Command1_Click);
+}
+
+bool ChoiceForm::servesFlags() const
+{
+    return m_variant == shell::pcode;
+}
+
+forms::ComboBox *ChoiceForm::box(const QString &name) const
+{
+    for (forms::ComboBox *c : m_boxes)
+        if (c->objectName() == name)
+            return c;
+    return nullptr;
+}
+
+forms::Label *ChoiceForm::label(const QString &name) const
+{
+    for (forms::Label *l : m_labels)
+        if (l->objectName() == name)
+            return l;
+    return nullptr;
+}
+
+void ChoiceForm::Form_Load()
+{
+    m_variant = shell::pcode;
+    // A connection that cannot be opened is said; the window stays, its lists empty.
+    try {
+        shell::connect();
+    } catch (const db::Error &e) {
+        forms::MsgBox(e.message());
+        return;
+    }
+    load();
+}
+
+bool ChoiceForm::fill(forms::ComboBox *box, const QString &sql, const QVariantList &values)
+{
+    box->clear();
+    try {
+        db::Statement s(sql);
+        for (const QVariant &v : values)
+            s.bind(v);
+        for (s.exec(); !s.eof(); s.moveNext())
+            if (!s.isNull(0))
+                box->addItem(s.text(0));
+    } catch (const db::Error &e) {
+        forms::MsgBox(e.message());
+        return false;
+    }
+    return true;
+}
+
+bool ChoiceForm::print(const QString &command, const QStringList &texts, const QString &report)
+{
+    try {
+        Dn().run(command, texts);
+    } catch (const db::Error &e) {
+        forms::MsgBox(e.message());
+        return false;
+    }
+    showDataReport(report);
+    unload();
+    return true;
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return text.mid(from, to - from);
+}
+
+} // namespace returns_print

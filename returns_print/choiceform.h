@@ -1,0 +1,75 @@
+// The print choice windows' shared protocol. A choice window holds a frame of labelled,
+// editable combo boxes (top to bottom, in tab order) and the report button `Command1`. It fixes
+// the return it serves (`pcode`) when it loads; the load fills the first box, each later box is
+// refilled whenever it gains the focus from a query that binds the texts of the boxes above it;
+// the report button runs the return's command with the box texts and shows its data report,
+// then unloads the window. A failing list query or command shows the database's message; the
+// window stays open and no report opens.
+//
+// A new choice window: derive, give the boxes to the constructor, fill the first box in load(),
+// connect the GotFocus handlers of the later boxes (each calls fill()), and let Command1_Click
+// call print(). Register it with showChoice<T>() so that showing it for another return loads it
+// afresh:
+//   shell::registerWindow("Per7_rep", [] { return showChoice<Per7_rep>(); });
+#pragma once
+
+#include "forms.h"
+
+namespace returns_print {
+
+class ChoiceForm : public forms::Form
+{
+    Q_OBJECT
+public:
+    struct Box
+    {
+        QString combo;   // the combo box's name ("Combo1")
+        QString label;   // its label's name ("Label1")
+        QString caption; // the label's caption (glyph codes)
+    };
+    ChoiceForm(const QString &name, const QString &caption, const QList<Box> &boxes);
+
+    // The return the window serves: `pcode` as it stood when the window loaded.
+    QString variant() const { return m_variant; }
+    // Does the window serve the return the flags name now?
+    virtual bool servesFlags() const;
+
+    void Form_Load() final;
+    virtual void Command1_Click() = 0;
+
+    forms::Frame *Frame1;
+    forms::CommandButton *Command1;
+    forms::ComboBox *box(const QString &name) const;
+    forms::Label *label(const QString &name) const;
+
+protected:
+    // The load's own fills, after the connection is open and the variant fixed.
+    virtual void load() = 0;
+    // Clears the box and adds the first field of every row of the query (values bound in
+    // order), skipping nulls, in the order returned. A failing query shows the database's
+    // message and leaves the box with what was added; returns false then.
+    bool fill(forms::ComboBox *box, const QString &sql, const QVariantList &values = {});
+    // Runs the command with the texts in parameter order and shows the report, then unloads
+    // the window. A failing command shows the database's message, keeps the window and shows
+    // no report; returns false then.
+    bool print(const QString &command, const QStringList &texts, const QString &report);
+
+private:
+    QString m_variant;
+    QList<forms::ComboBox *> m_boxes;
+    QList<forms::Label *> m_labels;
+};
+
+// Shows the default instance of T; an open one that serves another return is unloaded first,
+// so that it loads afresh for the return now named.
+template <typename T> forms::Form *showChoice()
+{
+    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
+        open->unload();
+    return forms::show<T>();
+}
+
+// Trims blanks (spaces) from both ends of a text, as the year is trimmed before a print.
+QString trimBlanks(const QString &text);
+
+} // namespace returns_print

@@ -1,0 +1,45 @@
+// The choice window of returns 4(1), 4(2), 5 and 6: district, body kind and year; the report
+// button prints the chosen group of the return that `pcode` named when the window loaded.
+#pragma once
+
+#include "choiceform.h"
+
+namespace returns_print {
+
+// A return the window prints: its code, table, command and report.
+struct BodyKindReturn
+{
+    const char *code;
+    const char *table;
+    const char *command;
+    const char *report;
+};
+// The return of that code ("41", "42", "5", "6"), or nullptr.
+const BodyKindReturn *bodyKindReturn(const QString &code);
+
+// The body-kind items, and the letter a body-kind text stands for: "Y" for exactly the urban
+// item, "N" for anything else (the three-tier item, an empty or a typed text).
+inline const char *const kThreeTierItem = "f«kLrjh; iapk;r";
+inline const char *const kUrbanItem = "ukxj fudk;";
+QString bodyKindLetter(const QString &bodyKindText);
+
+class Per4_frm : public ChoiceForm
+{
+    Q_OBJECT
+public:
+    Per4_frm();
+
+    void Combo3_GotFocus();
+    void Combo4_GotFocus();
+    void Command1_Click() override;
+
+    forms::ComboBox *Combo1; // district
+    forms::ComboBox *Combo3; // body kind
+    forms::ComboBox *Combo4; // year
+    QString city_flag;       // the body-kind letter of the year list
+
+protected:
+    void load() override;
+};
+
+} // namespace returns_print
