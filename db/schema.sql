@@ -846,3 +846,10 @@ CREATE TABLE IF NOT EXISTS crime_det (
     dnm VARCHAR(50) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS crime_det_dnm ON crime_det (dnm);
+
+-- The print choice window of returns 4(1), 4(2), 5 and 6 lists the districts of a return and the
+-- years of a district and body kind.
+CREATE INDEX IF NOT EXISTS Performa41_district ON Performa41 (dnm, city, yr);
+CREATE INDEX IF NOT EXISTS Performa42_district ON Performa42 (dnm, city, yr);
+CREATE INDEX IF NOT EXISTS Performa5_district ON Performa5 (dnm, city, yr);
+CREATE INDEX IF NOT EXISTS Performa6_district ON Performa6 (dnm, city, yr);

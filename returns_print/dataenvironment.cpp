@@ -108,9 +108,16 @@ const QList<report::ShapeCommand> &commands()
 
 const report::ShapeCommand *findCommand(const QString &name)
 {
-    for (const report::ShapeCommand &c : commands())
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &c;
+    // "Per41_Grouping.Per41" names the child level of the command: the same result.
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString command = dot < 0 ? name : name.left(dot);
+    for (const report::ShapeCommand &c : commands()) {
+        if (c.name.compare(command, Qt::CaseInsensitive) != 0)
+            continue;
+        if (dot >= 0 && c.child.compare(name.mid(dot + 1), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        return &c;
+    }
     return nullptr;
 }
 

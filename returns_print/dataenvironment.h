@@ -20,7 +20,8 @@ namespace returns_print {
 
 // Every command, as stored.
 const QList<report::ShapeCommand> &commands();
-// The command of that name (any letter case), or nullptr.
+// The command of that name (any letter case; "Per41_Grouping.Per41" names it by its child level
+// too), or nullptr.
 const report::ShapeCommand *findCommand(const QString &name);
 
 class DataEnvironment

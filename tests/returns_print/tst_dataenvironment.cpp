@@ -69,6 +69,10 @@ private slots:
         for (const report::ShapeCommand &c : commands()) {
             QCOMPARE(c.childQuery.count(QLatin1Char('?')), c.parameters.size());
             QCOMPARE(findCommand(c.name.toUpper()), &c);
+            if (!c.child.isEmpty()) {
+                QCOMPARE(findCommand(c.name + "." + c.child.toLower()), &c);
+                QCOMPARE(findCommand(c.name + ".other"), nullptr);
+            }
             if (!tableExists(tableOf(c)))
                 continue; // its table comes with the entry window of its return
             Dn().run(c.name, QStringList(c.parameters.size(), QString()));

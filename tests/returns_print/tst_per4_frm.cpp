@@ -297,6 +297,15 @@ private slots:
         QVERIFY(window("Per4_frm"));
         QVERIFY(!openDataReport("Can_Det_Rep42"));
         QVERIFY(!Dn().isOpen("Per42_Grouping"));
+
+        // A load whose district list fails says so; the window opens with an empty list.
+        w->unload();
+        db::execute(QStringLiteral("DROP TABLE Performa6"));
+        forms::queueAnswer(forms::vbOK);
+        w = open("mrp6");
+        QVERIFY(w);
+        QVERIFY(forms::shownTexts().last().contains("Performa6"));
+        QCOMPARE(w->Combo1->listCount(), 0);
     }
 
     // The report buttons of the entry windows open the window for their return.
