@@ -1,4 +1,6 @@
+#include "can_frm.h"
 #include "per4_frm.h"
+#include "per7_rep.h"
 #include "registry.h"
 
 namespace returns_print {
@@ -8,6 +10,8 @@ namespace returns_print {
 void registerWindows()
 {
     shell::registerWindow(QStringLiteral("Per4_frm"), [] { return showChoice<Per4_frm>(); });
+    shell::registerWindow(QStringLiteral("Per7_rep"), [] { return showChoice<Per7_rep>(); });
+    shell::registerWindow(QStringLiteral("can_frm"), [] { return showChoice<can_frm>(); });
 }
 
 } // namespace returns_print

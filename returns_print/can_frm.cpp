@@ -1,0 +1,56 @@
+#include "can_frm.h"
+
+namespace returns_print {
+
+namespace {
+
+const CandidateReturn kReturns[] = {
+    {"8", "Per8_Grouping", "Can_Det_Rep8"},
+    {"81", "Per81_Grouping", "Can_Det_Rep81"},
+    {"82", "Per82_Grouping", "Can_Det_Rep82"},
+};
+
+// The years the window offers, whatever the tables hold.
+const char *const kYears[] = {"2005", "2006", "2007", "2008", "2009", "2010"};
+
+} // namespace
+
+const CandidateReturn *candidateReturn(const QString &code)
+{
+    for (const CandidateReturn &r : kReturns)
+        if (code == QLatin1String(r.code))
+            return &r;
+    return nullptr;
+}
+
+can_frm::can_frm()
+    : ChoiceForm(QStringLiteral("can_frm"), QStringLiteral("Candidate Details...."),
+                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
+                  {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("o\"kZ")}})
+{
+    Combo1 = box(QStringLiteral("Combo1"));
+    Combo2 = box(QStringLiteral("Combo2"));
+}
+
+// Every district of the geography, whether or not the return has rows for it.
+void can_frm::load()
+{
+    fill(Combo1, QStringLiteral("Select distinct(dnm) from Dist"));
+    Combo2->clear();
+    for (const char *y : kYears)
+        Combo2->addItem(QLatin1String(y));
+}
+
+// The return is the one the window was shown for: a flag another window changed since (the
+// update items set `mode`) does not stop the print. The texts go as they stand.
+void can_frm::Command1_Click()
+{
+    const CandidateReturn *r = candidateReturn(variant());
+    if (!r) {
+        unload();
+        return;
+    }
+    print(QLatin1String(r->command), {Combo1->text(), Combo2->text()}, QLatin1String(r->report));
+}
+
+} // namespace returns_print

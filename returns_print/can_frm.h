@@ -1,0 +1,35 @@
+// The choice window of returns 8, 8(1) and 8(2) (candidates' particulars per post): a district
+// of the geography and one of the fixed years; the report button prints the return that
+// `pcode` named when the window was shown.
+#pragma once
+
+#include "choiceform.h"
+
+namespace returns_print {
+
+// A return the window prints: its code, command and report.
+struct CandidateReturn
+{
+    const char *code;
+    const char *command;
+    const char *report;
+};
+// The return of that code ("8", "81", "82"), or nullptr.
+const CandidateReturn *candidateReturn(const QString &code);
+
+class can_frm : public ChoiceForm
+{
+    Q_OBJECT
+public:
+    can_frm();
+
+    void Command1_Click() override;
+
+    forms::ComboBox *Combo1; // district
+    forms::ComboBox *Combo2; // year
+
+protected:
+    void load() override;
+};
+
+} // namespace returns_print
