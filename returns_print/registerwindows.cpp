@@ -1,3 +1,7 @@
+#include "can_rep_frm.h"
+#include "per1_frm.h"
+#include "per34_rep.h"
+#include "per3_rep.h"
 #include "per4_frm.h"
 #include "registry.h"
 
@@ -8,6 +12,11 @@ namespace returns_print {
 void registerWindows()
 {
     shell::registerWindow(QStringLiteral("Per4_frm"), [] { return showChoice<Per4_frm>(); });
+    shell::registerWindow(QStringLiteral("Per1_frm"), [] { return showChoice<Per1_frm>(); });
+    shell::registerWindow(QStringLiteral("Per3_rep"), [] { return showChoice<Per3_rep>(); });
+    shell::registerWindow(QStringLiteral("Per34_rep"), [] { return showChoice<Per34_rep>(); });
+    // The members' report has no menu item: it is shown by name.
+    shell::registerWindow(QStringLiteral("Can_rep_frm"), [] { return showChoice<Can_rep_frm>(); });
 }
 
 } // namespace returns_print
