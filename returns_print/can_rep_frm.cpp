@@ -3,13 +3,12 @@
 namespace returns_print {
 
 Can_rep_frm::Can_rep_frm()
-    : ChoiceForm(QStringLiteral("Can_rep_frm"), QStringLiteral("Performa1....."),
-                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-                  {QStringLiteral("Combo2"), QStringLiteral("Label2"),
-                   QStringLiteral("fodkl[k.M+")},
-                  {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fooj.k")},
-                  {QStringLiteral("Combo4"), QStringLiteral("Label4"),
-                   QStringLiteral("o\"kZ")}})
+    : ChoiceForm(
+          QStringLiteral("Can_rep_frm"), QStringLiteral("Performa1....."),
+          {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
+           {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+")},
+           {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fooj.k")},
+           {QStringLiteral("Combo4"), QStringLiteral("Label4"), QStringLiteral("o\"kZ")}})
 {
     Combo1 = box(QStringLiteral("Combo1"));
     Combo2 = box(QStringLiteral("Combo2"));

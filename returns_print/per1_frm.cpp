@@ -32,8 +32,7 @@ Per1_frm::Per1_frm()
     : ChoiceForm(QStringLiteral("Per1_frm"), QStringLiteral("Performa1....."),
                  {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
                   {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fooj.k")},
-                  {QStringLiteral("Combo4"), QStringLiteral("Label4"),
-                   QStringLiteral("o\"kZ")}})
+                  {QStringLiteral("Combo4"), QStringLiteral("Label4"), QStringLiteral("o\"kZ")}})
 {
     Combo1 = box(QStringLiteral("Combo1"));
     Combo3 = box(QStringLiteral("Combo3"));

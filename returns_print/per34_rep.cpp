@@ -3,11 +3,11 @@
 namespace returns_print {
 
 Per34_rep::Per34_rep()
-    : ChoiceForm(QStringLiteral("Per34_rep"), QStringLiteral("Performa34....."),
-                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("o\"kZ")},
-                  {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("ftyk")},
-                  {QStringLiteral("Combo3"), QStringLiteral("Label3"),
-                   QStringLiteral("fodkl[k.M+")}})
+    : ChoiceForm(
+          QStringLiteral("Per34_rep"), QStringLiteral("Performa34....."),
+          {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("o\"kZ")},
+           {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("ftyk")},
+           {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fodkl[k.M+")}})
 {
     Combo1 = box(QStringLiteral("Combo1"));
     Combo2 = box(QStringLiteral("Combo2"));

@@ -28,12 +28,11 @@ const SeatGroupReturn *seatGroupReturn(const QString &code)
 }
 
 Per3_rep::Per3_rep()
-    : ChoiceForm(QStringLiteral("Per3_rep"), QStringLiteral("Performa3....."),
-                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-                  {QStringLiteral("Combo2"), QStringLiteral("Label2"),
-                   QStringLiteral("fodkl[k.M+")},
-                  {QStringLiteral("Combo3"), QStringLiteral("Label3"),
-                   QStringLiteral("o\"kZ")}})
+    : ChoiceForm(
+          QStringLiteral("Per3_rep"), QStringLiteral("Performa3....."),
+          {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
+           {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+")},
+           {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("o\"kZ")}})
 {
     Combo1 = box(QStringLiteral("Combo1"));
     Combo2 = box(QStringLiteral("Combo2"));
@@ -68,10 +67,10 @@ void Per3_rep::Combo2_GotFocus()
 void Per3_rep::Combo3_GotFocus()
 {
     if (byBlock())
-        fill(Combo3,
-             QStringLiteral(
-                 "Select distinct(yr) from Performa3 where dnm=? and tnm=? and seatnm=?"),
-             {Combo1->text(), Combo2->text(), seat_text});
+        fill(
+            Combo3,
+            QStringLiteral("Select distinct(yr) from Performa3 where dnm=? and tnm=? and seatnm=?"),
+            {Combo1->text(), Combo2->text(), seat_text});
     else
         fill(Combo3, QStringLiteral("Select distinct(yr) from Performa3 where dnm=? and seatnm=?"),
              {Combo1->text(), seat_text});

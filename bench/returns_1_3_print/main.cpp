@@ -27,35 +27,53 @@ using namespace returns_print;
 namespace {
 
 const QString kDistrict = QStringLiteral("y[kuÅ");
-const QStringList kBlocks = {"cpkSyh", "Q.kh", "vNusjk", "[kSjkx<+", "cgksg", "ckg", "tSriqj",
-                             "fiukgV", "'keakckn", "eksguykyxat"};
-const QStringList kPlaces = {"jkeiqj", "lhriqj", "ekudiqj", "gfjgjiqj", "nsoxk¡o", "Hkokuhiqj",
-                             "fcf\"kuiqj", "lqYrkuiqjdyW", "c[k'kh dk rkykc", "vkyeuxj"};
-const QStringList kPosts = {"lnL; xzke iapk;r", "iz/kku xzke iapk;r", "lnL; {ks«k iapk;r",
+const QStringList kBlocks = {"cpkSyh", "Q.kh",   "vNusjk", "[kSjkx<+", "cgksg",
+                             "ckg",    "tSriqj", "fiukgV", "'keakckn", "eksguykyxat"};
+const QStringList kPlaces = {"jkeiqj",          "lhriqj",    "ekudiqj",    "gfjgjiqj",
+                             "nsoxk¡o",         "Hkokuhiqj", "fcf\"kuiqj", "lqYrkuiqjdyW",
+                             "c[k'kh dk rkykc", "vkyeuxj"};
+const QStringList kPosts = {"lnL; xzke iapk;r", "iz/kku xzke iapk;r",  "lnL; {ks«k iapk;r",
                             "lnL; ftyk iapk;r", "izeq[k {ks«k iapk;r", "v/;{k ftyk iapk;r"};
 const QStringList kUrban = {"uxj fuxe y[kuÅ", "uxj ikfydk ifj\"kn~ efygkckn",
                             "uxj iapk;r cD'kh dk rkykc", "uxj iapk;r eksguykyxat"};
 const QStringList kNames = {"jke dqekj 'kekZ", "lqjs'k pUnz oekZ", "vfuy dqekj flag",
-                            "jktsUnz izlkn", "eksgu yky xqIrk", "fot; dqekj ;kno", "lhrk nsoh",
-                            "deyk nsoh"};
+                            "jktsUnz izlkn",   "eksgu yky xqIrk",  "fot; dqekj ;kno",
+                            "lhrk nsoh",       "deyk nsoh"};
 
 QString seatGroup(const char *code)
 {
     return QString::fromUtf8(seatGroupReturn(QString::fromLatin1(code))->seatGroup);
 }
 
-void storePer3(int n, const QString &yr, const QString &dnm, const QString &tnm,
-               const QString &gnm, const QString &seatnm, const QString &city)
+void storePer3(int n, const QString &yr, const QString &dnm, const QString &tnm, const QString &gnm,
+               const QString &seatnm, const QString &city)
 {
     const int voters = 900 + (n * 37) % 2400, women = voters * 47 / 100;
     const int seats = 9 + n % 7, cast = voters * (55 + n % 20) / 100;
     const int castP = cast + n % 11, invalid = cast / 40, invalidP = castP / 45;
     db::execute(QStringLiteral("INSERT INTO Performa3 VALUES "
                                "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                {n, yr, dnm, tnm, gnm, seatnm, voters, women, seats, 1, cast, cast * 46 / 100,
-                 castP, castP * 47 / 100, invalid, invalidP, cast - invalid, castP - invalidP,
+                {n,
+                 yr,
+                 dnm,
+                 tnm,
+                 gnm,
+                 seatnm,
+                 voters,
+                 women,
+                 seats,
+                 1,
+                 cast,
+                 cast * 46 / 100,
+                 castP,
+                 castP * 47 / 100,
+                 invalid,
+                 invalidP,
+                 cast - invalid,
+                 castP - invalidP,
                  QString::number(100.0 * cast / voters, 'f', 2),
-                 QString::number(100.0 * castP / voters, 'f', 2), city});
+                 QString::number(100.0 * castP / voters, 'f', 2),
+                 city});
 }
 
 // The choice window's print as a user does it: the window for the return, its boxes, the

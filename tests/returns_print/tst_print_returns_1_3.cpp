@@ -52,8 +52,8 @@ void storeNomPaper(const QString &dnm, const QString &purpose, const QString &sn
     insert(QStringLiteral("INSERT INTO nom_paper VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"), v);
 }
 
-void store21A(const QString &yr, const QString &dnm, const QString &tnm, int s,
-              const QString &gnm, int noVote)
+void store21A(const QString &yr, const QString &dnm, const QString &tnm, int s, const QString &gnm,
+              int noVote)
 {
     db::execute(QStringLiteral("INSERT INTO Performa21A VALUES (1,?,?,?,?,?,?,?,?,'')"),
                 {yr, dnm, tnm, s, gnm, s, gnm + "-w", noVote});
@@ -66,9 +66,11 @@ void storePer3(const QString &yr, const QString &dnm, const QString &tnm, const 
     QVariantList v{1, yr, dnm, tnm, gnm, seatnm};
     for (int i = 0; i < 12; ++i)
         v << base + i;
-    v << "50.5" << "60.5" << city;
-    insert(QStringLiteral("INSERT INTO Performa3 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-           v);
+    v << "50.5"
+      << "60.5" << city;
+    insert(
+        QStringLiteral("INSERT INTO Performa3 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        v);
 }
 
 void store34(const QString &yr, const QString &dnm, const QString &tnm, const QString &can)
@@ -135,8 +137,8 @@ class TestPrintReturns13 : public GuiTestBase
     template <typename T> T *open(const QString &item)
     {
         triggerAction(item);
-        auto *w = qobject_cast<T *>(window(QString::fromLatin1(T::staticMetaObject.className())
-                                               .section(QLatin1String("::"), -1)));
+        auto *w = qobject_cast<T *>(window(
+            QString::fromLatin1(T::staticMetaObject.className()).section(QLatin1String("::"), -1)));
         if (w)
             activate();
         return w;
@@ -171,11 +173,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("caption");
-        const char *rows[][3] = {{"mrp1", "1", "Performa-1"},       {"mrp12", "12", "Performa-1(2)"},
-                                 {"mrp13", "13", "Performa-1(3)"},  {"mrp14", "14", "Performa-1(4)"},
-                                 {"mrp15", "15", "Performa-1(5)"},  {"mrp16", "16", "Performa-1(6)"},
-                                 {"mrp21", "21", "Performa-2(1)"},  {"mrp22", "22", "Performa-2(2)"},
-                                 {"mrp23", "23", "Performa-2(3)"},  {"mrp21a", "21a", "Performa-2(1)(A)"}};
+        const char *rows[][3] = {
+            {"mrp1", "1", "Performa-1"},      {"mrp12", "12", "Performa-1(2)"},
+            {"mrp13", "13", "Performa-1(3)"}, {"mrp14", "14", "Performa-1(4)"},
+            {"mrp15", "15", "Performa-1(5)"}, {"mrp16", "16", "Performa-1(6)"},
+            {"mrp21", "21", "Performa-2(1)"}, {"mrp22", "22", "Performa-2(2)"},
+            {"mrp23", "23", "Performa-2(3)"}, {"mrp21a", "21a", "Performa-2(1)(A)"}};
         for (const auto &r : rows)
             QTest::newRow(r[1]) << r[0] << r[1] << r[2];
     }
@@ -235,13 +238,14 @@ private slots:
         choose({w->Combo1, w->Combo3, w->Combo4}, {kAgra, purpose, "2005"});
         const report::PageModel *m = print(w, "Can_Det_Rep14");
         QVERIFY(m);
-        const QStringList fields = {"TOT_SEAT", "ST_L", "ST_O", "SC_L", "SC_O", "OBC_L",
-                                    "OBC_O", "ALL_L", "TOT_L", "TOT_R", "TOT_U", "TOTAL"};
+        const QStringList fields = {"TOT_SEAT", "ST_L",  "ST_O",  "SC_L",  "SC_O",  "OBC_L",
+                                    "OBC_O",    "ALL_L", "TOT_L", "TOT_R", "TOT_U", "TOTAL"};
         for (int i = 0; i < fields.size(); ++i) {
             QCOMPARE(texts(*m, fields.at(i)),
                      QStringList({QString::number(1 + i), QString::number(10 + i),
                                   QString::number(100 + i)}));
-            QCOMPARE(texts(*m, "Total_" + fields.at(i)), QStringList({QString::number(111 + 3 * i)}));
+            QCOMPARE(texts(*m, "Total_" + fields.at(i)),
+                     QStringList({QString::number(111 + 3 * i)}));
         }
         QCOMPARE(texts(*m, "Heading").size(), 1);
         QVERIFY(texts(*m, "Heading").first().startsWith(QStringLiteral("1]¼4½")));
@@ -286,10 +290,26 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("place"); // the field naming the row in the report
         QTest::addColumn<QString>("sumField");
-        QTest::newRow("3") << "mrp3" << "3" << "Performa-3" << "gnm" << "tot_seat_mem";
-        QTest::newRow("3(1)") << "mrp31" << "31" << "Performa-3(1)" << "gnm" << "tot_lad";
-        QTest::newRow("3(2)") << "mrp32" << "32" << "Performa-3(2)" << "tnm" << "tot_seat_pra";
-        QTest::newRow("3(3)") << "mrp33" << "33" << "Performa-3(3)" << "tnm" << "val_vot_mem";
+        QTest::newRow("3") << "mrp3"
+                           << "3"
+                           << "Performa-3"
+                           << "gnm"
+                           << "tot_seat_mem";
+        QTest::newRow("3(1)") << "mrp31"
+                              << "31"
+                              << "Performa-3(1)"
+                              << "gnm"
+                              << "tot_lad";
+        QTest::newRow("3(2)") << "mrp32"
+                              << "32"
+                              << "Performa-3(2)"
+                              << "tnm"
+                              << "tot_seat_pra";
+        QTest::newRow("3(3)") << "mrp33"
+                              << "33"
+                              << "Performa-3(3)"
+                              << "tnm"
+                              << "val_vot_mem";
     }
     void per3Returns()
     {
@@ -341,11 +361,11 @@ private slots:
         QCOMPARE(texts(*m, "tot_vot"),
                  QStringList({QString::number(own), QString::number(2 * own)}));
         const int offset = QStringList({"tot_vot", "tot_lad", "tot_seat_mem", "tot_seat_pra",
-                                        "vot_mem_tot", "vot_mem_lad", "vot_pra_tot",
-                                        "vot_pra_lad", "in_vot_mem", "in_vot_pra",
-                                        "val_vot_mem", "val_vot_pra"})
+                                        "vot_mem_tot", "vot_mem_lad", "vot_pra_tot", "vot_pra_lad",
+                                        "in_vot_mem", "in_vot_pra", "val_vot_mem", "val_vot_pra"})
                                .indexOf(sumField);
-        QCOMPARE(texts(*m, "Total_" + sumField), QStringList({QString::number(3 * own + 2 * offset)}));
+        QCOMPARE(texts(*m, "Total_" + sumField),
+                 QStringList({QString::number(3 * own + 2 * offset)}));
         QCOMPARE(texts(*m, "Total_per_vot_mem"), QStringList()); // percentages are not summed
         QCOMPARE(texts(*m, "per_vot_mem"), QStringList({"50.5", "50.5"}));
         QCOMPARE(texts(*m, "Signature").size(), 1);
@@ -451,9 +471,15 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("table");
-        QTest::newRow("Per1_frm") << "mrp12" << "Per1_frm" << "nom_paper";
-        QTest::newRow("Per3_rep") << "mrp33" << "Per3_rep" << "Performa3";
-        QTest::newRow("Per34_rep") << "mrp34" << "Per34_rep" << "Performa34";
+        QTest::newRow("Per1_frm") << "mrp12"
+                                  << "Per1_frm"
+                                  << "nom_paper";
+        QTest::newRow("Per3_rep") << "mrp33"
+                                  << "Per3_rep"
+                                  << "Performa3";
+        QTest::newRow("Per34_rep") << "mrp34"
+                                   << "Per34_rep"
+                                   << "Performa34";
     }
     void failingLoads()
     {
