@@ -1,4 +1,8 @@
 #include "can_frm.h"
+#include "can_rep_frm.h"
+#include "per1_frm.h"
+#include "per34_rep.h"
+#include "per3_rep.h"
 #include "per4_frm.h"
 #include "per7_rep.h"
 #include "registry.h"
@@ -12,6 +16,11 @@ void registerWindows()
     shell::registerWindow(QStringLiteral("Per4_frm"), [] { return showChoice<Per4_frm>(); });
     shell::registerWindow(QStringLiteral("Per7_rep"), [] { return showChoice<Per7_rep>(); });
     shell::registerWindow(QStringLiteral("can_frm"), [] { return showChoice<can_frm>(); });
+    shell::registerWindow(QStringLiteral("Per1_frm"), [] { return showChoice<Per1_frm>(); });
+    shell::registerWindow(QStringLiteral("Per3_rep"), [] { return showChoice<Per3_rep>(); });
+    shell::registerWindow(QStringLiteral("Per34_rep"), [] { return showChoice<Per34_rep>(); });
+    // The members' report has no menu item: it is shown by name.
+    shell::registerWindow(QStringLiteral("Can_rep_frm"), [] { return showChoice<Can_rep_frm>(); });
 }
 
 } // namespace returns_print

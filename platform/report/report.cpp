@@ -215,6 +215,7 @@ struct Parser
             double left, width, headingTop;
             QString heading, field, caption, name;
             int total = 0; // 0 none, 1 sum, 2 count
+            bool numbered = true;
             Control cell;
         };
         Band &head = l.band(BandKind::GroupHeader);
@@ -245,7 +246,7 @@ struct Parser
             const QJsonObject c = ca.at(i).toObject();
             onlyKeys(c,
                      {"left", "width", "heading", "headingTop", "field", "caption", "name",
-                      "align", "font", "top", "height", "wrap", "total"},
+                      "align", "font", "top", "height", "wrap", "total", "numbered"},
                      cw);
             if (!c.contains(QLatin1String("left")) || !c.contains(QLatin1String("width")))
                 fail(cw + QStringLiteral(" needs its left and width"));
@@ -260,6 +261,7 @@ struct Parser
             col.headingTop = number(c, "headingTop", -1, cw);
             col.field = c.value(QLatin1String("field")).toString();
             col.caption = c.value(QLatin1String("caption")).toString();
+            col.numbered = c.value(QLatin1String("numbered")).toBool(true);
             col.name = c.value(QLatin1String("name")).toString(
                 col.field.isEmpty() ? QStringLiteral("Column%1").arg(i + 1) : col.field);
             const QString total = c.value(QLatin1String("total")).toString();
@@ -371,6 +373,7 @@ struct Parser
                                        s.caption, headingFont, centred, true));
             rule(head, QStringLiteral("SpanRule%1").arg(k + 1), x, s.bottom, w, 0);
         }
+        int columnNo = 0;
         for (int i = 0; i < cols.size(); ++i) {
             const Col &c = cols.at(i);
             const Span *s = spanOf(i);
@@ -381,9 +384,12 @@ struct Parser
                                        QRectF(c.left + 20, top + 20, c.width - 40,
                                               numberTop - top - 40),
                                        c.heading, headingFont, centred, true));
-            head.controls.append(label(QStringLiteral("ColumnNo%1").arg(i + 1),
-                                       QRectF(c.left, numberTop, c.width, head.height - numberTop),
-                                       QString::number(i + 1), numberFont, centred, false));
+            // An unnumbered column leaves its cell of the number row empty.
+            if (c.numbered)
+                head.controls.append(
+                    label(QStringLiteral("ColumnNo%1").arg(i + 1),
+                          QRectF(c.left, numberTop, c.width, head.height - numberTop),
+                          QString::number(++columnNo), numberFont, centred, false));
             // A rule inside a span starts under the spanning heading.
             const double ruleTop = s && i > s->from ? s->bottom : headingTop;
             rule(head, QStringLiteral("GridHeadRule%1").arg(i + 1), c.left, ruleTop, 0,

@@ -108,10 +108,10 @@ private slots:
         QCOMPARE(d.groups.at(0).rows.at(1).at(gnm).toString(), QStringLiteral("g3"));
 
         // The stored command fixes both BY fields: one parent, or none.
-        Dn().run(QStringLiteral("per3_GROUPING"), {kAgra, kBlockA, "2005"});
+        Dn().run(QStringLiteral("per3_GROUPING"), {kAgra, kBlockA, "2005", "s"});
         QCOMPARE(Dn().result(QStringLiteral("Per3_Grouping")).groups.size(), 1);
         QCOMPARE(Dn().result(QStringLiteral("Per3_Grouping")).rowCount(), 2);
-        Dn().run(QStringLiteral("Per3_Grouping"), {kAgra, kBlockA, "2007"});
+        Dn().run(QStringLiteral("Per3_Grouping"), {kAgra, kBlockA, "2007", "s"});
         QCOMPARE(Dn().result(QStringLiteral("Per3_Grouping")).groups.size(), 0);
     }
 
@@ -141,7 +141,7 @@ private slots:
         storePer3(kAgra, kBlockA, "g1", "2005", "N");
         storePer3(kAgra, kBlockA, "g2", "2005", "N");
         shell::first_hide();
-        Dn().run(QStringLiteral("Per3_Grouping"), {kAgra, kBlockA, "2005"});
+        Dn().run(QStringLiteral("Per3_Grouping"), {kAgra, kBlockA, "2005", "s"});
         DataReport *r = showDataReport(QStringLiteral("test_per3"));
         QCOMPARE(r->objectName(), QStringLiteral("test_per3"));
         QCOMPARE(r->windowTitle(), QStringLiteral("Performa-3(1) test"));

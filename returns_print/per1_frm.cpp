@@ -1,0 +1,98 @@
+#include "per1_frm.h"
+
+namespace returns_print {
+
+namespace {
+
+// The purpose texts are the values the entry window stores, compared as they stand.
+const NominationReturn kReturns[] = {
+    {"1", "izknsf”kd fuokZpu {ks«kksa dk fooj.k", "Can_Det_Rep1"},
+    {"12", "izkIr@tek uke funsZ“ku i«k", "Can_Det_Rep12"},
+    {"13", "fujLr fd;s x;s uke funsZ“ku i«k", "Can_Det_Rep13"},
+    {"14", "oS/k uke funsZ“ku i«k", "Can_Det_Rep14"},
+    {"15", "okil fy;s x;s uke funsZ“ku i«k", "Can_Det_Rep15"},
+    {"16", "lfojks/k fuokZpu gsrq mEehnokjksa ds uke funsZ“ku i«k", "Can_Det_Rep16"},
+    {"21", "fufoZjks/k fuokZfpr mEehnokjksa dk fooj.k", "Can_Det_Rep21"},
+    {"22", "lfojks/k fuokZfpr mEehnokjksa dk fooj.k", "Can_Det_Rep22"},
+    {"23", "fjDr in@LFkkuksa dk fooj.k", "Can_Det_Rep23"},
+    {"21a", "", "Can_Det_Rep21A"},
+};
+
+} // namespace
+
+const NominationReturn *nominationReturn(const QString &code)
+{
+    for (const NominationReturn &r : kReturns)
+        if (code == QLatin1String(r.code))
+            return &r;
+    return nullptr;
+}
+
+Per1_frm::Per1_frm()
+    : ChoiceForm(QStringLiteral("Per1_frm"), QStringLiteral("Performa1....."),
+                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
+                  {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fooj.k")},
+                  {QStringLiteral("Combo4"), QStringLiteral("Label4"), QStringLiteral("o\"kZ")}})
+{
+    Combo1 = box(QStringLiteral("Combo1"));
+    Combo3 = box(QStringLiteral("Combo3"));
+    Combo4 = box(QStringLiteral("Combo4"));
+    on(Combo3, &forms::ComboBox::GotFocus, &Per1_frm::Combo3_GotFocus);
+    on(Combo4, &forms::ComboBox::GotFocus, &Per1_frm::Combo4_GotFocus);
+}
+
+bool Per1_frm::unopposedPlaces() const
+{
+    return variant() == QLatin1String("21a");
+}
+
+void Per1_frm::load()
+{
+    const NominationReturn *r = nominationReturn(variant());
+    purpose_text = r ? QString::fromUtf8(r->purpose) : QString();
+    // 2(1)-A has no description: its box and label are disabled.
+    Combo3->setEnabled(!unopposedPlaces());
+    label(QStringLiteral("Label3"))->setEnabled(!unopposedPlaces());
+    if (!r)
+        return;
+    if (unopposedPlaces())
+        fill(Combo1, QStringLiteral("Select distinct(dnm) from Performa21A"));
+    else
+        fill(Combo1, QStringLiteral("Select distinct(dnm) from nom_paper where purpose=?"),
+             {purpose_text});
+}
+
+// Holds the window's own description once when the district has rows of the return.
+void Per1_frm::Combo3_GotFocus()
+{
+    fill(Combo3,
+         QStringLiteral("Select distinct(purpose) from nom_paper where dnm=? and purpose=?"),
+         {Combo1->text(), purpose_text});
+}
+
+void Per1_frm::Combo4_GotFocus()
+{
+    if (unopposedPlaces())
+        fill(Combo4, QStringLiteral("Select distinct(yr) from Performa21A where dnm=?"),
+             {Combo1->text()});
+    else
+        fill(Combo4, QStringLiteral("Select distinct(yr) from nom_paper where dnm=? and purpose=?"),
+             {Combo1->text(), purpose_text});
+}
+
+void Per1_frm::Command1_Click()
+{
+    const NominationReturn *r = nominationReturn(variant());
+    if (!r) {
+        unload();
+        return;
+    }
+    if (unopposedPlaces())
+        print(QStringLiteral("Per21a_Grouping"), {Combo4->text(), Combo1->text()},
+              QLatin1String(r->report));
+    else
+        print(QStringLiteral("PER1_Grouping"), {Combo1->text(), Combo3->text(), Combo4->text()},
+              QLatin1String(r->report));
+}
+
+} // namespace returns_print

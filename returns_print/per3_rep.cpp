@@ -1,0 +1,98 @@
+#include "per3_rep.h"
+
+namespace returns_print {
+
+namespace {
+
+// The seat-group texts are the values the entry windows store, compared as they stand.
+const SeatGroupReturn kReturns[] = {
+    {"3",
+     "uxj izeq[k@mi uxj izeq[k@lHkkln] uxj fuxe rFkk v/;{k@lnL;] uxj ikfydk ifj‘kn@uxj "
+     "iapk;r",
+     "Per_3_Grouping", "Can_Det_Rep3"},
+    {"31", "lnL; xzke iapk;r rFkk iz/kku xzke iapk;r", "Per3_Grouping", "Can_Det_Rep31"},
+    {"32", "lnL; {ks«k iapk;r rFkk lnL; ftyk iapk;r", "Per32_Grouping", "Can_Det_Rep32"},
+    {"33",
+     "v/;{k@mik/;{k ftyk iapk;r ,oa izeq[k] T;s‘B mi izeq[k rFkk dfu‘B mi izeq[k {ks«k iapk;r",
+     "Per32_Grouping", "Can_Det_Rep33"},
+};
+
+} // namespace
+
+const SeatGroupReturn *seatGroupReturn(const QString &code)
+{
+    for (const SeatGroupReturn &r : kReturns)
+        if (code == QLatin1String(r.code))
+            return &r;
+    return nullptr;
+}
+
+Per3_rep::Per3_rep()
+    : ChoiceForm(
+          QStringLiteral("Per3_rep"), QStringLiteral("Performa3....."),
+          {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
+           {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+")},
+           {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("o\"kZ")}})
+{
+    Combo1 = box(QStringLiteral("Combo1"));
+    Combo2 = box(QStringLiteral("Combo2"));
+    Combo3 = box(QStringLiteral("Combo3"));
+    on(Combo2, &forms::ComboBox::GotFocus, &Per3_rep::Combo2_GotFocus);
+    on(Combo3, &forms::ComboBox::GotFocus, &Per3_rep::Combo3_GotFocus);
+}
+
+bool Per3_rep::byBlock() const
+{
+    return variant() == QLatin1String("31");
+}
+
+void Per3_rep::load()
+{
+    const SeatGroupReturn *r = seatGroupReturn(variant());
+    seat_text = r ? QString::fromUtf8(r->seatGroup) : QString();
+    // Only return 3(1) is printed by block.
+    Combo2->setEnabled(byBlock());
+    label(QStringLiteral("Label2"))->setEnabled(byBlock());
+    if (r)
+        fill(Combo1, QStringLiteral("SELECT distinct(dnm) FROM Performa3 where seatnm=?"),
+             {seat_text});
+}
+
+void Per3_rep::Combo2_GotFocus()
+{
+    fill(Combo2, QStringLiteral("Select distinct(tnm) from Performa3 where dnm=? and seatnm=?"),
+         {Combo1->text(), seat_text});
+}
+
+void Per3_rep::Combo3_GotFocus()
+{
+    if (byBlock())
+        fill(
+            Combo3,
+            QStringLiteral("Select distinct(yr) from Performa3 where dnm=? and tnm=? and seatnm=?"),
+            {Combo1->text(), Combo2->text(), seat_text});
+    else
+        fill(Combo3, QStringLiteral("Select distinct(yr) from Performa3 where dnm=? and seatnm=?"),
+             {Combo1->text(), seat_text});
+}
+
+// Returns 3(1) to 3(3) pass their seat group as the last parameter of their command, so that
+// a report lists and sums only its own return's rows.
+void Per3_rep::Command1_Click()
+{
+    const SeatGroupReturn *r = seatGroupReturn(variant());
+    if (!r) {
+        unload();
+        return;
+    }
+    QStringList texts;
+    if (variant() == QLatin1String("3"))
+        texts = {Combo1->text(), Combo3->text()};
+    else if (byBlock())
+        texts = {Combo1->text(), Combo2->text(), Combo3->text(), seat_text};
+    else
+        texts = {Combo1->text(), Combo3->text(), seat_text};
+    print(QLatin1String(r->command), texts, QLatin1String(r->report));
+}
+
+} // namespace returns_print

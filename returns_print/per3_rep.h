@@ -1,0 +1,44 @@
+// The choice window of returns 3 (urban bodies) and 3(1) to 3(3) (the panchayat tiers), which
+// share the table Performa3 and tell their rows apart by the seat-group text (seatnm):
+// district, block (3(1) only) and year. Every list and every print keeps to the seat group of
+// the return the window loaded for.
+#pragma once
+
+#include "choiceform.h"
+
+namespace returns_print {
+
+// A return the window prints: its code, seat-group text, command and report.
+struct SeatGroupReturn
+{
+    const char *code;
+    const char *seatGroup;
+    const char *command;
+    const char *report;
+};
+// The return of that code ("3", "31", "32", "33"), or nullptr.
+const SeatGroupReturn *seatGroupReturn(const QString &code);
+
+class Per3_rep : public ChoiceForm
+{
+    Q_OBJECT
+public:
+    Per3_rep();
+
+    void Combo2_GotFocus();
+    void Combo3_GotFocus();
+    void Command1_Click() override;
+
+    forms::ComboBox *Combo1; // district
+    forms::ComboBox *Combo2; // block (return 3(1) only)
+    forms::ComboBox *Combo3; // year
+    QString seat_text;       // the seat group of the return the window loaded for
+
+protected:
+    void load() override;
+
+private:
+    bool byBlock() const; // return 3(1)
+};
+
+} // namespace returns_print
