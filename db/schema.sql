@@ -56,7 +56,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS nagar_nnm ON nagar (nnm);
 -- Rural polling places; cd is the location code D@T@X.
 CREATE TABLE IF NOT EXISTS ele_loc (
     cd VARCHAR(12) COLLATE RTRIM NOT NULL,
-    dist VARCHAR(30) COLLATE RTRIM,
+    dist VARCHAR(50) COLLATE RTRIM,
     tah VARCHAR(50) COLLATE RTRIM,
     grampan VARCHAR(50) COLLATE RTRIM,
     inc_gram VARCHAR(100) COLLATE RTRIM,
@@ -123,9 +123,9 @@ CREATE INDEX IF NOT EXISTS Voter_list1_cd_yr_type ON Voter_list1 (cd, yr, type);
 -- Revision copy of the rural places: one row per place with revision entries.
 CREATE TABLE IF NOT EXISTS ele_loc1 (
     cd VARCHAR(12) COLLATE RTRIM NOT NULL,
-    dist VARCHAR(30) COLLATE RTRIM,
-    tah VARCHAR(30) COLLATE RTRIM,
-    grampan VARCHAR(30) COLLATE RTRIM,
+    dist VARCHAR(50) COLLATE RTRIM,
+    tah VARCHAR(50) COLLATE RTRIM,
+    grampan VARCHAR(50) COLLATE RTRIM,
     inc_gram VARCHAR(100) COLLATE RTRIM,
     poll_statnmcd VARCHAR(100) COLLATE RTRIM,
     poll_placenmcd VARCHAR(100) COLLATE RTRIM,
@@ -160,7 +160,7 @@ CREATE INDEX IF NOT EXISTS Voter_list_nigam_cd_sno ON Voter_list_nigam (cd, sno)
 CREATE TABLE IF NOT EXISTS Voter_list_nigam1 (
     cd VARCHAR(15) COLLATE RTRIM,
     sno INTEGER,
-    hno VARCHAR(15) COLLATE RTRIM,
+    hno VARCHAR(50) COLLATE RTRIM,
     nm VARCHAR(30) COLLATE RTRIM,
     fhnm VARCHAR(30) COLLATE RTRIM,
     sex VARCHAR(10) COLLATE RTRIM,
@@ -175,8 +175,8 @@ CREATE TABLE IF NOT EXISTS ele_loc_nigam1 (
     dist VARCHAR(50) COLLATE RTRIM,
     tah VARCHAR(50) COLLATE RTRIM,
     nnm VARCHAR(50) COLLATE RTRIM,
-    cd VARCHAR(12) COLLATE RTRIM NOT NULL,
-    bno VARCHAR(5) COLLATE RTRIM,
+    cd VARCHAR(15) COLLATE RTRIM NOT NULL,
+    bno VARCHAR(50) COLLATE RTRIM,
     vno INTEGER,
     poll_statnmcd VARCHAR(100) COLLATE RTRIM,
     poll_placenmcd VARCHAR(100) COLLATE RTRIM,
