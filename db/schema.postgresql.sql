@@ -98,6 +98,8 @@ CREATE TABLE IF NOT EXISTS Voter_list (
 CREATE INDEX IF NOT EXISTS Voter_list_cd_sno ON Voter_list (cd, sno);
 -- The voter search by the beginning of a name goes place by place through (cd, nm).
 CREATE INDEX IF NOT EXISTS Voter_list_cd_nm ON Voter_list (cd, nm);
+-- The location-wise count of the whole roll reads this index, not the voters' rows.
+CREATE INDEX IF NOT EXISTS Voter_list_sex ON Voter_list (sex);
 -- No index on sno alone: nothing looks voters up by serial without their place, and such an
 -- index made every renumbering shift of a place about ten times slower.
 DROP INDEX IF EXISTS Voter_list_sno;

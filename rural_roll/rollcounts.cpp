@@ -31,20 +31,29 @@ QString prefixCondition(const QString &prefix, int n, QVariantList &values)
     return sql;
 }
 
+// Voters by sex: the index on sex counts the whole roll without reading its rows.
 VoterCounts count(const QString &table, QString where, QVariantList values)
 {
-    QString sql = QStringLiteral("SELECT count(*), "
-                                 "coalesce(sum(CASE WHEN sex = ? THEN 1 ELSE 0 END), 0), "
-                                 "coalesce(sum(CASE WHEN sex = ? THEN 1 ELSE 0 END), 0) FROM ") +
-                  table;
+    QString sql = QStringLiteral("SELECT sex, count(*) FROM ") + table;
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" GROUP BY sex");
     db::Statement s(sql);
-    s.bind(kFemale).bind(kMale);
     for (const QVariant &v : values)
         s.bind(v);
-    s.exec();
-    return {s.integer(0), s.integer(1), s.integer(2)};
+    VoterCounts c;
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QString sex = s.text(0);
+        while (sex.endsWith(u' '))
+            sex.chop(1);
+        const qint64 n = s.integer(1);
+        c.total += n;
+        if (sex == kFemale)
+            c.female += n;
+        else if (sex == kMale)
+            c.male += n;
+    }
+    return c;
 }
 
 QString firstPrefix(const QString &sql, std::initializer_list<QVariant> values)

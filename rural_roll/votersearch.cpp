@@ -64,7 +64,7 @@ QString VoterSearch::pageSql() const
             sql += QStringLiteral("AND b.nm >= ? ");
             if (prefixSuccessor(m_prefix))
                 sql += QStringLiteral("AND b.nm < ? ");
-            sql += QStringLiteral("AND substr(b.nm, 1, %1) = ? ").arg(m_prefix.size());
+            sql += QStringLiteral("AND substr(b.nm, 1, %1) || '.' = ? ").arg(m_prefix.size());
         }
         // Within a place the order of serial numbers is sorted, not read from an index: the
         // index on (cd, nm) that finds the names must drive the search.
@@ -75,14 +75,16 @@ QString VoterSearch::pageSql() const
         } else {
             if (serialFloor(m_prefix))
                 sql += QStringLiteral("AND b.sno >= ? ");
-            sql +=
-                QStringLiteral("AND substr(CAST(b.sno AS TEXT), 1, %1) = ? ").arg(m_prefix.size());
+            sql += QStringLiteral("AND substr(CAST(b.sno AS TEXT), 1, %1) || '.' = ? ")
+                       .arg(m_prefix.size());
         }
         sql += QStringLiteral("ORDER BY a.cd, b.sno ");
     }
     return sql + QStringLiteral("LIMIT ?");
 }
 
+// The typed text is compared with the beginning of each name or serial with a closing mark, so
+// that its trailing blanks count (bound texts lose trailing blanks, stored ones have none).
 QVariantList VoterSearch::pageValues(int limit) const
 {
     QVariantList v;
@@ -92,12 +94,12 @@ QVariantList VoterSearch::pageValues(int limit) const
             v << rightTrimmed(m_prefix);
             if (const auto next = prefixSuccessor(m_prefix))
                 v << *next;
-            v << m_prefix;
+            v << m_prefix + u'.';
         }
     } else if (!m_prefix.isEmpty()) {
         if (const auto floor = serialFloor(m_prefix))
             v << *floor;
-        v << m_prefix;
+        v << m_prefix + u'.';
     }
     v << limit + m_tiesListed;
     return v;

@@ -237,7 +237,8 @@ private slots:
         v.del = QStringLiteral(" ");
         QCOMPARE(modifyVoter(votersAt(kPlace, 2).value(0), v), 1);
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:new", "3:v3"}));
-        QCOMPARE(votersAt(kPlace, 2).value(0).del.toString(), QStringLiteral(" "));
+        // Texts are stored without trailing blanks: the blank mark reads back empty.
+        QCOMPARE(votersAt(kPlace, 2).value(0).del.toString(), QString());
         QCOMPARE(roll(kOther), QStringList{});
     }
 
