@@ -592,10 +592,10 @@ CREATE TABLE IF NOT EXISTS Result_Wardmember (
     win_can VARCHAR(255) COLLATE "C",
     res VARCHAR(255) COLLATE "C",
     sign VARCHAR(255) COLLATE "C",
-    tot_val_vot NUMERIC(18),
+    tot_val_vot NUMERIC,
     run_can VARCHAR(255) COLLATE "C",
     sign1 VARCHAR(255) COLLATE "C",
-    tot_val_vot1 NUMERIC(18),
+    tot_val_vot1 NUMERIC,
     yr VARCHAR(50) COLLATE "C"
 );
 CREATE INDEX IF NOT EXISTS Result_Wardmember_block ON Result_Wardmember (dist, tah);
@@ -608,10 +608,10 @@ CREATE TABLE IF NOT EXISTS Result_bdcmember (
     win_can VARCHAR(255) COLLATE "C",
     res VARCHAR(255) COLLATE "C",
     sign VARCHAR(255) COLLATE "C",
-    tot_val_vot NUMERIC(18),
+    tot_val_vot NUMERIC,
     run_can VARCHAR(255) COLLATE "C",
     sign1 VARCHAR(255) COLLATE "C",
-    tot_val_vot1 NUMERIC(18),
+    tot_val_vot1 NUMERIC,
     yr VARCHAR(50) COLLATE "C"
 );
 CREATE INDEX IF NOT EXISTS Result_bdcmember_block ON Result_bdcmember (dist, tah);

@@ -8,6 +8,11 @@ namespace rural_roll {
 
 namespace {
 
+// Voters of one place under one serial number (the roll allows it) in a fixed order, so that
+// every page's statement lists them alike and the next page can skip those already listed
+// (a server returns equal rows in any order).
+const QString kTieOrder = QStringLiteral("b.nm, b.fh_nm, b.vno, b.add_hno, b.sex, b.age");
+
 // Stands for a missing serial number in the order and in the page boundary.
 constexpr qint64 kNoSerial = std::numeric_limits<qint32>::min() - qint64(1);
 
@@ -68,7 +73,7 @@ QString VoterSearch::pageSql() const
         }
         // Within a place the order of serial numbers is sorted, not read from an index: the
         // index on (cd, nm) that finds the names must drive the search.
-        sql += QStringLiteral("ORDER BY a.cd, coalesce(b.sno, %1) ").arg(kNoSerial);
+        sql += QStringLiteral("ORDER BY a.cd, coalesce(b.sno, %1), %2 ").arg(kNoSerial).arg(kTieOrder);
     } else {
         if (m_prefix.isEmpty()) {
             sql += QStringLiteral("AND b.sno IS NOT NULL ");
@@ -78,7 +83,7 @@ QString VoterSearch::pageSql() const
             sql += QStringLiteral("AND substr(CAST(b.sno AS TEXT), 1, %1) || '.' = ? ")
                        .arg(m_prefix.size());
         }
-        sql += QStringLiteral("ORDER BY a.cd, b.sno ");
+        sql += QStringLiteral("ORDER BY a.cd, b.sno, %1 ").arg(kTieOrder);
     }
     return sql + QStringLiteral("LIMIT ?");
 }

@@ -6,6 +6,8 @@
 #                                right-trims every text it writes and binds, so trailing blanks
 #                                never reach the server)
 #   (CAST(x) COLLATE RTRIM)   -> ((CAST(x))) (an index on a number carries no collation)
+#   NUMERIC(p)                -> NUMERIC (the server would round a fraction the embedded
+#                                database keeps; both keep what was typed)
 #   CREATE VIEW IF NOT EXISTS -> DROP VIEW IF EXISTS + CREATE VIEW
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,6 +22,7 @@ generate() {
 HEAD
   sed -n '/^-- Geography/,$p' "$root/db/schema.sql" |
     sed -E -e 's/COLLATE RTRIM/COLLATE "C"/g' \
+           -e 's/NUMERIC\([0-9]+\)/NUMERIC/g' \
            -e 's/\((CAST\([^)]*\)) COLLATE "C"\)/((\1))/' \
            -e 's/^CREATE VIEW IF NOT EXISTS ([A-Za-z_0-9]+) AS/DROP VIEW IF EXISTS \1;\nCREATE VIEW \1 AS/'
 }

@@ -88,6 +88,38 @@ bool TestDatabase::onServer()
     return !serverSettings().host.isEmpty();
 }
 
+void TestDatabase::refuse(const QString &name, const QString &event, const QString &table,
+                          const QString &message, const QString &when)
+{
+    const QString condition = when.isEmpty() ? QString() : QStringLiteral("WHEN (%1) ").arg(when);
+    if (!onServer()) {
+        db::execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4"
+                                   "BEGIN SELECT RAISE(ABORT, %5); END")
+                        .arg(name, event, table, condition, db::quote(message)));
+        return;
+    }
+    db::execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1_refuse() RETURNS trigger "
+                               "LANGUAGE plpgsql AS %2")
+                    .arg(name, db::quote(QStringLiteral("BEGIN RAISE EXCEPTION %1; END")
+                                             .arg(db::quote(message)))));
+    db::execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4"
+                               "EXECUTE FUNCTION %1_refuse()")
+                    .arg(name, event, table, condition));
+}
+
+void TestDatabase::allow(const QString &name, const QString &table)
+{
+    if (onServer())
+        db::execute(QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table));
+    else
+        db::execute(QStringLiteral("DROP TRIGGER %1").arg(name));
+}
+
+QString TestDatabase::insertionOrder()
+{
+    return onServer() ? QStringLiteral("ctid") : QStringLiteral("rowid");
+}
+
 TestDatabase::TestDatabase()
 {
     if (!onServer()) {

@@ -18,6 +18,15 @@ public:
     // Is this test run against a server? Tests of the embedded file alone skip there.
     static bool onServer();
 
+    // Makes the database refuse every later statement of a kind ("INSERT", "UPDATE",
+    // "DELETE") on a table with a message, as a full disk or a lock would; when (optional) is
+    // a condition on NEW, as "NEW.tot_seat = 99". A trigger of that name, on either database.
+    static void refuse(const QString &name, const QString &event, const QString &table,
+                       const QString &message, const QString &when = QString());
+    static void allow(const QString &name, const QString &table); // drops the refusal
+    // The hidden column that orders a table's rows as they were inserted.
+    static QString insertionOrder();
+
 private:
     QTemporaryDir m_dir;
     QString m_path;
