@@ -269,6 +269,7 @@ void sideBySide(const QString &folder)
             w->Text1_LostFocus();
             w->ls1->viewport()->repaint();
         });
+        const double handler = timeRuns(15, [&] { w->Text1_LostFocus(); });
         const rural_roll::VoterSearch search(rural_roll::VoterSearch::Name, prefix);
         QSqlQuery q(db::connection());
         q.setForwardOnly(true);
@@ -279,9 +280,10 @@ void sideBySide(const QString &folder)
                     (void)q.value(c).toString();
             q.finish();
         });
-        std::printf("  name search \"%s\", first screen: %.2f ms, bare query of 20 rows: %.2f ms"
-                    " (ratio %.2f)\n",
-                    qPrintable(prefix), program, plain, program / plain);
+        std::printf("  name search \"%s\", first screen: %.2f ms (%.2f ms before drawing), bare "
+                    "query of 20 rows: %.2f ms (ratio %.2f; %d rows drawn)\n",
+                    qPrintable(prefix), program, handler, plain, program / plain,
+                    w->ls1->rowCount());
     }
     forms::resetForTests();
 

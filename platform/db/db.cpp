@@ -295,6 +295,10 @@ bool alive(QSqlDatabase &database)
 {
     if (!database.isOpen())
         return false;
+    // The embedded file stays reachable while it exists (checked before); a server connection
+    // can drop, so it is asked.
+    if (s_embedded)
+        return true;
     QSqlQuery q(database);
     return q.exec(QStringLiteral("SELECT 1"));
 }
