@@ -98,8 +98,6 @@ CREATE TABLE IF NOT EXISTS Voter_list (
 CREATE INDEX IF NOT EXISTS Voter_list_cd_sno ON Voter_list (cd, sno);
 -- The voter search by the beginning of a name goes place by place through (cd, nm).
 CREATE INDEX IF NOT EXISTS Voter_list_cd_nm ON Voter_list (cd, nm);
--- The location-wise count of the whole roll reads this index, not the voters' rows.
-CREATE INDEX IF NOT EXISTS Voter_list_sex ON Voter_list (sex);
 -- No index on sno alone: nothing looks voters up by serial without their place, and such an
 -- index made every renumbering shift of a place about ten times slower.
 DROP INDEX IF EXISTS Voter_list_sno;
@@ -734,3 +732,57 @@ CREATE TABLE IF NOT EXISTS Performa6 (
     city VARCHAR(1) COLLATE RTRIM
 );
 CREATE INDEX IF NOT EXISTS Performa6_key ON Performa6 (yr, dnm, city);
+
+-- Voters' counts ----------------------------------------------------------------------------
+-- Voters of the original roll by place and sex, kept by triggers on Voter_list, so that the
+-- location-wise counts add a few rows per place instead of reading every voter. Lines "--pg"
+-- are the server's form of the triggers (scripts/server_schema.sh); the embedded form stands
+-- between the "embedded only" lines.
+CREATE TABLE IF NOT EXISTS Voter_list_count (
+    cd VARCHAR(12) COLLATE RTRIM NOT NULL,
+    sex VARCHAR(10) COLLATE RTRIM NOT NULL,
+    n INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX IF NOT EXISTS Voter_list_count_key ON Voter_list_count (cd, sex);
+-- embedded only: begin
+CREATE TRIGGER IF NOT EXISTS Voter_list_count_insert AFTER INSERT ON Voter_list
+BEGIN
+    INSERT INTO Voter_list_count (cd, sex, n)
+    VALUES (rtrim(coalesce(NEW.cd, '')), rtrim(coalesce(NEW.sex, '')), 1)
+    ON CONFLICT (cd, sex) DO UPDATE SET n = Voter_list_count.n + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS Voter_list_count_delete AFTER DELETE ON Voter_list
+BEGIN
+    UPDATE Voter_list_count SET n = n - 1
+    WHERE cd = rtrim(coalesce(OLD.cd, '')) AND sex = rtrim(coalesce(OLD.sex, ''));
+END;
+CREATE TRIGGER IF NOT EXISTS Voter_list_count_update AFTER UPDATE OF cd, sex ON Voter_list
+BEGIN
+    UPDATE Voter_list_count SET n = n - 1
+    WHERE cd = rtrim(coalesce(OLD.cd, '')) AND sex = rtrim(coalesce(OLD.sex, ''));
+    INSERT INTO Voter_list_count (cd, sex, n)
+    VALUES (rtrim(coalesce(NEW.cd, '')), rtrim(coalesce(NEW.sex, '')), 1)
+    ON CONFLICT (cd, sex) DO UPDATE SET n = Voter_list_count.n + 1;
+END;
+-- embedded only: end
+--pg CREATE OR REPLACE FUNCTION Voter_list_count_change() RETURNS trigger LANGUAGE plpgsql AS $$
+--pg BEGIN
+--pg     IF TG_OP <> 'INSERT' THEN
+--pg         UPDATE Voter_list_count SET n = n - 1
+--pg         WHERE cd = rtrim(coalesce(OLD.cd, '')) AND sex = rtrim(coalesce(OLD.sex, ''));
+--pg     END IF;
+--pg     IF TG_OP <> 'DELETE' THEN
+--pg         INSERT INTO Voter_list_count (cd, sex, n)
+--pg         VALUES (rtrim(coalesce(NEW.cd, '')), rtrim(coalesce(NEW.sex, '')), 1)
+--pg         ON CONFLICT (cd, sex) DO UPDATE SET n = Voter_list_count.n + 1;
+--pg     END IF;
+--pg     RETURN NULL;
+--pg END $$;
+--pg DROP TRIGGER IF EXISTS Voter_list_count ON Voter_list;
+--pg CREATE TRIGGER Voter_list_count AFTER INSERT OR DELETE OR UPDATE OF cd, sex ON Voter_list
+--pg     FOR EACH ROW EXECUTE FUNCTION Voter_list_count_change();
+-- A roll stored before the counts existed is counted once.
+INSERT INTO Voter_list_count (cd, sex, n)
+SELECT rtrim(coalesce(cd, '')), rtrim(coalesce(sex, '')), count(*) FROM Voter_list
+WHERE NOT EXISTS (SELECT 1 FROM Voter_list_count)
+GROUP BY rtrim(coalesce(cd, '')), rtrim(coalesce(sex, ''));

@@ -31,10 +31,13 @@ QString prefixCondition(const QString &prefix, int n, QVariantList &values)
     return sql;
 }
 
-// Voters by sex: the index on sex counts the whole roll without reading its rows.
+// Voters by sex, from a table of voters (each row one) or of counts (column n).
 VoterCounts count(const QString &table, QString where, QVariantList values)
 {
-    QString sql = QStringLiteral("SELECT sex, count(*) FROM ") + table;
+    const bool counts = table == QLatin1String("Voter_list_count");
+    QString sql = QStringLiteral("SELECT sex, %1 FROM ")
+                      .arg(counts ? QStringLiteral("sum(n)") : QStringLiteral("count(*)")) +
+                  table;
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     sql += QStringLiteral(" GROUP BY sex");
@@ -100,15 +103,16 @@ QString gramPanchayatPrefix(PlaceTable table, const QString &district, const QSt
                        {district, block, grampan});
 }
 
+// The original roll is counted from its counts by place and sex, which triggers keep.
 VoterCounts countRoll(CountScope scope, const QString &prefix)
 {
     if (scope == CountScope::WholeRoll)
-        return count(QStringLiteral("Voter_list"), {}, {});
+        return count(QStringLiteral("Voter_list_count"), {}, {});
     if (prefix.isEmpty())
         return {};
     QVariantList values;
     const QString where = prefixCondition(prefix, prefixLength(scope), values);
-    return count(QStringLiteral("Voter_list"), where, values);
+    return count(QStringLiteral("Voter_list_count"), where, values);
 }
 
 VoterCounts countRevisions(CountScope scope, const QString &prefix, const QString &kind, int year)

@@ -9,6 +9,8 @@
 #   NUMERIC(p)                -> NUMERIC (the server would round a fraction the embedded
 #                                database keeps; both keep what was typed)
 #   CREATE VIEW IF NOT EXISTS -> DROP VIEW IF EXISTS + CREATE VIEW
+#   the lines between "-- embedded only: begin" and "end" (triggers) are left out, and lines
+#   "--pg ..." (the server's form of them) are taken in
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 generate() {
@@ -21,6 +23,7 @@ generate() {
 -- database, whatever the database's own collation.
 HEAD
   sed -n '/^-- Geography/,$p' "$root/db/schema.sql" |
+    sed -e '/^-- embedded only: begin/,/^-- embedded only: end/d' -e 's/^--pg //' |
     sed -E -e 's/COLLATE RTRIM/COLLATE "C"/g' \
            -e 's/NUMERIC\([0-9]+\)/NUMERIC/g' \
            -e 's/\((CAST\([^)]*\)) COLLATE "C"\)/((\1))/' \

@@ -24,7 +24,6 @@ namespace {
 const char *const kConnectionName = "kestavo";
 
 QString s_dataFileOverride;
-QString s_schemaAppliedTo; // the file whose schema this process has brought up to date
 QString s_openedFile;      // the embedded file this process has opened (empty: none, or a server)
 bool s_embedded = false;   // the open connection is the embedded database
 bool s_readOnly = false;   // the embedded file was opened for reading only
@@ -104,27 +103,42 @@ QStringList odbcIniFiles()
     return files;
 }
 
-// Splits a script into statements at semicolons that stand outside quotes and comments.
+// Splits a script into statements at semicolons that stand outside quotes, comments, a
+// function body between $$ marks and the BEGIN ... END of a trigger.
 QStringList splitScript(const QString &script)
 {
     QStringList out;
     QString current;
     bool inQuote = false;
+    bool inDollar = false;
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script.at(i);
-        if (!inQuote && c == u'-' && i + 1 < script.size() && script.at(i + 1) == u'-') {
+        if (!inQuote && !inDollar && c == u'-' && i + 1 < script.size() &&
+            script.at(i + 1) == u'-') {
             while (i < script.size() && script.at(i) != u'\n')
                 ++i;
             current += u'\n';
             continue;
         }
-        if (c == u'\'')
+        if (!inDollar && c == u'\'')
             inQuote = !inQuote;
-        if (c == u';' && !inQuote) {
-            if (!current.trimmed().isEmpty())
-                out << current.trimmed();
-            current.clear();
+        if (!inQuote && c == u'$' && i + 1 < script.size() && script.at(i + 1) == u'$') {
+            inDollar = !inDollar;
+            current += QStringLiteral("$$");
+            ++i;
             continue;
+        }
+        if (c == u';' && !inQuote && !inDollar) {
+            const QString statement = current.trimmed();
+            const bool triggerBody =
+                statement.startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive) &&
+                !statement.endsWith(QLatin1String("END"), Qt::CaseInsensitive);
+            if (!triggerBody) {
+                if (!statement.isEmpty())
+                    out << statement;
+                current.clear();
+                continue;
+            }
         }
         current += c;
     }
@@ -243,8 +257,8 @@ void openEmbedded()
 
     // Schema and reference rows are written so that running them again changes nothing
     // (IF NOT EXISTS, guarded inserts): a database made by an older build gains new tables.
-    if (s_schemaAppliedTo != path) {
-        const int stamp = schemaStamp();
+    {
+        static const int stamp = schemaStamp();
         bool current = false;
         {
             QSqlQuery version(database);
@@ -268,7 +282,6 @@ void openEmbedded()
                 throw;
             }
         }
-        s_schemaAppliedTo = path;
     }
     // Statistics for the query planner, kept current as the roll grows: a sampled ANALYZE when
     // an existing database is opened (a few milliseconds at district scale), PRAGMA optimize
