@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <cstdio>
 #include <random>
 #include <thread>
@@ -177,18 +178,24 @@ void timeSearch(const QString &keyItem, const QString &text, rural_roll::VoterSe
     printPlan(rural_roll::VoterSearch(field, text));
 }
 
-template <typename F> double timeRuns(int runs, F &&f, const std::function<void()> &after = {})
+// The medians of two ways of doing one thing, run in turns so that both meet the same load of
+// the machine; after (untimed) follows each run.
+std::pair<double, double> sideBySideRuns(int runs, const std::function<void()> &program,
+                                         const std::function<void()> &plain,
+                                         const std::function<void()> &after = {})
 {
-    std::vector<double> ms;
+    std::vector<double> a, b;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-        if (after)
-            after();
+        for (bool first : {true, false}) {
+            QElapsedTimer t;
+            t.start();
+            (first ? program : plain)();
+            (first ? a : b).push_back(t.nsecsElapsed() / 1e6);
+            if (after)
+                after();
+        }
     }
-    return median(ms);
+    return {median(a), median(b)};
 }
 
 void bare(QSqlQuery &q, const QString &sql, const QVariantList &values = {})
@@ -265,25 +272,25 @@ void sideBySide(const QString &folder)
         w->Form_Activate();
         w->Combo1->setListIndex(w->Combo1->findData(rural_roll::search1::kNameItem, Qt::UserRole));
         w->Text1->setText(prefix);
-        const double program = timeRuns(15, [&] {
-            w->Text1_LostFocus();
-            w->ls1->viewport()->repaint();
-        });
-        const double handler = timeRuns(15, [&] { w->Text1_LostFocus(); });
         const rural_roll::VoterSearch search(rural_roll::VoterSearch::Name, prefix);
         QSqlQuery q(db::connection());
         q.setForwardOnly(true);
-        const double plain = timeRuns(15, [&] {
-            bare(q, search.pageSql(), search.pageValues(20));
-            for (int n = 0; n < 20 && q.next(); ++n)
-                for (int c = 0; c < 14; ++c)
-                    (void)q.value(c).toString();
-            q.finish();
-        });
-        std::printf("  name search \"%s\", first screen: %.2f ms (%.2f ms before drawing), bare "
-                    "query of 20 rows: %.2f ms (ratio %.2f; %d rows drawn)\n",
-                    qPrintable(prefix), program, handler, plain, program / plain,
-                    w->ls1->rowCount());
+        const auto [program, plain] = sideBySideRuns(
+            101,
+            [&] {
+                w->Text1_LostFocus();
+                w->ls1->viewport()->repaint();
+            },
+            [&] {
+                bare(q, search.pageSql(), search.pageValues(20));
+                for (int n = 0; n < 20 && q.next(); ++n)
+                    for (int c = 0; c < 14; ++c)
+                        (void)q.value(c).toString();
+                q.finish();
+            });
+        std::printf("  name search \"%s\", first screen (%d rows): %.2f ms, bare query of 20 "
+                    "rows: %.2f ms (ratio %.2f)\n",
+                    qPrintable(prefix), w->ls1->rowCount(), program, plain, program / plain);
     }
     forms::resetForTests();
 
@@ -320,8 +327,7 @@ void sideBySide(const QString &folder)
         std::unique_ptr<BusyDisk> load;
         if (busy)
             load = std::make_unique<BusyDisk>(folder);
-        const double p = timeRuns(15, program, undo);
-        const double b = timeRuns(15, plain, undo);
+        const auto [p, b] = sideBySideRuns(31, program, plain, undo);
         std::printf("  insert at serial 1 of %d voters%s: %.2f ms, bare shift + insert: %.2f ms "
                     "(ratio %.2f)\n",
                     kBigPlaceVoters, busy ? ", disk busy" : "", p, b, p / b);
@@ -329,15 +335,15 @@ void sideBySide(const QString &folder)
 
     // The location-wise count of the whole roll against the bare count of its voters.
     rural_roll::VoterCounts c;
-    const double count =
-        timeRuns(5, [&] { c = rural_roll::countRoll(rural_roll::CountScope::WholeRoll, {}); });
     qint64 n = 0;
-    const double plainCount = timeRuns(5, [&] {
-        bare(q, QStringLiteral("SELECT count(*) FROM Voter_list"));
-        q.next();
-        n = q.value(0).toLongLong();
-        q.finish();
-    });
+    const auto [count, plainCount] = sideBySideRuns(
+        7, [&] { c = rural_roll::countRoll(rural_roll::CountScope::WholeRoll, {}); },
+        [&] {
+            bare(q, QStringLiteral("SELECT count(*) FROM Voter_list"));
+            q.next();
+            n = q.value(0).toLongLong();
+            q.finish();
+        });
     std::printf("  location-wise count of the whole roll (%lld: %lld female, %lld male): %.1f ms, "
                 "bare count of %lld: %.1f ms (ratio %.2f)\n",
                 c.total, c.female, c.male, count, n, plainCount, count / plainCount);
@@ -358,7 +364,8 @@ int main(int argc, char *argv[])
                                                            QStringLiteral("probe"));
             probe.setDatabaseName(path);
             if (QFile::exists(path) && probe.open()) {
-                QSqlQuery q(QStringLiteral("SELECT count(*) FROM Voter_list"), probe);
+                QSqlQuery q(QStringLiteral("SELECT count(*) FROM Voter_list WHERE cd < '05@21'"),
+                            probe);
                 complete = q.next() &&
                            q.value(0).toLongLong() == kBlocks * kPlacesPerBlock * kVotersPerPlace;
             }
