@@ -1,5 +1,6 @@
 #include "db.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -370,6 +371,13 @@ void connect()
         }
         close();
     }
+    // The connection is closed as the program ends (the embedded file's statistics are
+    // refreshed then).
+    static const bool closeAtExit = [] {
+        qAddPostRoutine(close);
+        return true;
+    }();
+    Q_UNUSED(closeAtExit);
     const bool useOdbc = s_dataFileOverride.isEmpty() && odbcSourceConfigured() &&
                          QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"));
     try {
