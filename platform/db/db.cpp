@@ -628,6 +628,13 @@ QString quote(const QString &text)
 
 void recreateView(const QString &name, const QString &selectSql)
 {
+    // A read-only file takes no view: printing from it uses a view of this connection alone,
+    // which stands before a stored view of the same name.
+    if (isReadOnly()) {
+        execute(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(name));
+        execute(QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(name, selectSql));
+        return;
+    }
     Transaction t;
     execute(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));
     execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, selectSql));
@@ -637,8 +644,9 @@ void recreateView(const QString &name, const QString &selectSql)
 bool viewExists(const QString &name)
 {
     if (isSqlite())
-        return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view' "
-                                     "AND name = ? COLLATE NOCASE"),
+        return scalar(QStringLiteral("SELECT count(*) FROM (SELECT type, name FROM sqlite_master "
+                                     "UNION ALL SELECT type, name FROM sqlite_temp_master) "
+                                     "WHERE type = 'view' AND name = ? COLLATE NOCASE"),
                       {name})
                    .toInt() > 0;
     return connection().tables(QSql::Views).contains(name, Qt::CaseInsensitive);

@@ -426,12 +426,17 @@ void TestDb::readOnlyFileOpensForReading()
     const bool root = ::geteuid() == 0;
     if (root)
         QCOMPARE(::seteuid(65534), 0);
-    QString readName, writeError;
+    QString readName, writeError, printed;
     bool readOnly = false;
     try {
         db::connect();
         readOnly = db::isReadOnly();
         readName = db::scalar(QStringLiteral("SELECT dnm FROM Dist")).toString();
+        // Printing makes a view of what it prints.
+        db::recreateView(QStringLiteral("v"), QStringLiteral("SELECT dnm FROM Dist"));
+        printed = db::viewExists(QStringLiteral("v"))
+                      ? db::scalar(QStringLiteral("SELECT dnm FROM v")).toString()
+                      : QString();
         writeError = errorOf(
             [] { db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, 'x')")); });
         db::close();
@@ -444,6 +449,7 @@ void TestDb::readOnlyFileOpensForReading()
     ::chmod(file.constData(), 0644);
     QCOMPARE(readName, QStringLiteral("ftyk"));
     QVERIFY(readOnly);
+    QCOMPARE(printed, QStringLiteral("ftyk"));
     QCOMPARE(writeError, QLatin1String(db::kReadOnlyMessage));
     db::connect();
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 1);
