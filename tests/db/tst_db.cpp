@@ -62,6 +62,8 @@ private slots:
     void hostileTextRoundTrips();
     void rtrimComparison();
     void codePointOrder();
+    void copiedColumnsAreAsWideAsTheirSource_data();
+    void copiedColumnsAreAsWideAsTheirSource();
     void dataSourceReachedByPlainName();
     void busyFileSaysSoInWords();
     void busyFileAtOpenSaysSoInWords();
@@ -347,6 +349,63 @@ void TestDb::flagsStartEmpty()
     for (const QString *flag : {&shell::mode, &shell::pcode, &shell::rev_type_gram,
                                 &shell::rev_type, &shell::rev_type_list, &shell::nom_id})
         QVERIFY(flag->isEmpty());
+}
+
+// The declared width of a text column (0 when it has none), read from the database in use.
+int declaredWidth(const QString &table, const QString &column)
+{
+    if (!db::isSqlite())
+        return db::scalar(QStringLiteral("SELECT character_maximum_length FROM "
+                                         "information_schema.columns WHERE table_name = ? AND "
+                                         "column_name = ?"),
+                          {table.toLower(), column.toLower()})
+            .toInt();
+    const QString type = db::scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) "
+                                                   "WHERE name = ?"),
+                                    {table, column})
+                             .toString();
+    const qsizetype open = type.indexOf(u'(');
+    return open < 0 ? 0 : type.mid(open + 1, type.indexOf(u')') - open - 1).toInt();
+}
+
+// A value copied from one column into another fits there: a server refuses a longer one.
+void TestDb::copiedColumnsAreAsWideAsTheirSource_data()
+{
+    QTest::addColumn<QString>("source"); // table.column
+    QTest::addColumn<QString>("copy");
+    const auto add = [](const QString &source, const QString &copy) {
+        QTest::newRow(qPrintable(copy)) << source << copy;
+    };
+    add("Dist.dnm", "ele_loc.dist");
+    add("Tah.tnm", "ele_loc.tah");
+    add("Grampan.grampan", "ele_loc.grampan");
+    add("Dist.dnm", "ele_loc_nigam.dist");
+    add("tah1.tnm", "ele_loc_nigam.tah");
+    add("nagar.nnm", "ele_loc_nigam.nnm");
+    for (const char *c : {"cd", "dist", "tah", "grampan", "inc_gram", "poll_statnmcd",
+                          "poll_placenmcd"})
+        add(QStringLiteral("ele_loc.") + c, QStringLiteral("ele_loc1.") + c);
+    for (const char *c :
+         {"dist", "tah", "nnm", "cd", "bno", "poll_statnmcd", "poll_placenmcd"})
+        add(QStringLiteral("ele_loc_nigam.") + c, QStringLiteral("ele_loc_nigam1.") + c);
+    for (const char *c : {"cd", "vno", "add_hno", "nm", "fh_nm", "sex"})
+        add(QStringLiteral("Voter_list.") + c, QStringLiteral("Voter_list1.") + c);
+    for (const char *c : {"cd", "hno", "nm", "fhnm", "sex"})
+        add(QStringLiteral("Voter_list_nigam.") + c, QStringLiteral("Voter_list_nigam1.") + c);
+}
+
+void TestDb::copiedColumnsAreAsWideAsTheirSource()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, copy);
+    TestDatabase fixture;
+    const QStringList s = source.split(u'.');
+    const QStringList c = copy.split(u'.');
+    const int from = declaredWidth(s[0], s[1]);
+    const int to = declaredWidth(c[0], c[1]);
+    QVERIFY2(from > 0 && to > 0, "both columns declare a width");
+    QVERIFY2(to >= from, qPrintable(QStringLiteral("%1 holds %2, %3 only %4")
+                                        .arg(source).arg(from).arg(copy).arg(to)));
 }
 
 void TestDb::dataSourceReachedByPlainName()
