@@ -56,7 +56,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS nagar_nnm ON nagar (nnm);
 -- Rural polling places; cd is the location code D@T@X.
 CREATE TABLE IF NOT EXISTS ele_loc (
     cd VARCHAR(12) COLLATE RTRIM NOT NULL,
-    dist VARCHAR(30) COLLATE RTRIM,
+    dist VARCHAR(50) COLLATE RTRIM,
     tah VARCHAR(50) COLLATE RTRIM,
     grampan VARCHAR(50) COLLATE RTRIM,
     inc_gram VARCHAR(100) COLLATE RTRIM,
@@ -123,9 +123,9 @@ CREATE INDEX IF NOT EXISTS Voter_list1_cd_yr_type ON Voter_list1 (cd, yr, type);
 -- Revision copy of the rural places: one row per place with revision entries.
 CREATE TABLE IF NOT EXISTS ele_loc1 (
     cd VARCHAR(12) COLLATE RTRIM NOT NULL,
-    dist VARCHAR(30) COLLATE RTRIM,
-    tah VARCHAR(30) COLLATE RTRIM,
-    grampan VARCHAR(30) COLLATE RTRIM,
+    dist VARCHAR(50) COLLATE RTRIM,
+    tah VARCHAR(50) COLLATE RTRIM,
+    grampan VARCHAR(50) COLLATE RTRIM,
     inc_gram VARCHAR(100) COLLATE RTRIM,
     poll_statnmcd VARCHAR(100) COLLATE RTRIM,
     poll_placenmcd VARCHAR(100) COLLATE RTRIM,
@@ -160,7 +160,7 @@ CREATE INDEX IF NOT EXISTS Voter_list_nigam_cd_sno ON Voter_list_nigam (cd, sno)
 CREATE TABLE IF NOT EXISTS Voter_list_nigam1 (
     cd VARCHAR(15) COLLATE RTRIM,
     sno INTEGER,
-    hno VARCHAR(15) COLLATE RTRIM,
+    hno VARCHAR(50) COLLATE RTRIM,
     nm VARCHAR(30) COLLATE RTRIM,
     fhnm VARCHAR(30) COLLATE RTRIM,
     sex VARCHAR(10) COLLATE RTRIM,
@@ -175,8 +175,8 @@ CREATE TABLE IF NOT EXISTS ele_loc_nigam1 (
     dist VARCHAR(50) COLLATE RTRIM,
     tah VARCHAR(50) COLLATE RTRIM,
     nnm VARCHAR(50) COLLATE RTRIM,
-    cd VARCHAR(12) COLLATE RTRIM NOT NULL,
-    bno VARCHAR(5) COLLATE RTRIM,
+    cd VARCHAR(15) COLLATE RTRIM NOT NULL,
+    bno VARCHAR(50) COLLATE RTRIM,
     vno INTEGER,
     poll_statnmcd VARCHAR(100) COLLATE RTRIM,
     poll_placenmcd VARCHAR(100) COLLATE RTRIM,
@@ -853,3 +853,56 @@ CREATE INDEX IF NOT EXISTS Performa41_district ON Performa41 (dnm, city, yr);
 CREATE INDEX IF NOT EXISTS Performa42_district ON Performa42 (dnm, city, yr);
 CREATE INDEX IF NOT EXISTS Performa5_district ON Performa5 (dnm, city, yr);
 CREATE INDEX IF NOT EXISTS Performa6_district ON Performa6 (dnm, city, yr);
+-- Voters' counts ----------------------------------------------------------------------------
+-- Voters of the original roll by place and sex, kept by triggers on Voter_list, so that the
+-- location-wise counts add a few rows per place instead of reading every voter. Lines "--pg"
+-- are the server's form of the triggers (scripts/server_schema.sh); the embedded form stands
+-- between the "embedded only" lines.
+CREATE TABLE IF NOT EXISTS Voter_list_count (
+    cd VARCHAR(12) COLLATE RTRIM NOT NULL,
+    sex VARCHAR(10) COLLATE RTRIM NOT NULL,
+    n INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX IF NOT EXISTS Voter_list_count_key ON Voter_list_count (cd, sex);
+-- embedded only: begin
+CREATE TRIGGER IF NOT EXISTS Voter_list_count_insert AFTER INSERT ON Voter_list
+BEGIN
+    INSERT INTO Voter_list_count (cd, sex, n)
+    VALUES (rtrim(coalesce(NEW.cd, '')), rtrim(coalesce(NEW.sex, '')), 1)
+    ON CONFLICT (cd, sex) DO UPDATE SET n = Voter_list_count.n + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS Voter_list_count_delete AFTER DELETE ON Voter_list
+BEGIN
+    UPDATE Voter_list_count SET n = n - 1
+    WHERE cd = rtrim(coalesce(OLD.cd, '')) AND sex = rtrim(coalesce(OLD.sex, ''));
+END;
+CREATE TRIGGER IF NOT EXISTS Voter_list_count_update AFTER UPDATE OF cd, sex ON Voter_list
+BEGIN
+    UPDATE Voter_list_count SET n = n - 1
+    WHERE cd = rtrim(coalesce(OLD.cd, '')) AND sex = rtrim(coalesce(OLD.sex, ''));
+    INSERT INTO Voter_list_count (cd, sex, n)
+    VALUES (rtrim(coalesce(NEW.cd, '')), rtrim(coalesce(NEW.sex, '')), 1)
+    ON CONFLICT (cd, sex) DO UPDATE SET n = Voter_list_count.n + 1;
+END;
+-- embedded only: end
+--pg CREATE OR REPLACE FUNCTION Voter_list_count_change() RETURNS trigger LANGUAGE plpgsql AS $$
+--pg BEGIN
+--pg     IF TG_OP <> 'INSERT' THEN
+--pg         UPDATE Voter_list_count SET n = n - 1
+--pg         WHERE cd = rtrim(coalesce(OLD.cd, '')) AND sex = rtrim(coalesce(OLD.sex, ''));
+--pg     END IF;
+--pg     IF TG_OP <> 'DELETE' THEN
+--pg         INSERT INTO Voter_list_count (cd, sex, n)
+--pg         VALUES (rtrim(coalesce(NEW.cd, '')), rtrim(coalesce(NEW.sex, '')), 1)
+--pg         ON CONFLICT (cd, sex) DO UPDATE SET n = Voter_list_count.n + 1;
+--pg     END IF;
+--pg     RETURN NULL;
+--pg END $$;
+--pg DROP TRIGGER IF EXISTS Voter_list_count ON Voter_list;
+--pg CREATE TRIGGER Voter_list_count AFTER INSERT OR DELETE OR UPDATE OF cd, sex ON Voter_list
+--pg     FOR EACH ROW EXECUTE FUNCTION Voter_list_count_change();
+-- A roll stored before the counts existed is counted once.
+INSERT INTO Voter_list_count (cd, sex, n)
+SELECT rtrim(coalesce(cd, '')), rtrim(coalesce(sex, '')), count(*) FROM Voter_list
+WHERE NOT EXISTS (SELECT 1 FROM Voter_list_count)
+GROUP BY rtrim(coalesce(cd, '')), rtrim(coalesce(sex, ''));

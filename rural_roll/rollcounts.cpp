@@ -31,20 +31,32 @@ QString prefixCondition(const QString &prefix, int n, QVariantList &values)
     return sql;
 }
 
+// Voters by sex, from a table of voters (each row one) or of counts (column n).
 VoterCounts count(const QString &table, QString where, QVariantList values)
 {
-    QString sql = QStringLiteral("SELECT count(*), "
-                                 "coalesce(sum(CASE WHEN sex = ? THEN 1 ELSE 0 END), 0), "
-                                 "coalesce(sum(CASE WHEN sex = ? THEN 1 ELSE 0 END), 0) FROM ") +
+    const bool counts = table == QLatin1String("Voter_list_count");
+    QString sql = QStringLiteral("SELECT sex, %1 FROM ")
+                      .arg(counts ? QStringLiteral("sum(n)") : QStringLiteral("count(*)")) +
                   table;
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" GROUP BY sex");
     db::Statement s(sql);
-    s.bind(kFemale).bind(kMale);
     for (const QVariant &v : values)
         s.bind(v);
-    s.exec();
-    return {s.integer(0), s.integer(1), s.integer(2)};
+    VoterCounts c;
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QString sex = s.text(0);
+        while (sex.endsWith(u' '))
+            sex.chop(1);
+        const qint64 n = s.integer(1);
+        c.total += n;
+        if (sex == kFemale)
+            c.female += n;
+        else if (sex == kMale)
+            c.male += n;
+    }
+    return c;
 }
 
 QString firstPrefix(const QString &sql, std::initializer_list<QVariant> values)
@@ -91,15 +103,16 @@ QString gramPanchayatPrefix(PlaceTable table, const QString &district, const QSt
                        {district, block, grampan});
 }
 
+// The original roll is counted from its counts by place and sex, which triggers keep.
 VoterCounts countRoll(CountScope scope, const QString &prefix)
 {
     if (scope == CountScope::WholeRoll)
-        return count(QStringLiteral("Voter_list"), {}, {});
+        return count(QStringLiteral("Voter_list_count"), {}, {});
     if (prefix.isEmpty())
         return {};
     QVariantList values;
     const QString where = prefixCondition(prefix, prefixLength(scope), values);
-    return count(QStringLiteral("Voter_list"), where, values);
+    return count(QStringLiteral("Voter_list_count"), where, values);
 }
 
 VoterCounts countRevisions(CountScope scope, const QString &prefix, const QString &kind, int year)

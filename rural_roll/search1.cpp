@@ -90,7 +90,13 @@ void search1::Text1_LostFocus()
         return;
     shell::connect();
     auto search = std::make_shared<VoterSearch>(field, Text1->text());
-    ls1->setRowSource([search] { return search->nextPage(); });
+    // The first page is about a screen's rows, so the list shows at once; the view reads the
+    // next, larger pages as it scrolls.
+    ls1->setRowSource([search, first = true]() mutable {
+        const int limit = first ? VoterSearch::kFirstPageSize : VoterSearch::kPageSize;
+        first = false;
+        return search->nextPage(limit);
+    });
 }
 
 } // namespace rural_roll

@@ -8,6 +8,11 @@ namespace rural_roll {
 
 namespace {
 
+// Voters of one place under one serial number (the roll allows it) in a fixed order, so that
+// every page's statement lists them alike and the next page can skip those already listed
+// (a server returns equal rows in any order).
+const QString kTieOrder = QStringLiteral("b.nm, b.fh_nm, b.vno, b.add_hno, b.sex, b.age");
+
 // Stands for a missing serial number in the order and in the page boundary.
 constexpr qint64 kNoSerial = std::numeric_limits<qint32>::min() - qint64(1);
 
@@ -64,25 +69,27 @@ QString VoterSearch::pageSql() const
             sql += QStringLiteral("AND b.nm >= ? ");
             if (prefixSuccessor(m_prefix))
                 sql += QStringLiteral("AND b.nm < ? ");
-            sql += QStringLiteral("AND substr(b.nm, 1, %1) = ? ").arg(m_prefix.size());
+            sql += QStringLiteral("AND substr(b.nm, 1, %1) || '.' = ? ").arg(m_prefix.size());
         }
         // Within a place the order of serial numbers is sorted, not read from an index: the
         // index on (cd, nm) that finds the names must drive the search.
-        sql += QStringLiteral("ORDER BY a.cd, coalesce(b.sno, %1) ").arg(kNoSerial);
+        sql += QStringLiteral("ORDER BY a.cd, coalesce(b.sno, %1), %2 ").arg(kNoSerial).arg(kTieOrder);
     } else {
         if (m_prefix.isEmpty()) {
             sql += QStringLiteral("AND b.sno IS NOT NULL ");
         } else {
             if (serialFloor(m_prefix))
                 sql += QStringLiteral("AND b.sno >= ? ");
-            sql +=
-                QStringLiteral("AND substr(CAST(b.sno AS TEXT), 1, %1) = ? ").arg(m_prefix.size());
+            sql += QStringLiteral("AND substr(CAST(b.sno AS TEXT), 1, %1) || '.' = ? ")
+                       .arg(m_prefix.size());
         }
-        sql += QStringLiteral("ORDER BY a.cd, b.sno ");
+        sql += QStringLiteral("ORDER BY a.cd, b.sno, %1 ").arg(kTieOrder);
     }
     return sql + QStringLiteral("LIMIT ?");
 }
 
+// The typed text is compared with the beginning of each name or serial with a closing mark, so
+// that its trailing blanks count (bound texts lose trailing blanks, stored ones have none).
 QVariantList VoterSearch::pageValues(int limit) const
 {
     QVariantList v;
@@ -92,12 +99,12 @@ QVariantList VoterSearch::pageValues(int limit) const
             v << rightTrimmed(m_prefix);
             if (const auto next = prefixSuccessor(m_prefix))
                 v << *next;
-            v << m_prefix;
+            v << m_prefix + u'.';
         }
     } else if (!m_prefix.isEmpty()) {
         if (const auto floor = serialFloor(m_prefix))
             v << *floor;
-        v << m_prefix;
+        v << m_prefix + u'.';
     }
     v << limit + m_tiesListed;
     return v;

@@ -33,6 +33,7 @@ public:
     QVariantList pageValues(int limit) const;
 
     static constexpr int kPageSize = 500;
+    static constexpr int kFirstPageSize = 20; // a screen of the list holds about 20
 
 private:
     Field m_field;

@@ -2,8 +2,11 @@
 # Installs the Debian packages the program needs to build, run and test (as root or via sudo).
 # Installs only what is missing, so a second run does nothing and needs no network.
 set -euo pipefail
+# postgresql and odbc-postgresql: the database server and its ODBC driver, for the second test
+# run (scripts/test_server.sh); installing them starts no server.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
-          libqt6sql6-odbc libgl-dev fonts-noto-core poppler-utils xvfb xauth)
+          libqt6sql6-odbc libgl-dev fonts-noto-core poppler-utils xvfb xauth
+          postgresql odbc-postgresql)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

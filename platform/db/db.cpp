@@ -1,5 +1,7 @@
 #include "db.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,9 +9,14 @@
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QUrl>
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -18,11 +25,14 @@ namespace {
 const char *const kConnectionName = "kestavo";
 
 QString s_dataFileOverride;
-QString s_schemaAppliedTo; // the file whose schema this process has brought up to date
+QString s_openedFile;      // the embedded file this process has opened (empty: none, or a server)
+bool s_embedded = false;   // the open connection is the embedded database
+bool s_readOnly = false;   // the embedded file was opened for reading only
+int s_busyWaitMs = 5000;
 int s_transactionDepth = 0;
 bool s_transactionFailed = false;
 
-QString errorText(const QSqlError &e)
+QString rawText(const QSqlError &e)
 {
     QString text = e.databaseText().trimmed();
     if (text.isEmpty())
@@ -30,6 +40,56 @@ QString errorText(const QSqlError &e)
     if (text.isEmpty())
         text = QStringLiteral("unknown database error");
     return text;
+}
+
+QString dataFolderGone()
+{
+    return QStringLiteral("The data folder %1 was removed while the program was running: "
+                          "nothing can be saved. Restore the folder and start the program again.")
+        .arg(QFileInfo(s_openedFile).absolutePath());
+}
+
+bool openedFileGone()
+{
+    return s_embedded && !s_openedFile.isEmpty() && !QFileInfo::exists(s_openedFile);
+}
+
+// The database's message, in words for the faults of the embedded file that a user can meet:
+// another program holding the file, a read-only file, the data folder removed.
+QString errorText(const QSqlError &e)
+{
+    const QString text = rawText(e);
+    if (!s_embedded)
+        return text;
+    // Primary result codes of SQLite: 5 busy, 6 locked, 8 read-only, 14 cannot open.
+    const int code = e.nativeErrorCode().toInt() & 0xff;
+    if (openedFileGone())
+        return dataFolderGone();
+    if (code == 5 || code == 6 || text.contains(QLatin1String("database is locked")))
+        return QLatin1String(kBusyMessage);
+    if (code == 8 || text.contains(QLatin1String("readonly database")))
+        return QLatin1String(kReadOnlyMessage);
+    return text;
+}
+
+// Text is stored and compared without trailing blanks on every database: SQLite's RTRIM
+// collation ignores them, a server's "C" collation does not, so none is ever written or bound.
+QVariant rightTrimmed(const QVariant &v)
+{
+    if (v.typeId() != QMetaType::QString)
+        return v;
+    const QString s = v.toString();
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    return n == s.size() ? v : QVariant(s.left(n));
+}
+
+bool isRead(const QString &sql)
+{
+    const QString head = sql.trimmed().left(6);
+    return head.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ||
+           head.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
 }
 
 QStringList odbcIniFiles()
@@ -44,27 +104,42 @@ QStringList odbcIniFiles()
     return files;
 }
 
-// Splits a script into statements at semicolons that stand outside quotes and comments.
+// Splits a script into statements at semicolons that stand outside quotes, comments, a
+// function body between $$ marks and the BEGIN ... END of a trigger.
 QStringList splitScript(const QString &script)
 {
     QStringList out;
     QString current;
     bool inQuote = false;
+    bool inDollar = false;
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script.at(i);
-        if (!inQuote && c == u'-' && i + 1 < script.size() && script.at(i + 1) == u'-') {
+        if (!inQuote && !inDollar && c == u'-' && i + 1 < script.size() &&
+            script.at(i + 1) == u'-') {
             while (i < script.size() && script.at(i) != u'\n')
                 ++i;
             current += u'\n';
             continue;
         }
-        if (c == u'\'')
+        if (!inDollar && c == u'\'')
             inQuote = !inQuote;
-        if (c == u';' && !inQuote) {
-            if (!current.trimmed().isEmpty())
-                out << current.trimmed();
-            current.clear();
+        if (!inQuote && c == u'$' && i + 1 < script.size() && script.at(i + 1) == u'$') {
+            inDollar = !inDollar;
+            current += QStringLiteral("$$");
+            ++i;
             continue;
+        }
+        if (c == u';' && !inQuote && !inDollar) {
+            const QString statement = current.trimmed();
+            const bool triggerBody =
+                statement.startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive) &&
+                !statement.endsWith(QLatin1String("END"), Qt::CaseInsensitive);
+            if (!triggerBody) {
+                if (!statement.isEmpty())
+                    out << statement;
+                current.clear();
+                continue;
+            }
         }
         current += c;
     }
@@ -95,64 +170,149 @@ QString defaultDataFile()
     return dir + QStringLiteral("/kestavo.db");
 }
 
+// A stamp of the schema and reference rows this build brings, kept in the file's user_version:
+// a file that carries it needs no schema run, so opening takes no write lock.
+int schemaStamp()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const char *resource : {":/kestavo/db/schema.sql", ":/kestavo/db/reference.sql"}) {
+        QFile file(QString::fromLatin1(resource));
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(file.readAll());
+    }
+    const QByteArray h = hash.result();
+    const int stamp = int(((uchar(h[0]) << 24) | (uchar(h[1]) << 16) | (uchar(h[2]) << 8) |
+                           uchar(h[3])) &
+                          0x7fffffff);
+    return stamp == 0 ? 1 : stamp;
+}
+
+bool writable(const QString &path)
+{
+    // By the effective user, as the open itself is checked.
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
 void openEmbedded()
 {
     const QString path = dataFile();
     const QFileInfo info(path);
+    if (!s_openedFile.isEmpty() && s_openedFile == path && !info.exists())
+        throw Error(dataFolderGone());
     if (info.exists() && !info.isFile())
         throw Error(QStringLiteral("The data file %1 is not a file.").arg(path));
     if (!info.exists() && !QDir().mkpath(info.absolutePath()))
         throw Error(QStringLiteral("The folder %1 cannot be created.").arg(info.absolutePath()));
+    const bool existed = info.exists();
+    // A file that cannot be written (or whose folder cannot take the journal) opens for reading
+    // and printing; a write then says that the database is read-only.
+    const bool readOnly = existed && (!writable(path) || !writable(info.absolutePath()));
 
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
-    database.setDatabaseName(path);
-    if (!database.open())
-        throw Error(QStringLiteral("The data file %1 cannot be opened: %2")
-                        .arg(path, errorText(database.lastError())));
-
-    // A file that is not a database fails here, before anything is written to it.
-    QSqlQuery probe(database);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString why = errorText(probe.lastError());
+    s_embedded = true;
+    s_readOnly = readOnly;
+    // Opens the file and reads its table list; a file that is not a database fails here, before
+    // anything is written to it. Another program holding the file makes the read wait.
+    const auto openAndProbe = [&](bool immutable) -> std::optional<QSqlError> {
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s_busyWaitMs);
+        if (readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        if (immutable)
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+        database.setConnectOptions(options);
+        database.setDatabaseName(immutable ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                                                 QStringLiteral("?immutable=1")
+                                           : path);
+        if (!database.open())
+            throw Error(QStringLiteral("The data file %1 cannot be opened: %2")
+                            .arg(path, rawText(database.lastError())));
+        QSqlQuery probe(database);
+        if (probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            return std::nullopt;
+        const QSqlError error = probe.lastError();
         probe = QSqlQuery();
         database.close();
+        return error;
+    };
+    std::optional<QSqlError> failed = openAndProbe(false);
+    // A journalled file on read-only media cannot take the shared-memory file that reading it
+    // needs: it is read as a file that nothing changes.
+    if (failed && readOnly)
+        failed = openAndProbe(true);
+    if (failed) {
+        const QString why = errorText(*failed);
+        if (why == QLatin1String(kBusyMessage))
+            throw Error(why);
         throw Error(QStringLiteral("The data file %1 is not a Kestavo database and was left "
                                    "untouched: %2")
-                        .arg(path, why));
+                        .arg(path, rawText(*failed)));
     }
-    probe.finish();
-    QSqlQuery(database).exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
-
-    if (s_schemaAppliedTo == path)
+    s_openedFile = path;
+    if (readOnly)
         return;
+
+    // A write-ahead journal: a save costs one flush of the journal, readers do not wait for a
+    // writer, and with synchronous FULL every save that said it was stored survives a power cut.
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA synchronous = FULL"));
+
     // Schema and reference rows are written so that running them again changes nothing
     // (IF NOT EXISTS, guarded inserts): a database made by an older build gains new tables.
-    try {
-        QSqlQuery(database).exec(QStringLiteral("BEGIN"));
-        runScript(database, QStringLiteral(":/kestavo/db/schema.sql"));
-        runScript(database, QStringLiteral(":/kestavo/db/reference.sql"));
-        QSqlQuery(database).exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
-        database.close();
-        throw;
+    {
+        static const int stamp = schemaStamp();
+        bool current = false;
+        {
+            QSqlQuery version(database);
+            current = version.exec(QStringLiteral("PRAGMA user_version")) && version.next() &&
+                      version.value(0).toInt() == stamp;
+        }
+        if (!current) {
+            try {
+                QSqlQuery begin(database);
+                if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+                    throw Error(errorText(begin.lastError()));
+                runScript(database, QStringLiteral(":/kestavo/db/schema.sql"));
+                runScript(database, QStringLiteral(":/kestavo/db/reference.sql"));
+                QSqlQuery(database).exec(QStringLiteral("PRAGMA user_version = %1").arg(stamp));
+                QSqlQuery commit(database);
+                if (!commit.exec(QStringLiteral("COMMIT")))
+                    throw Error(errorText(commit.lastError()));
+            } catch (...) {
+                QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+                database.close();
+                throw;
+            }
+        }
     }
-    s_schemaAppliedTo = path;
+    // Statistics for the query planner, kept current as the roll grows: a sampled ANALYZE when
+    // an existing database is opened (a few milliseconds at district scale), PRAGMA optimize
+    // when the connection closes.
+    if (existed) {
+        QSqlQuery(database).exec(QStringLiteral("PRAGMA analysis_limit = 1000"));
+        QSqlQuery(database).exec(QStringLiteral("ANALYZE"));
+    }
 }
 
 void openOdbc()
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), kConnectionName);
-    database.setDatabaseName(QStringLiteral("DSN=%1").arg(QLatin1String(kDataSourceName)));
+    // The plain name: the driver puts "DSN=" before a name that has no DRIVER= or SERVER=.
+    database.setDatabaseName(QLatin1String(kDataSourceName));
     if (!database.open(QString(), QString()))
         throw Error(QStringLiteral("The data source %1 cannot be reached: %2")
-                        .arg(QLatin1String(kDataSourceName), errorText(database.lastError())));
+                        .arg(QLatin1String(kDataSourceName), rawText(database.lastError())));
+    s_embedded = false;
+    s_readOnly = false;
 }
 
 bool alive(QSqlDatabase &database)
 {
     if (!database.isOpen())
         return false;
+    // The embedded file stays reachable while it exists (checked before); a server connection
+    // can drop, so it is asked.
+    if (s_embedded)
+        return true;
     QSqlQuery q(database);
     return q.exec(QStringLiteral("SELECT 1"));
 }
@@ -165,9 +325,16 @@ Error::Error(const QString &message) : std::runtime_error(message.toStdString())
 
 void setDataFile(const QString &path)
 {
-    if (path != s_dataFileOverride)
+    if (path != s_dataFileOverride) {
         close();
+        s_openedFile.clear();
+    }
     s_dataFileOverride = path;
+}
+
+void setBusyWait(int milliseconds)
+{
+    s_busyWaitMs = milliseconds;
 }
 
 QString dataFile()
@@ -193,11 +360,24 @@ bool odbcSourceConfigured()
 void connect()
 {
     if (QSqlDatabase::contains(kConnectionName)) {
-        QSqlDatabase current = QSqlDatabase::database(kConnectionName, false);
-        if (alive(current))
-            return;
+        if (openedFileGone()) {
+            close();
+            throw Error(dataFolderGone());
+        }
+        {
+            QSqlDatabase current = QSqlDatabase::database(kConnectionName, false);
+            if (alive(current))
+                return;
+        }
         close();
     }
+    // The connection is closed as the program ends (the embedded file's statistics are
+    // refreshed then).
+    static const bool closeAtExit = [] {
+        qAddPostRoutine(close);
+        return true;
+    }();
+    Q_UNUSED(closeAtExit);
     const bool useOdbc = s_dataFileOverride.isEmpty() && odbcSourceConfigured() &&
                          QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"));
     try {
@@ -223,9 +403,14 @@ void close()
         return;
     {
         QSqlDatabase database = QSqlDatabase::database(kConnectionName, false);
+        // Lets SQLite refresh the statistics of the tables this connection has searched.
+        if (s_embedded && !s_readOnly && database.isOpen() && !openedFileGone())
+            QSqlQuery(database).exec(QStringLiteral("PRAGMA optimize"));
         database.close();
     }
     QSqlDatabase::removeDatabase(kConnectionName);
+    s_embedded = false;
+    s_readOnly = false;
     s_transactionDepth = 0;
     s_transactionFailed = false;
 }
@@ -239,7 +424,18 @@ QSqlDatabase connection()
 
 bool isSqlite()
 {
-    return isOpen() && connection().driverName() == QLatin1String("QSQLITE");
+    return isOpen() && s_embedded;
+}
+
+bool isReadOnly()
+{
+    return isOpen() && s_readOnly;
+}
+
+void runScript(const QString &script)
+{
+    for (const QString &sql : splitScript(script))
+        execute(sql);
 }
 
 // ---- Statement ----
@@ -264,10 +460,13 @@ Statement &Statement::bind(const QVariant &value)
 Statement &Statement::exec()
 {
     m_onRow = false;
+    // A write to a file whose folder is gone would land in a deleted file and be lost.
+    if (s_embedded && !isRead(m_sql) && openedFileGone())
+        throw Error(dataFolderGone());
     if (!m_query.prepare(m_sql))
         throw Error(errorText(m_query.lastError()));
     for (const QVariant &v : std::as_const(m_values))
-        m_query.addBindValue(v);
+        m_query.addBindValue(rightTrimmed(v));
     if (!m_query.exec())
         throw Error(errorText(m_query.lastError()));
     m_onRow = m_query.isSelect() && m_query.next();
@@ -344,13 +543,33 @@ QVariant scalar(const QString &sql, std::initializer_list<QVariant> values)
 
 // ---- Transaction ----
 
+namespace {
+void rollbackOpen()
+{
+    QSqlDatabase database = connection();
+    if (s_embedded)
+        QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+    else
+        database.rollback();
+}
+} // namespace
+
 Transaction::Transaction()
 {
     if (s_transactionDepth == 0) {
         s_transactionFailed = false;
         QSqlDatabase database = connection();
-        if (!database.transaction())
+        if (s_embedded) {
+            if (openedFileGone())
+                throw Error(dataFolderGone());
+            // IMMEDIATE takes the write lock at the start, waiting for another writer; a
+            // deferred transaction that read first could not wait for it and would fail.
+            QSqlQuery begin(database);
+            if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+                throw Error(errorText(begin.lastError()));
+        } else if (!database.transaction()) {
             throw Error(errorText(database.lastError()));
+        }
     }
     ++s_transactionDepth;
 }
@@ -365,7 +584,7 @@ Transaction::~Transaction()
         return;
     }
     if (isOpen())
-        connection().rollback();
+        rollbackOpen();
 }
 
 void Transaction::commit()
@@ -375,12 +594,23 @@ void Transaction::commit()
     m_done = true;
     if (--s_transactionDepth > 0)
         return;
-    QSqlDatabase database = connection();
     if (s_transactionFailed) {
-        database.rollback();
+        rollbackOpen();
         throw Error(QStringLiteral("The change was rolled back because part of it failed."));
     }
-    if (!database.commit()) {
+    if (openedFileGone()) {
+        rollbackOpen();
+        throw Error(dataFolderGone());
+    }
+    QSqlDatabase database = connection();
+    if (s_embedded) {
+        QSqlQuery commit(database);
+        if (!commit.exec(QStringLiteral("COMMIT"))) {
+            const QString why = errorText(commit.lastError());
+            rollbackOpen();
+            throw Error(why);
+        }
+    } else if (!database.commit()) {
         const QString why = errorText(database.lastError());
         database.rollback();
         throw Error(why);
@@ -391,13 +621,20 @@ void Transaction::commit()
 
 QString quote(const QString &text)
 {
-    QString out = text;
+    QString out = rightTrimmed(text).toString();
     out.replace(u'\'', QStringLiteral("''"));
     return u'\'' + out + u'\'';
 }
 
 void recreateView(const QString &name, const QString &selectSql)
 {
+    // A read-only file takes no view: printing from it uses a view of this connection alone,
+    // which stands before a stored view of the same name.
+    if (isReadOnly()) {
+        execute(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(name));
+        execute(QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(name, selectSql));
+        return;
+    }
     Transaction t;
     execute(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));
     execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, selectSql));
@@ -407,8 +644,9 @@ void recreateView(const QString &name, const QString &selectSql)
 bool viewExists(const QString &name)
 {
     if (isSqlite())
-        return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view' "
-                                     "AND name = ? COLLATE NOCASE"),
+        return scalar(QStringLiteral("SELECT count(*) FROM (SELECT type, name FROM sqlite_master "
+                                     "UNION ALL SELECT type, name FROM sqlite_temp_master) "
+                                     "WHERE type = 'view' AND name = ? COLLATE NOCASE"),
                       {name})
                    .toInt() > 0;
     return connection().tables(QSql::Views).contains(name, Qt::CaseInsensitive);

@@ -18,6 +18,12 @@ namespace db {
 // otherwise the embedded SQLite file "<name>.db" in the user's data folder.
 inline constexpr const char *kDataSourceName = "kestavo";
 
+// The messages for the faults of the embedded file a user can meet.
+inline constexpr const char *kBusyMessage =
+    "The database is busy: another copy of the program is saving. Try again.";
+inline constexpr const char *kReadOnlyMessage =
+    "The database is read-only: the change was not saved.";
+
 // The one error type of the database layer; message() is the database's own text.
 class Error : public std::runtime_error
 {
@@ -34,6 +40,8 @@ private:
 void setDataFile(const QString &path); // empty: back to the default
 QString dataFile();                    // the embedded database file in use
 bool odbcSourceConfigured();           // is an ODBC data source "kestavo" declared?
+// How long a statement on the embedded file waits for another program's save (default 5 s).
+void setBusyWait(int milliseconds);
 
 // (Re)opens the connection. An open, working connection is kept: statements that handlers
 // hold open stay valid. Throws Error naming the file or carrying the driver's message.
@@ -42,10 +50,14 @@ void connect();
 bool isOpen();
 void close(); // closes the connection (tests switch files with it)
 QSqlDatabase connection();
-bool isSqlite();
+bool isSqlite();   // the embedded database (else an ODBC data source)
+bool isReadOnly(); // the embedded file could only be opened for reading
+// Runs a script of statements separated by semicolons (tests set up a server database with it).
+void runScript(const QString &script);
 
 // One SQL statement. Values are bound to the "?" placeholders in order; nothing typed by a
-// user is ever spliced into the text. Rows are read forward: eof(), field(i), moveNext().
+// user is ever spliced into the text. Texts are bound without trailing blanks, so that they
+// store and compare alike on every database. Rows are read forward: eof(), field(i), moveNext().
 class Statement
 {
 public:
@@ -93,8 +105,8 @@ private:
     bool m_done = false;
 };
 
-// Quotes a text as an SQL literal ('' for each apostrophe); for view bodies only, which cannot
-// take parameters.
+// Quotes a text (without trailing blanks) as an SQL literal ('' for each apostrophe); for view
+// bodies only, which cannot take parameters.
 QString quote(const QString &text);
 // DROP VIEW IF EXISTS name; CREATE VIEW name AS select — in one transaction.
 void recreateView(const QString &name, const QString &selectSql);

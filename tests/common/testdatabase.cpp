@@ -2,10 +2,141 @@
 
 #include "db.h"
 
-TestDatabase::TestDatabase() : m_path(m_dir.filePath(QStringLiteral("kestavo.db")))
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+struct Server
 {
-    db::setDataFile(m_path);
+    QString host, port, user;
+};
+
+Server serverSettings()
+{
+    const QStringList parts = qEnvironmentVariable("KESTAVO_TEST_SERVER").split(u':');
+    if (parts.size() < 3)
+        return {};
+    return {parts[0], parts[1], parts[2]};
+}
+
+QString readSource(const QString &name)
+{
+    QFile file(QStringLiteral(KESTAVO_DB_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return QString::fromUtf8(file.readAll());
+}
+
+// Once per test executable: a database of its own (tests of several executables run at the same
+// time), created with a linguistic collation as an office's server may have, so that the
+// program's own "C" columns are what makes names compare by code point; and the DSN that
+// names it.
+void prepareServer()
+{
+    static bool done = false;
+    if (done)
+        return;
+    const Server s = serverSettings();
+    const QString name =
+        QStringLiteral("kestavo_") +
+        QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QODBC"),
+                                                       QStringLiteral("kestavo_test_admin"));
+        admin.setDatabaseName(QStringLiteral("DRIVER={PostgreSQL Unicode};SERVER=%1;PORT=%2;"
+                                             "DATABASE=postgres;UID=%3;PWD=;")
+                                  .arg(s.host, s.port, s.user));
+        if (!admin.open())
+            qFatal("test server: %s", qPrintable(admin.lastError().text()));
+        for (const QString &sql :
+             {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name),
+              QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
+                             "LOCALE_PROVIDER icu ICU_LOCALE 'en-US' LOCALE 'C.UTF-8'")
+                  .arg(name)}) {
+            QSqlQuery q(admin);
+            if (!q.exec(sql))
+                qFatal("test server: %s", qPrintable(q.lastError().text()));
+        }
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kestavo_test_admin"));
+
+    static QTemporaryDir iniDir;
+    const QString ini = iniDir.filePath(QStringLiteral("odbc.ini"));
+    QFile file(ini);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        qFatal("cannot write %s", qPrintable(ini));
+    file.write(QStringLiteral("[%1]\nDriver = PostgreSQL Unicode\nServername = %2\nPort = %3\n"
+                              "Database = %4\nUsername = %5\nPassword =\n")
+                   .arg(QLatin1String(db::kDataSourceName), s.host, s.port, name, s.user)
+                   .toUtf8());
+    file.close();
+    qputenv("ODBCINI", QFile::encodeName(ini));
+    done = true;
+}
+
+} // namespace
+
+bool TestDatabase::onServer()
+{
+    return !serverSettings().host.isEmpty();
+}
+
+void TestDatabase::refuse(const QString &name, const QString &event, const QString &table,
+                          const QString &message, const QString &when)
+{
+    const QString condition = when.isEmpty() ? QString() : QStringLiteral("WHEN (%1) ").arg(when);
+    if (!onServer()) {
+        db::execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4"
+                                   "BEGIN SELECT RAISE(ABORT, %5); END")
+                        .arg(name, event, table, condition, db::quote(message)));
+        return;
+    }
+    db::execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1_refuse() RETURNS trigger "
+                               "LANGUAGE plpgsql AS %2")
+                    .arg(name, db::quote(QStringLiteral("BEGIN RAISE EXCEPTION %1; END")
+                                             .arg(db::quote(message)))));
+    db::execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4"
+                               "EXECUTE FUNCTION %1_refuse()")
+                    .arg(name, event, table, condition));
+}
+
+void TestDatabase::allow(const QString &name, const QString &table)
+{
+    if (onServer())
+        db::execute(QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table));
+    else
+        db::execute(QStringLiteral("DROP TRIGGER %1").arg(name));
+}
+
+QString TestDatabase::insertionOrder()
+{
+    return onServer() ? QStringLiteral("ctid") : QStringLiteral("rowid");
+}
+
+TestDatabase::TestDatabase()
+{
+    if (!onServer()) {
+        m_path = m_dir.filePath(QStringLiteral("kestavo.db"));
+        db::setDataFile(m_path);
+        db::connect();
+        return;
+    }
+    prepareServer();
+    db::setDataFile(QString());
     db::connect();
+    static const QString schema = readSource(QStringLiteral("schema.postgresql.sql"));
+    static const QString reference = readSource(QStringLiteral("reference.sql"));
+    db::execute(QStringLiteral("DROP SCHEMA public CASCADE"));
+    db::execute(QStringLiteral("CREATE SCHEMA public"));
+    db::runScript(schema);
+    db::runScript(reference);
 }
 
 TestDatabase::~TestDatabase()

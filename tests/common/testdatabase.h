@@ -1,4 +1,7 @@
-// A fresh embedded database for one test: a new file in a temporary folder, connected.
+// A fresh database for one test, connected: by default a new embedded file in a temporary
+// folder. With KESTAVO_TEST_SERVER=host:port:user set (scripts/test_server.sh sets it), a
+// PostgreSQL database of the test executable's own, reached through the ODBC data source
+// "kestavo" declared in a private odbc.ini, emptied and given the server schema for each test.
 #pragma once
 
 #include <QString>
@@ -7,12 +10,31 @@
 class TestDatabase
 {
 public:
-    TestDatabase();  // creates the file and connects
+    TestDatabase();  // creates the database and connects
     ~TestDatabase(); // closes the connection; the folder goes with the object
-    QString path() const { return m_path; }
+    QString path() const { return m_path; } // the embedded file (empty on a server)
     QString dir() const { return m_dir.path(); }
+
+    // Is this test run against a server? Tests of the embedded file alone skip there.
+    static bool onServer();
+
+    // Makes the database refuse every later statement of a kind ("INSERT", "UPDATE",
+    // "DELETE") on a table with a message, as a full disk or a lock would; when (optional) is
+    // a condition on NEW, as "NEW.tot_seat = 99". A trigger of that name, on either database.
+    static void refuse(const QString &name, const QString &event, const QString &table,
+                       const QString &message, const QString &when = QString());
+    static void allow(const QString &name, const QString &table); // drops the refusal
+    // The hidden column that orders a table's rows as they were inserted.
+    static QString insertionOrder();
 
 private:
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// Skips the rest of a test that concerns only the embedded file.
+#define SKIP_ON_SERVER()                                                                           \
+    do {                                                                                           \
+        if (TestDatabase::onServer())                                                              \
+            QSKIP("concerns the embedded database only");                                          \
+    } while (false)

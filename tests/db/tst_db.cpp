@@ -2,9 +2,56 @@
 #include "globals.h"
 #include "testdatabase.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The message of the db::Error a call throws (fails the test when it throws none).
+template <typename F> QString errorOf(F &&call)
+{
+    try {
+        call();
+    } catch (const db::Error &e) {
+        return e.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+// A second program on the same file: its own connection, outside the database layer.
+class OtherProgram
+{
+public:
+    explicit OtherProgram(const QString &path)
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        d.setDatabaseName(path);
+        d.open();
+    }
+    ~OtherProgram()
+    {
+        QSqlDatabase::database(name(), false).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    bool run(const QString &sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(name(), false));
+        return q.exec(sql);
+    }
+
+private:
+    static QString name() { return QStringLiteral("other_program"); }
+};
+
+} // namespace
 
 class TestDb : public QObject
 {
@@ -14,6 +61,16 @@ private slots:
     void hostileTextRoundTrips_data();
     void hostileTextRoundTrips();
     void rtrimComparison();
+    void codePointOrder();
+    void copiedColumnsAreAsWideAsTheirSource_data();
+    void copiedColumnsAreAsWideAsTheirSource();
+    void dataSourceReachedByPlainName();
+    void busyFileSaysSoInWords();
+    void busyFileAtOpenSaysSoInWords();
+    void readOnlyFileOpensForReading();
+    void removedFolderSaysSo();
+    void savesAreJournalledAndSynced();
+    void statisticsKeptCurrent();
     void rolledBackTransactionLeavesNoRow();
     void nestedScopeFailureRollsBackAll();
     void viewRecreatedReadsNewRows();
@@ -38,31 +95,60 @@ void TestDb::hostileTextRoundTrips_data()
     QTest::newRow("double quote") << QStringLiteral("say \"x\"");
     QTest::newRow("comment and semicolon") << QStringLiteral("a'; DROP TABLE t; --");
     QTest::newRow("glyph codes") << QStringLiteral("« ¼ ½ Ø “ ” ‘ ’ Ñ Á ª ¡ L=h iq0");
-    QTest::newRow("trailing blank kept") << QStringLiteral("ftyk ");
 }
 
 void TestDb::hostileTextRoundTrips()
 {
     QFETCH(QString, text);
     TestDatabase fixture;
-    db::execute(QStringLiteral("CREATE TABLE t (a TEXT COLLATE RTRIM)"));
-    db::execute(QStringLiteral("INSERT INTO t VALUES (?)"), {text});
-    QCOMPARE(db::scalar(QStringLiteral("SELECT a FROM t")).toString(), text);
-    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM t WHERE a = ?"), {text}).toInt(), 1);
-    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 1);
+    db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, ?)"), {text});
+    QCOMPARE(db::scalar(QStringLiteral("SELECT dnm FROM Dist")).toString(), text);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist WHERE dnm = ?"), {text}).toInt(),
+             1);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 1);
 }
 
+// Text compares exactly, trailing blanks not counting, on the embedded file and on a server:
+// the program stores and binds texts without them.
 void TestDb::rtrimComparison()
 {
     TestDatabase fixture;
-    db::execute(QStringLiteral("CREATE TABLE t (a TEXT COLLATE RTRIM)"));
-    db::execute(QStringLiteral("INSERT INTO t VALUES ('ftyk')"));
+    db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, ?)"),
+                {QStringLiteral("ftyk  ")});
+    QCOMPARE(db::scalar(QStringLiteral("SELECT dnm FROM Dist")).toString(), QStringLiteral("ftyk"));
     const auto count = [](const QString &v) {
-        return db::scalar(QStringLiteral("SELECT count(*) FROM t WHERE a = ?"), {v}).toInt();
+        return db::scalar(QStringLiteral("SELECT count(*) FROM Dist WHERE dnm = ?"), {v}).toInt();
     };
+    QCOMPARE(count(QStringLiteral("ftyk")), 1);
     QCOMPARE(count(QStringLiteral("ftyk   ")), 1); // trailing blanks ignored
     QCOMPARE(count(QStringLiteral("FTYK")), 0);    // letter case tells glyphs apart
     QCOMPARE(count(QStringLiteral(" ftyk")), 0);   // leading blanks count
+    // The unique name takes no second copy that differs only by trailing blanks.
+    QVERIFY_THROWS_EXCEPTION(db::Error,
+                             db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, ?)"),
+                                         {QStringLiteral("ftyk ")}));
+    // A view's literal is quoted the same way.
+    db::recreateView(QStringLiteral("v"), QStringLiteral("SELECT dcd FROM Dist WHERE dnm = %1")
+                                              .arg(db::quote(QStringLiteral("ftyk "))));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM v")).toInt(), 1);
+}
+
+// Names sort and compare by code point, as the prefix ranges of the name search assume, also on
+// a server database whose own collation is linguistic (the test server's is).
+void TestDb::codePointOrder()
+{
+    TestDatabase fixture;
+    const QStringList names = {QStringLiteral("Bx"), QStringLiteral("bz"), QStringLiteral("B"),
+                               QStringLiteral("C"), QStringLiteral("a"), QStringLiteral("«k")};
+    for (const QString &n : names)
+        db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno, nm) VALUES ('1@1@1', 1, ?)"),
+                    {n});
+    QCOMPARE(db::column(QStringLiteral("SELECT nm FROM Voter_list ORDER BY nm")),
+             QStringList({"B", "Bx", "C", "a", "bz", "«k"}));
+    QCOMPARE(db::column(QStringLiteral("SELECT nm FROM Voter_list WHERE cd = ? AND nm >= ? "
+                                       "AND nm < ? ORDER BY nm"),
+                        {QStringLiteral("1@1@1"), QStringLiteral("B"), QStringLiteral("C")}),
+             QStringList({"B", "Bx"}));
 }
 
 void TestDb::rolledBackTransactionLeavesNoRow()
@@ -114,7 +200,7 @@ void TestDb::quotedLiteralInView()
 {
     TestDatabase fixture;
     const QString hostile = QStringLiteral("'x'; DROP TABLE t; --'");
-    db::execute(QStringLiteral("CREATE TABLE t (b TEXT COLLATE RTRIM)"));
+    db::execute(QStringLiteral("CREATE TABLE t (b VARCHAR(100))"));
     db::execute(QStringLiteral("INSERT INTO t VALUES (?)"), {hostile});
     db::recreateView(QStringLiteral("v"),
                      QStringLiteral("SELECT b FROM t WHERE b = %1").arg(db::quote(hostile)));
@@ -171,6 +257,7 @@ void TestDb::shortestDecimalText()
 
 void TestDb::connectCreatesMissingDatabase()
 {
+    SKIP_ON_SERVER();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sub/folder/kestavo.db"));
     db::setDataFile(path);
@@ -183,6 +270,7 @@ void TestDb::connectCreatesMissingDatabase()
 
 void TestDb::connectRefusesCorruptFile()
 {
+    SKIP_ON_SERVER();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kestavo.db"));
     const QByteArray junk = QByteArray("this is a letter, not a database\n").repeated(200);
@@ -207,6 +295,7 @@ void TestDb::connectRefusesCorruptFile()
 
 void TestDb::connectOpensExistingDatabase()
 {
+    SKIP_ON_SERVER();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kestavo.db"));
     db::setDataFile(path);
@@ -248,11 +337,11 @@ void TestDb::failedStatementCarriesDatabaseMessage()
 void TestDb::readingPastLastRowFails()
 {
     TestDatabase fixture;
-    db::Statement s(QStringLiteral("SELECT 1 WHERE 0"));
+    db::Statement s(QStringLiteral("SELECT dcd FROM Dist WHERE dcd < 0"));
     s.exec();
     QVERIFY(s.eof());
     QVERIFY_THROWS_EXCEPTION(db::Error, s.field(0));
-    QVERIFY(db::scalar(QStringLiteral("SELECT max(1) WHERE 0")).isNull());
+    QVERIFY(db::scalar(QStringLiteral("SELECT max(dcd) FROM Dist")).isNull());
 }
 
 void TestDb::flagsStartEmpty()
@@ -260,6 +349,215 @@ void TestDb::flagsStartEmpty()
     for (const QString *flag : {&shell::mode, &shell::pcode, &shell::rev_type_gram,
                                 &shell::rev_type, &shell::rev_type_list, &shell::nom_id})
         QVERIFY(flag->isEmpty());
+}
+
+// The declared width of a text column (0 when it has none), read from the database in use.
+int declaredWidth(const QString &table, const QString &column)
+{
+    if (!db::isSqlite())
+        return db::scalar(QStringLiteral("SELECT character_maximum_length FROM "
+                                         "information_schema.columns WHERE table_name = ? AND "
+                                         "column_name = ?"),
+                          {table.toLower(), column.toLower()})
+            .toInt();
+    const QString type = db::scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) "
+                                                   "WHERE name = ?"),
+                                    {table, column})
+                             .toString();
+    const qsizetype open = type.indexOf(u'(');
+    return open < 0 ? 0 : type.mid(open + 1, type.indexOf(u')') - open - 1).toInt();
+}
+
+// A value copied from one column into another fits there: a server refuses a longer one.
+void TestDb::copiedColumnsAreAsWideAsTheirSource_data()
+{
+    QTest::addColumn<QString>("source"); // table.column
+    QTest::addColumn<QString>("copy");
+    const auto add = [](const QString &source, const QString &copy) {
+        QTest::newRow(qPrintable(copy)) << source << copy;
+    };
+    add("Dist.dnm", "ele_loc.dist");
+    add("Tah.tnm", "ele_loc.tah");
+    add("Grampan.grampan", "ele_loc.grampan");
+    add("Dist.dnm", "ele_loc_nigam.dist");
+    add("tah1.tnm", "ele_loc_nigam.tah");
+    add("nagar.nnm", "ele_loc_nigam.nnm");
+    for (const char *c : {"cd", "dist", "tah", "grampan", "inc_gram", "poll_statnmcd",
+                          "poll_placenmcd"})
+        add(QStringLiteral("ele_loc.") + c, QStringLiteral("ele_loc1.") + c);
+    for (const char *c :
+         {"dist", "tah", "nnm", "cd", "bno", "poll_statnmcd", "poll_placenmcd"})
+        add(QStringLiteral("ele_loc_nigam.") + c, QStringLiteral("ele_loc_nigam1.") + c);
+    for (const char *c : {"cd", "vno", "add_hno", "nm", "fh_nm", "sex"})
+        add(QStringLiteral("Voter_list.") + c, QStringLiteral("Voter_list1.") + c);
+    for (const char *c : {"cd", "hno", "nm", "fhnm", "sex"})
+        add(QStringLiteral("Voter_list_nigam.") + c, QStringLiteral("Voter_list_nigam1.") + c);
+}
+
+void TestDb::copiedColumnsAreAsWideAsTheirSource()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, copy);
+    TestDatabase fixture;
+    const QStringList s = source.split(u'.');
+    const QStringList c = copy.split(u'.');
+    const int from = declaredWidth(s[0], s[1]);
+    const int to = declaredWidth(c[0], c[1]);
+    QVERIFY2(from > 0 && to > 0, "both columns declare a width");
+    QVERIFY2(to >= from, qPrintable(QStringLiteral("%1 holds %2, %3 only %4")
+                                        .arg(source).arg(from).arg(copy).arg(to)));
+}
+
+void TestDb::dataSourceReachedByPlainName()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture; // declares only the data source "kestavo"; the program connects
+    QVERIFY(!db::isSqlite());
+    QCOMPARE(db::connection().databaseName(), QStringLiteral("kestavo"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM seat")).toInt(), 5);
+}
+
+// Another copy of the program saving: a write waits, then says so in words; nothing typed is
+// lost (the same save goes through once the other has finished).
+void TestDb::busyFileSaysSoInWords()
+{
+    SKIP_ON_SERVER();
+    TestDatabase fixture;
+    db::setBusyWait(700);
+    const auto insert = [] {
+        db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'ftyk')"));
+    };
+    {
+        OtherProgram other(fixture.path());
+        QVERIFY(other.run(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(other.run(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, 'other')")));
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(errorOf(insert), QLatin1String(db::kBusyMessage));
+        QVERIFY(waited.elapsed() >= 600);
+        QCOMPARE(errorOf([] { db::Transaction t; }), QLatin1String(db::kBusyMessage));
+        // Reading goes on while the other saves.
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 0);
+        QVERIFY(other.run(QStringLiteral("COMMIT")));
+    }
+    insert();
+    QCOMPARE(db::column(QStringLiteral("SELECT dnm FROM Dist ORDER BY dcd")),
+             QStringList({"ftyk", "other"}));
+    db::setBusyWait(5000);
+}
+
+// A file held by a program that locks it whole (a rollback journal): opening waits, then says
+// the database is busy, not that the file is no database.
+void TestDb::busyFileAtOpenSaysSoInWords()
+{
+    SKIP_ON_SERVER();
+    TestDatabase fixture;
+    db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'ftyk')"));
+    db::close();
+    db::setBusyWait(300);
+    {
+        OtherProgram other(fixture.path());
+        QVERIFY(other.run(QStringLiteral("PRAGMA journal_mode = DELETE")));
+        QVERIFY(other.run(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(other.run(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, 'other')")));
+        QCOMPARE(errorOf([] { db::connect(); }), QLatin1String(db::kBusyMessage));
+        QVERIFY(other.run(QStringLiteral("COMMIT")));
+    }
+    db::connect();
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 2);
+    db::setBusyWait(5000);
+}
+
+// A database that cannot be written (a read-only copy, a file without write permission) opens
+// for reading and printing; a write says that the database is read-only and changes nothing.
+void TestDb::readOnlyFileOpensForReading()
+{
+    SKIP_ON_SERVER();
+    TestDatabase fixture;
+    db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'ftyk')"));
+    db::close();
+    const QByteArray file = QFile::encodeName(fixture.path());
+    const QByteArray folder = QFile::encodeName(fixture.dir());
+    QCOMPARE(::chmod(file.constData(), 0444), 0);
+    QCOMPARE(::chmod(folder.constData(), 0555), 0);
+    // Permissions do not stop root: the test then runs as an ordinary user for a while.
+    const bool root = ::geteuid() == 0;
+    if (root)
+        QCOMPARE(::seteuid(65534), 0);
+    QString readName, writeError, printed;
+    bool readOnly = false;
+    try {
+        db::connect();
+        readOnly = db::isReadOnly();
+        readName = db::scalar(QStringLiteral("SELECT dnm FROM Dist")).toString();
+        // Printing makes a view of what it prints.
+        db::recreateView(QStringLiteral("v"), QStringLiteral("SELECT dnm FROM Dist"));
+        printed = db::viewExists(QStringLiteral("v"))
+                      ? db::scalar(QStringLiteral("SELECT dnm FROM v")).toString()
+                      : QString();
+        writeError = errorOf(
+            [] { db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, 'x')")); });
+        db::close();
+    } catch (const db::Error &e) {
+        readName = e.message();
+    }
+    if (root)
+        QCOMPARE(::seteuid(0), 0);
+    ::chmod(folder.constData(), 0755);
+    ::chmod(file.constData(), 0644);
+    QCOMPARE(readName, QStringLiteral("ftyk"));
+    QVERIFY(readOnly);
+    QCOMPARE(printed, QStringLiteral("ftyk"));
+    QCOMPARE(writeError, QLatin1String(db::kReadOnlyMessage));
+    db::connect();
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 1);
+}
+
+// The data folder removed while the program runs: a save says so (it would land in a deleted
+// file), and the program does not start a new empty database in its place.
+void TestDb::removedFolderSaysSo()
+{
+    SKIP_ON_SERVER();
+    TestDatabase fixture;
+    db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'ftyk')"));
+    QVERIFY(QDir(fixture.dir()).removeRecursively());
+    const QString save = errorOf(
+        [] { db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, 'x')")); });
+    QVERIFY2(save.contains(QStringLiteral("was removed")), qPrintable(save));
+    QVERIFY2(save.contains(fixture.dir()), qPrintable(save));
+    QVERIFY(errorOf([] { db::Transaction t; }).contains(QStringLiteral("was removed")));
+    QVERIFY(errorOf([] { db::connect(); }).contains(QStringLiteral("was removed")));
+    QVERIFY(errorOf([] { db::connect(); }).contains(QStringLiteral("was removed")));
+    QVERIFY(!QFileInfo::exists(fixture.path()));
+}
+
+// Every save that said it was stored is on the disk: a write-ahead journal flushed at each
+// commit.
+void TestDb::savesAreJournalledAndSynced()
+{
+    SKIP_ON_SERVER();
+    TestDatabase fixture;
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2); // FULL
+}
+
+// Opening a database that has grown gives the query planner statistics of its tables.
+void TestDb::statisticsKeptCurrent()
+{
+    SKIP_ON_SERVER();
+    TestDatabase fixture;
+    {
+        db::Transaction t;
+        for (int i = 1; i <= 300; ++i)
+            db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno, nm) VALUES (?, ?, ?)"),
+                        {QStringLiteral("1@1@%1").arg(i % 7), i, QStringLiteral("n%1").arg(i)});
+        t.commit();
+    }
+    db::close();
+    db::connect();
+    QVERIFY(db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_stat1 WHERE tbl = 'Voter_list'"))
+                .toInt() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestDb)

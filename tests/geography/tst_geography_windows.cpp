@@ -328,7 +328,8 @@ private slots:
         add(m->Option3, QStringLiteral("B1"), QStringLiteral("gC"));      // 3 as well
         add(m->Option3, QStringLiteral("B2"), QStringLiteral("gD"));      // other block: 1
         QCOMPARE(rows(QStringLiteral("SELECT tcd, gcd, grampan, city FROM Grampan WHERE dcd = 2 "
-                                     "ORDER BY rowid")),
+                                     "ORDER BY ") +
+                      TestDatabase::insertionOrder()),
                  QStringLiteral("1,1,u-first,Y;1,1,gA,N;1,2,gB,N;1,3,u-next,Y;1,3,gC,N;2,1,gD,N"));
 
         // The list was refreshed by the save: the district's gram panchayats.
@@ -561,7 +562,8 @@ private slots:
                  QStringList({"District Can't be blank", "Tahsil Can't be blank",
                               "Nikaya Name Can't be blank", "Record Saved", "Record Saved",
                               "Record Saved", "Nikaya Name already exist"}));
-        QCOMPARE(rows(QStringLiteral("SELECT * FROM nagar ORDER BY rowid")),
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM nagar ORDER BY ") +
+                      TestDatabase::insertionOrder()),
                  QStringLiteral("1,2,1,n1;2,2,1,n2;1,1,1,n3"));
         QCOMPARE(d->Text3->text(), QStringLiteral("n1")); // the boxes keep their text
         QCOMPARE(listed(d->ls1), QStringLiteral("A,T1,n3;A,T2,n1;A,T2,n2"));
@@ -589,9 +591,8 @@ private slots:
         QFETCH(QString, table);
         seedUrban();
         db::execute(QStringLiteral("INSERT INTO Tah VALUES (1, 1, 'A1')"));
-        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END")
-                        .arg(table));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"), table,
+                             QStringLiteral("the disk is full"));
         forms::TextBox *name = nullptr;
         forms::CommandButton *save = nullptr;
         if (table == QLatin1String("Tah") || table == QLatin1String("Grampan")) {

@@ -445,8 +445,8 @@ private slots:
     void aFailedStatementIsShownAndTheWindowStaysUsable()
     {
         open();
-        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ele_loc "
-                                   "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                             QStringLiteral("ele_loc"), QStringLiteral("the disk is full"));
         fill(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("xk2"),
              QStringLiteral("003"), QStringLiteral("v"), QStringLiteral("c"), QStringLiteral("d"));
         QTest::mouseClick(w->Command6, Qt::LeftButton);
@@ -454,16 +454,16 @@ private slots:
         QVERIFY(!forms::shownTexts().contains(QStringLiteral("RECORD SAVED")));
         QCOMPARE(w->Text3->text(), QStringLiteral("d")); // nothing typed is lost
 
-        db::execute(QStringLiteral("DROP TRIGGER refuse"));
-        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON ele_loc "
-                                   "BEGIN SELECT RAISE(ABORT, 'locked by another user'); END"));
+        TestDatabase::allow(QStringLiteral("refuse"), QStringLiteral("ele_loc"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("DELETE"),
+                             QStringLiteral("ele_loc"), QStringLiteral("locked by another user"));
         choose(QStringLiteral("05@03@001"));
         QTest::mouseClick(w->Command7, Qt::LeftButton);
         QVERIFY(forms::shownTexts().last().contains(QStringLiteral("locked by another user")));
         QVERIFY(!forms::shownTexts().contains(QStringLiteral("Record Successfully Deleted")));
         QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc")).size(), 2);
 
-        db::execute(QStringLiteral("DROP TRIGGER refuse"));
+        TestDatabase::allow(QStringLiteral("refuse"), QStringLiteral("ele_loc"));
         QTest::mouseClick(w->Command7, Qt::LeftButton); // the chosen row is still chosen
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Successfully Deleted"));
         QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc")), QStringList{"05@03@002"});

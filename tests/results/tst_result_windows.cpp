@@ -26,7 +26,8 @@ const QString kBod = QStringLiteral("cksn");
 QList<QStringList> storedRows(const QString &table)
 {
     QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
+    db::Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") +
+                    TestDatabase::insertionOrder());
     for (s.exec(); !s.eof(); s.moveNext()) {
         const int columns = table == QLatin1String("Result_Wardmember") ? 13 : 12;
         QStringList r;

@@ -122,7 +122,9 @@ private slots:
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QString>("headCaption");
         QTest::addColumn<QStringList>("figures");
-        QTest::addColumn<QStringList>("stored"); // gnm, tot_vot .. per_vot_pra
+        // gnm, tot_vot .. per_vot_pra; the blank gnm of a return without a gram panchayat is
+        // stored without trailing blanks, as every text
+        QTest::addColumn<QStringList>("stored");
         QTest::newRow("3(1)") << "mper31" << QStringList{} << "iz/kku xzke iapk;r"
                               << QStringList{"600", "300", "10",  "1",  "400",
                                              "200", "500", "250", "25", "20"}
@@ -133,7 +135,7 @@ private slots:
                                                          "Text6",  "Label4", "Label9", "Label10"}
                               << "iz/kku ftyk iapk;r"
                               << QStringList{"800", "12", "2", "5", "1", "3", "1"}
-                              << QStringList{"  ", "800", "0", "12", "2", "5",    "0",   "1",
+                              << QStringList{"", "800", "0", "12", "2", "5",    "0",   "1",
                                              "0",  "3",   "1", "2",  "0", "0.62", "0.12"};
         QTest::newRow("3(3)") << "mper33"
                               << QStringList{"Combo6", "Text2",  "Text4",   "Text6",  "Text5",
@@ -141,7 +143,7 @@ private slots:
                                              "Label5", "Label6", "Label12", "Label21"}
                               << "iz/kku xzke iapk;r" // as designed: the label is hidden
                               << QStringList{"90", "3", "45", "5"}
-                              << QStringList{"  ", "90", "0", "3",  "0", "45", "0", "0",
+                              << QStringList{"", "90", "0", "3",  "0", "45", "0", "0",
                                              "0",  "5",  "0", "40", "0", "50", "0"};
     }
     void entrySaves()
@@ -294,7 +296,7 @@ private slots:
         const QList<QStringList> rows = storedRows();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0][6], QStringLiteral("11"));
-        QCOMPARE(rows[1].mid(0, 7), (QStringList{"3", "2006", kAgra, kBlock, "  ",
+        QCOMPARE(rows[1].mid(0, 7), (QStringList{"3", "2006", kAgra, kBlock, "",
                                                  returns_1_3::groupOfPosts("33"), "100"}));
         QCOMPARE(rows[1][19], QStringLiteral("0"));
     }

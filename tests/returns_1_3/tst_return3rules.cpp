@@ -132,7 +132,7 @@ private slots:
         Return3Key k = key(QStringLiteral("x"));
         k.seatnm = groupOfPosts(QStringLiteral("32"));
         const QVariantList row = storedReturn(return3Table("32"), return3KeyValues("32", k));
-        QCOMPARE(row.value(4).toString(), QStringLiteral("  "));
+        QCOMPARE(row.value(4).toString(), QString()); // blanks are stored without trailing blanks
         QCOMPARE(row.value(6).toInt(), 70);
     }
 

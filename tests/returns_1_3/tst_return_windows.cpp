@@ -24,7 +24,8 @@ const QString kPradhan = QStringLiteral("iz/kku xzke iapk;r");
 QList<QStringList> storedRows(const QString &table = QStringLiteral("nom_paper"))
 {
     QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
+    db::Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") +
+                    TestDatabase::insertionOrder());
     for (s.exec(); !s.eof(); s.moveNext()) {
         QStringList r;
         for (int c = 0; c < 17; ++c)
@@ -229,9 +230,9 @@ private slots:
         chooseKey(w, QStringLiteral("2008"), kAgra, kPradhan);
         typeCounts(w, {"5"});
         w->Command6->click();
-        db::execute(
-            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON nom_paper "
-                           "WHEN NEW.TOT_SEAT = 99 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                             QStringLiteral("nom_paper"), QStringLiteral("disk full"),
+                             QStringLiteral("NEW.TOT_SEAT = 99"));
         w = open(QStringLiteral("mup14"));
         QVERIFY(w);
         chooseKey(w, QStringLiteral("2008"), kAgra, kPradhan);

@@ -22,7 +22,8 @@ const QString kUrban = QStringLiteral("ukxj fudk;");
 QList<QStringList> storedRows()
 {
     QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa41 ORDER BY rowid"));
+    db::Statement s(QStringLiteral("SELECT * FROM Performa41 ORDER BY ") +
+                    TestDatabase::insertionOrder());
     for (s.exec(); !s.eof(); s.moveNext()) {
         QStringList r;
         for (int c = 0; c < 15; ++c) {
@@ -214,8 +215,8 @@ private slots:
         QCOMPARE(storedRows(), before);
         QCOMPARE(w->Text5->text(), QStringLiteral("40000"));
 
-        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Performa41 "
-                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                             QStringLiteral("Performa41"), QStringLiteral("disk full"));
         type(w->Text5, "4");
         forms::clearShownMessages();
         w->Command6->click();

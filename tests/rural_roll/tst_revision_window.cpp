@@ -439,8 +439,8 @@ private slots:
     // A save that fails shows the database's message, leaves no place copy and keeps the boxes.
     void failedInsertWritesNothing()
     {
-        db::execute(QStringLiteral("CREATE TRIGGER no_entries BEFORE INSERT ON Voter_list1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        TestDatabase::refuse(QStringLiteral("no_entries"), QStringLiteral("INSERT"),
+                             QStringLiteral("Voter_list1"), QStringLiteral("disk full"));
         open(QStringLiteral("mpar"));
         chooseStation();
         fillEntry(QStringLiteral("58"));
@@ -456,10 +456,10 @@ private slots:
     void failedChangeAndDeleteShowTheError()
     {
         addEntries(QStringLiteral("('01@02@1', 3, '1', 'h', 'a', 'f', 'iq0', 20, 'S', 2005)"));
-        db::execute(QStringLiteral("CREATE TRIGGER no_change BEFORE UPDATE ON Voter_list1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
-        db::execute(QStringLiteral("CREATE TRIGGER no_delete BEFORE DELETE ON Voter_list1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        TestDatabase::refuse(QStringLiteral("no_change"), QStringLiteral("UPDATE"),
+                             QStringLiteral("Voter_list1"), QStringLiteral("locked"));
+        TestDatabase::refuse(QStringLiteral("no_delete"), QStringLiteral("DELETE"),
+                             QStringLiteral("Voter_list1"), QStringLiteral("locked"));
         open(QStringLiteral("msan"));
         chooseStation();
         forms::queueAnswer(forms::vbOK);

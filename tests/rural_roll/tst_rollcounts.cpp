@@ -210,6 +210,59 @@ private slots:
         QCOMPARE(countRevisions(CountScope::WholeRoll, {}, QStringLiteral("P"), 2006),
                  VoterCounts{});
     }
+
+    // The counts by place and sex follow every kind of write to the roll: new voters, the shift
+    // of a renumbering, a correction of sex, a move to another place, a delete.
+    void countsFollowEveryChange()
+    {
+        const auto direct = [](const QString &where) {
+            VoterCounts c;
+            db::Statement s(QStringLiteral("SELECT count(*), "
+                                           "coalesce(sum(CASE WHEN sex = 'L=h' THEN 1 ELSE 0 END), 0), "
+                                           "coalesce(sum(CASE WHEN sex = 'iq0' THEN 1 ELSE 0 END), 0) "
+                                           "FROM Voter_list WHERE ") +
+                            where);
+            s.exec();
+            return VoterCounts{s.integer(0), s.integer(1), s.integer(2)};
+        };
+        const auto check = [&] {
+            QCOMPARE(countRoll(CountScope::WholeRoll, {}), direct(QStringLiteral("1 = 1")));
+            QCOMPARE(countRoll(CountScope::Block, QStringLiteral("05@03")),
+                     direct(QStringLiteral("substr(cd, 1, 5) = '05@03'")));
+        };
+        check();
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@abc1', 1, '1', 'h', "
+                                   "'n', 'f', 'L=h', 30, NULL), ('05@03@new', 1, '1', 'h', 'n', "
+                                   "'f', NULL, 30, NULL), (NULL, 1, '1', 'h', 'n', 'f', 'iq0', 30, "
+                                   "NULL)"));
+        check();
+        db::execute(QStringLiteral("UPDATE Voter_list SET sno = sno + 1 WHERE cd = '05@03@abc1'"));
+        check();
+        db::execute(QStringLiteral("UPDATE Voter_list SET sex = 'iq0' WHERE cd = '05@03@abc1' "
+                                   "AND sex = 'L=h'"));
+        check();
+        db::execute(QStringLiteral("UPDATE Voter_list SET cd = '05@04@abc1' WHERE cd = '05@03@xyz1'"));
+        check();
+        db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = '05@03@abc1' OR cd IS NULL"));
+        check();
+        db::execute(QStringLiteral("DELETE FROM Voter_list"));
+        QCOMPARE(countRoll(CountScope::WholeRoll, {}), VoterCounts{});
+    }
+
+    // A roll stored before the counts existed is counted when the database is opened.
+    void rollOfAnOlderDatabaseIsCounted()
+    {
+        SKIP_ON_SERVER();
+        const VoterCounts before = countRoll(CountScope::WholeRoll, {});
+        QCOMPARE(before.total, 11);
+        db::execute(QStringLiteral("DELETE FROM Voter_list_count"));
+        db::execute(QStringLiteral("PRAGMA user_version = 0")); // as a database of an older build
+        db::close();
+        db::setDataFile(QString());
+        db::setDataFile(m_db->path());
+        db::connect();
+        QCOMPARE(countRoll(CountScope::WholeRoll, {}), before);
+    }
 };
 
 QTEST_MAIN(TestRollCounts)

@@ -151,7 +151,7 @@ private slots:
         search(QStringLiteral("eks"));
         const int first = w->ls1->rowCount();
         QVERIFY(first > 0 && first < 1200);
-        for (int i = 0; i < 10 && w->ls1->rowCount() < 1200; ++i) {
+        for (int i = 0; i < 10 && w->ls1->hasMoreRows(); ++i) {
             w->ls1->verticalScrollBar()->setValue(w->ls1->verticalScrollBar()->maximum());
             QCoreApplication::processEvents();
         }

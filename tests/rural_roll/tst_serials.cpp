@@ -49,9 +49,8 @@ Voter newVoter(const QString &cd, int sno)
 // A trigger that makes the database refuse a statement on the voters' table.
 void refuse(const QString &event)
 {
-    db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON Voter_list "
-                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                    .arg(event));
+    TestDatabase::refuse(QStringLiteral("refuse"), event, QStringLiteral("Voter_list"),
+                         QStringLiteral("refused"));
 }
 
 } // namespace
@@ -237,7 +236,8 @@ private slots:
         v.del = QStringLiteral(" ");
         QCOMPARE(modifyVoter(votersAt(kPlace, 2).value(0), v), 1);
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:new", "3:v3"}));
-        QCOMPARE(votersAt(kPlace, 2).value(0).del.toString(), QStringLiteral(" "));
+        // Texts are stored without trailing blanks: the blank mark reads back empty.
+        QCOMPARE(votersAt(kPlace, 2).value(0).del.toString(), QString());
         QCOMPARE(roll(kOther), QStringList{});
     }
 
