@@ -35,4 +35,4 @@ done
 [ -n "$started" ] || { cat "$work/server.log" >&2; exit 1; }
 export KESTAVO_TEST_SERVER="127.0.0.1:$port:$user"
 cd "$build"
-ctest -L server --output-on-failure -j "$(nproc)"
+ctest -L server --output-on-failure -j "$(nproc)" "${@:2}"

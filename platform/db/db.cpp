@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
@@ -516,6 +517,15 @@ bool Statement::isNull(int i) const
 int Statement::rowsAffected() const
 {
     return m_query.numRowsAffected();
+}
+
+QStringList Statement::columnNames() const
+{
+    QStringList names;
+    const QSqlRecord rec = m_query.record();
+    for (int i = 0; i < rec.count(); ++i)
+        names.append(rec.fieldName(i));
+    return names;
 }
 
 int execute(const QString &sql, std::initializer_list<QVariant> values)

@@ -76,6 +76,7 @@ public:
     qint64 integer(int i) const;
     bool isNull(int i) const;
     int rowsAffected() const;
+    QStringList columnNames() const; // of the rows the statement returns
 
 private:
     QSqlQuery m_query;

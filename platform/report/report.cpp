@@ -1,4 +1,5 @@
 #include "report.h"
+#include "shape.h"
 
 #include "db.h"
 #include "glyph.h"
@@ -13,9 +14,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace report {
 
@@ -570,26 +568,7 @@ Rows readView(const QString &view, const QStringList &orderBy)
             throw db::Error(QStringLiteral("\"%1\" is not a column name").arg(orderBy.at(i)));
         sql += (i ? QStringLiteral(", ") : QStringLiteral(" ORDER BY ")) + orderBy.at(i);
     }
-    db::connect();
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    if (!q.exec(sql))
-        throw db::Error(q.lastError().text());
-    Rows r;
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
-    for (int i = 0; i < n; ++i)
-        r.columns.append(rec.fieldName(i));
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i)
-            row.append(q.value(i));
-        r.rows.append(std::move(row));
-    }
-    if (q.lastError().isValid())
-        throw db::Error(q.lastError().text());
-    return r;
+    return readQuery(sql);
 }
 
 // ---- reports ----

@@ -3,37 +3,26 @@
 #include "db.h"
 
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace report {
 
 Rows readQuery(const QString &sql, const QVariantList &values)
 {
     db::connect();
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw db::Error(q.lastError().text());
+    db::Statement st(sql);
     for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw db::Error(q.lastError().text());
+        st.bind(v);
+    st.exec();
     Rows r;
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
-    for (int i = 0; i < n; ++i)
-        r.columns.append(rec.fieldName(i));
-    while (q.next()) {
+    r.columns = st.columnNames();
+    const int n = int(r.columns.size());
+    for (; !st.eof(); st.moveNext()) {
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i)
-            row.append(q.value(i));
+            row.append(st.field(i));
         r.rows.append(std::move(row));
     }
-    if (q.lastError().isValid())
-        throw db::Error(q.lastError().text());
     return r;
 }
 

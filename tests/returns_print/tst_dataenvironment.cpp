@@ -32,10 +32,7 @@ void storePer3(const QString &dnm, const QString &tnm, const QString &gnm, const
 
 bool tableExists(const QString &name)
 {
-    return db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN "
-                                     "('table','view') AND lower(name) = lower(?)"),
-                      {name})
-               .toInt() > 0;
+    return db::connection().tables(QSql::AllTables).contains(name, Qt::CaseInsensitive);
 }
 
 QString tableOf(const report::ShapeCommand &c)
@@ -127,7 +124,7 @@ private slots:
             Dn().run(QStringLiteral("Per6_Grouping"), {"2005", kAgra, "N"});
             QFAIL("the run did not fail");
         } catch (const db::Error &e) {
-            QVERIFY2(e.message().contains(QLatin1String("Performa6")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QLatin1String("Performa6"), Qt::CaseInsensitive), qPrintable(e.message()));
         }
         QVERIFY(!Dn().isOpen(QStringLiteral("Per6_Grouping")));
         QVERIFY_THROWS_EXCEPTION(db::Error, Dn().result(QStringLiteral("Per6_Grouping")));

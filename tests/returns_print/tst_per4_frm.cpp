@@ -289,10 +289,10 @@ private slots:
         db::execute(QStringLiteral("DROP TABLE Performa42"));
         forms::queueAnswer(forms::vbOK);
         choose(w, kAgra, kThreeTier, "2005");
-        QVERIFY(forms::shownTexts().last().contains("Performa42"));
+        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("Performa42"), Qt::CaseInsensitive));
         forms::queueAnswer(forms::vbOK);
         w->Command1->click();
-        QVERIFY(forms::shownTexts().last().contains("Performa42"));
+        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("Performa42"), Qt::CaseInsensitive));
         QCOMPARE(forms::shownTexts().size(), 2);
         QVERIFY(window("Per4_frm"));
         QVERIFY(!openDataReport("Can_Det_Rep42"));
@@ -304,7 +304,7 @@ private slots:
         forms::queueAnswer(forms::vbOK);
         w = open("mrp6");
         QVERIFY(w);
-        QVERIFY(forms::shownTexts().last().contains("Performa6"));
+        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("Performa6"), Qt::CaseInsensitive));
         QCOMPARE(w->Combo1->listCount(), 0);
     }
 

@@ -324,7 +324,7 @@ private slots:
         Per7_rep *w = open("mrp10");
         QVERIFY(w);
         QCOMPARE(forms::shownTexts().size(), 1);
-        QVERIFY(forms::shownTexts().last().contains("Performa10"));
+        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("Performa10"), Qt::CaseInsensitive));
         QCOMPARE(items(w->Combo1), QStringList());
         forms::queueAnswer(forms::vbOK);
         w->Command1->click();
