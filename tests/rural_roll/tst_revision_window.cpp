@@ -1,7 +1,7 @@
 // The roll revision window, driven through the three revision menu items and its controls: the
-// location cascade with the Enter key, the insert of each kind with its place copy, the kind
-// of the item that shows the window, the double-click change disarmed by a change or insert, the delete by serial, bad input and a
-// failed save.
+// location cascade with the Enter key, the insert of each kind with its place copy, the kind of
+// the item that shows the window, the double-click change (disarmed by a change or an insert),
+// the delete by serial, bad input and a failed save.
 #include "backdrop.h"
 #include "db.h"
 #include "entry_mod1.h"
