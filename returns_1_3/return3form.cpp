@@ -176,8 +176,10 @@ bool Return3Form::saveRow(const QVariantList &keyValues, bool replace)
     const auto boxes = figureBoxes();
     for (int i = 0; i < kReturn3Figures; ++i)
         figures[i] = boxes[i] ? boxes[i]->text() : QString();
-    const QVariantList values = return3Values(variant(), currentKey(), figures);
-    return saveReturn([&] { storeReturn(return3Table(variant()), keyValues, values, replace); });
+    return saveReturn([&] {
+        const QVariantList values = return3Values(variant(), currentKey(), figures);
+        storeReturn(return3Table(variant()), keyValues, values, replace);
+    });
 }
 
 void Return3Form::fillBodies(const QString &city)

@@ -75,7 +75,10 @@ QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValue
 QVariant countValue(const QString &text)
 {
     const double v = db::val(text);
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15)
+    if (!std::isfinite(v) || std::fabs(v) >= kMaxCount)
+        throw db::Error(QStringLiteral("\"%1\" is not a figure that can be stored.")
+                            .arg(text.trimmed()));
+    if (v == std::floor(v))
         return QVariant(qint64(v));
     return QVariant(v);
 }

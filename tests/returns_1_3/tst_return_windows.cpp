@@ -287,6 +287,40 @@ private slots:
                                                     "0", "0", "0", "0", "0", "0", ""}}));
     }
 
+    // A count that no column can hold ("1e999" reads as infinity) is refused with a message in
+    // every window of returns 1 to 3, and nothing is written.
+    void figureThatCannotBeStoredIsRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Performa-1") << "mper1" << "NOM_PAPER" << "Text2" << "nom_paper";
+        QTest::newRow("Performa-1(1)") << "mper11" << "Per11" << "Text11" << "PER11";
+        QTest::newRow("Performa-3") << "mfp3" << "Perform3" << "Text1" << "Performa3";
+        QTest::newRow("Performa-3(1)") << "mper31" << "Performa3" << "Text14" << "Performa3";
+    }
+    void figureThatCannotBeStoredIsRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, box);
+        QFETCH(QString, table);
+        triggerAction(item);
+        forms::Form *w = window(name);
+        QVERIFY(w);
+        activate();
+        auto *figure = w->findChild<forms::TextBox *>(box);
+        QVERIFY(figure && figure->isVisibleTo(w));
+        type(figure, QStringLiteral("1e999"));
+        forms::clearShownMessages();
+        w->findChild<forms::CommandButton *>(QStringLiteral("Command6"))->click();
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{"Record not saved: \"1e999\" is not a figure that can be stored."});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(), 0);
+        QCOMPARE(figure->text(), QStringLiteral("1e999")); // kept to be put right
+    }
+
     // Return 1(1): the purpose item only shows; the row carries the block. The update item
     // replaces the row of year, block, post and district; the reset empties the block box.
     void saleOfPapersByBlock()
