@@ -8,6 +8,7 @@
 #include "nom_paper.h"
 #include "per11.h"
 #include "registerall.h"
+#include "returnform.h"
 
 #include <QApplication>
 
@@ -266,7 +267,7 @@ private slots:
         w = open(QStringLiteral("mper15"));
         QCOMPARE(w->variant(), QStringLiteral("15"));
         QCOMPARE(w->Combo3->list(0), returns_1_3::nominationPurpose(QStringLiteral("15")));
-        QVERIFY(w->updateMode()); // the entry items leave the mode as the last item set it
+        QVERIFY(!w->updateMode()); // an entry item opens for entry whatever the mode was
         w = open(QStringLiteral("mup15"));
         QVERIFY(w->updateMode());
         w = open(QStringLiteral("mup12"));
@@ -285,6 +286,35 @@ private slots:
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Saved"));
         QCOMPARE(storedRows(), (QList<QStringList>{{"1", "", "", "", "0", "0", "0", "0", "0", "0",
                                                     "0", "0", "0", "0", "0", "0", ""}}));
+    }
+
+    // After any update item, each entry item opens its window for entry.
+    void entryItemAfterAnUpdateItemOpensForEntry_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Performa-1 after 4(1)") << "mup41" << "mper1" << "NOM_PAPER";
+        QTest::newRow("Performa-1(2) after 1(2)") << "mup12" << "mper12" << "NOM_PAPER";
+        QTest::newRow("Performa-1(1) after 1(1)") << "mup11" << "mper11" << "Per11";
+        QTest::newRow("Performa-2(3) after 3") << "mup3" << "mpeer23" << "NOM_PAPER";
+        QTest::newRow("Performa-2(1)-A after 2(1)-A") << "mpu21a" << "mp21a" << "NOM_DET";
+        QTest::newRow("Performa-3(4) after 3(4)") << "mup34" << "mnp34" << "Performa34";
+    }
+    void entryItemAfterAnUpdateItemOpensForEntry()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        triggerAction(update);
+        triggerAction(item);
+        auto *w = qobject_cast<returns_1_3::ReturnForm *>(window(name));
+        QVERIFY(w);
+        QVERIFY(!w->updateMode());
+        const bool yearInCombo1 = name == "NOM_DET" || name == "Performa34";
+        QCOMPARE(w->findChild<forms::ComboBox *>(yearInCombo1 ? "Combo1" : "Combo4")
+                     ->listCount(),
+                 6); // the fixed years
     }
 
     // A count that no column can hold ("1e999" reads as infinity) is refused with a message in
