@@ -317,6 +317,37 @@ private slots:
                  6); // the fixed years
     }
 
+    // The focus opens where the tab order starts: the year box.
+    void focusOpensInTheYearBox_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("Performa-1") << "mper1" << "NOM_PAPER" << "Combo4";
+        QTest::newRow("Performa-1(1)") << "mper11" << "Per11" << "Combo4";
+        QTest::newRow("Performa-2(1)-A") << "mp21a" << "NOM_DET" << "Combo1";
+        QTest::newRow("Performa-3") << "mfp3" << "Perform3" << "Combo4";
+        QTest::newRow("Performa-3, update") << "mup3" << "Perform3" << "Combo4";
+        QTest::newRow("Performa-3(1)") << "mper31" << "Performa3" << "Combo4";
+        QTest::newRow("Performa-3(2)") << "mper32" << "Performa3" << "Combo4";
+        QTest::newRow("Performa-3(3)") << "mper33" << "Performa3" << "Combo4";
+        QTest::newRow("Performa-3(1), update") << "mnuper31" << "Performa3" << "Combo4";
+        QTest::newRow("Performa-3(3), update") << "mnuper33" << "Performa3" << "Combo4";
+    }
+    void focusOpensInTheYearBox()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, year);
+        triggerAction(item);
+        forms::Form *w = window(name);
+        QVERIFY(w);
+        activate();
+        QTRY_VERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), year);
+        QCOMPARE(forms::controlOf(QApplication::focusWidget())->form(), w);
+    }
+
     // A count that no column can hold ("1e999" reads as infinity) is refused with a message in
     // every window of returns 1 to 3, and nothing is written.
     void figureThatCannotBeStoredIsRefused_data()
