@@ -94,6 +94,12 @@ private slots:
         QVERIFY(!shell::first_visible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Entry Form"));
         QCOMPARE(w->Label8->caption(), w->Label10->caption());
+        // The serial box is labelled with the whole word, not a vowel sign alone.
+        QStringList captions;
+        for (const forms::Label *l : w->findChildren<forms::Label *>())
+            captions << l->caption();
+        QVERIFY(captions.contains(QStringLiteral("vuqØekad")));
+        QVERIFY(!captions.contains(QStringLiteral("qØekad")));
         QCOMPARE(w->Combo1->listCount(), 2); // every district, also one without urban places
         QCOMPARE(w->Combo4->listCount(), 2);
         QCOMPARE(w->Combo4->text(), QStringLiteral("iq0"));
