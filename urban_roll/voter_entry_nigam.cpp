@@ -231,8 +231,13 @@ void Voter_Entry_nigam::Command6_Click()
         rural_roll::checkAge(Text8, kAgeMessage);
         return;
     }
-    if (!geography::noneBlank({{Text6, QStringLiteral("Address Can't be blank")},
-                               {Text5, QStringLiteral("Voter Name Can't be blank")},
+    // The address may be blanks (a house without a number): only an empty box is refused.
+    if (Text6->text().isEmpty()) {
+        forms::MsgBox(QStringLiteral("Address Can't be blank"));
+        Text6->setFocus();
+        return;
+    }
+    if (!geography::noneBlank({{Text5, QStringLiteral("Voter Name Can't be blank")},
                                {Text1, QStringLiteral("Mother/Father Name Can't be blank")}}))
         return;
     rural_roll::closingQuotesIn(Text5);
