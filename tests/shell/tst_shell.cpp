@@ -16,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -395,6 +397,7 @@ private slots:
         QTest::newRow("maximised: frame centred only") << true << QSize(400, 300);
         QTest::newRow("normal: fills the main window") << false << QSize(400, 300);
         QTest::newRow("frame wider than the window") << true << QSize(3000, 300);
+        QTest::newRow("frame taller than the window") << true << QSize(400, 3000);
     }
     void fitform()
     {
@@ -415,10 +418,23 @@ private slots:
         if (!maximised) {
             QCOMPARE(sub->geometry(), QRect(1, 1, inner.width(), inner.height()));
         }
+        if (frame.width() > p->width() || frame.height() > p->height()) {
+            // It scrolls in the window, none of it out of reach: the focused box comes into view.
+            auto *area = p->findChild<QScrollArea *>(QStringLiteral("fmMainScroll"));
+            QVERIFY(area && area->widget() == p->fmMain);
+            QCOMPARE(area->geometry(), p->rect());
+            QCOMPARE(p->fmMain->size(), frame);
+            QVERIFY(area->horizontalScrollBar()->maximum() > 0
+                    || area->verticalScrollBar()->maximum() > 0);
+            p->Text1->move(frame.width() - 110, frame.height() - 30);
+            p->Text1->clearFocus();
+            p->Text1->setFocus();
+            QTRY_VERIFY(area->viewport()->rect().contains(
+                p->Text1->mapTo(area->viewport(), QPoint(0, 0))));
+            return;
+        }
         QCOMPARE(p->fmMain->x(), int(std::floor((p->width() - frame.width()) / 2.0)));
         QCOMPARE(p->fmMain->y(), int(std::floor((p->height() - frame.height()) / 2.0)));
-        if (frame.width() > p->width())
-            QVERIFY(p->fmMain->x() < 0);
     }
 
     void numfilter_data()
