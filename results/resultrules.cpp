@@ -147,7 +147,6 @@ int storeResult(ResultKind kind, const ResultEntry &entry)
 
 namespace results {
 
-
 QString zilaPresidentPost(const QString &pcode)
 {
     return pcode == QLatin1String("2") ? QStringLiteral("v/;{k ftyk iapk;r")

@@ -85,8 +85,8 @@ QVariant countValue(const QString &text)
 {
     const double v = db::val(text);
     if (!std::isfinite(v) || std::fabs(v) >= kMaxCount)
-        throw db::Error(QStringLiteral("\"%1\" is not a figure that can be stored.")
-                            .arg(text.trimmed()));
+        throw db::Error(
+            QStringLiteral("\"%1\" is not a figure that can be stored.").arg(text.trimmed()));
     if (v == std::floor(v))
         return QVariant(qint64(v));
     return QVariant(v);

@@ -86,7 +86,7 @@ private:
     // when a number box holds a number out of range.
     std::optional<RevisionEntry> boxEntry();
     void setLocationEnabled(bool on);
-    void disarmChange(); // forgets the loaded entry and disables the change button
+    void disarmChange();            // forgets the loaded entry and disables the change button
     PlaceNames chosenNames() const; // the six location boxes
 
     RevisionKind m_kind;

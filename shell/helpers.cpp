@@ -29,11 +29,15 @@ void fitform(forms::Form *window)
     if (!area && !window->isVisible()) {
         // Not on screen yet: its size is not settled; fit it again once it is shown.
         QMetaObject::invokeMethod(
-            window, [w = QPointer<forms::Form>(window)] { if (w && w->isVisible()) fitform(w); },
+            window,
+            [w = QPointer<forms::Form>(window)] {
+                if (w && w->isVisible())
+                    fitform(w);
+            },
             Qt::QueuedConnection);
     }
-    if (!area && window->isVisible()
-        && (fm->width() > window->width() || fm->height() > window->height())) {
+    if (!area && window->isVisible() &&
+        (fm->width() > window->width() || fm->height() > window->height())) {
         // Moving the frame takes the focus from its box: it is given back.
         QPointer<QWidget> focused = QApplication::focusWidget();
         if (focused && !fm->isAncestorOf(focused))

@@ -48,8 +48,8 @@ void onFocusChanged(QWidget *, QWidget *now)
     // another window is maximised over it, and again while it is maximised on the way back):
     // the user moved nothing. When the window shows again and gives that control the focus, the
     // focus goes back to the control the user left, without events.
-    if (f->wasShown() && !f->isVisible() && f->lastFocus && f->lastFocus->isVisibleTo(f)
-        && f->lastFocus->isEnabled()) {
+    if (f->wasShown() && !f->isVisible() && f->lastFocus && f->lastFocus->isVisibleTo(f) &&
+        f->lastFocus->isEnabled()) {
         if (f->lastFocus != w)
             f->handedFocus = w;
         return;

@@ -141,8 +141,9 @@ private slots:
     {
         QFETCH(int, which);
         TestDatabase fixture;
-        const returns_1_3::ReturnTable table =
-            which == 0 ? performa41Table() : which == 1 ? performa42Table() : performa5Table();
+        const returns_1_3::ReturnTable table = which == 0   ? performa41Table()
+                                               : which == 1 ? performa42Table()
+                                                            : performa5Table();
         QVariantList values;
         for (int c = 1; c < table.columns; ++c)
             values << QVariant(QString());
@@ -155,8 +156,7 @@ private slots:
         QStringList nulls;
         for (const QString &column : table.keyColumns)
             nulls << column + " IS NULL";
-        QCOMPARE(db::scalar("SELECT COUNT(*) FROM " + table.name + " WHERE " +
-                            nulls.join(" OR "))
+        QCOMPARE(db::scalar("SELECT COUNT(*) FROM " + table.name + " WHERE " + nulls.join(" OR "))
                      .toInt(),
                  0);
         QCOMPARE(returns_1_3::storedReturn(table, key).size(), table.columns);

@@ -273,9 +273,18 @@ private slots:
         QTest::addColumn<QString>("then");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("addition, then corrections") << "mpar" << "msan" << "la'kks/ku" << "S";
-        QTest::newRow("addition, then deletions") << "mpar" << "mapr" << "viektZu@foyksiu" << "A";
-        QTest::newRow("deletion, then additions") << "mapr" << "mpar" << "ifjo/kZu" << "P";
+        QTest::newRow("addition, then corrections") << "mpar"
+                                                    << "msan"
+                                                    << "la'kks/ku"
+                                                    << "S";
+        QTest::newRow("addition, then deletions") << "mpar"
+                                                  << "mapr"
+                                                  << "viektZu@foyksiu"
+                                                  << "A";
+        QTest::newRow("deletion, then additions") << "mapr"
+                                                  << "mpar"
+                                                  << "ifjo/kZu"
+                                                  << "P";
     }
     void kindFollowsTheItemThatShowsIt()
     {

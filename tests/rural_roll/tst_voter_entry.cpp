@@ -123,7 +123,8 @@ private slots:
         type(w->Text8, QStringLiteral("5"));
         for (int round = 0; round < 2; ++round) {
             triggerAction(QStringLiteral("mser1"));
-            QTRY_VERIFY(window(QStringLiteral("search1"))->isAncestorOf(QApplication::focusWidget()));
+            QTRY_VERIFY(
+                window(QStringLiteral("search1"))->isAncestorOf(QApplication::focusWidget()));
             triggerAction(QStringLiteral("mvot"));
             QTRY_COMPARE(QApplication::focusWidget(), w->Text8->editor());
         }

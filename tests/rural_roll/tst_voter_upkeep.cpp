@@ -205,7 +205,8 @@ private slots:
         walk({"vkxjk", "cjkSyh", "jkeiqj", "xk1", "dsUnz1", "LFky1"}, false);
         for (int round = 0; round < 2; ++round) {
             triggerAction(QStringLiteral("mser1"));
-            QTRY_VERIFY(window(QStringLiteral("search1"))->isAncestorOf(QApplication::focusWidget()));
+            QTRY_VERIFY(
+                window(QStringLiteral("search1"))->isAncestorOf(QApplication::focusWidget()));
             triggerAction(QStringLiteral("mnuVoter"));
             QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
             QCOMPARE(w->Text1->text(), QString());

@@ -6,11 +6,11 @@
 #include "db.h"
 #include "globals.h"
 #include "guitestbase.h"
-#include "registry.h"
 #include "nomination.h"
 #include "nomination1.h"
 #include "nomination2.h"
 #include "registerall.h"
+#include "registry.h"
 
 #include <QMdiArea>
 
