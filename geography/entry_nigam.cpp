@@ -148,10 +148,13 @@ void Entry_nigam::Form_Load()
     Frame1->setEnabled(true);
 }
 
+// Every activation empties the boxes of an entry being typed; a row loaded for change stays
+// loaded, so that Modify and Delete still act on the place the boxes show.
 void Entry_nigam::Form_Activate()
 {
     Combo1->setFocus();
-    clear1();
+    if (st().chosen.isEmpty())
+        clear1();
 }
 
 void Entry_nigam::Form_Resize()

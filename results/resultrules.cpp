@@ -9,6 +9,20 @@ namespace results {
 
 namespace {
 
+// An empty box is stored as an empty text, never as NULL (a choice box with nothing picked
+// gives a null text): the numbering counts the rows of the empty district and block too.
+QString stored(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QVariant stored(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return stored(v.toString());
+    return v;
+}
+
 QString tooLarge(const QString &text)
 {
     return QStringLiteral("The votes \"%1\" are too large to be stored.").arg(text.trimmed());
@@ -39,7 +53,7 @@ int nextResultNumber(ResultKind kind, const QString &dist, const QString &tah)
 {
     const QVariant count = db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + resultTable(kind) +
                                           QStringLiteral(" WHERE dist = ? AND tah = ?"),
-                                      {dist, tah});
+                                      {stored(dist), stored(tah)});
     return int(count.toLongLong()) + 1;
 }
 
@@ -123,7 +137,7 @@ int storeResult(ResultKind kind, const ResultEntry &entry)
                          QStringLiteral(" VALUES (") + marks.join(QLatin1Char(',')) +
                          QLatin1Char(')'));
     for (const QVariant &v : row)
-        insert.bind(v);
+        insert.bind(stored(v));
     insert.exec();
     transaction.commit();
     return sno;
@@ -132,15 +146,6 @@ int storeResult(ResultKind kind, const ResultEntry &entry)
 } // namespace results
 
 namespace results {
-
-namespace {
-// An empty box is stored as an empty text, never as NULL: the numbering counts the rows of the
-// empty district too.
-QString stored(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-} // namespace
 
 QString zilaPresidentPost(const QString &pcode)
 {

@@ -149,12 +149,13 @@ void CountReturnForm::Combo6_LostFocus()
 
 void CountReturnForm::Command6_Click()
 {
-    QVariantList values{Combo1->text(), thirdColumn(), Combo6->text()};
-    for (forms::TextBox *box : Text)
-        values << countValue(box->text());
-    values << Combo4->text();
-    const bool stored =
-        saveReturn([&] { storeReturn(table(), keyValues(), values, updateMode()); });
+    const bool stored = saveReturn([&] {
+        QVariantList values{Combo1->text(), thirdColumn(), Combo6->text()};
+        for (forms::TextBox *box : Text)
+            values << countValue(box->text());
+        values << Combo4->text();
+        storeReturn(table(), keyValues(), values, updateMode());
+    });
     // A refused save keeps what was typed, so that it can be saved again.
     if (stored)
         Form_Load();

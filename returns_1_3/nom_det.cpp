@@ -119,6 +119,8 @@ NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
                         Text4,  Text2,  Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window opens where its tab order starts (the buttons, made first, would take it).
+    Combo1->setFocus();
 
     on(Combo2, &forms::ComboBox::GotFocus, &NOM_DET::Combo2_GotFocus);
     on(Combo3, &forms::ComboBox::GotFocus, &NOM_DET::Combo3_GotFocus);

@@ -131,6 +131,8 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
     order.removeAll(nullptr);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window opens where its tab order starts (the buttons, made first, would take it).
+    Combo4->setFocus();
 
     on(Text7, &forms::TextBox::Change, &Return3Form::Text7_Change);
     on(Text8, &forms::TextBox::Change, &Return3Form::Text8_Change);
@@ -176,8 +178,10 @@ bool Return3Form::saveRow(const QVariantList &keyValues, bool replace)
     const auto boxes = figureBoxes();
     for (int i = 0; i < kReturn3Figures; ++i)
         figures[i] = boxes[i] ? boxes[i]->text() : QString();
-    const QVariantList values = return3Values(variant(), currentKey(), figures);
-    return saveReturn([&] { storeReturn(return3Table(variant()), keyValues, values, replace); });
+    return saveReturn([&] {
+        const QVariantList values = return3Values(variant(), currentKey(), figures);
+        storeReturn(return3Table(variant()), keyValues, values, replace);
+    });
 }
 
 void Return3Form::fillBodies(const QString &city)

@@ -8,6 +8,15 @@ namespace returns_1_3 {
 
 namespace {
 
+// An empty box is stored as an empty text, never as NULL (a choice box with nothing picked
+// gives a null text): rows saved without a choice still match their key and their printout.
+QVariant storedValue(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString && v.toString().isNull())
+        return QStringLiteral("");
+    return v;
+}
+
 QString keyCondition(const ReturnTable &table)
 {
     QStringList parts;
@@ -41,7 +50,7 @@ int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const Q
         db::Statement del(QStringLiteral("DELETE FROM ") + table.name + QStringLiteral(" WHERE ") +
                           keyCondition(table));
         for (const QVariant &v : keyValues)
-            del.bind(v);
+            del.bind(storedValue(v));
         del.exec();
     }
     QStringList marks;
@@ -51,7 +60,7 @@ int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const Q
                          marks.join(QLatin1Char(',')) + QLatin1Char(')'));
     insert.bind(sno);
     for (const QVariant &v : values)
-        insert.bind(v);
+        insert.bind(storedValue(v));
     insert.exec();
     transaction.commit();
     return sno;
@@ -62,7 +71,7 @@ QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValue
     db::Statement s(QStringLiteral("SELECT * FROM ") + table.name + QStringLiteral(" WHERE ") +
                     keyCondition(table) + QStringLiteral(" ORDER BY sno"));
     for (const QVariant &v : keyValues)
-        s.bind(v);
+        s.bind(storedValue(v));
     s.exec();
     QVariantList row;
     if (!s.eof()) {
@@ -75,7 +84,10 @@ QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValue
 QVariant countValue(const QString &text)
 {
     const double v = db::val(text);
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15)
+    if (!std::isfinite(v) || std::fabs(v) >= kMaxCount)
+        throw db::Error(
+            QStringLiteral("\"%1\" is not a figure that can be stored.").arg(text.trimmed()));
+    if (v == std::floor(v))
         return QVariant(qint64(v));
     return QVariant(v);
 }

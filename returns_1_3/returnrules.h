@@ -36,7 +36,9 @@ int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const Q
 QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValues);
 
 // A number typed into a count box as it is stored: its leading-number value (whole numbers as
-// integers).
+// integers). A figure must be finite and below kMaxCount in size, so that it and the totals of
+// such figures are held exactly; throws db::Error with a message for the user otherwise.
+inline constexpr double kMaxCount = 1e15;
 QVariant countValue(const QString &text);
 
 // The nomination returns' computed boxes: the sum of the numeric values of the terms (an empty

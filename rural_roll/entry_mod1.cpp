@@ -149,8 +149,9 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
 
 void Entry_Mod1::Form_Load()
 {
-    // The kind is taken once: a later revision item of the menu only brings this window to the
-    // front, and its list, its kind box and its saves keep to the kind it was opened with.
+    // The kind is taken when the window loads; a revision item of another kind closes the window
+    // and opens it afresh (registerWindows), so the kind box, the list and the saves always
+    // follow the item that showed the window.
     m_kind = revisionKind(shell::rev_type_gram).value_or(RevisionKind{});
 
     shell::connect();
@@ -320,8 +321,18 @@ void Entry_Mod1::Command1_Click()
     const RevisionPlace place{Combo1->text(), Combo2->text(), Combo3->text(),
                               Combo4->text(), Combo5->text(), Combo6->text()};
     insertRevisionEntry(*e, m_kind, *yr, place);
+    disarmChange();
     clear();
     Text1->setText(e->cd);
+}
+
+// After a change or an insert the change button waits for the next double-click: pressed for
+// another entry, it would rewrite the one changed before.
+void Entry_Mod1::disarmChange()
+{
+    st().rememberedCode.clear();
+    st().rememberedSno.reset();
+    Command8->setEnabled(false);
 }
 
 void Entry_Mod1::ls1_DblClick()
@@ -376,6 +387,7 @@ void Entry_Mod1::Command8_Click()
         return;
     }
     forms::MsgBox(QStringLiteral("Record Update"));
+    disarmChange();
     clear();
 }
 

@@ -1,7 +1,7 @@
 // The roll revision window: records the yearly additions, corrections and deletions of the rural
 // roll (Voter_list1) for one polling place at a time, and copies the place into ele_loc1 on its
-// first entry. The kind comes from the menu item that opened the window (rev_type_gram) and is
-// fixed when the window loads.
+// first entry. The kind comes from the menu item that shows the window (rev_type_gram): fixed when
+// the window loads, and an item of another kind opens the window afresh.
 #pragma once
 
 #include "forms.h"
@@ -86,6 +86,7 @@ private:
     // when a number box holds a number out of range.
     std::optional<RevisionEntry> boxEntry();
     void setLocationEnabled(bool on);
+    void disarmChange();            // forgets the loaded entry and disables the change button
     PlaceNames chosenNames() const; // the six location boxes
 
     RevisionKind m_kind;

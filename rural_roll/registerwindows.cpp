@@ -1,6 +1,7 @@
 #include "entry_mod.h"
 #include "entry_mod1.h"
 #include "forms.h"
+#include "globals.h"
 #include "locationsummary.h"
 #include "poll_rep.h"
 #include "poll_rep_rev.h"
@@ -14,7 +15,14 @@ namespace rural_roll {
 void registerWindows()
 {
     shell::registerWindow(QStringLiteral("search1"), [] { return forms::show<search1>(); });
-    shell::registerWindow(QStringLiteral("Entry_Mod1"), [] { return forms::show<Entry_Mod1>(); });
+    // The revision window serves the kind of the item that shows it: an item of another kind
+    // closes it and opens it afresh for that kind.
+    shell::registerWindow(QStringLiteral("Entry_Mod1"), [] {
+        if (Entry_Mod1 *open = forms::loaded<Entry_Mod1>();
+            open && open->kind().letter != shell::rev_type_gram)
+            open->unload();
+        return forms::show<Entry_Mod1>();
+    });
     // Printed rolls and location-wise counts.
     shell::registerWindow(QStringLiteral("poll_rep"), [] { return forms::show<poll_rep>(); });
     shell::registerWindow(QStringLiteral("poll_rep_rev"),

@@ -1,7 +1,10 @@
 #include "helpers.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
+#include <QScrollArea>
 
 #include <cmath>
 
@@ -12,13 +15,54 @@ void fitform(forms::Form *window)
     QWidget *fm = window->findChild<QWidget *>(QStringLiteral("fmMain"));
     if (!fm)
         return;
-    fm->move(int(std::floor((window->width() - fm->width()) / 2.0)),
-             int(std::floor((window->height() - fm->height()) / 2.0)));
+    // The window first takes its size (which fits it again through its resize handler).
     if (QWidget *outer = window->hostWindow(); outer && forms::host() && window->subWindow()
         && (outer->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0) {
         const QSize inner = forms::host()->viewport()->size();
         outer->setGeometry(1, 1, inner.width(), inner.height());
     }
+    // A frame larger than the window scrolls inside it (once it has, it stays in its scroll
+    // area, which centres it again when the window grows), and the box that has the focus is
+    // scrolled into view, so that nothing typed into goes unseen.
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("fmMainScroll"),
+                                                  Qt::FindDirectChildrenOnly);
+    if (!area && !window->isVisible()) {
+        // Not on screen yet: its size is not settled; fit it again once it is shown.
+        QMetaObject::invokeMethod(
+            window,
+            [w = QPointer<forms::Form>(window)] {
+                if (w && w->isVisible())
+                    fitform(w);
+            },
+            Qt::QueuedConnection);
+    }
+    if (!area && window->isVisible() &&
+        (fm->width() > window->width() || fm->height() > window->height())) {
+        // Moving the frame takes the focus from its box: it is given back.
+        QPointer<QWidget> focused = QApplication::focusWidget();
+        if (focused && !fm->isAncestorOf(focused))
+            focused = nullptr;
+        area = new QScrollArea(window);
+        area->setObjectName(QStringLiteral("fmMainScroll"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setAlignment(Qt::AlignCenter);
+        area->setWidget(fm);
+        QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+            if (now && area->widget() && area->widget()->isAncestorOf(now))
+                area->ensureWidgetVisible(now, 10, 10);
+        });
+        area->show();
+        if (focused) {
+            focused->setFocus(Qt::OtherFocusReason);
+            area->ensureWidgetVisible(focused, 10, 10);
+        }
+    }
+    if (area)
+        area->setGeometry(window->rect());
+    else
+        fm->move(int(std::floor((window->width() - fm->width()) / 2.0)),
+                 int(std::floor((window->height() - fm->height()) / 2.0)));
 }
 
 void numfilter(forms::TextBox *box)

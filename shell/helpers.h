@@ -7,7 +7,8 @@ namespace shell {
 
 // From Form_Resize: centres the window's content frame fmMain in it; a window in normal state is
 // also placed at (1, 1) with the main window's inner size (the MDI area). A frame larger than
-// the window gets a negative top or left (positions are rounded down to whole pixels).
+// the window is put in a scroll area that fills the window and keeps the focused box in view
+// (positions are rounded down to whole pixels).
 void fitform(forms::Form *window);
 
 // From a numeric box's Change: keeps only digits and the first "."; the caret moves left by the

@@ -113,7 +113,7 @@ Entry_Mod_nigam::Entry_Mod_nigam() : Form(QStringLiteral("Entry_Mod_nigam"))
     // Left column, then right column.
     Text3 = box(QStringLiteral("3"), QStringLiteral("Label5"), QStringLiteral("dksM la0"), 10, 10,
                 150, 250, 0);
-    Text2 = box(QStringLiteral("2"), QStringLiteral("Label23"), QStringLiteral("qØekad"), 10, 48,
+    Text2 = box(QStringLiteral("2"), QStringLiteral("Label23"), QStringLiteral("vuqØekad"), 10, 48,
                 150, 120, 8);
     Text4 = box(QStringLiteral("4"), QStringLiteral("Label6"), QStringLiteral("okMZ dze la[;k"), 10,
                 86, 150, 120, 10);

@@ -72,7 +72,7 @@ Voter_Entry_nigam::Voter_Entry_nigam() : Form(QStringLiteral("Voter_Entry_nigam"
     Combo6 = list(QStringLiteral("6"), QStringLiteral("Hkkx la0"), 10, 48, 70, 220);
     Combo7 = list(QStringLiteral("7"), QStringLiteral("okMZ dze la[;k"), 320, 48, 120, 170);
     Combo5 = list(QStringLiteral("5"), QStringLiteral("dksM la0"), 620, 48, 90, 260);
-    Text2 = box(QStringLiteral("2"), QStringLiteral("qØekad"), 10, 90, 70, 120, 0);
+    Text2 = box(QStringLiteral("2"), QStringLiteral("vuqØekad"), 10, 90, 70, 120, 0);
     Text6 = box(QStringLiteral("6"), QStringLiteral("irk@edku u0"), 320, 90, 120, 200, 15);
     Text5 = box(QStringLiteral("5"), QStringLiteral("ernkrk dk uke"), 10, 128, 130, 320, 30);
     Text1 =
@@ -231,8 +231,13 @@ void Voter_Entry_nigam::Command6_Click()
         rural_roll::checkAge(Text8, kAgeMessage);
         return;
     }
-    if (!geography::noneBlank({{Text6, QStringLiteral("Address Can't be blank")},
-                               {Text5, QStringLiteral("Voter Name Can't be blank")},
+    // The address may be blanks (a house without a number): only an empty box is refused.
+    if (Text6->text().isEmpty()) {
+        forms::MsgBox(QStringLiteral("Address Can't be blank"));
+        Text6->setFocus();
+        return;
+    }
+    if (!geography::noneBlank({{Text5, QStringLiteral("Voter Name Can't be blank")},
                                {Text1, QStringLiteral("Mother/Father Name Can't be blank")}}))
         return;
     rural_roll::closingQuotesIn(Text5);

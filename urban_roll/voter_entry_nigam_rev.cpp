@@ -22,6 +22,7 @@ const QString kNoKind = QStringLiteral("Open this window from the revision menu"
 const QString kNoPlace = QStringLiteral("No polling place has this code");
 const QString kSerialRange = QStringLiteral("Serial number is out of range");
 const QString kAgeRange = QStringLiteral("Age is out of range");
+const QString kAgeNotNumber = QStringLiteral("Age must be a number");
 const QString kYearNotNumber = QStringLiteral("Year must be a number");
 constexpr int kMaxSerial = 2147483647; // serial numbers are 32-bit
 constexpr int kMinSerial = -2147483647 - 1;
@@ -257,9 +258,12 @@ void Voter_Entry_nigam_rev::Command6_Click()
     const std::optional<int> sno = rural_roll::wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
     if (!sno)
         return refuse(kSerialRange, Text2);
-    const std::optional<int> age =
-        rural_roll::wholeNumber(Text8->text(), rural_roll::kMinAge, rural_roll::kMaxAge);
+    // The age is a whole number written as digits, as the year is: a blank or other text is
+    // refused, never stored as 0.
+    const std::optional<int> age = rural_roll::yearNumber(Text8->text());
     if (!age)
+        return refuse(kAgeNotNumber, Text8);
+    if (*age > rural_roll::kMaxAge)
         return refuse(kAgeRange, Text8);
     const std::optional<int> yr = rural_roll::yearNumber(Combo8->text());
     if (!yr)

@@ -22,10 +22,12 @@ QPointer<Form> s_lastActive;
 std::map<std::type_index, QPointer<Form>> s_instances;
 std::map<std::type_index, std::shared_ptr<void>> s_states;
 QList<QPointer<Form>> s_open;
+QPointer<Form> s_activating; // the window whose Form_Activate is running
 
 // GotFocus / LostFocus: only for moves between controls of one window. Each window remembers the
 // control that had its focus last; focus that leaves for a message box, a drop-down list or
-// another window and comes back to that same control raises nothing.
+// another window and comes back to that same control raises nothing, nor does a move to a
+// control the user cannot see.
 void onFocusChanged(QWidget *, QWidget *now)
 {
     Control *c = now ? controlOf(now) : nullptr;
@@ -35,8 +37,31 @@ void onFocusChanged(QWidget *, QWidget *now)
     if (!f)
         return;
     QWidget *w = c->widget();
+    // The focus that a window's activation places is part of coming back to the window, not a
+    // move between its controls.
+    if (f == s_activating) {
+        f->lastFocus = w;
+        f->handedFocus = nullptr;
+        return;
+    }
+    // A window being hidden hands its focus on to its next control (an MDI frame hides while
+    // another window is maximised over it, and again while it is maximised on the way back):
+    // the user moved nothing. When the window shows again and gives that control the focus, the
+    // focus goes back to the control the user left, without events.
+    if (f->wasShown() && !f->isVisible() && f->lastFocus && f->lastFocus->isVisibleTo(f) &&
+        f->lastFocus->isEnabled()) {
+        if (f->lastFocus != w)
+            f->handedFocus = w;
+        return;
+    }
+    const bool handedBack = f->handedFocus == w;
+    f->handedFocus = nullptr;
     if (f->lastFocus == w)
         return;
+    if (handedBack && f->lastFocus && f->lastFocus->isVisible() && f->lastFocus->isEnabled()) {
+        f->lastFocus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     Control *prev = f->lastFocus ? controlOf(f->lastFocus) : nullptr;
     // In transit while the LostFocus handler runs: a control that the handler turns the focus
     // away from never had the focus, so it gets neither GotFocus nor LostFocus.
@@ -111,7 +136,9 @@ Form::~Form()
 
 void Form::raiseActivate()
 {
+    const QPointer<Form> outer = std::exchange(s_activating, this);
     guard([this] { Form_Activate(); });
+    s_activating = outer;
 }
 
 void Form::showForm()
@@ -193,6 +220,12 @@ Qt::WindowStates Form::hostState() const
     return hostWindow()->windowState();
 }
 
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_shown = true;
+}
+
 void Form::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -224,7 +257,9 @@ void Form::closeEvent(QCloseEvent *event)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_sub && event->type() == QEvent::Close)
+    // The type first: a frame under destruction still sends events (child removed, hide), and
+    // comparing it with m_sub would read it as a sub-window it no longer is.
+    if (event->type() == QEvent::Close && watched == m_sub)
         m_subClosing = true;
     return QWidget::eventFilter(watched, event);
 }

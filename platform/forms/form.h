@@ -41,6 +41,8 @@ public:
     // next show creates a fresh window. close() does the same.
     void unload();
     bool isLoaded() const { return m_loaded && !m_unloaded; }
+    // Has the window been on screen? (before that, focus moves in it are those of its load)
+    bool wasShown() const { return m_shown; }
 
     // "Visible": hides or shows the window without unloading it (showing loads it first).
     void setFormVisible(bool visible);
@@ -81,6 +83,8 @@ public:
 
     // Used by the layer: the control of this window that last had the focus.
     QPointer<QWidget> lastFocus;
+    // Used by the layer: the control that took the focus while the window was hidden.
+    QPointer<QWidget> handedFocus;
     // Used by the layer: the default instance's type, if this is one.
     std::type_index instanceKey = typeid(void);
 
@@ -91,6 +95,7 @@ signals:
     void unloaded(); // after Form_Unload, when the window has closed
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -104,6 +109,7 @@ private:
     bool m_openMaximized = false;
     bool m_keyPreview = false;
     bool m_subClosing = false;
+    bool m_shown = false;
     QPointer<QMdiSubWindow> m_sub;
     QPointer<CommandButton> m_default;
     QPointer<CommandButton> m_cancel;

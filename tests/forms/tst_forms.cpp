@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -207,6 +208,32 @@ private slots:
         forms::show<Win>();
         QTRY_VERIFY(w->Combo1->hasFocus());
         QCOMPARE(g_log.filter("got").size() + g_log.filter("lost").size(), 0);
+    }
+
+    // Maximised windows: the frame of the window left behind hides and shows again, and Qt
+    // hands its focus on meanwhile. Neither window sees a focus event, coming or going, and
+    // the focus comes back to the box the user left.
+    void focusStaysWithMaximisedWindowsActiveInTurn()
+    {
+        Win *w = showWin();
+        w->subWindow()->showMaximized();
+        Other *o = forms::show<Other>();
+        o->subWindow()->showMaximized();
+        forms::show<Win>();
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        g_log.clear();
+        for (int round = 0; round < 2; ++round) {
+            forms::show<Other>();
+            QTRY_VERIFY(o->Text1->editor()->hasFocus());
+            forms::show<Win>();
+            QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        }
+        const QRegularExpression focusEvent(QStringLiteral("^(got|lost) "));
+        QCOMPARE(g_log.filter(focusEvent), QStringList());
+        // A move the user makes still raises its events.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text1", "got Text2"}));
     }
 
     void lostFocusHandlerThatMovesTheFocusElsewhere()

@@ -44,6 +44,8 @@ private slots:
     void doubleClickLoadsModifiesAndDeletes();
     void modifyMovesToANewlyFormedCode();
     void deleteAndModifyWithoutAChosenRow();
+    void loadedRowOutlivesASwitch_data();
+    void loadedRowOutlivesASwitch();
     void failedStatementShowsTheDatabaseMessage();
     void enterChainAndApostropheFilter();
     void activationEmptiesTheBoxesAndClearReloadsTheDistricts();
@@ -397,19 +399,44 @@ void TestEntryNigam::deleteAndModifyWithoutAChosenRow()
     QCOMPARE(codes(), QStringList({"05@02@u1001"}));
     QCOMPARE(db::scalar(QStringLiteral("SELECT poll_placenmcd FROM ele_loc_nigam")).toString(),
              QStringLiteral("st"));
+}
 
-    // Switching windows empties the boxes and forgets the chosen row: the row-mode buttons
-    // act on no place.
+void TestEntryNigam::loadedRowOutlivesASwitch_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::newRow("modify") << true;
+    QTest::newRow("delete") << false;
+}
+
+// A row loaded for change stays loaded when the user switches to another window and back:
+// the boxes keep it and Modify or Delete act on it.
+void TestEntryNigam::loadedRowOutlivesASwitch()
+{
+    QFETCH(bool, modify);
+    Entry_nigam *w = open();
+    savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
     doubleClickRow(w, 0);
-    triggerAction(QStringLiteral("mdis"));
-    triggerAction(QStringLiteral("mnagloc"));
-    QVERIFY(w->Text5->text().isEmpty());
-    QVERIFY(w->Command7->isEnabled() && w->Command8->isEnabled());
+    w->Text3->setText(QStringLiteral("typed"));
+    for (int round = 0; round < 2; ++round) {
+        triggerAction(QStringLiteral("mdis"));
+        triggerAction(QStringLiteral("mnagloc"));
+    }
+    QCOMPARE(window(QStringLiteral("Entry_nigam")), w);
+    QCOMPARE(w->Text5->text(), QStringLiteral("05@02@u1001"));
+    QCOMPARE(w->Combo3->text(), QStringLiteral("N1"));
+    QCOMPARE(w->Text3->text(), QStringLiteral("typed"));
+    QVERIFY(!w->Command6->isEnabled() && w->Command7->isEnabled() && w->Command8->isEnabled());
     forms::clearShownMessages();
-    w->Command8->click();
-    w->Command7->click();
-    QCOMPARE(forms::shownTexts(), QStringList({none, none}));
-    QCOMPARE(codes(), QStringList({"05@02@u1001"}));
+    if (modify) {
+        w->Command8->click();
+        QCOMPARE(forms::shownTexts(), QStringList{"Record is Modify Successfully"});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT poll_placenmcd FROM ele_loc_nigam")).toString(),
+                 QStringLiteral("typed"));
+    } else {
+        w->Command7->click();
+        QCOMPARE(forms::shownTexts(), QStringList{"Record Successfully Deleted"});
+        QCOMPARE(codes(), QStringList());
+    }
 }
 
 void TestEntryNigam::failedStatementShowsTheDatabaseMessage()
@@ -462,8 +489,10 @@ void TestEntryNigam::activationEmptiesTheBoxesAndClearReloadsTheDistricts()
 {
     Entry_nigam *w = open();
     savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
-    doubleClickRow(w, 0);
-    QCOMPARE(w->Text5->text(), QStringLiteral("05@02@u1001"));
+    pickPlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
+    type(w, QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("centre"),
+         QStringLiteral("st"));
+    QCOMPARE(w->Text5->text(), QStringLiteral("05@02@u1002"));
 
     triggerAction(QStringLiteral("mdis")); // another window, then back
     triggerAction(QStringLiteral("mnagloc"));

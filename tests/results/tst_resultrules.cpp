@@ -143,16 +143,22 @@ private slots:
         QCOMPARE(storeResult(kind, entry("d2", "b", "2005")), 1);
         QCOMPARE(storeResult(kind, entry("d", "b", "2010")), 3); // a later year goes on
         QCOMPARE(storeResult(kind, entry("", "", "2005")), 1);   // empty district and block
+        // Choice boxes with nothing picked give null texts: stored empty, numbered on.
+        QCOMPARE(storeResult(kind, entry(QString(), QString(), "2005")), 2);
+        QCOMPARE(db::scalar("SELECT COUNT(*) FROM " + resultTable(kind) +
+                            " WHERE dist IS NULL OR tah IS NULL")
+                     .toInt(),
+                 0);
         QCOMPARE(storeResult(kind, entry("dks'k", "b'", "2005")), 1);
         QCOMPARE(storeResult(kind, entry("dks'k", "b'", "2005")), 2);
         QCOMPARE(db::scalar("SELECT COUNT(*) FROM " + other).toInt(), 0);
         const QList<QStringList> rows = stored(kind);
-        QCOMPARE(rows.size(), 8);
+        QCOMPARE(rows.size(), 9);
         const int snoColumn = kind == ResultKind::Pradhan ? 0 : 2;
         QStringList numbers;
         for (const QStringList &r : rows)
             numbers << r.at(snoColumn);
-        QCOMPARE(numbers, (QStringList{"1", "2", "1", "1", "3", "1", "1", "2"}));
+        QCOMPARE(numbers, (QStringList{"1", "2", "1", "1", "3", "1", "2", "1", "2"}));
     }
 
     // A value that does not fit refuses the whole save: nothing is stored and the next number

@@ -236,8 +236,8 @@ private slots:
         QCOMPARE(rows[0].mid(4, 5), (QStringList{"1", "a", "1", "", "5"}));
     }
 
-    // The entry item sets no mode: after an update item the window opens in update mode; the
-    // close button shows the backdrop.
+    // After an update item the entry item opens the window for entry: the name box and the
+    // fixed years. The close button shows the backdrop.
     void entryItemAfterUpdate()
     {
         NOM_DET *w = open(QStringLiteral("mpu21a"));
@@ -246,7 +246,9 @@ private slots:
         QVERIFY(!window(QStringLiteral("NOM_DET")));
         QVERIFY(shell::first_visible());
         w = open(QStringLiteral("mp21a"));
-        QVERIFY(w && w->updateMode());
+        QVERIFY(w && !w->updateMode());
+        QVERIFY(w->Text1->isVisibleTo(w) && !w->Combo4->isVisibleTo(w));
+        QCOMPARE(w->Combo1->listCount(), 6);
     }
 };
 

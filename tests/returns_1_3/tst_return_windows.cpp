@@ -8,6 +8,7 @@
 #include "nom_paper.h"
 #include "per11.h"
 #include "registerall.h"
+#include "returnform.h"
 
 #include <QApplication>
 
@@ -267,7 +268,7 @@ private slots:
         w = open(QStringLiteral("mper15"));
         QCOMPARE(w->variant(), QStringLiteral("15"));
         QCOMPARE(w->Combo3->list(0), returns_1_3::nominationPurpose(QStringLiteral("15")));
-        QVERIFY(w->updateMode()); // the entry items leave the mode as the last item set it
+        QVERIFY(!w->updateMode()); // an entry item opens for entry whatever the mode was
         w = open(QStringLiteral("mup15"));
         QVERIFY(w->updateMode());
         w = open(QStringLiteral("mup12"));
@@ -286,6 +287,100 @@ private slots:
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Saved"));
         QCOMPARE(storedRows(), (QList<QStringList>{{"1", "", "", "", "0", "0", "0", "0", "0", "0",
                                                     "0", "0", "0", "0", "0", "0", ""}}));
+    }
+
+    // After any update item, each entry item opens its window for entry.
+    void entryItemAfterAnUpdateItemOpensForEntry_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Performa-1 after 4(1)") << "mup41" << "mper1" << "NOM_PAPER";
+        QTest::newRow("Performa-1(2) after 1(2)") << "mup12" << "mper12" << "NOM_PAPER";
+        QTest::newRow("Performa-1(1) after 1(1)") << "mup11" << "mper11" << "Per11";
+        QTest::newRow("Performa-2(3) after 3") << "mup3" << "mpeer23" << "NOM_PAPER";
+        QTest::newRow("Performa-2(1)-A after 2(1)-A") << "mpu21a" << "mp21a" << "NOM_DET";
+        QTest::newRow("Performa-3(4) after 3(4)") << "mup34" << "mnp34" << "Performa34";
+    }
+    void entryItemAfterAnUpdateItemOpensForEntry()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        triggerAction(update);
+        triggerAction(item);
+        auto *w = qobject_cast<returns_1_3::ReturnForm *>(window(name));
+        QVERIFY(w);
+        QVERIFY(!w->updateMode());
+        const bool yearInCombo1 = name == "NOM_DET" || name == "Performa34";
+        QCOMPARE(w->findChild<forms::ComboBox *>(yearInCombo1 ? "Combo1" : "Combo4")
+                     ->listCount(),
+                 6); // the fixed years
+    }
+
+    // The focus opens where the tab order starts: the year box.
+    void focusOpensInTheYearBox_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("Performa-1") << "mper1" << "NOM_PAPER" << "Combo4";
+        QTest::newRow("Performa-1(1)") << "mper11" << "Per11" << "Combo4";
+        QTest::newRow("Performa-2(1)-A") << "mp21a" << "NOM_DET" << "Combo1";
+        QTest::newRow("Performa-3") << "mfp3" << "Perform3" << "Combo4";
+        QTest::newRow("Performa-3, update") << "mup3" << "Perform3" << "Combo4";
+        QTest::newRow("Performa-3(1)") << "mper31" << "Performa3" << "Combo4";
+        QTest::newRow("Performa-3(2)") << "mper32" << "Performa3" << "Combo4";
+        QTest::newRow("Performa-3(3)") << "mper33" << "Performa3" << "Combo4";
+        QTest::newRow("Performa-3(1), update") << "mnuper31" << "Performa3" << "Combo4";
+        QTest::newRow("Performa-3(3), update") << "mnuper33" << "Performa3" << "Combo4";
+    }
+    void focusOpensInTheYearBox()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, year);
+        triggerAction(item);
+        forms::Form *w = window(name);
+        QVERIFY(w);
+        activate();
+        QTRY_VERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), year);
+        QCOMPARE(forms::controlOf(QApplication::focusWidget())->form(), w);
+    }
+
+    // A count that no column can hold ("1e999" reads as infinity) is refused with a message in
+    // every window of returns 1 to 3, and nothing is written.
+    void figureThatCannotBeStoredIsRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Performa-1") << "mper1" << "NOM_PAPER" << "Text2" << "nom_paper";
+        QTest::newRow("Performa-1(1)") << "mper11" << "Per11" << "Text11" << "PER11";
+        QTest::newRow("Performa-3") << "mfp3" << "Perform3" << "Text1" << "Performa3";
+        QTest::newRow("Performa-3(1)") << "mper31" << "Performa3" << "Text14" << "Performa3";
+    }
+    void figureThatCannotBeStoredIsRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(QString, box);
+        QFETCH(QString, table);
+        triggerAction(item);
+        forms::Form *w = window(name);
+        QVERIFY(w);
+        activate();
+        auto *figure = w->findChild<forms::TextBox *>(box);
+        QVERIFY(figure && figure->isVisibleTo(w));
+        type(figure, QStringLiteral("1e999"));
+        forms::clearShownMessages();
+        w->findChild<forms::CommandButton *>(QStringLiteral("Command6"))->click();
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{"Record not saved: \"1e999\" is not a figure that can be stored."});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(), 0);
+        QCOMPARE(figure->text(), QStringLiteral("1e999")); // kept to be put right
     }
 
     // Return 1(1): the purpose item only shows; the row carries the block. The update item

@@ -134,6 +134,31 @@ private slots:
         QCOMPARE(v.typeId() == QMetaType::LongLong, first.typeId() == QMetaType::Int);
     }
 
+    // A count must be a finite figure that its column and the totals hold exactly.
+    void countsThatCannotBeStored_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("beyond a double") << "1e999" << false;
+        QTest::newRow("below a double") << "-1e999" << false;
+        QTest::newRow("1e15") << "1e15" << false;
+        QTest::newRow("largest") << "999999999999999" << true;
+        QTest::newRow("small exponent") << "12e3" << true;
+    }
+    void countsThatCannotBeStored()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, stored);
+        bool refused = false;
+        try {
+            QCOMPARE(countValue(text).toDouble(), db::val(text));
+        } catch (const db::Error &e) {
+            refused = true;
+            QCOMPARE(e.message(), "\"" + text + "\" is not a figure that can be stored.");
+        }
+        QCOMPARE(refused, !stored);
+    }
+
     // One purpose text per return; any other pcode has none.
     void purposes_data()
     {

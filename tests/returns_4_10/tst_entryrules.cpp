@@ -3,6 +3,9 @@
 // typed.
 #include "db.h"
 #include "entryrules.h"
+#include "performa42.h"
+#include "performa5.h"
+#include "testdatabase.h"
 
 #include <QTest>
 
@@ -123,6 +126,40 @@ private slots:
         QCOMPARE(n.has_value(), stored.isValid());
         if (n)
             QCOMPARE(*n, stored);
+    }
+
+    // A choice box with nothing picked gives a null text: the row stores it as an empty text,
+    // as its other boxes, and an update of that key finds and replaces it.
+    void nothingPickedIsStoredAsEmptyText_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("4(1)") << 0;
+        QTest::newRow("4(2)") << 1;
+        QTest::newRow("5") << 2;
+    }
+    void nothingPickedIsStoredAsEmptyText()
+    {
+        QFETCH(int, which);
+        TestDatabase fixture;
+        const returns_1_3::ReturnTable table = which == 0   ? performa41Table()
+                                               : which == 1 ? performa42Table()
+                                                            : performa5Table();
+        QVariantList values;
+        for (int c = 1; c < table.columns; ++c)
+            values << QVariant(QString());
+        QVariantList key;
+        for (int c = 0; c < table.keyColumns.size(); ++c)
+            key << QVariant(QString());
+        returns_1_3::storeReturn(table, key, values, false);
+        returns_1_3::storeReturn(table, key, values, true); // the update replaces that row
+        QCOMPARE(db::scalar("SELECT COUNT(*) FROM " + table.name).toInt(), 1);
+        QStringList nulls;
+        for (const QString &column : table.keyColumns)
+            nulls << column + " IS NULL";
+        QCOMPARE(db::scalar("SELECT COUNT(*) FROM " + table.name + " WHERE " + nulls.join(" OR "))
+                     .toInt(),
+                 0);
+        QCOMPARE(returns_1_3::storedReturn(table, key).size(), table.columns);
     }
 };
 

@@ -1,7 +1,7 @@
 // The roll revision window, driven through the three revision menu items and its controls: the
-// location cascade with the Enter key, the insert of each kind with its place copy, the kind
-// fixed when the window loads, the double-click change, the delete by serial, bad input and a
-// failed save.
+// location cascade with the Enter key, the insert of each kind with its place copy, the kind of
+// the item that shows the window, the double-click change (disarmed by a change or an insert),
+// the delete by serial, bad input and a failed save.
 #include "backdrop.h"
 #include "db.h"
 #include "entry_mod1.h"
@@ -265,26 +265,48 @@ private slots:
         QVERIFY(stored().contains("0/" + letter + "/2008//0"));
     }
 
-    // The window keeps the kind it was loaded with; after closing, the next item loads afresh.
-    void kindIsFixedWhenItLoads()
+    // The window serves the kind of the item that shows it: another revision item while it is
+    // open opens it afresh for that kind, and its entries are filed under that kind.
+    void kindFollowsTheItemThatShowsIt_data()
     {
-        open(QStringLiteral("mpar"));
-        triggerAction(QStringLiteral("msan"));
-        QCOMPARE(shell::rev_type_gram, QStringLiteral("S"));
-        QCOMPARE(window(QStringLiteral("Entry_Mod1")), w);
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("addition, then corrections") << "mpar"
+                                                    << "msan"
+                                                    << "la'kks/ku"
+                                                    << "S";
+        QTest::newRow("addition, then deletions") << "mpar"
+                                                  << "mapr"
+                                                  << "viektZu@foyksiu"
+                                                  << "A";
+        QTest::newRow("deletion, then additions") << "mapr"
+                                                  << "mpar"
+                                                  << "ifjo/kZu"
+                                                  << "P";
+    }
+    void kindFollowsTheItemThatShowsIt()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        QFETCH(QString, name);
+        QFETCH(QString, letter);
+        open(first);
         chooseStation();
-        QCOMPARE(w->Combo7->text(), QStringLiteral("ifjo/kZu"));
+        open(then);
+        QCOMPARE(w->kind().letter, letter);
+        QCOMPARE(w->Combo7->text(), name);
+        chooseStation();
         fillEntry(QStringLiteral("1"));
         w->Command1->click();
-        QCOMPARE(stored(), QStringList{"1/P/2006/jke/30"});
-        QCOMPARE(w->ls1->rowCount(), 1);
-
-        w->Command9->click();
-        open(QStringLiteral("msan"));
-        QCOMPARE(w->Combo7->text(), QStringLiteral("la'kks/ku"));
-        chooseStation();
-        QCOMPARE(w->ls1->rowCount(), 0); // the addition is not a correction
-        QCOMPARE(w->Label20->caption(), QStringLiteral("57"));
+        QCOMPARE(stored(), QStringList{"1/" + letter + "/2006/jke/30"});
+        QCOMPARE(listed(), QStringList{"1/jke/2006"});
+        // The same item again only brings the window to the front.
+        Entry_Mod1 *same = w;
+        triggerAction(then);
+        QCOMPARE(window(QStringLiteral("Entry_Mod1")), same);
+        QCOMPARE(w->Text1->text(), kCd);
     }
 
     // The list holds the kind's entries of every year by serial; the last serial counts every
@@ -348,17 +370,49 @@ private slots:
         QCOMPARE(stored(), (QStringList{"4/P/2005/ubZ/20", "5/P/2006/b/25"}));
         QCOMPARE(listed(), (QStringList{"4/ubZ/2005", "5/b/2006"}));
         QVERIFY(w->Combo1->isEnabled());
-        QVERIFY(w->Command8->isEnabled());
         QCOMPARE(w->Text1->text(), QString());
+    }
 
-        // Again: the remembered serial 3 is gone, so nothing changes and no success is shown.
+    // A change or an insert disarms the change button until an entry is loaded again: a clerk
+    // who picks another station and presses Change instead of Insert overwrites nothing.
+    void changeAndInsertDisarmTheChangeButton_data()
+    {
+        QTest::addColumn<bool>("insert");
+        QTest::newRow("after a change") << false;
+        QTest::newRow("after an insert") << true;
+    }
+    void changeAndInsertDisarmTheChangeButton()
+    {
+        QFETCH(bool, insert);
+        addEntries(QStringLiteral("('01@02@1', 3, '1', 'h', 'a', 'f', 'iq0', 20, 'P', 2005), "
+                                  "('01@02@2', 3, '1', 'h', 'c', 'f', 'iq0', 20, 'P', 2005)"));
+        open(QStringLiteral("mpar"));
+        chooseStation();
+        forms::queueAnswer(forms::vbOK);
+        doubleClickRow(0);
+        QVERIFY(w->Command8->isEnabled());
+        if (insert) {
+            type(w->Text2, QStringLiteral("8"));
+            w->Command1->click();
+        } else {
+            type(w->Text5, QStringLiteral("ubZ"));
+            w->Command8->click();
+        }
+        QVERIFY(!w->Command8->isEnabled());
+
+        chooseStation(QStringLiteral("LFky2"));
+        fillEntry(QStringLiteral("3"), QStringLiteral("new"));
         forms::clearShownMessages();
-        type(w->Text1, kCd);
-        fillEntry(QStringLiteral("9"));
         w->Command8->click();
-        QCOMPARE(forms::shownTexts(), QStringList{"Record not found: nothing changed"});
-        QCOMPARE(stored(), (QStringList{"4/P/2005/ubZ/20", "5/P/2006/b/25"}));
-        QCOMPARE(w->Text2->text(), QStringLiteral("9")); // kept for another try
+        QCOMPARE(forms::shownTexts(), QStringList());
+        QCOMPARE(stored(QStringLiteral("01@02@2")), QStringList{"3/P/2005/c/20"});
+        QCOMPARE(stored(), insert ? (QStringList{"3/P/2005/a/20", "8/P/2006/a/20"})
+                                  : QStringList{"3/P/2005/ubZ/20"});
+
+        // Loading an entry arms it again.
+        forms::queueAnswer(forms::vbOK);
+        doubleClickRow(0);
+        QVERIFY(w->Command8->isEnabled());
     }
 
     void deletesBySerial()

@@ -114,6 +114,27 @@ private slots:
         GuiTestBase::cleanup();
     }
 
+    // Another window and back, twice, with an age half typed: the age rule waits for the user
+    // to leave the age box, and the focus comes back to it.
+    void switchToAnotherWindowAndBackKeepsTheTypedAge()
+    {
+        open();
+        choose(kPlace);
+        type(w->Text8, QStringLiteral("5"));
+        for (int round = 0; round < 2; ++round) {
+            triggerAction(QStringLiteral("mser1"));
+            QTRY_VERIFY(
+                window(QStringLiteral("search1"))->isAncestorOf(QApplication::focusWidget()));
+            triggerAction(QStringLiteral("mvot"));
+            QTRY_COMPARE(QApplication::focusWidget(), w->Text8->editor());
+        }
+        QCOMPARE(forms::shownTexts(), QStringList());
+        QCOMPARE(w->Text8->text(), QStringLiteral("5"));
+        QTest::keyClick(w->Text8->editor(), Qt::Key_Tab);
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{" Age must be greater then 18 or less then 105 "});
+    }
+
     void opensReadyForThePlace()
     {
         open();

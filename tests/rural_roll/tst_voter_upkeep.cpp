@@ -76,7 +76,7 @@ class TestVoterUpkeep : public GuiTestBase
 
     // Walks the cascade with the Enter key: types the district, picks each box below from the
     // list it fills when the focus reaches it; Enter in the station box goes to the list.
-    void walk(const QStringList &texts)
+    void walk(const QStringList &texts, bool leaveStation = true)
     {
         const QList<forms::ComboBox *> boxes{w->Combo1, w->Combo2, w->Combo3,
                                              w->Combo4, w->Combo5, w->Combo6};
@@ -91,6 +91,8 @@ class TestVoterUpkeep : public GuiTestBase
             else
                 boxes[i]->setText(texts[i]);
         }
+        if (!leaveStation)
+            return;
         QTest::keyClick(w->Combo6, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w->ls1);
     }
@@ -192,6 +194,25 @@ private slots:
         w->Combo6->setFocus();
         w->Combo5->setFocus();
         QCOMPARE(w->Combo5->listCount(), 2);
+    }
+
+    // Another window and back, twice, with the station picked but not left: the switch does
+    // not choose the place and the station keeps its pick; activation puts the focus in the
+    // district box.
+    void switchToAnotherWindowAndBack()
+    {
+        open();
+        walk({"vkxjk", "cjkSyh", "jkeiqj", "xk1", "dsUnz1", "LFky1"}, false);
+        for (int round = 0; round < 2; ++round) {
+            triggerAction(QStringLiteral("mser1"));
+            QTRY_VERIFY(
+                window(QStringLiteral("search1"))->isAncestorOf(QApplication::focusWidget()));
+            triggerAction(QStringLiteral("mnuVoter"));
+            QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+            QCOMPARE(w->Text1->text(), QString());
+            QCOMPARE(w->ls1->rowCount(), 0);
+            QCOMPARE(w->Combo6->text(), QStringLiteral("LFky1"));
+        }
     }
 
     void unknownStationListsNothing()

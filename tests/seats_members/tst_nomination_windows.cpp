@@ -10,6 +10,7 @@
 #include "nomination1.h"
 #include "nomination2.h"
 #include "registerall.h"
+#include "registry.h"
 
 #include <QMdiArea>
 
@@ -91,6 +92,45 @@ private slots:
     // A whole declaration: the menu opens page 1 over a hidden backdrop; each Next stores its
     // page under the number and turns to the next page, which comes to the front; page 3 says
     // "RECORD SAVED" and stays; Close shows the backdrop.
+    // On a 1366x768 screen every page can be worked: Tab reaches every box and the Next button,
+    // and each, when it has the focus, is in view.
+    void pagesFitTheScreenOrScroll_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("page 1") << "Nomination";
+        QTest::newRow("page 2") << "Nomination1";
+        QTest::newRow("page 3") << "Nomination2";
+    }
+    void pagesFitTheScreenOrScroll()
+    {
+        QFETCH(QString, page);
+        main()->showNormal();
+        main()->setGeometry(0, 0, 1366, 768);
+        forms::Form *w = shell::showWindow(page);
+        QVERIFY(w);
+        activate();
+        QTRY_VERIFY(w->isVisible());
+        QCoreApplication::processEvents(); // the window takes its place on the screen
+        auto *next = w->findChild<forms::CommandButton *>(QStringLiteral("Command6"));
+        QVERIFY(next);
+        QWidget *first = nullptr;
+        bool reachedNext = false;
+        for (int step = 0; step < 200; ++step) {
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY(f && w->isAncestorOf(f));
+            if (f == first)
+                break;
+            if (!first)
+                first = f;
+            const QRect shown(f->mapTo(w, QPoint(0, 0)), f->size());
+            QVERIFY2(w->rect().contains(shown),
+                     qPrintable(f->objectName() + QStringLiteral(" is out of view")));
+            reachedNext = reachedNext || f == next;
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        QVERIFY(reachedNext);
+    }
+
     void wholeDeclaration()
     {
         db::execute(QStringLiteral("INSERT INTO NOMINATION (nom_id) VALUES ('1'), ('2'), ('3')"));

@@ -16,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -64,24 +66,24 @@ const Item kItems[] = {
         {2, "mrv", "&Vilopan/Apmargan", "Voter_Entry_nigam_rev", nullptr, nullptr, nullptr, "A", false},
         {0, "ment", "27 Performa's Entry", "", nullptr, nullptr, nullptr, nullptr, false},
         {1, "mnper1", "Performa-1", "", nullptr, nullptr, nullptr, nullptr, false},
-        {2, "mper1", "Performa-1", "NOM_PAPER", nullptr, "1", nullptr, nullptr, false},
-        {2, "mper11", "Performa-1(1)", "Per11", nullptr, "11", nullptr, nullptr, false},
-        {2, "mper12", "Performa-1(2)", "NOM_PAPER", nullptr, "12", nullptr, nullptr, false},
-        {2, "mper13", "Performa-1(3)", "NOM_PAPER", nullptr, "13", nullptr, nullptr, false},
-        {2, "mper14", "Performa-1(4)", "NOM_PAPER", nullptr, "14", nullptr, nullptr, false},
-        {2, "mper15", "Performa-1(5)", "NOM_PAPER", nullptr, "15", nullptr, nullptr, false},
-        {2, "mper16", "Performa-1(6)", "NOM_PAPER", nullptr, "16", nullptr, nullptr, false},
+        {2, "mper1", "Performa-1", "NOM_PAPER", "ad", "1", nullptr, nullptr, false},
+        {2, "mper11", "Performa-1(1)", "Per11", "ad", "11", nullptr, nullptr, false},
+        {2, "mper12", "Performa-1(2)", "NOM_PAPER", "ad", "12", nullptr, nullptr, false},
+        {2, "mper13", "Performa-1(3)", "NOM_PAPER", "ad", "13", nullptr, nullptr, false},
+        {2, "mper14", "Performa-1(4)", "NOM_PAPER", "ad", "14", nullptr, nullptr, false},
+        {2, "mper15", "Performa-1(5)", "NOM_PAPER", "ad", "15", nullptr, nullptr, false},
+        {2, "mper16", "Performa-1(6)", "NOM_PAPER", "ad", "16", nullptr, nullptr, false},
         {1, "mper2", "&Performa-2", "", nullptr, nullptr, nullptr, nullptr, false},
-        {2, "mper21", "Performa-2(1)", "NOM_PAPER", nullptr, "21", nullptr, nullptr, false},
-        {2, "mp21a", "Performa-2(1)-A", "NOM_DET", nullptr, nullptr, nullptr, nullptr, false},
-        {2, "mper22", "Performa-2(2)", "NOM_PAPER", nullptr, "22", nullptr, nullptr, false},
-        {2, "mpeer23", "Performa-2(3)", "NOM_PAPER", nullptr, "23", nullptr, nullptr, false},
+        {2, "mper21", "Performa-2(1)", "NOM_PAPER", "ad", "21", nullptr, nullptr, false},
+        {2, "mp21a", "Performa-2(1)-A", "NOM_DET", "ad", nullptr, nullptr, nullptr, false},
+        {2, "mper22", "Performa-2(2)", "NOM_PAPER", "ad", "22", nullptr, nullptr, false},
+        {2, "mpeer23", "Performa-2(3)", "NOM_PAPER", "ad", "23", nullptr, nullptr, false},
         {1, "mnuper3", "&Performa-3", "", nullptr, nullptr, nullptr, nullptr, false},
         {2, "mfp3", "Performa-3", "Perform3", "ad", "3", nullptr, nullptr, true},
         {2, "mper31", "Performa-3(1)", "Performa3", "ad", "31", nullptr, nullptr, false},
         {2, "mper32", "Performa-3(2)", "Performa3", "ad", "32", nullptr, nullptr, false},
         {2, "mper33", "Performa-3(3)", "Performa3", "ad", "33", nullptr, nullptr, false},
-        {2, "mnp34", "Performa-3(4)", "Performa34", nullptr, nullptr, nullptr, nullptr, false},
+        {2, "mnp34", "Performa-3(4)", "Performa34", "ad", nullptr, nullptr, nullptr, false},
         {1, "mfp4", "Per&forma-4", "", nullptr, nullptr, nullptr, nullptr, false},
         {2, "mfp41", "Performa-4(1)", "Performa41", "ad", nullptr, nullptr, nullptr, false},
         {2, "mfp42", "Performa-4(2)", "Performa42", "ad", nullptr, nullptr, nullptr, false},
@@ -347,12 +349,16 @@ private slots:
         QCOMPARE(static_cast<Probe *>(window(QStringLiteral("Mast_Ent")))->Text1->text(), QString());
     }
 
-    void updateModeLastsIntoEntryItemsWithoutMode()
+    // An item that sets no mode leaves the mode of the item before; every entry item of a
+    // return sets "ad".
+    void modeLastsIntoItemsWithoutMode()
     {
         triggerAction(QStringLiteral("mup41"));
-        triggerAction(QStringLiteral("mper21")); // sets pcode only
+        triggerAction(QStringLiteral("mrp21")); // a report item: sets pcode only
         QCOMPARE(shell::mode, QStringLiteral("up"));
         QCOMPARE(shell::pcode, QStringLiteral("21"));
+        triggerAction(QStringLiteral("mper21"));
+        QCOMPARE(shell::mode, QStringLiteral("ad"));
     }
 
     void helpItemsOpenTheirDocumentOrSaySo()
@@ -391,6 +397,7 @@ private slots:
         QTest::newRow("maximised: frame centred only") << true << QSize(400, 300);
         QTest::newRow("normal: fills the main window") << false << QSize(400, 300);
         QTest::newRow("frame wider than the window") << true << QSize(3000, 300);
+        QTest::newRow("frame taller than the window") << true << QSize(400, 3000);
     }
     void fitform()
     {
@@ -411,10 +418,23 @@ private slots:
         if (!maximised) {
             QCOMPARE(sub->geometry(), QRect(1, 1, inner.width(), inner.height()));
         }
+        if (frame.width() > p->width() || frame.height() > p->height()) {
+            // It scrolls in the window, none of it out of reach: the focused box comes into view.
+            auto *area = p->findChild<QScrollArea *>(QStringLiteral("fmMainScroll"));
+            QVERIFY(area && area->widget() == p->fmMain);
+            QCOMPARE(area->geometry(), p->rect());
+            QCOMPARE(p->fmMain->size(), frame);
+            QVERIFY(area->horizontalScrollBar()->maximum() > 0
+                    || area->verticalScrollBar()->maximum() > 0);
+            p->Text1->move(frame.width() - 110, frame.height() - 30);
+            p->Text1->clearFocus();
+            p->Text1->setFocus();
+            QTRY_VERIFY(area->viewport()->rect().contains(
+                p->Text1->mapTo(area->viewport(), QPoint(0, 0))));
+            return;
+        }
         QCOMPARE(p->fmMain->x(), int(std::floor((p->width() - frame.width()) / 2.0)));
         QCOMPARE(p->fmMain->y(), int(std::floor((p->height() - frame.height()) / 2.0)));
-        if (frame.width() > p->width())
-            QVERIFY(p->fmMain->x() < 0);
     }
 
     void numfilter_data()

@@ -132,6 +132,12 @@ private slots:
         open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Entry Form"));
         QVERIFY(window(QStringLiteral("Voter_Entry_nigam"))); // the entry window stays open
+        // The serial box is labelled with the whole word, not a vowel sign alone.
+        QStringList captions;
+        for (const forms::Label *l : w->findChildren<forms::Label *>())
+            captions << l->caption();
+        QVERIFY(captions.contains(QStringLiteral("vuqØekad")));
+        QVERIFY(!captions.contains(QStringLiteral("qØekad")));
         QCOMPARE(w->Combo1->listCount(), 2);
         QCOMPARE(w->Combo4->text(), QStringLiteral("iq0"));
         QCOMPARE(w->ls1->rowCount(), 0);

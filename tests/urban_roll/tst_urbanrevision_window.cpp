@@ -343,6 +343,15 @@ private slots:
         QTest::newRow("age beyond 16 bits") << "Text8"
                                             << "40000"
                                             << "Age is out of range";
+        QTest::newRow("no age") << "Text8"
+                                << ""
+                                << "Age must be a number";
+        QTest::newRow("age of blanks") << "Text8"
+                                       << "  "
+                                       << "Age must be a number";
+        QTest::newRow("age not a number") << "Text8"
+                                          << "tl"
+                                          << "Age must be a number";
         QTest::newRow("no year") << "Combo8"
                                  << ""
                                  << "Year must be a number";

@@ -94,6 +94,12 @@ private slots:
         QVERIFY(!shell::first_visible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Entry Form"));
         QCOMPARE(w->Label8->caption(), w->Label10->caption());
+        // The serial box is labelled with the whole word, not a vowel sign alone.
+        QStringList captions;
+        for (const forms::Label *l : w->findChildren<forms::Label *>())
+            captions << l->caption();
+        QVERIFY(captions.contains(QStringLiteral("vuqØekad")));
+        QVERIFY(!captions.contains(QStringLiteral("qØekad")));
         QCOMPARE(w->Combo1->listCount(), 2); // every district, also one without urban places
         QCOMPARE(w->Combo4->listCount(), 2);
         QCOMPARE(w->Combo4->text(), QStringLiteral("iq0"));
@@ -215,8 +221,8 @@ private slots:
         QTest::newRow("105") << 6 << QStringList{"h", "jke", "firk", "105"}
                              << "Age must be greater then 18 or less then 105 "
                              << "Text8";
-        QTest::newRow("address of blanks")
-            << 6 << QStringList{"   ", "jke", "firk", "40"} << "Address Can't be blank"
+        QTest::newRow("no address")
+            << 6 << QStringList{"", "jke", "firk", "40"} << "Address Can't be blank"
             << "Text6";
         QTest::newRow("name") << 6 << QStringList{"h", "", "firk", "40"}
                               << "Voter Name Can't be blank"
@@ -244,6 +250,19 @@ private slots:
             QVERIFY(w->Text8->text().isEmpty());
         QCOMPARE(stored().size(), 37);
         QVERIFY(w->Combo1->isEnabled());
+    }
+
+    // An address of blanks is an address: the voter is saved with it.
+    void addressOfBlanksIsSaved()
+    {
+        open();
+        choose(kPlace);
+        fillVoter(QStringLiteral("jke"));
+        w->Text6->setText(QStringLiteral("   "));
+        save();
+        QCOMPARE(forms::shownTexts(), QStringList{"RECORD SAVED"});
+        QCOMPARE(column(QStringLiteral("SELECT nm FROM Voter_list_nigam WHERE sno = 38")),
+                 QStringList{"jke"});
     }
 
     void agesAccepted_data()
