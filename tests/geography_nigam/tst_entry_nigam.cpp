@@ -95,14 +95,6 @@ private:
             out << s.text(0);
         return out;
     }
-    static void doubleClickRow(Entry_nigam *w, int row)
-    {
-        const QModelIndex index = w->ls1->model()->index(row, 0);
-        w->ls1->scrollTo(index);
-        const QPoint at = w->ls1->visualRect(index).center();
-        QTest::mouseClick(w->ls1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w->ls1->viewport(), Qt::LeftButton, {}, at);
-    }
 };
 
 void TestEntryNigam::opensForEntryWithAnEmptyList()
@@ -311,7 +303,7 @@ void TestEntryNigam::doubleClickLoadsModifiesAndDeletes()
     // Cancel forgets the choice and changes nothing.
     forms::clearShownMessages();
     forms::queueAnswer(forms::vbCancel);
-    doubleClickRow(w, 1);
+    doubleClickRow(w->ls1, 1);
     QCOMPARE(forms::shownMessages().size(), 1);
     QCOMPARE(forms::shownMessages().first().text,
              QStringLiteral("Do you want to Modify Or Delete the record of No.=05@02@u1001"));
@@ -320,7 +312,7 @@ void TestEntryNigam::doubleClickLoadsModifiesAndDeletes()
     QVERIFY(Entry_nigam::st().chosen.isEmpty());
 
     // OK loads the row into the boxes, in row mode.
-    doubleClickRow(w, 1);
+    doubleClickRow(w->ls1, 1);
     QCOMPARE(w->Combo1->text(), QStringLiteral("A"));
     QCOMPARE(w->Combo2->text(), QStringLiteral("T2"));
     QCOMPARE(w->Combo3->text(), QStringLiteral("N1"));
@@ -345,7 +337,7 @@ void TestEntryNigam::doubleClickLoadsModifiesAndDeletes()
     QVERIFY(w->Text3->text().isEmpty());
 
     // A loaded row whose ward number is made invalid is not written.
-    doubleClickRow(w, 0);
+    doubleClickRow(w->ls1, 0);
     w->Text4->setText(QStringLiteral("x"));
     forms::clearShownMessages();
     w->Command8->click();
@@ -364,7 +356,7 @@ void TestEntryNigam::modifyMovesToANewlyFormedCode()
 {
     Entry_nigam *w = open();
     savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
-    doubleClickRow(w, 0);
+    doubleClickRow(w->ls1, 0);
     // Picking a body of another tahsil after the load forms a code there; Modify moves the place.
     pickPlace(w, QStringLiteral("A"), QStringLiteral("T12"), QStringLiteral("M1"));
     QCOMPARE(w->Text5->text(), QStringLiteral("05@12@u1001"));
@@ -383,9 +375,9 @@ void TestEntryNigam::deleteAndModifyWithoutAChosenRow()
 {
     Entry_nigam *w = open();
     savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
-    doubleClickRow(w, 0); // row mode
+    doubleClickRow(w->ls1, 0); // row mode
     forms::queueAnswer(forms::vbCancel);
-    doubleClickRow(w, 0); // forgets the choice; the buttons stay in row mode
+    doubleClickRow(w->ls1, 0); // forgets the choice; the buttons stay in row mode
     QVERIFY(w->Command7->isEnabled());
 
     const QString none = QStringLiteral(
@@ -400,7 +392,7 @@ void TestEntryNigam::deleteAndModifyWithoutAChosenRow()
 
     // Switching windows empties the boxes and forgets the chosen row: the row-mode buttons
     // act on no place.
-    doubleClickRow(w, 0);
+    doubleClickRow(w->ls1, 0);
     triggerAction(QStringLiteral("mdis"));
     triggerAction(QStringLiteral("mnagloc"));
     QVERIFY(w->Text5->text().isEmpty());
@@ -462,7 +454,7 @@ void TestEntryNigam::activationEmptiesTheBoxesAndClearReloadsTheDistricts()
 {
     Entry_nigam *w = open();
     savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
-    doubleClickRow(w, 0);
+    doubleClickRow(w->ls1, 0);
     QCOMPARE(w->Text5->text(), QStringLiteral("05@02@u1001"));
 
     triggerAction(QStringLiteral("mdis")); // another window, then back

@@ -20,23 +20,6 @@ using rural_roll::poll_rep;
 
 namespace {
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemData(i).toString();
-    return out;
-}
-
 shell::ReportWindow *viewer()
 {
     return qobject_cast<shell::ReportWindow *>(forms::findForm(QStringLiteral("polling")));

@@ -25,23 +25,6 @@ const QString kDeletions = QStringLiteral("viektZu@foyksiu");
 const QString kAdditions = QStringLiteral("ifjo/kZu");
 const QString kCorrections = QStringLiteral("la'kks/ku");
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemData(i).toString();
-    return out;
-}
-
 shell::ReportWindow *viewer(const QString &name)
 {
     return qobject_cast<shell::ReportWindow *>(forms::findForm(name));
