@@ -192,6 +192,46 @@ struct Parser
         return merged(base, o);
     }
 
+    // Near-identical variants share one definition: its strings may name parameters
+    // ("${title}") that each variant gives in "parameters" (a base may give defaults).
+    QJsonValue substituted(const QJsonValue &v, const QJsonObject &parameters) const
+    {
+        if (v.isObject()) {
+            QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it)
+                it.value() = substituted(it.value(), parameters);
+            return o;
+        }
+        if (v.isArray()) {
+            QJsonArray a = v.toArray();
+            for (auto it = a.begin(); it != a.end(); ++it)
+                *it = substituted(*it, parameters);
+            return a;
+        }
+        if (!v.isString() || !v.toString().contains(QLatin1String("${")))
+            return v;
+        QString text = v.toString();
+        for (auto it = parameters.begin(); it != parameters.end(); ++it)
+            text.replace(QStringLiteral("${%1}").arg(it.key()), it.value().toString());
+        const qsizetype at = text.indexOf(QLatin1String("${"));
+        if (at >= 0)
+            fail(QStringLiteral("it names a parameter it is not given: %1")
+                     .arg(text.mid(at, text.indexOf(QLatin1Char('}'), at) + 1 - at)));
+        return text;
+    }
+
+    QJsonObject withParameters(QJsonObject o) const
+    {
+        const QJsonValue p = o.take(QLatin1String("parameters"));
+        if (!p.isUndefined() && !p.isObject())
+            fail(QStringLiteral("its parameters must be an object"));
+        const QJsonObject parameters = p.toObject();
+        for (auto it = parameters.begin(); it != parameters.end(); ++it)
+            if (!it.value().isString())
+                fail(QStringLiteral("its parameter %1 must be a text").arg(it.key()));
+        return substituted(o, parameters).toObject();
+    }
+
     // One column grid: each column declared once (left, width, heading, field, total) gives
     // the ruled heading cells and column numbers of the group header, the ruled cells of the
     // detail and the totals row of the report footer.
@@ -457,7 +497,7 @@ struct Parser
 
     Layout layout(const QByteArray &json) const
     {
-        const QJsonObject o = withBase(object(json, QStringLiteral("it")));
+        const QJsonObject o = withParameters(withBase(object(json, QStringLiteral("it"))));
         QStringList keys = {"name",    "caption", "view", "dataMember", "orderBy",
                             "groupBy", "page",    "font", "grid"};
         for (const char *k : kBandKeys)

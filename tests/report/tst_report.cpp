@@ -254,6 +254,13 @@ private slots:
             << "sums no field";
         QTest::newRow("missing base") << QByteArray(R"({"base": "/nowhere/base.json"})")
                                       << "its base /nowhere/base.json could not be read";
+        QTest::newRow("parameter not given")
+            << QByteArray(R"({"parameters": {"title": "t"}, "pageHeader": {"height": 300,
+            "controls": [{"kind": "label", "name": "L", "at": [0, 0, 10, 10],
+                          "caption": "${titel}"}]}})")
+            << "a parameter it is not given: ${titel}";
+        QTest::newRow("parameter not a text")
+            << QByteArray(R"({"parameters": {"title": 3}})") << "parameter title must be a text";
     }
 
     // A definition built on a base, with a column grid: the base's bands and fonts stay where
@@ -320,6 +327,32 @@ private slots:
         QCOMPARE(line("GridHeadRule2").y1(), top + 100);
         QCOMPARE(line("GridRuleUnder").y1(), top + 900 + 300);
         QCOMPARE(line("GridRuleEnd").x1(), l.marginLeft + 2100);
+    }
+
+    // Variants of one definition: each gives its own parameters, the base's default stands
+    // where a variant gives none, and a parameter fills every string that names it.
+    void variantsShareADefinition()
+    {
+        const QString base = m_db->dir() + "/sheet.json";
+        QFile f(base);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"j({"caption": "${kind} list", "parameters": {"kind": "voter", "title": "all"},
+                     "pageHeader": {"height": 300, "controls": [
+                       {"kind": "label", "name": "Title", "at": [0, 0, 900, 300],
+                        "caption": "${title} (${kind}s)"}]}})j");
+        f.close();
+        const Layout own = parseDefinition(
+            QStringLiteral(R"({"base": "%1", "parameters": {"title": "added"}})")
+                .arg(base)
+                .toUtf8(),
+            "t.json");
+        QCOMPARE(own.caption, QStringLiteral("voter list"));
+        QCOMPARE(own.band(BandKind::PageHeader).controls.at(0).caption,
+                 QStringLiteral("added (voters)"));
+        const Layout plain =
+            parseDefinition(QStringLiteral(R"({"base": "%1"})").arg(base).toUtf8(), "t.json");
+        QCOMPARE(plain.band(BandKind::PageHeader).controls.at(0).caption,
+                 QStringLiteral("all (voters)"));
     }
 
     void badDefinitions()
