@@ -1,10 +1,13 @@
 #include "guitestbase.h"
 
 #include "backdrop.h"
+#include "glyph.h"
 #include "globals.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
+#include <QFontMetricsF>
 #include <QTreeView>
 
 void GuiTestBase::initTestCase()
@@ -116,4 +119,37 @@ QStringList texts(const report::PageModel &m, const QString &name)
     for (const report::Page &p : m.pages)
         out += p.textsOf(name);
     return out;
+}
+
+shell::ReportWindow *viewer(const QString &name)
+{
+    return qobject_cast<shell::ReportWindow *>(forms::findForm(name));
+}
+
+QStringList printed(const QString &viewerName, const QString &name)
+{
+    shell::ReportWindow *v = viewer(viewerName);
+    if (!v)
+        return {QStringLiteral("no viewer")};
+    return texts(v->CRViewer1->pageModel(), name);
+}
+
+bool fitsItsBox(const report::PageModel &model, const QStringList &names)
+{
+    for (const report::Page &p : model.pages) {
+        for (const report::TextItem &t : p.texts) {
+            if (!names.contains(t.name))
+                continue;
+            QFont f = t.font.isGlyph() ? glyph::hindiFont() : QFont(t.font.face);
+            f.setPixelSize(qRound(t.font.size * 20));
+            f.setBold(t.font.bold);
+            const QString shown = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
+            if (QFontMetricsF(f).horizontalAdvance(shown) > t.rect.width()) {
+                qWarning() << t.name << shown << QFontMetricsF(f).horizontalAdvance(shown)
+                           << t.rect.width();
+                return false;
+            }
+        }
+    }
+    return true;
 }

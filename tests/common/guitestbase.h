@@ -20,6 +20,7 @@
 #include "forms.h"
 #include "layout.h"
 #include "mainf.h"
+#include "reportviewers.h"
 #include "testdatabase.h"
 
 #include <QObject>
@@ -44,6 +45,13 @@ void doubleClickRow(QTreeView *view, int row, int column = 0);
 bool usable(const QWidget *c);
 // The texts of a report control over every page of a page model.
 QStringList texts(const report::PageModel &m, const QString &name);
+// An open report viewer by name, and the texts of a report control over its every page
+// ("no viewer" when it is not open).
+shell::ReportWindow *viewer(const QString &name);
+QStringList printed(const QString &viewerName, const QString &name);
+// Whether each text of the named controls fits its box on the printed page (the widths of the
+// texts as printed, in twips).
+bool fitsItsBox(const report::PageModel &model, const QStringList &names);
 
 class GuiTestBase : public QObject
 {

@@ -25,23 +25,6 @@ const QString kDeletions = QStringLiteral("viektZu@foyksiu");
 const QString kAdditions = QStringLiteral("ifjo/kZu");
 const QString kCorrections = QStringLiteral("la'kks/ku");
 
-shell::ReportWindow *viewer(const QString &name)
-{
-    return qobject_cast<shell::ReportWindow *>(forms::findForm(name));
-}
-
-// The texts of a control of the report over every page of a viewer.
-QStringList printed(const QString &viewerName, const QString &name)
-{
-    shell::ReportWindow *v = viewer(viewerName);
-    if (!v)
-        return {QStringLiteral("no viewer")};
-    QStringList out;
-    for (const report::Page &p : v->CRViewer1->pageModel().pages)
-        out << p.textsOf(name);
-    return out;
-}
-
 } // namespace
 
 class TestUrbanRollPrint : public GuiTestBase
