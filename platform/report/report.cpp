@@ -192,6 +192,46 @@ struct Parser
         return merged(base, o);
     }
 
+    // Near-identical variants share one definition: its strings may name parameters
+    // ("${title}") that each variant gives in "parameters" (a base may give defaults).
+    QJsonValue substituted(const QJsonValue &v, const QJsonObject &parameters) const
+    {
+        if (v.isObject()) {
+            QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it)
+                it.value() = substituted(it.value(), parameters);
+            return o;
+        }
+        if (v.isArray()) {
+            QJsonArray a = v.toArray();
+            for (auto it = a.begin(); it != a.end(); ++it)
+                *it = substituted(*it, parameters);
+            return a;
+        }
+        if (!v.isString() || !v.toString().contains(QLatin1String("${")))
+            return v;
+        QString text = v.toString();
+        for (auto it = parameters.begin(); it != parameters.end(); ++it)
+            text.replace(QStringLiteral("${%1}").arg(it.key()), it.value().toString());
+        const qsizetype at = text.indexOf(QLatin1String("${"));
+        if (at >= 0)
+            fail(QStringLiteral("it names a parameter it is not given: %1")
+                     .arg(text.mid(at, text.indexOf(QLatin1Char('}'), at) + 1 - at)));
+        return text;
+    }
+
+    QJsonObject withParameters(QJsonObject o) const
+    {
+        const QJsonValue p = o.take(QLatin1String("parameters"));
+        if (!p.isUndefined() && !p.isObject())
+            fail(QStringLiteral("its parameters must be an object"));
+        const QJsonObject parameters = p.toObject();
+        for (auto it = parameters.begin(); it != parameters.end(); ++it)
+            if (!it.value().isString())
+                fail(QStringLiteral("its parameter %1 must be a text").arg(it.key()));
+        return substituted(o, parameters).toObject();
+    }
+
     // One column grid: each column declared once (left, width, heading, field, total) gives
     // the ruled heading cells and column numbers of the group header, the ruled cells of the
     // detail and the totals row of the report footer.
@@ -206,7 +246,9 @@ struct Parser
         onlyKeys(g,
                  {"headingTop", "numberTop", "headingFont", "numberFont", "detailFont",
                   "detailAlign", "detailHeight", "totalTop", "totalHeight", "totalFont",
-                  "totalCaption", "spans", "columns", "ruleWidth"},
+                  "totalCaption", "spans", "columns", "ruleWidth", "band", "headingBottom",
+                  "numbers", "headingInset", "cellInset", "headingWrap", "headBottomWidth",
+                  "wrapAlign"},
                  where);
         struct Col
         {
@@ -216,12 +258,34 @@ struct Parser
             bool numbered = true;
             Control cell;
         };
-        Band &head = l.band(BandKind::GroupHeader);
+        // The headings stand in the group header (default) or in the page header.
+        const QString bandName = g.value(QLatin1String("band")).toString(QStringLiteral("groupHeader"));
+        if (bandName != QLatin1String("groupHeader") && bandName != QLatin1String("pageHeader"))
+            fail(QStringLiteral("the grid's band is groupHeader or pageHeader"));
+        Band &head = l.band(bandName == QLatin1String("pageHeader") ? BandKind::PageHeader
+                                                                     : BandKind::GroupHeader);
         Band &det = l.band(BandKind::Detail);
         Band &foot = l.band(BandKind::ReportFooter);
         const double headingTop = number(g, "headingTop", 0, where);
-        const double numberTop = number(g, "numberTop", head.height, where);
+        // The heading rows end at headingBottom (default: the foot of their band); without
+        // column numbers the headings fill them.
+        const double headingBottom = number(g, "headingBottom", head.height, where);
+        const bool numbers = g.value(QLatin1String("numbers")).toBool(true);
+        const double numberTop = numbers ? number(g, "numberTop", headingBottom, where)
+                                         : headingBottom;
         const double ruleWidth = number(g, "ruleWidth", 15, where);
+        const double headBottomWidth = number(g, "headBottomWidth", ruleWidth, where);
+        // Heading texts and cells keep clear of the rules by these insets.
+        const QJsonArray hi = g.value(QLatin1String("headingInset")).toArray({20, 20});
+        if (hi.size() != 2)
+            fail(QStringLiteral("the grid's headingInset is [across, down]"));
+        const double headingInsetX = hi.at(0).toDouble(), headingInsetY = hi.at(1).toDouble();
+        const double cellInset = number(g, "cellInset", 40, where);
+        const bool headingWrap = g.value(QLatin1String("headingWrap")).toBool(true);
+        // A cell that wraps stands centred on its box's height (default) or from its top.
+        const QString wrapAlign = g.value(QLatin1String("wrapAlign")).toString(QStringLiteral("center"));
+        if (wrapAlign != QLatin1String("center") && wrapAlign != QLatin1String("top"))
+            fail(QStringLiteral("the grid's wrapAlign is center or top"));
         const Font headingFont = font(g.value(QLatin1String("headingFont")), defaultFont, where);
         const Font numberFont = font(g.value(QLatin1String("numberFont")), defaultFont, where);
         const Font detailFont = font(g.value(QLatin1String("detailFont")), defaultFont, where);
@@ -229,7 +293,9 @@ struct Parser
         const QString detailAlign =
             g.value(QLatin1String("detailAlign")).toString(QStringLiteral("left"));
         const double detailHeight = number(g, "detailHeight", det.height, where);
-        if (numberTop < headingTop || numberTop > head.height)
+        if (headingBottom > head.height)
+            fail(QStringLiteral("the grid's headingBottom lies below its band"));
+        if (numberTop < headingTop || numberTop > headingBottom)
             fail(QStringLiteral("the grid's numberTop must lie between headingTop and the foot of "
                                 "the group header"));
 
@@ -277,7 +343,8 @@ struct Parser
             const double top = number(c, "top", std::max(0.0, (det.height - h) / 2), cw);
             // Texts keep clear of the rules on either side.
             cell.insert(QLatin1String("at"),
-                        QJsonArray{col.left + 40, top, std::max(1.0, col.width - 80), h});
+                        QJsonArray{col.left + cellInset, top,
+                                   std::max(1.0, col.width - 2 * cellInset), h});
             cell.insert(QLatin1String("name"), col.name);
             cell.insert(QLatin1String("align"),
                         c.value(QLatin1String("align")).toString(detailAlign));
@@ -289,7 +356,7 @@ struct Parser
                 cell.insert(QLatin1String("kind"), QStringLiteral("text"));
                 cell.insert(QLatin1String("field"), col.field);
                 col.cell = control(cell, detailFont, QStringLiteral("detail"));
-                if (col.cell.wrap)
+                if (col.cell.wrap && wrapAlign == QLatin1String("center"))
                     col.cell.alignment |= Qt::AlignVCenter;
             } else if (!col.caption.isEmpty()) {
                 cell.insert(QLatin1String("kind"), QStringLiteral("label"));
@@ -342,7 +409,8 @@ struct Parser
             c.wrap = wrap;
             return c;
         };
-        auto rule = [&](Band &b, const QString &name, double x, double y, double w, double h) {
+        auto rule = [&](Band &b, const QString &name, double x, double y, double w, double h,
+                        double width = -1) {
             Control c;
             c.name = name;
             c.kind = ControlKind::Line;
@@ -350,7 +418,7 @@ struct Parser
             c.top = y;
             c.width = w;
             c.height = h;
-            c.lineWidth = ruleWidth;
+            c.lineWidth = width < 0 ? ruleWidth : width;
             b.controls.append(c);
         };
         const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -358,9 +426,11 @@ struct Parser
         // Group header: spanning headings, column headings, column numbers, rules.
         const double gridLeft = cols.first().left;
         rule(head, QStringLiteral("GridTop"), gridLeft, headingTop, gridRight - gridLeft, 0);
-        rule(head, QStringLiteral("GridNumbersTop"), gridLeft, numberTop, gridRight - gridLeft, 0);
-        rule(head, QStringLiteral("GridHeadBottom"), gridLeft, head.height, gridRight - gridLeft,
-             0);
+        if (numbers)
+            rule(head, QStringLiteral("GridNumbersTop"), gridLeft, numberTop, gridRight - gridLeft,
+                 0);
+        rule(head, QStringLiteral("GridHeadBottom"), gridLeft, headingBottom, gridRight - gridLeft,
+             0, headBottomWidth);
         for (int k = 0; k < spans.size(); ++k) {
             const Span &s = spans.at(k);
             const double x = cols.at(s.from).left;
@@ -379,22 +449,23 @@ struct Parser
             if (c.headingTop >= 0)
                 top = std::max(top, c.headingTop);
             head.controls.append(label(QStringLiteral("Heading%1").arg(i + 1),
-                                       QRectF(c.left + 20, top + 20, c.width - 40,
-                                              numberTop - top - 40),
-                                       c.heading, headingFont, centred, true));
+                                       QRectF(c.left + headingInsetX, top + headingInsetY,
+                                              c.width - 2 * headingInsetX,
+                                              numberTop - top - 2 * headingInsetY),
+                                       c.heading, headingFont, centred, headingWrap));
             // An unnumbered column leaves its cell of the number row empty.
-            if (c.numbered)
+            if (numbers && c.numbered)
                 head.controls.append(
                     label(QStringLiteral("ColumnNo%1").arg(i + 1),
-                          QRectF(c.left, numberTop, c.width, head.height - numberTop),
+                          QRectF(c.left, numberTop, c.width, headingBottom - numberTop),
                           QString::number(++columnNo), numberFont, centred, false));
             // A rule inside a span starts under the spanning heading.
             const double ruleTop = s && i > s->from ? s->bottom : headingTop;
             rule(head, QStringLiteral("GridHeadRule%1").arg(i + 1), c.left, ruleTop, 0,
-                 head.height - ruleTop);
+                 headingBottom - ruleTop);
         }
         rule(head, QStringLiteral("GridHeadRuleEnd"), gridRight, headingTop, 0,
-             head.height - headingTop);
+             headingBottom - headingTop);
 
         // Detail: one cell per column between rules, a rule under the row.
         for (int i = 0; i < cols.size(); ++i) {
@@ -457,7 +528,7 @@ struct Parser
 
     Layout layout(const QByteArray &json) const
     {
-        const QJsonObject o = withBase(object(json, QStringLiteral("it")));
+        const QJsonObject o = withParameters(withBase(object(json, QStringLiteral("it"))));
         QStringList keys = {"name",    "caption", "view", "dataMember", "orderBy",
                             "groupBy", "page",    "font", "grid"};
         for (const char *k : kBandKeys)

@@ -1,9 +1,14 @@
 #include "guitestbase.h"
 
 #include "backdrop.h"
+#include "glyph.h"
 #include "globals.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QFontMetricsF>
+#include <QTreeView>
 
 void GuiTestBase::initTestCase()
 {
@@ -34,6 +39,18 @@ void GuiTestBase::cleanup()
     delete m_main;
     m_main = nullptr;
     m_db.reset();
+    // A window a test leaves behind would take part in the next test: fail the test that
+    // left it (and delete it, so that the next one starts clean). Windows closed by now go
+    // with their deferred deletes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList left;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        left << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                           : w->objectName());
+        delete w;
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left open: ") +
+                                        left.join(QStringLiteral(", "))));
 }
 
 void GuiTestBase::cleanupTestCase()
@@ -51,4 +68,88 @@ void GuiTestBase::activate()
 {
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void pick(forms::ComboBox *box, const QString &item)
+{
+    const int i = box->findData(item, Qt::UserRole);
+    QVERIFY2(i >= 0, qPrintable(item));
+    box->setListIndex(i);
+}
+
+void focusAndPick(forms::ComboBox *box, const QString &item)
+{
+    box->setFocus();
+    pick(box, item);
+}
+
+QStringList items(const forms::ComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->listCount(); ++i)
+        out << box->list(i);
+    return out;
+}
+
+QStringList listCodes(const forms::ListView *ls, int column)
+{
+    QStringList out;
+    for (int r = 0; r < ls->rowCount(); ++r)
+        out << ls->cell(r, column);
+    return out;
+}
+
+void doubleClickRow(QTreeView *view, int row, int column)
+{
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+bool usable(const QWidget *c)
+{
+    return c->isEnabledTo(c->parentWidget());
+}
+
+QStringList texts(const report::PageModel &m, const QString &name)
+{
+    QStringList out;
+    for (const report::Page &p : m.pages)
+        out += p.textsOf(name);
+    return out;
+}
+
+shell::ReportWindow *viewer(const QString &name)
+{
+    return qobject_cast<shell::ReportWindow *>(forms::findForm(name));
+}
+
+QStringList printed(const QString &viewerName, const QString &name)
+{
+    shell::ReportWindow *v = viewer(viewerName);
+    if (!v)
+        return {QStringLiteral("no viewer")};
+    return texts(v->CRViewer1->pageModel(), name);
+}
+
+bool fitsItsBox(const report::PageModel &model, const QStringList &names)
+{
+    for (const report::Page &p : model.pages) {
+        for (const report::TextItem &t : p.texts) {
+            if (!names.contains(t.name))
+                continue;
+            QFont f = t.font.isGlyph() ? glyph::hindiFont() : QFont(t.font.face);
+            f.setPixelSize(qRound(t.font.size * 20));
+            f.setBold(t.font.bold);
+            const QString shown = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
+            if (QFontMetricsF(f).horizontalAdvance(shown) > t.rect.width()) {
+                qWarning() << t.name << shown << QFontMetricsF(f).horizontalAdvance(shown)
+                           << t.rect.width();
+                return false;
+            }
+        }
+    }
+    return true;
 }

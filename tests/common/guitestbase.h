@@ -18,13 +18,40 @@
 #pragma once
 
 #include "forms.h"
+#include "layout.h"
 #include "mainf.h"
+#include "reportviewers.h"
 #include "testdatabase.h"
 
 #include <QObject>
 #include <QTest>
 
 #include <memory>
+
+class QTreeView;
+
+// Picks the item whose stored text is item, as code setting the list index does (Click);
+// fails the test if the list holds no such item.
+void pick(forms::ComboBox *box, const QString &item);
+// The same after giving the box the focus, as a user reaching it does.
+void focusAndPick(forms::ComboBox *box, const QString &item);
+// The stored texts of a combo box's list.
+QStringList items(const forms::ComboBox *box);
+// The stored texts of one column of a list view, row by row.
+QStringList listCodes(const forms::ListView *ls, int column = 0);
+// Clicks and then double-clicks a cell of a list view, as a user choosing a row.
+void doubleClickRow(QTreeView *view, int row, int column = 0);
+// Can the user work the control: is it enabled as far as its window goes?
+bool usable(const QWidget *c);
+// The texts of a report control over every page of a page model.
+QStringList texts(const report::PageModel &m, const QString &name);
+// An open report viewer by name, and the texts of a report control over its every page
+// ("no viewer" when it is not open).
+shell::ReportWindow *viewer(const QString &name);
+QStringList printed(const QString &viewerName, const QString &name);
+// Whether each text of the named controls fits its box on the printed page (the widths of the
+// texts as printed, in twips).
+bool fitsItsBox(const report::PageModel &model, const QStringList &names);
 
 class GuiTestBase : public QObject
 {

@@ -144,3 +144,12 @@ TestDatabase::~TestDatabase()
     db::close();
     db::setDataFile(QString());
 }
+
+QStringList column(const QString &sql, std::initializer_list<QVariant> values)
+{
+    QStringList out;
+    db::Statement s(sql, values);
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}

@@ -5,7 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
+
+#include <initializer_list>
 
 class TestDatabase
 {
@@ -31,6 +35,9 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// The first field of every row of a statement, as text (values bound to its "?").
+QStringList column(const QString &sql, std::initializer_list<QVariant> values = {});
 
 // Skips the rest of a test that concerns only the embedded file.
 #define SKIP_ON_SERVER()                                                                           \

@@ -49,14 +49,6 @@ QString listed(forms::ListView *ls)
     return out.join(QLatin1Char(';'));
 }
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 // Two districts: A with blocks A1, A2 and gram panchayats in A1; B with block B1 and nothing else.
 void seedRural()
 {

@@ -18,23 +18,6 @@ namespace {
 const QString kNoPlaceChosen = QStringLiteral(
     "No polling place is chosen: double-click a place in the list and answer OK first.");
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
-QStringList listCodes(forms::ListView *ls)
-{
-    QStringList out;
-    for (int r = 0; r < ls->rowCount(); ++r)
-        out << ls->cell(r, 0);
-    return out;
-}
-
 } // namespace
 
 class TestEntry : public GuiTestBase
@@ -69,15 +52,6 @@ class TestEntry : public GuiTestBase
     }
 
     // A button's own state, whatever the frame that holds it.
-    static bool usable(QWidget *button) { return button->isEnabledTo(button->parentWidget()); }
-
-    static void pick(forms::ComboBox *box, const QString &item)
-    {
-        const int i = box->findData(item, Qt::UserRole);
-        QVERIFY2(i >= 0, qPrintable(item));
-        box->setFocus();
-        box->setListIndex(i);
-    }
 
     // Picks district, block and gram panchayat, leaves the gram panchayat box with Tab and
     // types the rest of the code and the three texts.
@@ -85,9 +59,9 @@ class TestEntry : public GuiTestBase
               const QString &rest, const QString &villages, const QString &centre,
               const QString &station)
     {
-        pick(w->Combo1, district);
-        pick(w->Combo2, block);
-        pick(w->Combo3, grampan);
+        focusAndPick(w->Combo1, district);
+        focusAndPick(w->Combo2, block);
+        focusAndPick(w->Combo3, grampan);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
         w->meb1->setSelStart(w->meb1->text().size());
@@ -101,20 +75,13 @@ class TestEntry : public GuiTestBase
         QTest::keyClick(w->Text3->editor(), Qt::Key_Return);
     }
 
-    void doubleClickRow(int row)
-    {
-        QTreeView *view = w->ls1;
-        const QRect r = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
-    }
 
     void choose(const QString &code)
     {
         const int row = listCodes(w->ls1).indexOf(code);
         QVERIFY(row >= 0);
         forms::queueAnswer(forms::vbOK);
-        doubleClickRow(row);
+        doubleClickRow(w->ls1, row);
         QCOMPARE(forms::shownTexts().last(),
                  QStringLiteral("Do you want to Modify Or Delete the record of No.=") + code);
     }
@@ -174,8 +141,8 @@ private slots:
         QFETCH(QString, prefix);
         open();
         if (!district.isEmpty()) {
-            pick(w->Combo1, district);
-            pick(w->Combo2, block);
+            focusAndPick(w->Combo1, district);
+            focusAndPick(w->Combo2, block);
         }
         w->meb1->setText(QStringLiteral("typed"));
         w->Combo3->setFocus();
@@ -187,12 +154,12 @@ private slots:
     void cascadeFillsTheNextBoxes()
     {
         open();
-        pick(w->Combo1, QStringLiteral("vkxjk"));
+        focusAndPick(w->Combo1, QStringLiteral("vkxjk"));
         QCOMPARE(w->Combo2->listCount(), 2);
-        pick(w->Combo2, QStringLiteral("cjkSyh"));
+        focusAndPick(w->Combo2, QStringLiteral("cjkSyh"));
         QCOMPARE(w->Combo3->listCount(), 3); // gram panchayats and the urban body alike
         // Another district refills the blocks; the gram panchayats stay until a block is picked.
-        pick(w->Combo1, QStringLiteral("eFkqjk"));
+        focusAndPick(w->Combo1, QStringLiteral("eFkqjk"));
         QCOMPARE(w->Combo2->listCount(), 1);
         QCOMPARE(w->Combo3->listCount(), 3);
         // The prefix comes from the last picks, not from the texts on screen.
@@ -205,8 +172,8 @@ private slots:
     void codeBoxTakesTwelveCharacters()
     {
         open();
-        pick(w->Combo1, QStringLiteral("vkxjk"));
-        pick(w->Combo2, QStringLiteral("cjkSyh"));
+        focusAndPick(w->Combo1, QStringLiteral("vkxjk"));
+        focusAndPick(w->Combo2, QStringLiteral("cjkSyh"));
         w->Combo3->setFocus();
         w->meb1->setFocus();
         w->meb1->setSelStart(6);
@@ -327,8 +294,8 @@ private slots:
     void doubleClickLoadsTheChosenPlace()
     {
         open();
-        pick(w->Combo1, QStringLiteral("eFkqjk"));
-        pick(w->Combo2, QStringLiteral("Nkrk"));
+        focusAndPick(w->Combo1, QStringLiteral("eFkqjk"));
+        focusAndPick(w->Combo2, QStringLiteral("Nkrk"));
         choose(QStringLiteral("05@03@001"));
         QCOMPARE(forms::shownMessages().last().buttons, forms::vbOKCancel);
         QVERIFY(w->Frame1->isEnabled());
@@ -426,7 +393,7 @@ private slots:
         choose(QStringLiteral("05@03@001"));
         if (how == QLatin1String("cancel")) {
             forms::queueAnswer(forms::vbCancel);
-            doubleClickRow(0);
+            doubleClickRow(w->ls1, 0);
             // The boxes and the row-mode buttons stay as they were.
             QCOMPARE(w->meb1->text(), QStringLiteral("05@03@001"));
         } else {

@@ -17,23 +17,6 @@ using geography::list_frm;
 
 namespace {
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemData(i).toString();
-    return out;
-}
-
 // The station column of every page of the open viewer, in print order.
 QStringList printedStations()
 {

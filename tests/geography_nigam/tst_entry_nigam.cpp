@@ -97,14 +97,6 @@ private:
             out << s.text(0);
         return out;
     }
-    static void doubleClickRow(Entry_nigam *w, int row)
-    {
-        const QModelIndex index = w->ls1->model()->index(row, 0);
-        w->ls1->scrollTo(index);
-        const QPoint at = w->ls1->visualRect(index).center();
-        QTest::mouseClick(w->ls1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w->ls1->viewport(), Qt::LeftButton, {}, at);
-    }
 };
 
 void TestEntryNigam::opensForEntryWithAnEmptyList()
@@ -313,7 +305,7 @@ void TestEntryNigam::doubleClickLoadsModifiesAndDeletes()
     // Cancel forgets the choice and changes nothing.
     forms::clearShownMessages();
     forms::queueAnswer(forms::vbCancel);
-    doubleClickRow(w, 1);
+    doubleClickRow(w->ls1, 1);
     QCOMPARE(forms::shownMessages().size(), 1);
     QCOMPARE(forms::shownMessages().first().text,
              QStringLiteral("Do you want to Modify Or Delete the record of No.=05@02@u1001"));
@@ -322,7 +314,7 @@ void TestEntryNigam::doubleClickLoadsModifiesAndDeletes()
     QVERIFY(Entry_nigam::st().chosen.isEmpty());
 
     // OK loads the row into the boxes, in row mode.
-    doubleClickRow(w, 1);
+    doubleClickRow(w->ls1, 1);
     QCOMPARE(w->Combo1->text(), QStringLiteral("A"));
     QCOMPARE(w->Combo2->text(), QStringLiteral("T2"));
     QCOMPARE(w->Combo3->text(), QStringLiteral("N1"));
@@ -347,7 +339,7 @@ void TestEntryNigam::doubleClickLoadsModifiesAndDeletes()
     QVERIFY(w->Text3->text().isEmpty());
 
     // A loaded row whose ward number is made invalid is not written.
-    doubleClickRow(w, 0);
+    doubleClickRow(w->ls1, 0);
     w->Text4->setText(QStringLiteral("x"));
     forms::clearShownMessages();
     w->Command8->click();
@@ -366,7 +358,7 @@ void TestEntryNigam::modifyMovesToANewlyFormedCode()
 {
     Entry_nigam *w = open();
     savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
-    doubleClickRow(w, 0);
+    doubleClickRow(w->ls1, 0);
     // Picking a body of another tahsil after the load forms a code there; Modify moves the place.
     pickPlace(w, QStringLiteral("A"), QStringLiteral("T12"), QStringLiteral("M1"));
     QCOMPARE(w->Text5->text(), QStringLiteral("05@12@u1001"));
@@ -385,9 +377,9 @@ void TestEntryNigam::deleteAndModifyWithoutAChosenRow()
 {
     Entry_nigam *w = open();
     savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
-    doubleClickRow(w, 0); // row mode
+    doubleClickRow(w->ls1, 0); // row mode
     forms::queueAnswer(forms::vbCancel);
-    doubleClickRow(w, 0); // forgets the choice; the buttons stay in row mode
+    doubleClickRow(w->ls1, 0); // forgets the choice; the buttons stay in row mode
     QVERIFY(w->Command7->isEnabled());
 
     const QString none = QStringLiteral(
@@ -415,7 +407,7 @@ void TestEntryNigam::loadedRowOutlivesASwitch()
     QFETCH(bool, modify);
     Entry_nigam *w = open();
     savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
-    doubleClickRow(w, 0);
+    doubleClickRow(w->ls1, 0);
     w->Text3->setText(QStringLiteral("typed"));
     for (int round = 0; round < 2; ++round) {
         triggerAction(QStringLiteral("mdis"));

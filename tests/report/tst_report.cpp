@@ -254,6 +254,17 @@ private slots:
             << "sums no field";
         QTest::newRow("missing base") << QByteArray(R"({"base": "/nowhere/base.json"})")
                                       << "its base /nowhere/base.json could not be read";
+        QTest::newRow("grid in the report header")
+            << QByteArray(R"({"detail": {"height": 300},
+            "grid": {"band": "reportHeader", "columns": [{"left": 0, "width": 500}]}})")
+            << "band is groupHeader or pageHeader";
+        QTest::newRow("parameter not given")
+            << QByteArray(R"({"parameters": {"title": "t"}, "pageHeader": {"height": 300,
+            "controls": [{"kind": "label", "name": "L", "at": [0, 0, 10, 10],
+                          "caption": "${titel}"}]}})")
+            << "a parameter it is not given: ${titel}";
+        QTest::newRow("parameter not a text")
+            << QByteArray(R"({"parameters": {"title": 3}})") << "parameter title must be a text";
     }
 
     // A definition built on a base, with a column grid: the base's bands and fonts stay where
@@ -320,6 +331,67 @@ private slots:
         QCOMPARE(line("GridHeadRule2").y1(), top + 100);
         QCOMPARE(line("GridRuleUnder").y1(), top + 900 + 300);
         QCOMPARE(line("GridRuleEnd").x1(), l.marginLeft + 2100);
+    }
+
+    // A grid whose headings stand in the page header without a number row, as the lists of a
+    // view print: insets of its own, the thick rule under the headings, wrapped cells from
+    // their top.
+    void gridInThePageHeader()
+    {
+        const Layout l = parseDefinition(R"({"pageHeader": {"height": 1000},
+            "detail": {"height": 600},
+            "grid": {"band": "pageHeader", "headingTop": 400, "headingBottom": 900,
+                     "numbers": false, "headingInset": [60, 40], "headingWrap": false,
+                     "headBottomWidth": 25, "cellInset": 60, "wrapAlign": "top",
+              "columns": [{"left": 0, "width": 1000, "heading": "a", "field": "a", "wrap": true},
+                          {"left": 1000, "width": 800, "heading": "b", "field": "b"}]}})",
+                                         "t.json");
+        QVERIFY(l.band(BandKind::GroupHeader).controls.isEmpty());
+        auto find = [&](BandKind k, const QString &name) -> const Control * {
+            for (const Control &c : l.band(k).controls)
+                if (c.name == name)
+                    return &c;
+            return nullptr;
+        };
+        const Control *h = find(BandKind::PageHeader, "Heading1");
+        QVERIFY(h);
+        QCOMPARE(QRectF(h->left, h->top, h->width, h->height), QRectF(60, 440, 880, 420));
+        QVERIFY(!h->wrap);
+        QVERIFY(!find(BandKind::PageHeader, "ColumnNo1"));
+        QVERIFY(!find(BandKind::PageHeader, "GridNumbersTop"));
+        QCOMPARE(find(BandKind::PageHeader, "GridHeadBottom")->top, 900);
+        QCOMPARE(find(BandKind::PageHeader, "GridHeadBottom")->lineWidth, 25);
+        QCOMPARE(find(BandKind::PageHeader, "GridHeadRule2")->height, 500);
+        const Control *a = find(BandKind::Detail, "a");
+        QCOMPARE(QRectF(a->left, a->top, a->width, a->height), QRectF(60, 0, 880, 600));
+        QCOMPARE(a->alignment, Qt::AlignLeft);
+        QCOMPARE(find(BandKind::Detail, "GridRule2")->left, 1000);
+    }
+
+    // Variants of one definition: each gives its own parameters, the base's default stands
+    // where a variant gives none, and a parameter fills every string that names it.
+    void variantsShareADefinition()
+    {
+        const QString base = m_db->dir() + "/sheet.json";
+        QFile f(base);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"j({"caption": "${kind} list", "parameters": {"kind": "voter", "title": "all"},
+                     "pageHeader": {"height": 300, "controls": [
+                       {"kind": "label", "name": "Title", "at": [0, 0, 900, 300],
+                        "caption": "${title} (${kind}s)"}]}})j");
+        f.close();
+        const Layout own = parseDefinition(
+            QStringLiteral(R"({"base": "%1", "parameters": {"title": "added"}})")
+                .arg(base)
+                .toUtf8(),
+            "t.json");
+        QCOMPARE(own.caption, QStringLiteral("voter list"));
+        QCOMPARE(own.band(BandKind::PageHeader).controls.at(0).caption,
+                 QStringLiteral("added (voters)"));
+        const Layout plain =
+            parseDefinition(QStringLiteral(R"({"base": "%1"})").arg(base).toUtf8(), "t.json");
+        QCOMPARE(plain.band(BandKind::PageHeader).controls.at(0).caption,
+                 QStringLiteral("all (voters)"));
     }
 
     void badDefinitions()

@@ -32,14 +32,6 @@ const QString kChhata = QStringLiteral("Nkrk");
 const QString kAdhyaksh = QStringLiteral("v/;{k ftyk iapk;r");
 const QString kUpadhyaksh = QStringLiteral("mik/;{k ftyk iapk;r");
 
-QStringList items(const forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 // The winner's column of each sheet's table.
 QString winnerColumn(ResultSheet sheet)
 {

@@ -38,14 +38,6 @@ QList<QStringList> storedRows(const QString &table)
     return out;
 }
 
-QStringList items(const forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 } // namespace
 
 class TestResultWindows : public GuiTestBase

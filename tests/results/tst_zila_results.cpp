@@ -36,14 +36,6 @@ QList<QVariantList> storedRows(const QString &table)
     return out;
 }
 
-QStringList items(const forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 } // namespace
 
 class TestZilaResults : public GuiTestBase

@@ -54,14 +54,6 @@ class TestNomDet : public GuiTestBase
         box->setText(QString());
         QTest::keyClicks(box->editor(), text);
     }
-    // Gives the box the focus (its list fills) and picks the item.
-    static void pick(forms::ComboBox *box, const QString &text)
-    {
-        box->setFocus();
-        const int i = box->findData(text, Qt::UserRole);
-        QVERIFY2(i >= 0, qPrintable(text));
-        box->setListIndex(i);
-    }
 
 private slots:
     void initTestCase()
@@ -156,10 +148,10 @@ private slots:
         QCOMPARE(w->Combo1->listCount(), 6);
         QCOMPARE(w->Combo1->text(), QString());
         QVERIFY(w->Text1->isVisible() && !w->Combo4->isVisible());
-        pick(w->Combo1, QStringLiteral("2007"));
-        pick(w->Combo2, kAgra);
+        focusAndPick(w->Combo1, QStringLiteral("2007"));
+        focusAndPick(w->Combo2, kAgra);
         QCOMPARE(w->Combo2->listCount(), 2);
-        pick(w->Combo3, QStringLiteral("cksn"));
+        focusAndPick(w->Combo3, QStringLiteral("cksn"));
         QCOMPARE(w->Combo3->listCount(), 2);
         type(w->Text1, QStringLiteral("d'k"));
         type(w->Text3, QStringLiteral("e'"));
@@ -188,11 +180,11 @@ private slots:
         QVERIFY(shell::first_visible());
         QVERIFY(!w->Text1->isVisible() && w->Combo4->isVisible());
         QCOMPARE(w->Combo1->listCount(), 2);
-        pick(w->Combo1, QStringLiteral("2006"));
-        pick(w->Combo2, kAgra);
+        focusAndPick(w->Combo1, QStringLiteral("2006"));
+        focusAndPick(w->Combo2, kAgra);
         QCOMPARE(w->Combo2->listCount(), 1);
-        pick(w->Combo3, kBlock);
-        pick(w->Combo4, QStringLiteral("b"));
+        focusAndPick(w->Combo3, kBlock);
+        focusAndPick(w->Combo4, QStringLiteral("b"));
         QCOMPARE(w->Combo4->listCount(), 2);
         w->Text3->setFocus();
         QCOMPARE(w->Text3->text(), QStringLiteral("wb"));
@@ -225,10 +217,10 @@ private slots:
         storeUnopposed(place("a", "wa", "1"), false);
         NOM_DET *w = open(QStringLiteral("mpu21a"));
         QVERIFY(w);
-        pick(w->Combo1, QStringLiteral("2006"));
-        pick(w->Combo2, kAgra);
-        pick(w->Combo3, kBlock);
-        pick(w->Combo4, QStringLiteral("a"));
+        focusAndPick(w->Combo1, QStringLiteral("2006"));
+        focusAndPick(w->Combo2, kAgra);
+        focusAndPick(w->Combo3, kBlock);
+        focusAndPick(w->Combo4, QStringLiteral("a"));
         type(w->Text4, QStringLiteral("5"));
         w->Command6->click();
         const QList<QStringList> rows = storedRows();

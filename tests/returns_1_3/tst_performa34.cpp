@@ -57,20 +57,13 @@ class TestPerforma34 : public GuiTestBase
         box->setText(QString());
         QTest::keyClicks(box->editor(), text);
     }
-    static void pick(forms::ComboBox *box, const QString &text)
-    {
-        box->setFocus();
-        const int i = box->findData(text, Qt::UserRole);
-        QVERIFY2(i >= 0, qPrintable(text));
-        box->setListIndex(i);
-    }
     // Update mode: year, district, block and candidate, then into the first post box.
     static void load(Performa34 *w, const QString &name, const QString &yr = "2006")
     {
-        pick(w->Combo1, yr);
-        pick(w->Combo2, kAgra);
-        pick(w->Combo3, kBlock);
-        pick(w->Combo4, name);
+        focusAndPick(w->Combo1, yr);
+        focusAndPick(w->Combo2, kAgra);
+        focusAndPick(w->Combo3, kBlock);
+        focusAndPick(w->Combo4, name);
         w->Text2->setFocus();
     }
 
@@ -101,8 +94,8 @@ private slots:
         QCOMPARE(w->Combo1->text(), QStringLiteral("2005"));
         QCOMPARE(w->Combo2->listCount(), 2);
         QVERIFY(w->Text1->isVisible() && !w->Combo4->isVisible());
-        pick(w->Combo2, kAgra);
-        pick(w->Combo3, kBlock);
+        focusAndPick(w->Combo2, kAgra);
+        focusAndPick(w->Combo3, kBlock);
         QCOMPARE(w->Combo3->listCount(), 2);
         type(w->Text1, QStringLiteral("jke"));
         const QStringList posts{"iz/kku", "1", "lnL;", "2", "c'kh", "3"};
@@ -171,10 +164,10 @@ private slots:
         insertRow(1, QStringLiteral("b"), QStringLiteral("pb")); // numbers repeat
         Performa34 *w = open(QStringLiteral("mup34"));
         QVERIFY(w);
-        pick(w->Combo1, QStringLiteral("2006"));
-        pick(w->Combo2, kAgra);
-        pick(w->Combo3, kBlock);
-        pick(w->Combo4, QStringLiteral("b"));
+        focusAndPick(w->Combo1, QStringLiteral("2006"));
+        focusAndPick(w->Combo2, kAgra);
+        focusAndPick(w->Combo3, kBlock);
+        focusAndPick(w->Combo4, QStringLiteral("b"));
         w->Command6->click();
         QList<QStringList> rows = storedRows();
         QCOMPARE(rows.size(), 3);
@@ -182,7 +175,7 @@ private slots:
 
         load(w, QStringLiteral("a"));
         QCOMPARE(w->loadedSno(), 1);
-        pick(w->Combo4, QStringLiteral("b"));
+        focusAndPick(w->Combo4, QStringLiteral("b"));
         w->Command6->click();
         rows = storedRows();
         QCOMPARE(rows.size(), 4);
@@ -194,9 +187,9 @@ private slots:
     void refusedUpdateKeepsTheRow()
     {
         insertRow(1, QStringLiteral("a"), QStringLiteral("pa"));
-        db::execute(
-            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Performa34 "
-                           "WHEN NEW.rem = 'no' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                             QStringLiteral("Performa34"), QStringLiteral("disk full"),
+                             QStringLiteral("NEW.rem = 'no'"));
         Performa34 *w = open(QStringLiteral("mup34"));
         QVERIFY(w);
         load(w, QStringLiteral("a"));

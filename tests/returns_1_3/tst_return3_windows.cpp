@@ -308,9 +308,9 @@ private slots:
         chooseKey(w, QStringLiteral("2009"));
         typeFigures(w, {"50"});
         w->Command6->click();
-        db::execute(
-            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Performa3 "
-                           "WHEN NEW.tot_vot = 99 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                             QStringLiteral("Performa3"), QStringLiteral("disk full"),
+                             QStringLiteral("NEW.tot_vot = 99"));
         w = open(QStringLiteral("mnuper32"));
         chooseKey(w, QStringLiteral("2009"));
         QCOMPARE(w->Text1->text(), QStringLiteral("50"));

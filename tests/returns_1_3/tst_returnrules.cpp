@@ -90,9 +90,9 @@ private slots:
         const ReturnTable t = nomPaperTable();
         const QVariantList a = row("d", "p", "s", 1);
         storeReturn(t, keyOf(a), a, false);
-        db::execute(
-            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON nom_paper "
-                           "WHEN NEW.TOT_SEAT = 99 BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                             QStringLiteral("nom_paper"), QStringLiteral("full"),
+                             QStringLiteral("NEW.TOT_SEAT = 99"));
         const QVariantList b = row("d", "p", "s", 99);
         QVERIFY_THROWS_EXCEPTION(db::Error, storeReturn(t, keyOf(b), b, true));
         QCOMPARE(stored(), (QList<QPair<int, int>>{{1, 1}}));

@@ -36,14 +36,6 @@ void storeRow(int sno, const QString &year, const QString &district, const QStri
                 {sno, year, district, acc, solve});
 }
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 } // namespace
 
 class TestPerforma10 : public GuiTestBase

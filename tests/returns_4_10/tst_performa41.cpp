@@ -42,14 +42,6 @@ void storeRow(int sno, const QString &yr, const QString &dnm, const QString &tnm
                 {sno, yr, dnm, tnm, first, first, QStringLiteral("old"), city});
 }
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 } // namespace
 
 class TestPerforma41 : public GuiTestBase

@@ -37,14 +37,6 @@ void storeRow(int sno, const QString &name, const QString &designation, const QS
         {sno, name, designation, city});
 }
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 } // namespace
 
 class TestPerforma42 : public GuiTestBase

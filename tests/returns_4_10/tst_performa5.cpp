@@ -36,14 +36,6 @@ void storeRow(int sno, const QString &name, const QString &minister, const QStri
                 {sno, name, minister, city});
 }
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 } // namespace
 
 class TestPerforma5 : public GuiTestBase

@@ -36,23 +36,6 @@ void storeRow(int sno, const QString &year, const QString &block, const QString 
                 {sno, year, block, post, first});
 }
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
 } // namespace
 
 class TestPerforma7 : public GuiTestBase

@@ -68,14 +68,6 @@ QStringList figuresFrom(int first, int count)
     return out;
 }
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 // The items of a list filled in the order the database gives, sorted.
 QStringList sortedItems(forms::ComboBox *box)
 {
@@ -285,8 +277,8 @@ private slots:
         const Variant &v = kVariants[variant];
         storeRow(v, 1, kAgra, kPradhan, 10);
         const QList<QStringList> before = storedRows(v);
-        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ") + v.table +
-                    QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"), v.table,
+                             QStringLiteral("disk full"));
         CandidateCountsForm *w = open(v.updateItem, v);
         chooseKey(w, kAgra, kPradhan);
         w->figureBoxes().first()->setFocus();

@@ -60,14 +60,6 @@ void storeRow(const Variant &v, int sno, const QString &district, const QString 
                     {sno, district, what});
 }
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 // The items of a list filled in the order the database gives, sorted.
 QStringList sortedItems(forms::ComboBox *box)
 {
@@ -298,8 +290,8 @@ private slots:
         const Variant &v = kVariants[variant];
         storeRow(v, 1, kAgra, "first");
         const QList<QStringList> before = storedRows(v);
-        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ") + v.window +
-                    QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"), v.window,
+                             QStringLiteral("disk full"));
         UpkeepReturnForm *w = open(v.updateItem, v);
         chooseKey(w, kAgra);
         w->textBoxes().first()->setFocus();

@@ -57,22 +57,6 @@ void storeRow(const Variant &v, const QString &yr, const QString &dnm, const QSt
     s.exec();
 }
 
-QStringList texts(const report::PageModel &m, const QString &name)
-{
-    QStringList out;
-    for (const report::Page &p : m.pages)
-        out += p.textsOf(name);
-    return out;
-}
-
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 } // namespace
 
 class TestCanFrm : public GuiTestBase

@@ -49,14 +49,6 @@ void store6(const QString &yr, const QString &dnm, int poly, const QString &city
                 {yr, dnm, poly, city});
 }
 
-QStringList texts(const report::PageModel &m, const QString &name)
-{
-    QStringList out;
-    for (const report::Page &p : m.pages)
-        out += p.textsOf(name);
-    return out;
-}
-
 } // namespace
 
 class TestPer4Frm : public GuiTestBase
@@ -70,13 +62,6 @@ class TestPer4Frm : public GuiTestBase
         if (w)
             activate();
         return w;
-    }
-    static QStringList items(forms::ComboBox *box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->listCount(); ++i)
-            out << box->list(i);
-        return out;
     }
     // Picks a district, a body kind and a year the way a user does: focus, then the text.
     static void choose(Per4_frm *w, const QString &dnm, const QString &kind, const QString &yr)

@@ -91,14 +91,6 @@ void storeMember(int sno, const QString &name, int scd, const QString &yr)
                 {sno, QString::number(sno), name, yr});
 }
 
-QStringList texts(const report::PageModel &m, const QString &name)
-{
-    QStringList out;
-    for (const report::Page &p : m.pages)
-        out += p.textsOf(name);
-    return out;
-}
-
 QStringList namesStartingWith(const report::PageModel &m, const QString &prefix)
 {
     QStringList out;
@@ -106,14 +98,6 @@ QStringList namesStartingWith(const report::PageModel &m, const QString &prefix)
         for (const report::TextItem &t : p.texts)
             if (t.name.startsWith(prefix))
                 out << t.name;
-    return out;
-}
-
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
     return out;
 }
 

@@ -20,60 +20,7 @@ using rural_roll::poll_rep;
 
 namespace {
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemData(i).toString();
-    return out;
-}
-
-shell::ReportWindow *viewer()
-{
-    return qobject_cast<shell::ReportWindow *>(forms::findForm(QStringLiteral("polling")));
-}
-
-// The texts of the named column over every page of the open viewer, in print order.
-QStringList printed(const QString &name)
-{
-    if (!viewer())
-        return {QStringLiteral("no viewer")};
-    QStringList out;
-    for (const report::Page &p : viewer()->CRViewer1->pageModel().pages)
-        out << p.textsOf(name);
-    return out;
-}
-
-// Whether each text of the named detail controls fits its box on the printed page (the widths of
-// the texts as printed, in twips).
-bool fitsItsBox(const report::PageModel &model, const QStringList &names)
-{
-    for (const report::Page &p : model.pages) {
-        for (const report::TextItem &t : p.texts) {
-            if (!names.contains(t.name))
-                continue;
-            QFont f = t.font.isGlyph() ? glyph::hindiFont() : QFont(t.font.face);
-            f.setPixelSize(qRound(t.font.size * 20));
-            f.setBold(t.font.bold);
-            const QString shown = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
-            if (QFontMetricsF(f).horizontalAdvance(shown) > t.rect.width()) {
-                qWarning() << t.name << shown << QFontMetricsF(f).horizontalAdvance(shown)
-                           << t.rect.width();
-                return false;
-            }
-        }
-    }
-    return true;
-}
+const QString kViewer = QStringLiteral("polling"); // the viewer of the roll print
 
 // The longest name (30 characters), relative's name and address (15) the roll windows take.
 const QString kLongName = QStringLiteral("ckyd`\".k izlkn JhokLro mQZ cky");
@@ -184,12 +131,12 @@ private slots:
                                      "sex", "age", "del"}));
         QTRY_VERIFY(!forms::findForm(QStringLiteral("poll_rep")));
         QVERIFY(!shell::first_visible());
-        QVERIFY(viewer());
-        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Polling Stations List"));
-        QCOMPARE(printed(QStringLiteral("Serial")), (QStringList{"1", "2", "3"}));
-        QCOMPARE(printed(QStringLiteral("Name")), (QStringList{"jke", "lhrk", "y{e.k"}));
-        QCOMPARE(printed(QStringLiteral("Mark")), (QStringList{"", "X", " "}));
-        const report::Page &page = viewer()->CRViewer1->pageModel().pages.at(0);
+        QVERIFY(viewer(kViewer));
+        QCOMPARE(viewer(kViewer)->windowTitle(), QStringLiteral("Polling Stations List"));
+        QCOMPARE(printed(kViewer, QStringLiteral("Serial")), (QStringList{"1", "2", "3"}));
+        QCOMPARE(printed(kViewer, QStringLiteral("Name")), (QStringList{"jke", "lhrk", "y{e.k"}));
+        QCOMPARE(printed(kViewer, QStringLiteral("Mark")), (QStringList{"", "X", " "}));
+        const report::Page &page = viewer(kViewer)->CRViewer1->pageModel().pages.at(0);
         QCOMPARE(page.textOf(QStringLiteral("Dist")), QStringLiteral("vkxjk"));
         QCOMPARE(page.textOf(QStringLiteral("Block")), QStringLiteral("cjkSyh"));
         QCOMPARE(page.textOf(QStringLiteral("Station")), QStringLiteral("LFky 1"));
@@ -197,14 +144,14 @@ private slots:
         QCOMPARE(page.textOf(QStringLiteral("TotalCount")), QStringLiteral("3"));
 
         // A second print while the viewer is open shows the new station in the same viewer.
-        shell::ReportWindow *first = viewer();
+        shell::ReportWindow *first = viewer(kViewer);
         open();
         choose(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("LFky 2"));
         w->Command1->click();
-        QCOMPARE(viewer(), first);
-        QCOMPARE(printed(QStringLiteral("Name")), QStringList{"xhrk"});
+        QCOMPARE(viewer(kViewer), first);
+        QCOMPARE(printed(kViewer, QStringLiteral("Name")), QStringList{"xhrk"});
 
-        viewer()->close();
+        viewer(kViewer)->close();
         QTRY_VERIFY(shell::first_visible());
     }
 
@@ -215,7 +162,7 @@ private slots:
         forms::clearShownMessages();
         w->Command1->click();
         QCOMPARE(forms::shownTexts(), QStringList{});
-        QCOMPARE(printed(QStringLiteral("Name")), QStringList{"gfj"});
+        QCOMPARE(printed(kViewer, QStringLiteral("Name")), QStringList{"gfj"});
     }
 
     void stationWithoutVotersOpensAnEmptyRoll()
@@ -224,8 +171,8 @@ private slots:
         choose(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("LFky 9"));
         w->Command1->click();
         QCOMPARE(column(QStringLiteral("SELECT count(*) FROM temp1")), QStringList{"0"});
-        QVERIFY(viewer());
-        QCOMPARE(printed(QStringLiteral("Serial")), QStringList{});
+        QVERIFY(viewer(kViewer));
+        QCOMPARE(printed(kViewer, QStringLiteral("Serial")), QStringList{});
     }
 
     void closingWithoutPrintingShowsTheBackdrop_data()
@@ -257,7 +204,7 @@ private slots:
         forms::clearShownMessages();
         w->Command1->click();
         QCOMPARE(forms::shownTexts().size(), 1);
-        QVERIFY(!viewer());
+        QVERIFY(!viewer(kViewer));
         QVERIFY(forms::findForm(QStringLiteral("poll_rep")));
     }
 

@@ -25,61 +25,6 @@ const QString kDeletions = QStringLiteral("viektZu@foyksiu");
 const QString kAdditions = QStringLiteral("ifjo/kZu");
 const QString kCorrections = QStringLiteral("la'kks/ku");
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemData(i).toString();
-    return out;
-}
-
-shell::ReportWindow *viewer(const QString &name)
-{
-    return qobject_cast<shell::ReportWindow *>(forms::findForm(name));
-}
-
-QStringList printed(const QString &viewerName, const QString &name)
-{
-    shell::ReportWindow *v = viewer(viewerName);
-    if (!v)
-        return {QStringLiteral("no viewer")};
-    QStringList out;
-    for (const report::Page &p : v->CRViewer1->pageModel().pages)
-        out << p.textsOf(name);
-    return out;
-}
-
-// Whether each text of the named detail controls fits its box on the printed page (the widths of
-// the texts as printed, in twips).
-bool fitsItsBox(const report::PageModel &model, const QStringList &names)
-{
-    for (const report::Page &p : model.pages) {
-        for (const report::TextItem &t : p.texts) {
-            if (!names.contains(t.name))
-                continue;
-            QFont f = t.font.isGlyph() ? glyph::hindiFont() : QFont(t.font.face);
-            f.setPixelSize(qRound(t.font.size * 20));
-            f.setBold(t.font.bold);
-            const QString shown = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
-            if (QFontMetricsF(f).horizontalAdvance(shown) > t.rect.width()) {
-                qWarning() << t.name << shown << QFontMetricsF(f).horizontalAdvance(shown)
-                           << t.rect.width();
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // The longest name (30 characters), relative's name and address (15) the roll windows take.
 const QString kLongName = QStringLiteral("ckyd`\".k izlkn JhokLro mQZ cky");
 const QString kLongRelative = QStringLiteral("jk/ks”;ke izlkn JhokLro mQZ jk");

@@ -209,16 +209,16 @@ private slots:
     void failedSaveWritesNothing()
     {
         const QString cd = QStringLiteral("01@02@1");
-        db::execute(QStringLiteral("CREATE TRIGGER no_entries BEFORE INSERT ON Voter_list1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        TestDatabase::refuse(QStringLiteral("no_entries"), QStringLiteral("INSERT"),
+                             QStringLiteral("Voter_list1"), QStringLiteral("disk full"));
         QVERIFY_THROWS_EXCEPTION(db::Error,
                                  insertRevisionEntry(entry(cd, 1), kind("S"), 2006, kPlace));
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1")).toInt(), 0);
-        db::execute(QStringLiteral("DROP TRIGGER no_entries"));
+        TestDatabase::allow(QStringLiteral("no_entries"), QStringLiteral("Voter_list1"));
 
         insertRevisionEntry(entry(cd, 1), kind("P"), 2006, kPlace);
-        db::execute(QStringLiteral("CREATE TRIGGER no_flags BEFORE UPDATE ON ele_loc1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        TestDatabase::refuse(QStringLiteral("no_flags"), QStringLiteral("UPDATE"),
+                             QStringLiteral("ele_loc1"), QStringLiteral("locked"));
         QVERIFY_THROWS_EXCEPTION(db::Error,
                                  insertRevisionEntry(entry(cd, 2), kind("A"), 2006, kPlace));
         QCOMPARE(entries(cd), QStringList{"1/P/2006/jke"});

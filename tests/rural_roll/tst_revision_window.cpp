@@ -31,13 +31,6 @@ class TestRevisionWindow : public GuiTestBase
         activate();
     }
 
-    static void pick(forms::ComboBox *box, const QString &name)
-    {
-        const int i = box->findData(name, Qt::UserRole);
-        QVERIFY2(i >= 0, qPrintable(name));
-        box->setListIndex(i);
-    }
-
     static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 
     // Chooses district, block, gram panchayat, village, centre and station with Enter between.
@@ -78,13 +71,6 @@ class TestRevisionWindow : public GuiTestBase
         type(w->Text8, QStringLiteral("30"));
     }
 
-    void doubleClickRow(int row)
-    {
-        const QModelIndex index = w->ls1->model()->index(row, 1);
-        const QPoint at = w->ls1->visualRect(index).center();
-        QTest::mouseClick(w->ls1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w->ls1->viewport(), Qt::LeftButton, {}, at);
-    }
 
     // The list as "sno/nm/yr" per row.
     QStringList listed() const
@@ -334,7 +320,7 @@ private slots:
         // Two ticked rows refuse the double-click.
         w->ls1->setChecked(0, true);
         w->ls1->setChecked(1, true);
-        doubleClickRow(0);
+        doubleClickRow(w->ls1, 0, 1);
         QCOMPARE(forms::shownTexts(), QStringList{"Please Clear the all check box"});
         QCOMPARE(w->Text1->text(), QString());
         QVERIFY(!w->Command8->isEnabled());
@@ -343,7 +329,7 @@ private slots:
         w->ls1->setChecked(1, false);
         forms::clearShownMessages();
         forms::queueAnswer(forms::vbCancel);
-        doubleClickRow(0);
+        doubleClickRow(w->ls1, 0, 1);
         QCOMPARE(forms::shownTexts(), QStringList{"Do you want to modify the record of No.=3"});
         QCOMPARE(forms::shownMessages().first().buttons, forms::vbOKCancel);
         QCOMPARE(w->Text2->text(), QString());
@@ -351,7 +337,7 @@ private slots:
         QVERIFY(w->Combo1->isEnabled());
 
         forms::queueAnswer(forms::vbOK);
-        doubleClickRow(0);
+        doubleClickRow(w->ls1, 0, 1);
         QCOMPARE(w->Text1->text(), kCd);
         QCOMPARE(w->Text2->text(), QStringLiteral("3"));
         QCOMPARE(w->Text5->text(), QStringLiteral("a"));
@@ -517,7 +503,7 @@ private slots:
         open(QStringLiteral("msan"));
         chooseStation();
         forms::queueAnswer(forms::vbOK);
-        doubleClickRow(0);
+        doubleClickRow(w->ls1, 0, 1);
         type(w->Text5, QStringLiteral("ubZ"));
         forms::clearShownMessages();
         w->Command8->click();

@@ -11,14 +11,6 @@ using rural_roll::search;
 
 namespace {
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemData(i).toString();
-    return out;
-}
-
 } // namespace
 
 class TestSearch : public GuiTestBase

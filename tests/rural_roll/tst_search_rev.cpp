@@ -15,14 +15,6 @@ const QString kDeletions = QStringLiteral("viektZu@foyksiu");
 const QString kAdditions = QStringLiteral("ifjo/kZu");
 const QString kCorrections = QStringLiteral("la'kks/ku");
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemData(i).toString();
-    return out;
-}
-
 } // namespace
 
 class TestSearchRev : public GuiTestBase

@@ -17,15 +17,6 @@ namespace {
 const QString kPlace = QStringLiteral("05@03@001");
 const QString kEmptyPlace = QStringLiteral("05@03@002");
 
-QStringList column(const QString &sql, std::initializer_list<QVariant> values = {})
-{
-    QStringList out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
 } // namespace
 
 class TestVoterEntry : public GuiTestBase
@@ -63,21 +54,13 @@ class TestVoterEntry : public GuiTestBase
         activate();
     }
 
-    static void pick(forms::ComboBox *box, const QString &item)
-    {
-        const int i = box->findData(item, Qt::UserRole);
-        QVERIFY2(i >= 0, qPrintable(item));
-        box->setFocus();
-        box->setListIndex(i);
-    }
-
     // Picks the place and leaves the code list with Enter (the serial box gets the focus).
     void choose(const QString &code)
     {
-        pick(w->Combo1, QStringLiteral("vkxjk"));
-        pick(w->Combo2, QStringLiteral("cjkSyh"));
-        pick(w->Combo3, QStringLiteral("jkeiqj"));
-        pick(w->Combo5, code);
+        focusAndPick(w->Combo1, QStringLiteral("vkxjk"));
+        focusAndPick(w->Combo2, QStringLiteral("cjkSyh"));
+        focusAndPick(w->Combo3, QStringLiteral("jkeiqj"));
+        focusAndPick(w->Combo5, code);
         QTest::keyClick(w->Combo5, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w->Text2->editor());
     }
@@ -152,14 +135,14 @@ private slots:
     void cascadeEmptiesOnlyTheListBelow()
     {
         open();
-        pick(w->Combo1, QStringLiteral("vkxjk"));
+        focusAndPick(w->Combo1, QStringLiteral("vkxjk"));
         QCOMPARE(w->Combo2->listCount(), 2);
-        pick(w->Combo2, QStringLiteral("cjkSyh"));
+        focusAndPick(w->Combo2, QStringLiteral("cjkSyh"));
         QCOMPARE(w->Combo3->listCount(), 2); // the urban body of the block too
-        pick(w->Combo3, QStringLiteral("jkeiqj"));
+        focusAndPick(w->Combo3, QStringLiteral("jkeiqj"));
         QCOMPARE(w->Combo5->listCount(), 2); // not the places of the same name in another block
         QCOMPARE(w->Combo5->list(0), kPlace);
-        pick(w->Combo1, QStringLiteral("eFkqjk"));
+        focusAndPick(w->Combo1, QStringLiteral("eFkqjk"));
         QCOMPARE(w->Combo2->listCount(), 1);
         QCOMPARE(w->Combo3->listCount(), 2);
         QCOMPARE(w->Combo5->listCount(), 2);
@@ -175,7 +158,7 @@ private slots:
         choose(kEmptyPlace);
         QCOMPARE(w->Text2->text(), QStringLiteral("1"));
         w->Combo5->setFocus();
-        pick(w->Combo5, kPlace);
+        focusAndPick(w->Combo5, kPlace);
         w->Text2->setFocus();
         QCOMPARE(w->Text2->text(), QStringLiteral("58"));
         // A number typed over the proposal is replaced when the box gets the focus again.

@@ -17,15 +17,6 @@ namespace {
 
 const QString kPlace = QStringLiteral("05@03@001");
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
 // "sno:nm" of the chosen place's voters as stored.
 QStringList stored()
 {
@@ -72,7 +63,6 @@ class TestVoterUpkeep : public GuiTestBase
         QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
     }
 
-    static bool usable(QWidget *c) { return c->isEnabledTo(c->parentWidget()); }
 
     // Walks the cascade with the Enter key: types the district, picks each box below from the
     // list it fills when the focus reaches it; Enter in the station box goes to the list.
@@ -98,18 +88,11 @@ class TestVoterUpkeep : public GuiTestBase
     }
     void choosePlace() { walk({"vkxjk", "cjkSyh", "jkeiqj", "xk1", "dsUnz1", "LFky1"}); }
 
-    void doubleClickRow(int row)
-    {
-        QTreeView *view = w->ls1;
-        const QRect r = view->visualRect(view->model()->index(row, 1));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
-    }
     // Double-clicks the voter of serial sno and answers OK.
     void load(int sno)
     {
         forms::queueAnswer(forms::vbOK);
-        doubleClickRow(sno - 1);
+        doubleClickRow(w->ls1, sno - 1, 1);
         QCOMPARE(forms::shownTexts().last(),
                  QStringLiteral("Do you want to modify the record of No.=%1").arg(sno));
     }
@@ -425,7 +408,7 @@ private slots:
         choosePlace();
         db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = ? AND sno = 5"), {kPlace});
         forms::queueAnswer(forms::vbOK);
-        doubleClickRow(4);
+        doubleClickRow(w->ls1, 4, 1);
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
         QVERIFY(usable(w->Command1) && !usable(w->Command8));
         QCOMPARE(w->ls1->rowCount(), 4);
@@ -462,12 +445,12 @@ private slots:
         w->ls1->setChecked(0, true);
         w->ls1->setChecked(2, true);
         forms::clearShownMessages();
-        doubleClickRow(1);
+        doubleClickRow(w->ls1, 1, 1);
         QCOMPARE(forms::shownTexts(), QStringList{"Please Clear the all check box"});
         QVERIFY(w->Text1->text().isEmpty());
         w->ls1->setChecked(2, false);
         forms::queueAnswer(forms::vbCancel);
-        doubleClickRow(1);
+        doubleClickRow(w->ls1, 1, 1);
         QCOMPARE(forms::shownTexts().last(),
                  QStringLiteral("Do you want to modify the record of No.=2"));
         QVERIFY(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());

@@ -325,8 +325,8 @@ private slots:
         QFETCH(bool, refuseInsert);
         QFETCH(QString, message);
         if (refuseInsert)
-            db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON member_details "
-                                       "BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+            TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                                 QStringLiteral("member_details"), QStringLiteral("no room"));
         Member *w = openMember();
         QVERIFY(w);
         chooseSeat(w);

@@ -35,9 +35,8 @@ qint64 count(const QString &table)
 
 void refuseInserts(const QString &table)
 {
-    db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 "
-                               "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END")
-                    .arg(table));
+    TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"), table,
+                         QStringLiteral("the disk is full"));
 }
 
 DeclarationFirstPage firstPage(const QString &name)
@@ -134,7 +133,7 @@ private slots:
         }
         for (const QString &t : kPageTables)
             QCOMPARE(count(t), 0);
-        db::execute(QStringLiteral("DROP TRIGGER refuse"));
+        TestDatabase::allow(QStringLiteral("refuse"), refused);
         QCOMPARE(saveDeclarationFirstPage(firstPage("jke")), QStringLiteral("1"));
         for (const QString &t : kPageTables)
             QCOMPARE(count(t), 1);
@@ -208,7 +207,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::Error, saveDeclarationAssets(QStringLiteral("1"), {}));
         for (const QString &t : kAssetTables)
             QCOMPARE(count(t), 0);
-        db::execute(QStringLiteral("DROP TRIGGER refuse"));
+        TestDatabase::allow(QStringLiteral("refuse"), refused);
         saveDeclarationAssets(QStringLiteral("1"), {});
         QCOMPARE(count("NOM4A"), 7);
         for (int kind = 1; kind <= 4; ++kind)

@@ -34,9 +34,8 @@ QString cell(const QString &sql)
 
 void refuseInserts(const QString &table)
 {
-    db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 "
-                               "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END")
-                    .arg(table));
+    TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"), table,
+                         QStringLiteral("the disk is full"));
 }
 
 } // namespace
@@ -312,7 +311,7 @@ private slots:
         QCOMPARE(w->T3->text(), QStringLiteral("jke"));
         QCOMPARE(shell::nom_id, QString());
 
-        db::execute(QStringLiteral("DROP TRIGGER refuse"));
+        TestDatabase::allow(QStringLiteral("refuse"), QStringLiteral("NOM2"));
         w->Command6->click();
         QCOMPARE(shell::nom_id, QStringLiteral("1"));
         QCOMPARE(count("NOMINATION") + count("NOM1") + count("NOM2") + count("NOM3"), 4);
@@ -336,7 +335,7 @@ private slots:
         QVERIFY(!window(QStringLiteral("Nomination2")));
         QCOMPARE(w->T3[4]->text(), QStringLiteral("ekfr 800"));
 
-        db::execute(QStringLiteral("DROP TRIGGER refuse"));
+        TestDatabase::allow(QStringLiteral("refuse"), QStringLiteral("NOM4B2"));
         w->Command6->click();
         QCOMPARE(count("NOM4A", "nom_id = '1'"), 7);
         QCOMPARE(count("NOM4B2", "nom_id = '1'"), 4);

@@ -217,8 +217,8 @@ private slots:
         Seat_Res_Det *w = openSeats(QStringLiteral("mkmem"));
         QVERIFY(w);
         db::execute(QStringLiteral("INSERT INTO KhetraPan_Mem VALUES ('a','b','c','d','e')"));
-        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON KhetraPan_Mem "
-                                   "BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                             QStringLiteral("KhetraPan_Mem"), QStringLiteral("no room"));
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);

@@ -12,15 +12,6 @@ using namespace seats_members;
 
 namespace {
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
 void seedGeography()
 {
     db::execute(QStringLiteral("INSERT INTO Dist VALUES (0, 'ik'), (5, 'vkxjk'), (12, 'eFkqjk')"));

@@ -32,24 +32,16 @@ class TestEntryModNigam : public GuiTestBase
         activate();
     }
 
-    static void pick(forms::ComboBox *box, const QString &item)
-    {
-        const int i = box->findData(item, Qt::UserRole);
-        QVERIFY2(i >= 0, qPrintable(item));
-        box->setFocus();
-        box->setListIndex(i);
-    }
     void choose(const QString &code = kPlace)
     {
-        pick(w->Combo1, QStringLiteral("vkxjk"));
-        pick(w->Combo2, QStringLiteral("lnj"));
-        pick(w->Combo3, QStringLiteral("uxj1"));
-        pick(w->Combo6, QStringLiteral("1"));
-        pick(w->Combo7, QStringLiteral("3"));
-        pick(w->Combo5, code);
+        focusAndPick(w->Combo1, QStringLiteral("vkxjk"));
+        focusAndPick(w->Combo2, QStringLiteral("lnj"));
+        focusAndPick(w->Combo3, QStringLiteral("uxj1"));
+        focusAndPick(w->Combo6, QStringLiteral("1"));
+        focusAndPick(w->Combo7, QStringLiteral("3"));
+        focusAndPick(w->Combo5, code);
     }
 
-    static bool usable(QWidget *c) { return c->isEnabled(); }
     bool insertMode() const
     {
         return w->Frame2->isEnabled() && !usable(w->Command8) && usable(w->Command2) &&
@@ -153,7 +145,7 @@ private slots:
         QCOMPARE(w->ls1->rowCount(), 5);
         QCOMPARE(w->ls1->rowCells(0), (QStringList{kPlace, "5", "3", "h", "v5", "f", "iq0", "40"}));
         QCOMPARE(QApplication::focusWidget(), w->Text3->editor());
-        pick(w->Combo5, kTwin);
+        focusAndPick(w->Combo5, kTwin);
         QCOMPARE(w->ls1->rowCount(), 2);
         QCOMPARE(w->Text3->text(), kTwin);
     }
@@ -449,7 +441,7 @@ private slots:
         for (forms::TextBox *t : {w->Text3, w->Text4, w->Text6, w->Text5, w->Text1, w->Text8})
             QVERIFY(t->text().isEmpty());
         QCOMPARE(w->Text2->text(), QStringLiteral("2"));
-        pick(w->Combo5, kTwin);
+        focusAndPick(w->Combo5, kTwin);
         QCOMPARE(w->Text3->text(), kTwin);
     }
 

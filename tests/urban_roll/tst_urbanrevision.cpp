@@ -164,8 +164,8 @@ private slots:
         UrbanRevisionEntry e{QStringLiteral("05@02@u9999"), 1, {}, QStringLiteral("jke"), {},
                              QStringLiteral("iq0"),         30};
         QVERIFY_THROWS_EXCEPTION(db::Error, insertUrbanRevisionEntry(e, kind("P"), 2007));
-        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Voter_list_nigam1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                             QStringLiteral("Voter_list_nigam1"), QStringLiteral("refused"));
         e.cd = kCd;
         try {
             insertUrbanRevisionEntry(e, kind("P"), 2007);

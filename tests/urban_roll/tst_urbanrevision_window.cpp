@@ -48,14 +48,6 @@ QStringList copies()
     return out;
 }
 
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
 void enter()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -81,13 +73,6 @@ class TestUrbanRevisionWindow : public GuiTestBase
         w = qobject_cast<Voter_Entry_nigam_rev *>(window(kWindow));
         QVERIFY(w);
         activate();
-    }
-
-    static void pick(forms::ComboBox *box, const QString &name)
-    {
-        const int i = box->findData(name, Qt::UserRole);
-        QVERIFY2(i >= 0, qPrintable(name));
-        box->setListIndex(i);
     }
 
     static void type(forms::TextBox *box, const QString &text)
@@ -384,8 +369,8 @@ private slots:
     // A save the database refuses shows its message, writes neither table and keeps the boxes.
     void failedSaveShowsTheDatabaseMessage()
     {
-        db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Voter_list_nigam1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'entry refused'); END"));
+        TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
+                             QStringLiteral("Voter_list_nigam1"), QStringLiteral("entry refused"));
         open(QStringLiteral("mpv"));
         chooseCode();
         fillVoter();

@@ -25,47 +25,6 @@ const QString kDeletions = QStringLiteral("viektZu@foyksiu");
 const QString kAdditions = QStringLiteral("ifjo/kZu");
 const QString kCorrections = QStringLiteral("la'kks/ku");
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
-QStringList items(forms::ComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->listCount(); ++i)
-        out << box->list(i);
-    return out;
-}
-
-void pick(forms::ComboBox *box, const QString &name)
-{
-    const int i = box->findData(name, Qt::UserRole);
-    QVERIFY2(i >= 0, qPrintable(name));
-    box->setListIndex(i);
-}
-
-shell::ReportWindow *viewer(const QString &name)
-{
-    return qobject_cast<shell::ReportWindow *>(forms::findForm(name));
-}
-
-// The texts of a control of the report over every page of a viewer.
-QStringList printed(const QString &viewerName, const QString &name)
-{
-    shell::ReportWindow *v = viewer(viewerName);
-    if (!v)
-        return {QStringLiteral("no viewer")};
-    QStringList out;
-    for (const report::Page &p : v->CRViewer1->pageModel().pages)
-        out << p.textsOf(name);
-    return out;
-}
-
 } // namespace
 
 class TestUrbanRollPrint : public GuiTestBase

@@ -49,9 +49,8 @@ Voter newVoter(const QString &cd, int sno)
 // A trigger that makes the database refuse a statement on the urban roll.
 void refuse(const QString &event)
 {
-    db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON Voter_list_nigam "
-                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                    .arg(event));
+    TestDatabase::refuse(QStringLiteral("refuse"), event, QStringLiteral("Voter_list_nigam"),
+                         QStringLiteral("refused"));
 }
 
 } // namespace

@@ -28,14 +28,6 @@ class TestVoterEntryNigam : public GuiTestBase
         activate();
     }
 
-    static void pick(forms::ComboBox *box, const QString &item)
-    {
-        const int i = box->findData(item, Qt::UserRole);
-        QVERIFY2(i >= 0, qPrintable(item));
-        box->setFocus();
-        box->setListIndex(i);
-    }
-
     // Picks the first `steps` boxes of the cascade down to the code, and leaves the code box
     // with Enter (the serial box gets the focus) when the code is picked.
     void choose(const QString &code, int steps = 6)
@@ -44,7 +36,7 @@ class TestVoterEntryNigam : public GuiTestBase
                                              w->Combo6, w->Combo7, w->Combo5};
         const QStringList items{"vkxjk", "lnj", "uxj1", "1", "3", code};
         for (int i = 0; i < steps; ++i)
-            pick(boxes[i], items[i]);
+            focusAndPick(boxes[i], items[i]);
         if (steps == 6) {
             QTest::keyClick(w->Combo5, Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), w->Text2->editor());
@@ -113,19 +105,19 @@ private slots:
     void cascadeRefillsOnlyTheNextBox()
     {
         open();
-        pick(w->Combo1, QStringLiteral("vkxjk"));
+        focusAndPick(w->Combo1, QStringLiteral("vkxjk"));
         QCOMPARE(w->Combo2->listCount(), 2);
-        pick(w->Combo2, QStringLiteral("lnj"));
+        focusAndPick(w->Combo2, QStringLiteral("lnj"));
         QCOMPARE(w->Combo3->listCount(), 2);
-        pick(w->Combo3, QStringLiteral("uxj1"));
+        focusAndPick(w->Combo3, QStringLiteral("uxj1"));
         QCOMPARE(w->Combo6->listCount(), 2);
-        pick(w->Combo6, QStringLiteral("1"));
+        focusAndPick(w->Combo6, QStringLiteral("1"));
         QCOMPARE(w->Combo7->listCount(), 1);
-        pick(w->Combo7, QStringLiteral("3"));
+        focusAndPick(w->Combo7, QStringLiteral("3"));
         // Two places that share every choice both appear.
         QCOMPARE(w->Combo5->listCount(), 2);
         QCOMPARE(w->Combo5->list(1), kTwin);
-        pick(w->Combo1, QStringLiteral("eFkqjk"));
+        focusAndPick(w->Combo1, QStringLiteral("eFkqjk"));
         QCOMPARE(w->Combo2->listCount(), 0);
         QVERIFY(w->Combo2->text().isEmpty());
         QCOMPARE(w->Combo3->listCount(), 2); // the later boxes keep their lists
@@ -138,7 +130,7 @@ private slots:
         open();
         choose(kPlace);
         QCOMPARE(w->Text2->text(), QStringLiteral("38"));
-        pick(w->Combo5, kTwin);
+        focusAndPick(w->Combo5, kTwin);
         w->Text6->setFocus(); // leaving the code box
         QCOMPARE(w->Text2->text(), QStringLiteral("1"));
         type(w->Text2, QStringLiteral("12"));
@@ -188,7 +180,7 @@ private slots:
             QVERIFY(c->isEnabled());
         QCOMPARE(QApplication::focusWidget(), w->Combo1);
         QVERIFY(!w->Text2->isEnabled());
-        pick(w->Combo5, kTwin);
+        focusAndPick(w->Combo5, kTwin);
         fillVoter(QStringLiteral("igyk"));
         QCOMPARE(w->Text2->text(), QStringLiteral("1"));
         save();

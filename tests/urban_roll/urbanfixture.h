@@ -2,6 +2,7 @@
 #pragma once
 
 #include "db.h"
+#include "testdatabase.h"
 
 #include <QStringList>
 
@@ -34,15 +35,6 @@ inline void seedVoters(const QString &cd, int count)
     t.commit();
 }
 
-inline QStringList column(const QString &sql, std::initializer_list<QVariant> values = {})
-{
-    QStringList out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
 // "sno:nm" of the place's voters as stored, in serial order.
 inline QStringList stored(const QString &cd = kPlace)
 {
@@ -54,9 +46,8 @@ inline QStringList stored(const QString &cd = kPlace)
 // A trigger that makes the database refuse a statement on the urban roll.
 inline void refuse(const QString &event)
 {
-    db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON Voter_list_nigam "
-                               "BEGIN SELECT RAISE(ABORT, 'refused by the database'); END")
-                    .arg(event));
+    TestDatabase::refuse(QStringLiteral("refuse"), event, QStringLiteral("Voter_list_nigam"),
+                         QStringLiteral("refused by the database"));
 }
 
 } // namespace urbanfixture
