@@ -375,7 +375,7 @@ private slots:
         open(QStringLiteral("mpar"));
         chooseStation();
         forms::queueAnswer(forms::vbOK);
-        doubleClickRow(0);
+        doubleClickRow(w->ls1, 0, 1);
         QVERIFY(w->Command8->isEnabled());
         if (insert) {
             type(w->Text2, QStringLiteral("8"));
@@ -397,7 +397,7 @@ private slots:
 
         // Loading an entry arms it again.
         forms::queueAnswer(forms::vbOK);
-        doubleClickRow(0);
+        doubleClickRow(w->ls1, 0, 1);
         QVERIFY(w->Command8->isEnabled());
     }
 
