@@ -44,15 +44,6 @@ QStringList items(forms::ComboBox *box)
     return out;
 }
 
-QStringList column(const QString &sql)
-{
-    QStringList out;
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
-}
-
 } // namespace
 
 class TestPerforma7 : public GuiTestBase
