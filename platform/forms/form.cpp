@@ -224,7 +224,9 @@ void Form::closeEvent(QCloseEvent *event)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_sub && event->type() == QEvent::Close)
+    // The type first: while the frame is being destroyed its pointer no longer reads as a
+    // QMdiSubWindow, and the events of its teardown must not compare against it.
+    if (event->type() == QEvent::Close && watched == m_sub)
         m_subClosing = true;
     return QWidget::eventFilter(watched, event);
 }
