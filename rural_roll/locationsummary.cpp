@@ -36,7 +36,8 @@ search::search() : LocationSummary(QStringLiteral("search"), false) {}
 
 search_rev::search_rev() : LocationSummary(QStringLiteral("search_rev"), true) {}
 
-LocationSummary::LocationSummary(const QString &name, bool revised) : Form(name), m_revised(revised)
+LocationSummary::LocationSummary(const QString &formName, bool revised)
+    : Form(formName), m_revised(revised)
 {
     setWindowTitle(QStringLiteral("Voters Details..."));
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,

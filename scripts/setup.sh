@@ -4,9 +4,10 @@
 set -euo pipefail
 # postgresql and odbc-postgresql: the database server and its ODBC driver, for the second test
 # run (scripts/test_server.sh); installing them starts no server.
+# clang-format-14: the format and format-check targets (.clang-format at the root).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
           libqt6sql6-odbc libgl-dev fonts-noto-core poppler-utils xvfb xauth
-          postgresql odbc-postgresql)
+          postgresql odbc-postgresql clang-format-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

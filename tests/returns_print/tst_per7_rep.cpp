@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(texts(m, "acc"), QStringList({"3", "7"}));
         QCOMPARE(texts(m, "remain"), QStringList({"2", "2"}));
         QCOMPARE(texts(m, "TotalCaption"), QStringList({";ksx"}));
-        for (const QString &f : {"acc", "solve", "remain", "rem"})
+        for (const QString &f : QStringList{"acc", "solve", "remain", "rem"})
             QCOMPARE(texts(m, "Total_" + f), QStringList());
         QCOMPARE(texts(m, "DistCaption"), QStringList({"tuin &"}));
     }

@@ -116,7 +116,7 @@ private slots:
         insertSeatReservation(tier, values);
         insertSeatReservation(tier, values);
         QCOMPARE(seatReservations(tier), (QList<QStringList>{values, values}));
-        for (const QString &other : {"1", "3", "4", "5"})
+        for (const QString &other : QStringList{"1", "3", "4", "5"})
             if (other != pcode)
                 QVERIFY(seatReservations(*seatTier(other)).isEmpty());
     }
