@@ -1,12 +1,12 @@
 #include "dist.h"
 
 #include "backdrop.h"
-#include "db.h"
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"
 #include "helpers.h"
 #include "lookups.h"
+#include "units.h"
 
 namespace geography {
 
@@ -145,8 +145,7 @@ void dist::save()
             forms::MsgBox(QStringLiteral("District Name already exist"));
             return;
         }
-        db::execute(QStringLiteral("INSERT INTO Dist VALUES (?, ?)"),
-                    {nextDistrictCode(), Text1->text()});
+        insertDistrict(nextDistrictCode(), Text1->text());
         forms::MsgBox(QStringLiteral("Record Saved"));
         return;
     }
@@ -168,8 +167,7 @@ void dist::save()
             forms::MsgBox(QStringLiteral("Tahsil Name already exist"));
             return;
         }
-        db::execute(QStringLiteral("INSERT INTO tah1 VALUES (?, ?, ?)"),
-                    {*st().tah_code, dcd, Text2->text()});
+        insertUrbanTahsil(*st().tah_code, dcd, Text2->text());
         forms::MsgBox(QStringLiteral("Record Saved"));
         return;
     }
@@ -184,8 +182,7 @@ void dist::save()
         forms::MsgBox(QStringLiteral("Nikaya Name already exist"));
         return;
     }
-    db::execute(QStringLiteral("INSERT INTO nagar VALUES (?, ?, ?, ?)"),
-                {st().nagar_no, *st().tah_code, dcd, Text3->text()});
+    insertUrbanBody(st().nagar_no, *st().tah_code, dcd, Text3->text());
     forms::MsgBox(QStringLiteral("Record Saved"));
 }
 
@@ -194,15 +191,10 @@ void dist::save()
 void dist::clear1()
 {
     ls1->clear();
-    db::execute(QStringLiteral("DROP VIEW IF EXISTS Mast_view1"));
+    dropUrbanBodyList();
     if (m_mode != QLatin1String("N"))
         return;
-    db::recreateView(QStringLiteral("Mast_view1"),
-                     QStringLiteral("SELECT a.dnm, b.tnm, c.nnm FROM Dist a, tah1 b, nagar c "
-                                    "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
-                                    "AND a.dnm = %1")
-                         .arg(db::quote(Combo1->text())));
-    fillList(ls1, QStringLiteral("SELECT * FROM Mast_view1"));
+    fillList(ls1, urbanBodyListOf(Combo1->text()));
 }
 
 } // namespace geography

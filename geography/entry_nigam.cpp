@@ -1,12 +1,13 @@
 #include "entry_nigam.h"
 
 #include "backdrop.h"
-#include "db.h"
+#include "dberror.h"
 #include "geolists.h"
 #include "globals.h"
 #include "helpers.h"
 #include "locationcodes.h"
 #include "lookups.h"
+#include "nigamplaces.h"
 #include "placeform.h"
 
 namespace geography {
@@ -299,6 +300,13 @@ bool Entry_nigam::boxesFilled()
                       {Text3, QStringLiteral("Polling Station Can't be blank")}});
 }
 
+// The place as the boxes give it, with the checked ward number.
+UrbanPlace Entry_nigam::placeInBoxes(int ward) const
+{
+    return {Combo1->text(), Combo2->text(), Combo3->text(), Text5->text(), Text1->text(),
+            ward,           Text2->text(),  Text3->text()};
+}
+
 void Entry_nigam::save()
 {
     for (forms::TextBox *t : {Text1, Text2, Text3})
@@ -315,9 +323,7 @@ void Entry_nigam::save()
     }
     if (!ensureFreeCode())
         return;
-    db::execute(QStringLiteral("INSERT INTO ele_loc_nigam VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {Combo1->text(), Combo2->text(), Combo3->text(), Text5->text(), Text1->text(),
-                 *ward, Text2->text(), Text3->text()});
+    insertUrbanPlace(placeInBoxes(*ward));
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
     clear1();
     clear();
@@ -333,11 +339,8 @@ void Entry_nigam::ls1_DblClick()
         st().chosen.clear();
         return;
     }
-    db::Statement s(QStringLiteral("SELECT dist, tah, nnm, cd, bno, vno, poll_statnmcd, "
-                                   "poll_placenmcd FROM ele_loc_nigam WHERE cd = ?"),
-                    {st().chosen});
-    s.exec();
-    if (s.eof()) {
+    const std::optional<QStringList> place = urbanPlaceTexts(st().chosen);
+    if (!place) {
         forms::MsgBox(QStringLiteral("No place has the code %1 any more: it has been deleted or "
                                      "changed since the list was filled.")
                           .arg(st().chosen));
@@ -346,14 +349,14 @@ void Entry_nigam::ls1_DblClick()
     }
     setRowMode(Command6, Command10, Command7, Command8, true);
     Frame1->setEnabled(true);
-    Combo1->setText(s.text(0));
-    Combo2->setText(s.text(1));
-    Combo3->setText(s.text(2));
-    Text5->setText(s.text(3));
-    Text1->setText(s.text(4));
-    Text4->setText(s.text(5));
-    Text2->setText(s.text(6));
-    Text3->setText(s.text(7));
+    Combo1->setText(place->at(0));
+    Combo2->setText(place->at(1));
+    Combo3->setText(place->at(2));
+    Text5->setText(place->at(3));
+    Text1->setText(place->at(4));
+    Text4->setText(place->at(5));
+    Text2->setText(place->at(6));
+    Text3->setText(place->at(7));
 }
 
 void Entry_nigam::Command7_Click()
@@ -365,8 +368,7 @@ void Entry_nigam::remove()
 {
     if (!requireChosenRow(st().chosen))
         return;
-    const int n =
-        db::execute(QStringLiteral("DELETE FROM ele_loc_nigam WHERE cd = ?"), {st().chosen});
+    const int n = deleteUrbanPlace(st().chosen);
     if (n == 0)
         forms::MsgBox(
             QStringLiteral("No place has the code %1: nothing was deleted.").arg(st().chosen));
@@ -404,11 +406,7 @@ void Entry_nigam::modify()
         if (!ensureFreeCode(st().chosen))
             return;
     }
-    const int n = db::execute(
-        QStringLiteral("UPDATE ele_loc_nigam SET cd = ?, dist = ?, tah = ?, nnm = ?, bno = ?, "
-                       "vno = ?, poll_statnmcd = ?, poll_placenmcd = ? WHERE cd = ?"),
-        {Text5->text(), Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(), *ward,
-         Text2->text(), Text3->text(), st().chosen});
+    const int n = updateUrbanPlace(st().chosen, placeInBoxes(*ward));
     if (n == 0)
         forms::MsgBox(
             QStringLiteral("No place has the code %1: nothing was changed.").arg(st().chosen));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms.h"
+#include "nigamplaces.h"
 
 #include <optional>
 
@@ -91,6 +92,7 @@ private:
     bool ensureFreeCode(const QString &keep = {});
     bool boxesFilled(); // the blank checks of Save and Modify, in order
     void save();
+    UrbanPlace placeInBoxes(int ward) const;
     void modify();
     void remove();
 };

@@ -1,7 +1,6 @@
 #include "list_frm.h"
 
 #include "backdrop.h"
-#include "db.h"
 #include "geolists.h"
 #include "globals.h"
 #include "lookups.h"
@@ -9,20 +8,6 @@
 #include "reportviewers.h"
 
 namespace geography {
-
-void createPollingStationView(const QString &district, const QString &block)
-{
-    db::recreateView(QStringLiteral("temp_loc"),
-                     QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
-                                    "poll_placenmcd FROM ele_loc WHERE dist = %1 AND tah = %2")
-                         .arg(db::quote(district), db::quote(block)));
-}
-
-QStringList blocksWithPlaces(const QString &district)
-{
-    return db::column(
-        QStringLiteral("SELECT DISTINCT tah FROM ele_loc WHERE dist = ? ORDER BY tah"), {district});
-}
 
 list_frm::list_frm() : Form(QStringLiteral("list_frm"))
 {

@@ -4,14 +4,9 @@
 #pragma once
 
 #include "forms.h"
+#include "ruralplaces.h"
 
 namespace geography {
-
-// Re-creates the view temp_loc: every column of ele_loc, for the places of the district and
-// block with exactly these names. Throws db::Error.
-void createPollingStationView(const QString &district, const QString &block);
-// The blocks that have polling places in the named district, as stored in ele_loc.
-QStringList blocksWithPlaces(const QString &district);
 
 class list_frm : public forms::Form
 {

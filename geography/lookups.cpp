@@ -58,6 +58,23 @@ QStringList urbanBodyNames(int dcd, int tcd)
     return column(QStringLiteral("SELECT nnm FROM nagar WHERE dcd = ? AND tcd = ?"), {dcd, tcd});
 }
 
+QStringList districtNamesByName()
+{
+    return column(QStringLiteral("SELECT DISTINCT dnm FROM Dist ORDER BY dnm"));
+}
+
+QStringList blockNamesByName(int dcd)
+{
+    return column(QStringLiteral("SELECT DISTINCT tnm FROM Tah WHERE dcd = ? ORDER BY tnm"), {dcd});
+}
+
+QStringList grampanNamesByName(int dcd, int tcd)
+{
+    return column(
+        QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? ORDER BY grampan"),
+        {dcd, tcd});
+}
+
 std::optional<int> districtCode(const QString &dnm)
 {
     return code(QStringLiteral("SELECT dcd FROM Dist WHERE dnm = ?"), {dnm});

@@ -16,6 +16,10 @@ QStringList grampanNames(int dcd, int tcd);                   // both kinds, as 
 QStringList grampanNamesOfKind(int dcd, int tcd, const QString &city); // "N" or "Y" only
 QStringList urbanTahsilNames(int dcd);
 QStringList urbanBodyNames(int dcd, int tcd);
+// The same lists each name once, in name order.
+QStringList districtNamesByName();
+QStringList blockNamesByName(int dcd);
+QStringList grampanNamesByName(int dcd, int tcd); // both kinds
 
 // Name to code; no value when no row carries the name.
 std::optional<int> districtCode(const QString &dnm);

@@ -1,12 +1,12 @@
 #include "mast_ent.h"
 
 #include "backdrop.h"
-#include "db.h"
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"
 #include "helpers.h"
 #include "lookups.h"
+#include "units.h"
 
 namespace geography {
 
@@ -236,8 +236,7 @@ bool Mast_Ent::save()
         Text2->setText(shell::closingQuotes(Text2->text()));
         if (!nameGiven(Text2, QStringLiteral("Block Name Can't be blank")))
             return false;
-        db::execute(QStringLiteral("INSERT INTO Tah VALUES (?, ?, ?)"),
-                    {nextBlockCode(*dcd), *dcd, Text2->text()});
+        insertBlock(nextBlockCode(*dcd), *dcd, Text2->text());
         forms::MsgBox(QStringLiteral("Record Insert"));
         return true;
     }
@@ -250,9 +249,8 @@ bool Mast_Ent::save()
                                            : QStringLiteral("Nagar Nikaya Name Can't be blank")))
         return false;
     // Urban bodies take the number the next gram panchayat of the block would take.
-    db::execute(QStringLiteral("INSERT INTO Grampan VALUES (?, ?, ?, ?, ?)"),
-                {*dcd, *tcd, nextGrampanNumber(*dcd, *tcd), Text3->text(),
-                 Option4->value() ? QStringLiteral("Y") : QStringLiteral("N")});
+    insertGrampan(*dcd, *tcd, nextGrampanNumber(*dcd, *tcd), Text3->text(),
+                  Option4->value() ? QStringLiteral("Y") : QStringLiteral("N"));
     forms::MsgBox(QStringLiteral("Record Saved"));
     return true;
 }
@@ -263,14 +261,8 @@ void Mast_Ent::clear1()
 {
     ls1->clear();
     const QString district = Option1->value() ? Text1->text() : Combo1->text();
-    db::recreateView(
-        QStringLiteral("Mast_view"),
-        QStringLiteral("SELECT a.dnm, b.tnm, c.grampan FROM Dist a, Tah b, Grampan c "
-                       "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
-                       "AND a.dnm = %1 AND c.city = %2")
-            .arg(db::quote(district),
-                 db::quote(Option4->value() ? QStringLiteral("Y") : QStringLiteral("N"))));
-    fillList(ls1, QStringLiteral("SELECT * FROM Mast_view"));
+    fillList(ls1, gramPanchayatListOf(district, Option4->value() ? QStringLiteral("Y")
+                                                                  : QStringLiteral("N")));
 }
 
 } // namespace geography

@@ -57,4 +57,18 @@ bool ruralCodeTakenByOther(const QString &cd, const QString &ownCd)
                .toInt() > 0;
 }
 
+void createPollingStationView(const QString &district, const QString &block)
+{
+    db::recreateView(QStringLiteral("temp_loc"),
+                     QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+                                    "poll_placenmcd FROM ele_loc WHERE dist = %1 AND tah = %2")
+                         .arg(db::quote(district), db::quote(block)));
+}
+
+QStringList blocksWithPlaces(const QString &district)
+{
+    return db::column(
+        QStringLiteral("SELECT DISTINCT tah FROM ele_loc WHERE dist = ? ORDER BY tah"), {district});
+}
+
 } // namespace geography

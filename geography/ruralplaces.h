@@ -26,4 +26,10 @@ int deleteRuralPlace(const QString &cd);
 // Does a place other than the one stored under ownCd carry the code cd?
 bool ruralCodeTakenByOther(const QString &cd, const QString &ownCd);
 
+// Re-creates the view temp_loc: every column of ele_loc, for the places of the district and
+// block with exactly these names. Throws db::Error.
+void createPollingStationView(const QString &district, const QString &block);
+// The blocks that have polling places in the named district, as stored in ele_loc.
+QStringList blocksWithPlaces(const QString &district);
+
 } // namespace geography

@@ -6,59 +6,6 @@
 
 namespace returns_1_3 {
 
-ReturnTable performa21ATable()
-{
-    return {QStringLiteral("Performa21A"),
-            {QStringLiteral("gnm_nir"), QStringLiteral("yr"), QStringLiteral("dnm"),
-             QStringLiteral("tnm")},
-            10};
-}
-
-UnopposedNumbers nextUnopposedNumbers()
-{
-    UnopposedNumbers n;
-    n.sno = nextSerial(QStringLiteral("Performa21A"));
-    n.s1 = int(db::scalar(QStringLiteral("SELECT max(s1) FROM Performa21A")).toLongLong()) + 1;
-    n.s2 = int(db::scalar(QStringLiteral("SELECT max(s2) FROM Performa21A")).toLongLong()) + 1;
-    return n;
-}
-
-QVariant noVoteValue(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    if (!ok)
-        throw db::Error(
-            QStringLiteral("The number of candidates who received no vote must be a number"));
-    return countValue(text.trimmed());
-}
-
-UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace)
-{
-    const QVariant noVote = noVoteValue(row.no_vot);
-    const ReturnTable table = performa21ATable();
-    const QVariantList key{row.gnm_nir, row.yr, row.dnm, row.tnm};
-    db::Transaction transaction;
-    UnopposedNumbers n = nextUnopposedNumbers();
-    if (replace) {
-        const QVariantList stored = storedReturn(table, key);
-        if (!stored.isEmpty())
-            n = {stored.at(0).toInt(), stored.at(4).toInt(), stored.at(6).toInt()};
-        db::Statement del(QStringLiteral("DELETE FROM Performa21A WHERE gnm_nir = ? AND yr = ? "
-                                         "AND dnm = ? AND tnm = ?"));
-        for (const QVariant &v : key)
-            del.bind(v);
-        del.exec();
-    }
-    db::Statement insert(QStringLiteral("INSERT INTO Performa21A VALUES (?,?,?,?,?,?,?,?,?,?)"));
-    for (const QVariant &v : QVariantList{n.sno, row.yr, row.dnm, row.tnm, n.s1, row.gnm_nir, n.s2,
-                                          row.gnm_lad, noVote, row.rem})
-        insert.bind(v);
-    insert.exec();
-    transaction.commit();
-    return n;
-}
-
 NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
 {
     setWindowTitle(QStringLiteral("Member Details"));

@@ -1,6 +1,6 @@
 #include "performa3.h"
 
-#include "db.h"
+#include "dberror.h"
 #include "globals.h"
 
 namespace returns_1_3 {

@@ -1,6 +1,6 @@
 #include "performa34.h"
 
-#include "db.h"
+#include "dberror.h"
 #include "filters.h"
 #include "globals.h"
 #include "registry.h"

@@ -1,7 +1,7 @@
 #include "candidatecountsform.h"
 
 #include "backdrop.h"
-#include "db.h"
+#include "dberror.h"
 #include "entryrules.h"
 #include "geolists.h"
 #include "globals.h"

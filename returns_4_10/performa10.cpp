@@ -1,6 +1,6 @@
 #include "performa10.h"
 
-#include "db.h"
+#include "dberror.h"
 #include "typedfigures.h"
 
 namespace returns_4_10 {

@@ -1,6 +1,6 @@
 #include "performa41.h"
 
-#include "db.h"
+#include "dberror.h"
 #include "entryrules.h"
 #include "geolists.h"
 #include "lookups.h"

@@ -1,6 +1,5 @@
 #include "performa42.h"
 
-#include "db.h"
 #include "entryrules.h"
 #include "geolists.h"
 

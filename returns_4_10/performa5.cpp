@@ -1,6 +1,5 @@
 #include "performa5.h"
 
-#include "db.h"
 #include "entryrules.h"
 #include "geolists.h"
 

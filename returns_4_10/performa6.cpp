@@ -1,6 +1,6 @@
 #include "performa6.h"
 
-#include "db.h"
+#include "dberror.h"
 #include "entryrules.h"
 #include "geolists.h"
 

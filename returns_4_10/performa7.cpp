@@ -1,6 +1,6 @@
 #include "performa7.h"
 
-#include "db.h"
+#include "dberror.h"
 #include "geolists.h"
 #include "globals.h"
 #include "lookups.h"

@@ -1,6 +1,6 @@
 #include "upkeepreturnform.h"
 
-#include "db.h"
+#include "dberror.h"
 #include "entryrules.h"
 #include "typedfigures.h"
 

@@ -1,7 +1,7 @@
 #include "entry_mod.h"
 
 #include "backdrop.h"
-#include "db.h"
+#include "dberror.h"
 #include "filters.h"
 #include "globals.h"
 #include "helpers.h"

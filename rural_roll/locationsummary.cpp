@@ -1,7 +1,7 @@
 #include "locationsummary.h"
 
 #include "backdrop.h"
-#include "db.h"
+#include "lookups.h"
 #include "globals.h"
 #include "rollprint.h"
 
@@ -15,16 +15,6 @@ struct SearchState : LocationSummary::State
 struct SearchRevState : LocationSummary::State
 {
 };
-
-using db::column;
-
-std::optional<int> code(const QString &sql, std::initializer_list<QVariant> values)
-{
-    const QVariant v = db::scalar(sql, values);
-    if (v.isNull())
-        return std::nullopt;
-    return v.toInt();
-}
 
 } // namespace
 
@@ -139,7 +129,7 @@ void LocationSummary::Form_Load()
 {
     shell::connect();
     Combo1->clear();
-    fillCombo(Combo1, column(QStringLiteral("SELECT DISTINCT dnm FROM Dist ORDER BY dnm"), {}));
+    fillCombo(Combo1, geography::districtNamesByName());
     if (m_revised) {
         for (const QString &letter :
              {QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("S")})
@@ -179,12 +169,10 @@ void LocationSummary::Option3_Click()
 void LocationSummary::Combo2_GotFocus()
 {
     Combo2->clear();
-    st().dcd = code(QStringLiteral("SELECT dcd FROM Dist WHERE dnm = ?"), {Combo1->text()});
+    st().dcd = geography::districtCode(Combo1->text());
     if (!st().dcd)
         return;
-    fillCombo(Combo2, column(QStringLiteral("SELECT DISTINCT tnm FROM Tah WHERE dcd = ? "
-                                           "ORDER BY tnm"),
-                            {*st().dcd}));
+    fillCombo(Combo2, geography::blockNamesByName(*st().dcd));
 }
 
 // Gram panchayats of the block named in the block box, within the district looked up before.
@@ -194,13 +182,10 @@ void LocationSummary::Combo3_GotFocus()
     st().tcd.reset();
     if (!st().dcd)
         return;
-    st().tcd = code(QStringLiteral("SELECT tcd FROM Tah WHERE dcd = ? AND tnm = ?"),
-                    {*st().dcd, Combo2->text()});
+    st().tcd = geography::blockCode(*st().dcd, Combo2->text());
     if (!st().tcd)
         return;
-    fillCombo(Combo3, column(QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? "
-                                           "ORDER BY grampan"),
-                            {*st().dcd, *st().tcd}));
+    fillCombo(Combo3, geography::grampanNamesByName(*st().dcd, *st().tcd));
 }
 
 // Counts the scope afresh each time the total box is entered.

@@ -1,7 +1,7 @@
 #include "voter_entry.h"
 
 #include "backdrop.h"
-#include "db.h"
+#include "dberror.h"
 #include "geolists.h"
 #include "globals.h"
 #include "helpers.h"

@@ -1,7 +1,7 @@
 #include "mem_det.h"
 
 #include "backdrop.h"
-#include "db.h"
+#include "dberror.h"
 #include "memberrules.h"
 
 namespace seats_members {

@@ -1,7 +1,7 @@
 #include "member.h"
 
 #include "backdrop.h"
-#include "db.h"
+#include "dberror.h"
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"

@@ -1,7 +1,7 @@
 #include "entry_mod_nigam.h"
 
 #include "backdrop.h"
-#include "db.h"
+#include "dberror.h"
 #include "globals.h"
 #include "helpers.h"
 #include "placeform.h"

@@ -1,7 +1,7 @@
 #include "voter_entry_nigam.h"
 
 #include "backdrop.h"
-#include "db.h"
+#include "dberror.h"
 #include "globals.h"
 #include "helpers.h"
 #include "placeform.h"

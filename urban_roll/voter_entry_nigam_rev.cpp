@@ -1,6 +1,6 @@
 #include "voter_entry_nigam_rev.h"
 
-#include "db.h"
+#include "dberror.h"
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"

@@ -2,6 +2,8 @@
 // parameters, transactions, view re-creation and the number rules shared by every window.
 #pragma once
 
+#include "dberror.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -24,16 +26,6 @@ inline constexpr const char *kBusyMessage =
 inline constexpr const char *kReadOnlyMessage =
     "The database is read-only: the change was not saved.";
 
-// The one error type of the database layer; message() is the database's own text.
-class Error : public std::runtime_error
-{
-public:
-    explicit Error(const QString &message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // Where the connection goes. Tests and the benchmark point it at a file of their own; the
 // program leaves it at the default (ODBC data source if configured, else the user's data file).

@@ -1,0 +1,59 @@
+#include "units.h"
+
+#include "db.h"
+
+namespace geography {
+
+void insertDistrict(int dcd, const QString &dnm)
+{
+    db::execute(QStringLiteral("INSERT INTO Dist VALUES (?, ?)"), {dcd, dnm});
+}
+
+void insertBlock(int tcd, int dcd, const QString &tnm)
+{
+    db::execute(QStringLiteral("INSERT INTO Tah VALUES (?, ?, ?)"), {tcd, dcd, tnm});
+}
+
+void insertGrampan(int dcd, int tcd, int number, const QString &grampan, const QString &city)
+{
+    db::execute(QStringLiteral("INSERT INTO Grampan VALUES (?, ?, ?, ?, ?)"),
+                {dcd, tcd, number, grampan, city});
+}
+
+void insertUrbanTahsil(int tcd, int dcd, const QString &tnm)
+{
+    db::execute(QStringLiteral("INSERT INTO tah1 VALUES (?, ?, ?)"), {tcd, dcd, tnm});
+}
+
+void insertUrbanBody(int number, int tcd, int dcd, const QString &nnm)
+{
+    db::execute(QStringLiteral("INSERT INTO nagar VALUES (?, ?, ?, ?)"), {number, tcd, dcd, nnm});
+}
+
+QString gramPanchayatListOf(const QString &dnm, const QString &city)
+{
+    db::recreateView(
+        QStringLiteral("Mast_view"),
+        QStringLiteral("SELECT a.dnm, b.tnm, c.grampan FROM Dist a, Tah b, Grampan c "
+                       "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
+                       "AND a.dnm = %1 AND c.city = %2")
+            .arg(db::quote(dnm), db::quote(city)));
+    return QStringLiteral("SELECT * FROM Mast_view");
+}
+
+void dropUrbanBodyList()
+{
+    db::execute(QStringLiteral("DROP VIEW IF EXISTS Mast_view1"));
+}
+
+QString urbanBodyListOf(const QString &dnm)
+{
+    db::recreateView(QStringLiteral("Mast_view1"),
+                     QStringLiteral("SELECT a.dnm, b.tnm, c.nnm FROM Dist a, tah1 b, nagar c "
+                                    "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
+                                    "AND a.dnm = %1")
+                         .arg(db::quote(dnm)));
+    return QStringLiteral("SELECT * FROM Mast_view1");
+}
+
+} // namespace geography
