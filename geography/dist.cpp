@@ -85,7 +85,7 @@ void dist::Form_Load()
     Label3->setVisible(n);
     Text3->setVisible(n);
     if (t || n)
-        fillCombo(Combo1, districtNames());
+        forms::fillCombo(Combo1, districtNames());
 }
 
 void dist::Form_Resize()
@@ -112,7 +112,7 @@ void dist::Combo1_LostFocus()
 
 void dist::Combo2_GotFocus()
 {
-    fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
+    forms::fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
 }
 
 void dist::Text2_LostFocus()
@@ -202,7 +202,7 @@ void dist::clear1()
                                     "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
                                     "AND a.dnm = %1")
                          .arg(db::quote(Combo1->text())));
-    fillList(ls1, QStringLiteral("SELECT * FROM Mast_view1"));
+    forms::fillList(ls1, QStringLiteral("SELECT * FROM Mast_view1"));
 }
 
 } // namespace geography

@@ -1,7 +1,7 @@
 #include "entry.h"
 
 #include "backdrop.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "helpers.h"
 #include "locationcodes.h"
@@ -133,7 +133,7 @@ void Entry::Form_Load()
 {
     shell::connect();
     clear1();
-    fillCombo(Combo1, districtNames());
+    forms::fillCombo(Combo1, districtNames());
     Frame1->setEnabled(false);
 }
 
@@ -157,7 +157,7 @@ void Entry::clear()
 {
     setRowMode(Command6, Command10, Command7, Command8, false);
     ls1->clear();
-    fillList(ls1, QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+    forms::fillList(ls1, QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
                                  "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
 }
 
@@ -174,7 +174,7 @@ void Entry::Combo1_Click()
     Combo2->clear();
     if (const std::optional<int> dcd = districtCode(Combo1->text())) {
         st().dist_code = dcd;
-        fillCombo(Combo2, blockNames(*dcd));
+        forms::fillCombo(Combo2, blockNames(*dcd));
     }
 }
 
@@ -185,7 +185,7 @@ void Entry::Combo2_Click()
         return;
     if (const std::optional<int> tcd = blockCode(*st().dist_code, Combo2->text())) {
         st().block_code = *tcd;
-        fillCombo(Combo3, grampanNames(*st().dist_code, *tcd));
+        forms::fillCombo(Combo3, grampanNames(*st().dist_code, *tcd));
     }
 }
 

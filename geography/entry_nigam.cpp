@@ -2,7 +2,7 @@
 
 #include "backdrop.h"
 #include "db.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "helpers.h"
 #include "locationcodes.h"
@@ -144,7 +144,7 @@ Entry_nigam::Entry_nigam() : Form(QStringLiteral("Entry_nigam"))
 void Entry_nigam::Form_Load()
 {
     shell::connect();
-    fillCombo(Combo1, districtNames());
+    forms::fillCombo(Combo1, districtNames());
     Frame1->setEnabled(true);
 }
 
@@ -188,13 +188,13 @@ void Entry_nigam::clear()
 {
     setRowMode(Command6, Command10, Command7, Command8, false);
     ls1->clear();
-    fillList(ls1, QStringLiteral("SELECT ") + kPlaceColumns + QStringLiteral(" ORDER BY cd DESC"));
+    forms::fillList(ls1, QStringLiteral("SELECT ") + kPlaceColumns + QStringLiteral(" ORDER BY cd DESC"));
 }
 
 void Entry_nigam::Combo1_Click()
 {
     st().dist_code = districtCode(Combo1->text());
-    fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
+    forms::fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
 }
 
 void Entry_nigam::Combo2_Click()
@@ -204,7 +204,7 @@ void Entry_nigam::Combo2_Click()
     if (!st().dist_code)
         return;
     st().tah_code = urbanTahsilCode(*st().dist_code, Combo2->text()).value_or(0);
-    fillCombo(Combo3, urbanBodyNames(*st().dist_code, st().tah_code));
+    forms::fillCombo(Combo3, urbanBodyNames(*st().dist_code, st().tah_code));
 }
 
 // Forms the code from the district and tahsil the boxes name, so that the code's prefix and the

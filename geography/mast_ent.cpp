@@ -170,13 +170,13 @@ void Mast_Ent::Option4_Click()
 
 void Mast_Ent::Combo1_GotFocus()
 {
-    fillCombo(Combo1, districtNames());
+    forms::fillCombo(Combo1, districtNames());
 }
 
 void Mast_Ent::Combo1_Click()
 {
     st().dist_code = districtCode(Combo1->text());
-    fillCombo(Combo2, st().dist_code ? blockNames(*st().dist_code) : QStringList());
+    forms::fillCombo(Combo2, st().dist_code ? blockNames(*st().dist_code) : QStringList());
     if (Option2->value())
         Text2->setFocus();
     else
@@ -270,7 +270,7 @@ void Mast_Ent::clear1()
                        "AND a.dnm = %1 AND c.city = %2")
             .arg(db::quote(district),
                  db::quote(Option4->value() ? QStringLiteral("Y") : QStringLiteral("N"))));
-    fillList(ls1, QStringLiteral("SELECT * FROM Mast_view"));
+    forms::fillList(ls1, QStringLiteral("SELECT * FROM Mast_view"));
 }
 
 } // namespace geography

@@ -3,7 +3,7 @@
 #include "backdrop.h"
 #include "db.h"
 #include "filters.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "helpers.h"
 #include "lookups.h"
 #include "resultrules.h"
@@ -96,21 +96,21 @@ void ResultForm::Command1_Click()
 
 void ResultForm::fillYears(forms::ComboBox *box)
 {
-    geography::fillCombo(box, resultYears());
+    forms::fillCombo(box, resultYears());
     box->setListIndex(0);
 }
 
 void ResultForm::fillDistricts(forms::ComboBox *box)
 {
     box->clear();
-    forms::guard([&] { geography::fillCombo(box, geography::districtNames()); });
+    forms::guard([&] { forms::fillCombo(box, geography::districtNames()); });
 }
 
 void ResultForm::fillReservations(forms::ComboBox *box)
 {
     box->clear();
     forms::guard([&] {
-        geography::fillCombo(box, db::column(QStringLiteral("SELECT jnm FROM jati")));
+        forms::fillCombo(box, db::column(QStringLiteral("SELECT jnm FROM jati")));
     });
 }
 
@@ -128,7 +128,7 @@ void ResultForm::lookUpBlocks(forms::ComboBox *block, const forms::ComboBox *dis
         if (const std::optional<int> dcd = geography::districtCode(district->text()))
             c.dcd = dcd;
         if (c.dcd)
-            geography::fillCombo(block, geography::blockNames(*c.dcd));
+            forms::fillCombo(block, geography::blockNames(*c.dcd));
     } catch (const db::Error &) {
         block->clear();
     }
@@ -145,7 +145,7 @@ void ResultForm::lookUpGrampans(forms::ComboBox *grampan, const forms::ComboBox 
     try {
         if (const std::optional<int> tcd = geography::blockCode(*c.dcd, block->text()))
             c.tcd = *tcd;
-        geography::fillCombo(grampan, geography::grampanNames(*c.dcd, c.tcd));
+        forms::fillCombo(grampan, geography::grampanNames(*c.dcd, c.tcd));
     } catch (const db::Error &) {
         grampan->clear();
     }

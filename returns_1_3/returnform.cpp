@@ -2,7 +2,7 @@
 
 #include "backdrop.h"
 #include "db.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "helpers.h"
 #include "lookups.h"
@@ -78,21 +78,21 @@ forms::ComboBox *ReturnForm::choiceBox(QWidget *parent, const QString &name)
 
 void ReturnForm::fillYears(forms::ComboBox *box)
 {
-    geography::fillCombo(box, returnYears());
+    forms::fillCombo(box, returnYears());
     box->setListIndex(0);
 }
 
 void ReturnForm::fillDistricts(forms::ComboBox *box)
 {
     box->clear();
-    forms::guard([&] { geography::fillCombo(box, geography::districtNames()); });
+    forms::guard([&] { forms::fillCombo(box, geography::districtNames()); });
 }
 
 void ReturnForm::fillPosts(forms::ComboBox *box)
 {
     box->clear();
     forms::guard([&] {
-        geography::fillCombo(box, db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")));
+        forms::fillCombo(box, db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")));
     });
 }
 
@@ -102,7 +102,7 @@ void ReturnForm::refillBlocks(forms::ComboBox *block, const forms::ComboBox *dis
     try {
         const std::optional<int> dcd = geography::districtCode(district->text());
         if (dcd)
-            geography::fillCombo(block, geography::blockNames(*dcd));
+            forms::fillCombo(block, geography::blockNames(*dcd));
     } catch (const db::Error &) {
     }
 }
@@ -118,7 +118,7 @@ void ReturnForm::fillStoredValues(forms::ComboBox *box, const QString &sql,
             s.bind(v);
         for (s.exec(); !s.eof(); s.moveNext())
             names << s.text(0);
-        geography::fillCombo(box, names);
+        forms::fillCombo(box, names);
     } catch (const db::Error &) {
     }
 }
@@ -149,7 +149,7 @@ void fillStoredColumnValues(forms::ComboBox *box, const QString &table, const QS
 {
     box->clear();
     try {
-        geography::fillCombo(box, storedColumnValues(table, column, where, values, distinct));
+        forms::fillCombo(box, storedColumnValues(table, column, where, values, distinct));
     } catch (const db::Error &) {
     }
 }

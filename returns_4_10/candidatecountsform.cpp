@@ -3,7 +3,7 @@
 #include "backdrop.h"
 #include "db.h"
 #include "entryrules.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "registry.h"
 #include "typedfigures.h"
@@ -96,7 +96,7 @@ void CandidateCountsForm::Combo3_GotFocus()
 {
     Combo3->clear();
     try {
-        geography::fillCombo(
+        forms::fillCombo(
             Combo3, returns_1_3::storedColumnValues(QStringLiteral("seat"), QStringLiteral("snm")));
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.

@@ -2,7 +2,7 @@
 
 #include "db.h"
 #include "entryrules.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "lookups.h"
 
 namespace returns_4_10 {
@@ -88,7 +88,7 @@ Performa41::Performa41() : ReturnEntryForm(QStringLiteral("Performa41"), perform
 
 void Performa41::resetBoxes()
 {
-    geography::fillCombo(Combo4, bodyKinds());
+    forms::fillCombo(Combo4, bodyKinds());
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
         box->setText(QString());
     Combo3->clear();
@@ -99,7 +99,7 @@ void Performa41::Combo3_GotFocus()
     Combo3->clear();
     try {
         if (updateMode()) {
-            geography::fillCombo(Combo3, storedValues(QStringLiteral("tnm"), true));
+            forms::fillCombo(Combo3, storedValues(QStringLiteral("tnm"), true));
             return;
         }
         // A district that names no row lists no blocks (not those of the district before).
@@ -107,7 +107,7 @@ void Performa41::Combo3_GotFocus()
         if (!dcd)
             return;
         m_dcd = *dcd;
-        geography::fillCombo(Combo3, geography::blockNames(m_dcd));
+        forms::fillCombo(Combo3, geography::blockNames(m_dcd));
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.
     }

@@ -2,7 +2,7 @@
 
 #include "db.h"
 #include "entryrules.h"
-#include "geolists.h"
+#include "scaffold.h"
 
 namespace returns_4_10 {
 
@@ -81,7 +81,7 @@ Performa42::Performa42() : ReturnEntryForm(QStringLiteral("Performa42"), perform
 
 void Performa42::resetBoxes()
 {
-    geography::fillCombo(Combo4, bodyKinds());
+    forms::fillCombo(Combo4, bodyKinds());
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6})
         box->setText(QString());
     // The name box keeps its place: only the body kind shows it or the name list again.

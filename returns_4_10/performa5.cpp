@@ -2,7 +2,7 @@
 
 #include "db.h"
 #include "entryrules.h"
-#include "geolists.h"
+#include "scaffold.h"
 
 namespace returns_4_10 {
 
@@ -78,7 +78,7 @@ Performa5::Performa5() : ReturnEntryForm(QStringLiteral("Performa5"), performa5T
 
 void Performa5::resetBoxes()
 {
-    geography::fillCombo(Combo4, bodyKinds());
+    forms::fillCombo(Combo4, bodyKinds());
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5})
         box->setText(QString());
     // The name box keeps its place: after an update the body kind shows the name list again.

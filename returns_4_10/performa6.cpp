@@ -2,7 +2,7 @@
 
 #include "db.h"
 #include "entryrules.h"
-#include "geolists.h"
+#include "scaffold.h"
 
 namespace returns_4_10 {
 
@@ -75,7 +75,7 @@ Performa6::Performa6() : ReturnEntryForm(QStringLiteral("Performa6"), performa6T
 
 void Performa6::resetBoxes()
 {
-    geography::fillCombo(Combo4, bodyKinds());
+    forms::fillCombo(Combo4, bodyKinds());
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6})
         box->setText(QString());
 }

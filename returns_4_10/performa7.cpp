@@ -1,7 +1,7 @@
 #include "performa7.h"
 
 #include "db.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "lookups.h"
 #include "registry.h"
@@ -95,13 +95,13 @@ void Performa7::resetBoxes()
     Combo4->clear();
     Combo3->clear();
     if (updateMode()) {
-        geography::fillCombo(Combo1,
+        forms::fillCombo(Combo1,
                              returns_1_3::storedColumnValues(table().name, QStringLiteral("yr")));
         return;
     }
     Combo1->setText(QStringLiteral("2005"));
-    geography::fillCombo(Combo2, geography::districtNames());
-    geography::fillCombo(
+    forms::fillCombo(Combo2, geography::districtNames());
+    forms::fillCombo(
         Combo3, returns_1_3::storedColumnValues(QStringLiteral("seat"), QStringLiteral("snm")));
 }
 
@@ -123,7 +123,7 @@ void Performa7::Combo4_GotFocus()
         // district's own, so a block can stand twice; either item leads to the same rows.
         if (updateMode())
             blocks << storedValues(QStringLiteral("tnm"), true);
-        geography::fillCombo(Combo4, blocks);
+        forms::fillCombo(Combo4, blocks);
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.
     }
@@ -135,7 +135,7 @@ void Performa7::Combo3_GotFocus()
         return; // the load listed every post
     Combo3->clear();
     try {
-        geography::fillCombo(
+        forms::fillCombo(
             Combo3, returns_1_3::storedColumnValues(
                         table().name, QStringLiteral("snm"),
                         {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm")},

@@ -4,7 +4,7 @@
 #include "db.h"
 #include "entryrules.h"
 #include "filters.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "helpers.h"
 #include "lookups.h"
@@ -52,7 +52,7 @@ void ReturnEntryForm::Form_Load()
         m_update = shell::mode == QLatin1String("up");
     }
     db::connect();
-    geography::fillCombo(Combo1, returns_1_3::returnYears());
+    forms::fillCombo(Combo1, returns_1_3::returnYears());
     Combo2->clear();
     resetBoxes();
 }
@@ -71,7 +71,7 @@ void ReturnEntryForm::Combo2_GotFocus()
 {
     Combo2->clear();
     try {
-        geography::fillCombo(Combo2, m_update ? storedValues(QStringLiteral("dnm"), false)
+        forms::fillCombo(Combo2, m_update ? storedValues(QStringLiteral("dnm"), false)
                                               : geography::districtNames());
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.

@@ -2,7 +2,7 @@
 
 #include "backdrop.h"
 #include "filters.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "lookups.h"
 #include "placecascade.h"
@@ -155,7 +155,7 @@ void Entry_Mod1::Form_Load()
     m_kind = revisionKind(shell::rev_type_gram).value_or(RevisionKind{});
 
     shell::connect();
-    geography::fillCombo(Combo1, geography::districtNames());
+    forms::fillCombo(Combo1, geography::districtNames());
     Frame1->setEnabled(false);
     Frame2->setEnabled(true);
     Frame3->setEnabled(false);
@@ -190,7 +190,7 @@ void Entry_Mod1::Combo2_GotFocus()
     Combo2->clear();
     st().dist_code = geography::districtCode(Combo1->text());
     if (st().dist_code)
-        geography::fillCombo(Combo2, geography::blockNames(*st().dist_code));
+        forms::fillCombo(Combo2, geography::blockNames(*st().dist_code));
 }
 
 void Entry_Mod1::Combo3_GotFocus()
@@ -201,7 +201,7 @@ void Entry_Mod1::Combo3_GotFocus()
         return;
     st().block_code = geography::blockCode(*st().dist_code, Combo2->text());
     if (st().block_code)
-        geography::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *st().block_code));
+        forms::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *st().block_code));
 }
 
 PlaceNames Entry_Mod1::chosenNames() const
@@ -215,19 +215,19 @@ PlaceNames Entry_Mod1::chosenNames() const
 void Entry_Mod1::Combo4_GotFocus()
 {
     Combo4->clear();
-    geography::fillCombo(Combo4, villageNames(chosenNames()));
+    forms::fillCombo(Combo4, villageNames(chosenNames()));
 }
 
 void Entry_Mod1::Combo5_GotFocus()
 {
     Combo5->clear();
-    geography::fillCombo(Combo5, centreNames(chosenNames()));
+    forms::fillCombo(Combo5, centreNames(chosenNames()));
 }
 
 void Entry_Mod1::Combo6_GotFocus()
 {
     Combo6->clear();
-    geography::fillCombo(Combo6, stationNames(chosenNames()));
+    forms::fillCombo(Combo6, stationNames(chosenNames()));
 }
 
 // Leaving the station box chooses the place: its code keys the list and fills the code box.

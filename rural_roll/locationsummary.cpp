@@ -138,7 +138,7 @@ void LocationSummary::Form_Load()
 {
     shell::connect();
     Combo1->clear();
-    fillCombo(Combo1, column(QStringLiteral("SELECT DISTINCT dnm FROM Dist ORDER BY dnm"), {}));
+    forms::fillCombo(Combo1, column(QStringLiteral("SELECT DISTINCT dnm FROM Dist ORDER BY dnm"), {}));
     if (m_revised) {
         for (const QString &letter :
              {QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("S")})
@@ -181,7 +181,7 @@ void LocationSummary::Combo2_GotFocus()
     st().dcd = code(QStringLiteral("SELECT dcd FROM Dist WHERE dnm = ?"), {Combo1->text()});
     if (!st().dcd)
         return;
-    fillCombo(Combo2, column(QStringLiteral("SELECT DISTINCT tnm FROM Tah WHERE dcd = ? "
+    forms::fillCombo(Combo2, column(QStringLiteral("SELECT DISTINCT tnm FROM Tah WHERE dcd = ? "
                                            "ORDER BY tnm"),
                             {*st().dcd}));
 }
@@ -197,7 +197,7 @@ void LocationSummary::Combo3_GotFocus()
                     {*st().dcd, Combo2->text()});
     if (!st().tcd)
         return;
-    fillCombo(Combo3, column(QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? "
+    forms::fillCombo(Combo3, column(QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? "
                                            "ORDER BY grampan"),
                             {*st().dcd, *st().tcd}));
 }

@@ -2,7 +2,7 @@
 
 #include "backdrop.h"
 #include "db.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "helpers.h"
 #include "lookups.h"
@@ -117,7 +117,7 @@ Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
 void Voter_Entry::Form_Load()
 {
     shell::connect();
-    geography::fillCombo(Combo1, geography::districtNames());
+    forms::fillCombo(Combo1, geography::districtNames());
     Combo4->clear();
     Combo4->addItem(kMale);
     Combo4->addItem(kFemale);
@@ -143,7 +143,7 @@ void Voter_Entry::Combo1_Click()
     try {
         if (const std::optional<int> dcd = geography::districtCode(Combo1->text())) {
             st().dist_code = dcd;
-            geography::fillCombo(Combo2, geography::blockNames(*dcd));
+            forms::fillCombo(Combo2, geography::blockNames(*dcd));
         }
     } catch (const db::Error &) {
         Combo2->clear();
@@ -158,7 +158,7 @@ void Voter_Entry::Combo2_Click()
     try {
         if (const std::optional<int> tcd = geography::blockCode(*st().dist_code, Combo2->text())) {
             st().block_code = *tcd;
-            geography::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *tcd));
+            forms::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *tcd));
         }
     } catch (const db::Error &) {
         Combo3->clear();
@@ -169,7 +169,7 @@ void Voter_Entry::Combo3_Click()
 {
     Combo5->clear();
     try {
-        geography::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text()));
+        forms::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text()));
     } catch (const db::Error &) {
         Combo5->clear();
     }
