@@ -1,16 +1,14 @@
 #include "dist.h"
 
-#include "backdrop.h"
 #include "db.h"
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"
-#include "helpers.h"
 #include "lookups.h"
 
 namespace geography {
 
-dist::dist() : Form(QStringLiteral("dist"))
+dist::dist() : WorkForm(QStringLiteral("dist"))
 {
     setWindowTitle(QStringLiteral("Form1"));
     setOpenMaximized(true);
@@ -86,22 +84,6 @@ void dist::Form_Load()
     Text3->setVisible(n);
     if (t || n)
         forms::fillCombo(Combo1, districtNames());
-}
-
-void dist::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void dist::Form_Unload(int &)
-{
-    shell::first_show();
-}
-
-void dist::Command5_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void dist::Combo1_LostFocus()

@@ -1,14 +1,12 @@
 #include "entry.h"
 
-#include "backdrop.h"
-#include "scaffold.h"
 #include "globals.h"
-#include "helpers.h"
 #include "locationcodes.h"
 #include "lookups.h"
 #include "placeform.h"
 #include "registry.h"
 #include "ruralplaces.h"
+#include "scaffold.h"
 
 namespace geography {
 
@@ -21,7 +19,7 @@ QString noLongerStored()
 }
 } // namespace
 
-Entry::Entry() : Form(QStringLiteral("Entry"))
+Entry::Entry() : WorkForm(QStringLiteral("Entry"))
 {
     setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
     setOpenMaximized(true);
@@ -141,16 +139,6 @@ void Entry::Form_Activate()
 {
     Combo1->setFocus();
     clear();
-}
-
-void Entry::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Entry::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Entry::clear()
@@ -315,12 +303,6 @@ void Entry::Command25_Click()
 {
     st().chosen.clear();
     Form_Load();
-}
-
-void Entry::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 } // namespace geography

@@ -1,13 +1,11 @@
 #include "entry_nigam.h"
 
-#include "backdrop.h"
 #include "db.h"
-#include "scaffold.h"
 #include "globals.h"
-#include "helpers.h"
 #include "locationcodes.h"
 #include "lookups.h"
 #include "placeform.h"
+#include "scaffold.h"
 
 namespace geography {
 
@@ -24,7 +22,7 @@ QString pickBodyMessage()
 
 } // namespace
 
-Entry_nigam::Entry_nigam() : Form(QStringLiteral("Entry_nigam"))
+Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
 {
     setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
     setOpenMaximized(true);
@@ -155,16 +153,6 @@ void Entry_nigam::Form_Activate()
     Combo1->setFocus();
     if (st().chosen.isEmpty())
         clear1();
-}
-
-void Entry_nigam::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Entry_nigam::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Entry_nigam::clear1()
@@ -425,12 +413,6 @@ void Entry_nigam::Command10_Click() {}
 void Entry_nigam::Command25_Click()
 {
     Form_Load();
-}
-
-void Entry_nigam::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 } // namespace geography

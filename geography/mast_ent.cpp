@@ -1,11 +1,9 @@
 #include "mast_ent.h"
 
-#include "backdrop.h"
 #include "db.h"
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"
-#include "helpers.h"
 #include "lookups.h"
 
 namespace geography {
@@ -15,7 +13,7 @@ const QString kGrampanName = QStringLiteral("xzke iapk;r dk uke");
 const QString kUrbanBodyName = QStringLiteral("uxj fudk; dk uke");
 } // namespace
 
-Mast_Ent::Mast_Ent() : Form(QStringLiteral("Mast_Ent"))
+Mast_Ent::Mast_Ent() : WorkForm(QStringLiteral("Mast_Ent"))
 {
     setWindowTitle(QStringLiteral("Master Entry For Zila, Vikas Khand and Gram Panchyat"));
     setOpenMaximized(true);
@@ -111,22 +109,6 @@ void Mast_Ent::Form_Activate()
     Option1->setFocus();
     if (!Option1->value())
         Option1->setValue(true);
-}
-
-void Mast_Ent::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Mast_Ent::Form_Unload(int &)
-{
-    shell::first_show();
-}
-
-void Mast_Ent::Command2_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void Mast_Ent::showRows(bool combo1, bool text1, bool combo2, bool text2, bool row3)

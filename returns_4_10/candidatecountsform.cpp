@@ -23,15 +23,9 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
     setWindowTitle(layout.title);
     fmMain->setCaption(layout.frameCaption);
 
-    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    choices->setGeometry(10, 24, 940, 106);
-    Combo1->setParent(choices);
-    Combo2->setParent(choices);
+    auto *choices = yearDistrictFrame({10, 24, 940, 106}, {10, 14, 100, 34}, {120, 14, 260, 34},
+                                      {430, 14, 100, 34}, {540, 14, 380, 34});
     Combo3 = choiceBox(choices, QStringLiteral("Combo3"));
-    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 14, 100, 34);
-    Combo1->setGeometry(120, 14, 260, 34);
-    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(430, 14, 100, 34);
-    Combo2->setGeometry(540, 14, 380, 34);
     label(choices, QStringLiteral("Label3"), QStringLiteral("inuke"))->setGeometry(10, 58, 100, 34);
     Combo3->setGeometry(120, 58, 400, 34);
 
@@ -147,6 +141,13 @@ QVariantList CandidateCountsForm::rowValues() const
         }
     }
     return values;
+}
+
+void CandidateCountsForm::takeFigureBoxes(std::initializer_list<forms::TextBox **> names) const
+{
+    int i = 0;
+    for (forms::TextBox **name : names)
+        *name = m_boxes.at(i++);
 }
 
 } // namespace returns_4_10

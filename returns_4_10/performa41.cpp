@@ -14,16 +14,10 @@ Performa41::Performa41() : ReturnEntryForm(QStringLiteral("Performa41"), perform
     fmMain->setGeometry(0, 0, 900, 640);
 
     // Choices.
-    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    choices->setGeometry(10, 24, 880, 110);
-    Combo1->setParent(choices);
-    Combo2->setParent(choices);
+    auto *choices = yearDistrictFrame({10, 24, 880, 110}, {10, 14, 120, 34}, {140, 14, 240, 34},
+                                      {400, 14, 250, 34}, {660, 14, 200, 34});
     Combo3 = choiceBox(choices, QStringLiteral("Combo3"));
     Combo4 = choiceBox(choices, QStringLiteral("Combo4"));
-    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 14, 120, 34);
-    Combo1->setGeometry(140, 14, 240, 34);
-    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(400, 14, 250, 34);
-    Combo2->setGeometry(660, 14, 200, 34);
     label(choices, QStringLiteral("Label3"), QStringLiteral("fodkl[k.M+"))
         ->setGeometry(10, 60, 120, 34);
     Combo3->setGeometry(140, 60, 240, 34);

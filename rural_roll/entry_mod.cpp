@@ -1,6 +1,5 @@
 #include "entry_mod.h"
 
-#include "backdrop.h"
 #include "db.h"
 #include "filters.h"
 #include "globals.h"
@@ -26,7 +25,7 @@ QString serialRange(const QString &cd)
 
 } // namespace
 
-Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
+Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 {
     setWindowTitle(kTitle);
     setOpenMaximized(true);
@@ -168,16 +167,6 @@ void Entry_Mod::Form_Activate()
     if (Combo1->isEnabled())
         Combo1->setFocus();
     shell::connect();
-}
-
-void Entry_Mod::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Entry_Mod::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Entry_Mod::Combo2_GotFocus()
@@ -379,12 +368,6 @@ void Entry_Mod::leaveLoadedVoter()
     if (Text1->text().isEmpty())
         Text1->setText(st().place);
     clear();
-}
-
-void Entry_Mod::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void Entry_Mod::Text2_Change()

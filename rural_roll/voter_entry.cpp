@@ -1,6 +1,5 @@
 #include "voter_entry.h"
 
-#include "backdrop.h"
 #include "db.h"
 #include "scaffold.h"
 #include "globals.h"
@@ -17,7 +16,7 @@ namespace rural_roll {
 
 const QString Voter_Entry::kTitle = QStringLiteral("Entry Form");
 
-Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
+Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
 {
     setWindowTitle(kTitle);
     setOpenMaximized(true);
@@ -123,16 +122,6 @@ void Voter_Entry::Form_Load()
     Combo4->addItem(kFemale);
     Combo4->setText(kMale);
     Text8->setText(QStringLiteral("18"));
-}
-
-void Voter_Entry::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Voter_Entry::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 // Each pick empties only the list below it. A look-up that fails or finds nothing leaves that
@@ -299,12 +288,6 @@ void Voter_Entry::Command1_Click()
 void Voter_Entry::Command10_Click()
 {
     shell::showWindow(QStringLiteral("search1"));
-}
-
-void Voter_Entry::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void Voter_Entry::Command2_Click()

@@ -3,11 +3,10 @@
 #include "backdrop.h"
 #include "db.h"
 #include "filters.h"
-#include "scaffold.h"
 #include "globals.h"
-#include "helpers.h"
 #include "lookups.h"
 #include "mem_det.h"
+#include "scaffold.h"
 #include "seatrules.h"
 
 namespace seats_members {
@@ -58,7 +57,7 @@ QStringList educationItems()
             QStringLiteral("gkbZLdwy"), QStringLiteral("b.VjehfM,V"), QStringLiteral("Lukrd vkfn")};
 }
 
-Member::Member() : Form(QStringLiteral("Member"))
+Member::Member() : WorkForm(QStringLiteral("Member"))
 {
     setWindowTitle(QStringLiteral("Member Details"));
 
@@ -199,16 +198,6 @@ void Member::Form_Load()
     forms::guard([this] { forms::fillCombo(Combo6, postNames()); });
     forms::guard([this] { forms::fillCombo(Combo1, geography::districtNames()); });
     forms::guard([this] { forms::fillCombo(Combo7, casteNames()); });
-}
-
-void Member::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Member::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Member::Combo1_LostFocus()

@@ -1,6 +1,5 @@
 #include "entry_mod_nigam.h"
 
-#include "backdrop.h"
 #include "db.h"
 #include "globals.h"
 #include "helpers.h"
@@ -30,7 +29,7 @@ QString serialRange(const QString &cd)
 
 } // namespace
 
-Entry_Mod_nigam::Entry_Mod_nigam() : Form(QStringLiteral("Entry_Mod_nigam"))
+Entry_Mod_nigam::Entry_Mod_nigam() : WorkForm(QStringLiteral("Entry_Mod_nigam"))
 {
     setWindowTitle(kTitle);
     setOpenMaximized(true);
@@ -173,16 +172,6 @@ void Entry_Mod_nigam::Form_Load()
     Combo4->addItem(rural_roll::kFemale);
     Combo4->setText(rural_roll::kMale);
     enable_ta1();
-}
-
-void Entry_Mod_nigam::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Entry_Mod_nigam::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Entry_Mod_nigam::Combo1_Click()
@@ -393,12 +382,6 @@ void Entry_Mod_nigam::Command3_Click()
         t->setText(QString());
     Combo4->setText(rural_roll::kMale);
     enable_ta1();
-}
-
-void Entry_Mod_nigam::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void Entry_Mod_nigam::Text2_Change()

@@ -1,6 +1,5 @@
 #include "voter_entry_nigam.h"
 
-#include "backdrop.h"
 #include "db.h"
 #include "globals.h"
 #include "helpers.h"
@@ -17,7 +16,7 @@ const QString Voter_Entry_nigam::kTitle = QStringLiteral("Entry Form");
 const QString Voter_Entry_nigam::kHeading =
     QStringLiteral("uxj fuxe@uxj ikfydk ifj\"kn@uxj iapk;r fuokZpd ukekoyh & 2007");
 
-Voter_Entry_nigam::Voter_Entry_nigam() : Form(QStringLiteral("Voter_Entry_nigam"))
+Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_nigam"))
 {
     setWindowTitle(kTitle);
     setOpenMaximized(true);
@@ -138,16 +137,6 @@ void Voter_Entry_nigam::Form_Load()
     Combo4->addItem(rural_roll::kMale);
     Combo4->addItem(rural_roll::kFemale);
     Combo4->setText(rural_roll::kMale);
-}
-
-void Voter_Entry_nigam::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Voter_Entry_nigam::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Voter_Entry_nigam::Combo1_Click()
@@ -298,12 +287,6 @@ void Voter_Entry_nigam::Command1_Click()
     unload();
     if (rep)
         rep->showForm();
-}
-
-void Voter_Entry_nigam::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void Voter_Entry_nigam::Command10_Click()
