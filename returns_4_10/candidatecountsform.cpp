@@ -100,18 +100,7 @@ void CandidateCountsForm::Combo3_GotFocus()
 // Runs at every focus of Text1, so it replaces what was typed since.
 void CandidateCountsForm::Text1_GotFocus()
 {
-    if (!updateMode())
-        return;
-    QVariantList row;
-    try {
-        row = storedRow();
-    } catch (const db::Error &) {
-        return; // the boxes keep what they hold
-    }
-    if (row.isEmpty())
-        return;
-    for (qsizetype i = 0; i < m_boxes.size(); ++i)
-        loadField(m_boxes[i], row.value(4 + i));
+    loadStoredRow(m_boxes, 4);
 }
 
 // The window keeps the mode it was opened in: an update window stays one while the print

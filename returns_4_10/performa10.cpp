@@ -58,19 +58,7 @@ void Performa10::resetBoxes()
 
 void Performa10::Text1_GotFocus()
 {
-    if (!updateMode())
-        return;
-    QVariantList row;
-    try {
-        row = storedRow();
-    } catch (const db::Error &) {
-        return; // the boxes keep what they hold
-    }
-    if (row.isEmpty())
-        return;
-    forms::TextBox *boxes[] = {Text1, Text2, Text3, Text4};
-    for (int i = 0; i < 4; ++i)
-        loadField(boxes[i], row.value(3 + i));
+    loadStoredRow({Text1, Text2, Text3, Text4}, 3);
 }
 
 QVariantList Performa10::keyValues() const

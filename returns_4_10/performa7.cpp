@@ -147,19 +147,8 @@ void Performa7::Combo3_GotFocus()
 // Runs whenever the post list is left, so it replaces what was typed since.
 void Performa7::Combo3_LostFocus()
 {
-    if (!updateMode())
-        return;
-    QVariantList row;
-    try {
-        row = storedRow();
-    } catch (const db::Error &) {
-        return; // the boxes keep what they hold
-    }
-    if (row.isEmpty())
-        return;
     const auto boxes = figureBoxes();
-    for (int i = 0; i < 8; ++i)
-        loadField(boxes[i], row.value(5 + i));
+    loadStoredRow({boxes.begin(), boxes.end()}, 5);
 }
 
 void Performa7::Command2_Click()

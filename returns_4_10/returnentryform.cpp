@@ -168,6 +168,22 @@ QVariantList ReturnEntryForm::storedRow() const
     return returns_1_3::storedReturn(m_table, keyValues());
 }
 
+void ReturnEntryForm::loadStoredRow(const QList<forms::TextBox *> &boxes, int first)
+{
+    if (!m_update)
+        return;
+    QVariantList row;
+    try {
+        row = storedRow();
+    } catch (const db::Error &) {
+        return;
+    }
+    if (row.isEmpty())
+        return;
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        loadField(boxes[i], row.value(first + i));
+}
+
 void ReturnEntryForm::loadField(forms::TextBox *box, const QVariant &field)
 {
     if (field.isNull())

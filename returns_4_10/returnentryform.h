@@ -82,6 +82,10 @@ protected:
     void fillGroupNames(forms::ComboBox *names, const QString &city) const;
     // The stored row of the key as the boxes stand, every column; empty when there is none.
     QVariantList storedRow() const;
+    // Update mode: the stored row of the key as the boxes stand goes into the boxes, the first
+    // box taking column `first`. Outside update mode, when there is no such row or it cannot be
+    // read, the boxes keep what they hold (no message: one would take the focus away).
+    void loadStoredRow(const QList<forms::TextBox *> &boxes, int first);
     // Puts a stored field into a box as text; a Null field leaves the box as it is.
     static void loadField(forms::TextBox *box, const QVariant &field);
 
