@@ -33,20 +33,14 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y, int w) {
-        auto *l = new forms::Label(parent, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y, w, 30);
-        return l;
+        return forms::krutiLabel(parent, name, caption, {x, y, w, 30});
     };
 
     // Created in the tab order: the location boxes, the entry boxes, the buttons, the list.
     Frame2 = new forms::Frame(this, QStringLiteral("Frame2"));
     Frame2->setGeometry(10, 6, 1000, 186);
     const auto combo = [](QWidget *parent, const QString &name, int x, int y, int w) {
-        auto *c = new forms::ComboBox(parent, name);
-        c->setKrutiFont(true);
-        c->setGeometry(x, y, w, 32);
-        return c;
+        return forms::krutiComboBox(parent, name, {x, y, w, 32});
     };
     // The village, centre and station texts run to 100 characters: each has a row of its own.
     label(Frame2, QStringLiteral("Label1"), QStringLiteral("ftyk"), 12, 20, 100);
@@ -94,10 +88,7 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     Combo8->setGeometry(890, 102, 90, 32);
 
     const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(parent, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 12, 120, 36);
-        return b;
+        return forms::krutiButton(parent, name, caption, {x, 12, 120, 36});
     };
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 350, 560, 56);

@@ -41,16 +41,10 @@ LocationSummary::LocationSummary(const QString &name, bool revised) : Form(name)
     setWindowTitle(QStringLiteral("Voters Details..."));
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y) {
-        auto *l = new forms::Label(parent, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y, 170, 30);
-        return l;
+        return forms::krutiLabel(parent, name, caption, {x, y, 170, 30});
     };
     const auto combo = [](QWidget *parent, const QString &name, int x, int y) {
-        auto *c = new forms::ComboBox(parent, name);
-        c->setKrutiFont(true);
-        c->setGeometry(x, y, 220, 32);
-        return c;
+        return forms::krutiComboBox(parent, name, {x, y, 220, 32});
     };
 
     // Created in the tab order: the options, the kind and year (search_rev), then the choice

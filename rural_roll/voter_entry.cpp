@@ -32,10 +32,7 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
     Label9->setAlignment(Qt::AlignCenter);
 
     const auto label = [this](const QString &name, const QString &caption, int x, int y, int w) {
-        auto *l = new forms::Label(fmMain, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y + 2, w, 28);
-        return l;
+        return forms::krutiLabel(fmMain, name, caption, {x, y + 2, w, 28});
     };
     const auto list = [this, &label](const QString &n, const QString &caption, int x, int y,
                                      int labelWidth, int boxWidth) {
@@ -72,10 +69,7 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 300, 244, 60, 70, 3);
 
     const auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(fmMain, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 292, 140, 36);
-        return b;
+        return forms::krutiButton(fmMain, name, caption, {x, 292, 140, 36});
     };
     Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
     Command10 = button(QStringLiteral("Command10"), QStringLiteral("lpZ"), 180);

@@ -41,9 +41,8 @@ Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_ni
     Frame2->setGeometry(10, 42, 980, 212);
     int labelNo = 0;
     const auto label = [this, &labelNo](const QString &caption, int x, int y, int w) {
-        auto *l = new forms::Label(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y + 2, w, 28);
+        forms::krutiLabel(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
+                          {x, y + 2, w, 28});
     };
     const auto list = [this, &label](const QString &n, const QString &caption, int x, int y,
                                      int labelWidth, int boxWidth) {
@@ -82,10 +81,7 @@ Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_ni
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 260, 980, 56);
     const auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(Frame1, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 10, 160, 36);
-        return b;
+        return forms::krutiButton(Frame1, name, caption, {x, 10, 160, 36});
     };
     Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("eksMhQkbZ"), 210);

@@ -32,6 +32,30 @@ TextBox *krutiTextBox(QWidget *parent, const QString &name)
     return t;
 }
 
+Label *krutiLabel(QWidget *parent, const QString &name, const QString &caption,
+                  const QRect &geometry)
+{
+    Label *l = krutiLabel(parent, name, caption);
+    l->setGeometry(geometry);
+    return l;
+}
+
+CommandButton *krutiButton(QWidget *parent, const QString &name, const QString &caption,
+                           const QRect &geometry)
+{
+    CommandButton *b = krutiButton(parent, name, caption);
+    b->setGeometry(geometry);
+    return b;
+}
+
+ComboBox *krutiComboBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *c = new ComboBox(parent, name);
+    c->setKrutiFont(true);
+    c->setGeometry(geometry);
+    return c;
+}
+
 ComboBox *krutiChoiceBox(QWidget *parent, const QString &name)
 {
     auto *c = new ComboBox(parent, name, ComboBox::DropdownList);

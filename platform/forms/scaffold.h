@@ -15,6 +15,12 @@ namespace forms {
 Label *krutiLabel(QWidget *parent, const QString &name, const QString &caption);
 CommandButton *krutiButton(QWidget *parent, const QString &name, const QString &caption);
 TextBox *krutiTextBox(QWidget *parent, const QString &name);
+// The same placed at `geometry`; the combo box is one that can be typed into.
+Label *krutiLabel(QWidget *parent, const QString &name, const QString &caption,
+                  const QRect &geometry);
+CommandButton *krutiButton(QWidget *parent, const QString &name, const QString &caption,
+                           const QRect &geometry);
+ComboBox *krutiComboBox(QWidget *parent, const QString &name, const QRect &geometry);
 // A pick-only combo box whose open list is wide enough to read long glyph texts.
 ComboBox *krutiChoiceBox(QWidget *parent, const QString &name);
 
