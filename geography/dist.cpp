@@ -4,13 +4,12 @@
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"
-#include "helpers.h"
 #include "lookups.h"
 #include "units.h"
 
 namespace geography {
 
-dist::dist() : Form(QStringLiteral("dist"))
+dist::dist() : WorkForm(QStringLiteral("dist"))
 {
     setWindowTitle(QStringLiteral("Form1"));
     setOpenMaximized(true);
@@ -85,23 +84,7 @@ void dist::Form_Load()
     Label3->setVisible(n);
     Text3->setVisible(n);
     if (t || n)
-        fillCombo(Combo1, districtNames());
-}
-
-void dist::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void dist::Form_Unload(int &)
-{
-    shell::first_show();
-}
-
-void dist::Command5_Click()
-{
-    unload();
-    shell::first_show();
+        forms::fillCombo(Combo1, districtNames());
 }
 
 void dist::Combo1_LostFocus()
@@ -112,7 +95,7 @@ void dist::Combo1_LostFocus()
 
 void dist::Combo2_GotFocus()
 {
-    fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
+    forms::fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
 }
 
 void dist::Text2_LostFocus()
@@ -194,7 +177,7 @@ void dist::clear1()
     dropUrbanBodyList();
     if (m_mode != QLatin1String("N"))
         return;
-    fillList(ls1, urbanBodyListOf(Combo1->text()));
+    forms::fillList(ls1, urbanBodyListOf(Combo1->text()));
 }
 
 } // namespace geography

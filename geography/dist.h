@@ -4,27 +4,26 @@
 #pragma once
 
 #include "forms.h"
+#include "workform.h"
 
 #include <optional>
 
 namespace geography {
 
-class dist : public forms::Form
+class dist : public shell::WorkForm
 {
     Q_OBJECT
 public:
     dist();
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo1_LostFocus();
     void Combo2_GotFocus();
     void Text2_LostFocus();
     void Text3_LostFocus();
     void Command1_Click();
-    void Command5_Click();
+    void Command5_Click() { closeToBackdrop(); }
     void clear1();
 
     QString loadedMode() const { return m_mode; }

@@ -1,14 +1,12 @@
 #include "entry.h"
 
-#include "backdrop.h"
-#include "geolists.h"
 #include "globals.h"
-#include "helpers.h"
 #include "locationcodes.h"
 #include "lookups.h"
 #include "placeform.h"
 #include "registry.h"
 #include "ruralplaces.h"
+#include "scaffold.h"
 
 namespace geography {
 
@@ -21,7 +19,7 @@ QString noLongerStored()
 }
 } // namespace
 
-Entry::Entry() : Form(QStringLiteral("Entry"))
+Entry::Entry() : WorkForm(QStringLiteral("Entry"))
 {
     setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
     setOpenMaximized(true);
@@ -133,7 +131,7 @@ void Entry::Form_Load()
 {
     shell::connect();
     clear1();
-    fillCombo(Combo1, districtNames());
+    forms::fillCombo(Combo1, districtNames());
     Frame1->setEnabled(false);
 }
 
@@ -143,21 +141,11 @@ void Entry::Form_Activate()
     clear();
 }
 
-void Entry::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Entry::Form_Unload(int &)
-{
-    shell::first_show();
-}
-
 void Entry::clear()
 {
     setRowMode(Command6, Command10, Command7, Command8, false);
     ls1->clear();
-    fillList(ls1, QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+    forms::fillList(ls1, QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
                                  "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
 }
 
@@ -174,7 +162,7 @@ void Entry::Combo1_Click()
     Combo2->clear();
     if (const std::optional<int> dcd = districtCode(Combo1->text())) {
         st().dist_code = dcd;
-        fillCombo(Combo2, blockNames(*dcd));
+        forms::fillCombo(Combo2, blockNames(*dcd));
     }
 }
 
@@ -185,7 +173,7 @@ void Entry::Combo2_Click()
         return;
     if (const std::optional<int> tcd = blockCode(*st().dist_code, Combo2->text())) {
         st().block_code = *tcd;
-        fillCombo(Combo3, grampanNames(*st().dist_code, *tcd));
+        forms::fillCombo(Combo3, grampanNames(*st().dist_code, *tcd));
     }
 }
 
@@ -315,12 +303,6 @@ void Entry::Command25_Click()
 {
     st().chosen.clear();
     Form_Load();
-}
-
-void Entry::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 } // namespace geography

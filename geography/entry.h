@@ -4,12 +4,13 @@
 #pragma once
 
 #include "forms.h"
+#include "workform.h"
 
 #include <optional>
 
 namespace geography {
 
-class Entry : public forms::Form
+class Entry : public shell::WorkForm
 {
     Q_OBJECT
 public:
@@ -17,8 +18,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo1_Click();
     void Combo2_Click();
@@ -32,7 +31,7 @@ public:
     void Command8_Click();  // Modify
     void Command10_Click(); // Search
     void Command25_Click(); // Clear
-    void Command9_Click();  // Close
+    void Command9_Click() { closeToBackdrop(); } // Close
     void clear();           // refills the list, entry-mode buttons
     void clear1();          // empties the boxes below the district
 

@@ -4,11 +4,11 @@
 #include "dberror.h"
 #include "geolists.h"
 #include "globals.h"
-#include "helpers.h"
 #include "locationcodes.h"
 #include "lookups.h"
 #include "nigamplaces.h"
 #include "placeform.h"
+#include "scaffold.h"
 
 namespace geography {
 
@@ -25,7 +25,7 @@ QString pickBodyMessage()
 
 } // namespace
 
-Entry_nigam::Entry_nigam() : Form(QStringLiteral("Entry_nigam"))
+Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
 {
     setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
     setOpenMaximized(true);
@@ -145,7 +145,7 @@ Entry_nigam::Entry_nigam() : Form(QStringLiteral("Entry_nigam"))
 void Entry_nigam::Form_Load()
 {
     shell::connect();
-    fillCombo(Combo1, districtNames());
+    forms::fillCombo(Combo1, districtNames());
     Frame1->setEnabled(true);
 }
 
@@ -156,16 +156,6 @@ void Entry_nigam::Form_Activate()
     Combo1->setFocus();
     if (st().chosen.isEmpty())
         clear1();
-}
-
-void Entry_nigam::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Entry_nigam::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Entry_nigam::clear1()
@@ -189,13 +179,13 @@ void Entry_nigam::clear()
 {
     setRowMode(Command6, Command10, Command7, Command8, false);
     ls1->clear();
-    fillList(ls1, QStringLiteral("SELECT ") + kPlaceColumns + QStringLiteral(" ORDER BY cd DESC"));
+    forms::fillList(ls1, QStringLiteral("SELECT ") + kPlaceColumns + QStringLiteral(" ORDER BY cd DESC"));
 }
 
 void Entry_nigam::Combo1_Click()
 {
     st().dist_code = districtCode(Combo1->text());
-    fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
+    forms::fillCombo(Combo2, st().dist_code ? urbanTahsilNames(*st().dist_code) : QStringList());
 }
 
 void Entry_nigam::Combo2_Click()
@@ -205,7 +195,7 @@ void Entry_nigam::Combo2_Click()
     if (!st().dist_code)
         return;
     st().tah_code = urbanTahsilCode(*st().dist_code, Combo2->text()).value_or(0);
-    fillCombo(Combo3, urbanBodyNames(*st().dist_code, st().tah_code));
+    forms::fillCombo(Combo3, urbanBodyNames(*st().dist_code, st().tah_code));
 }
 
 // Forms the code from the district and tahsil the boxes name, so that the code's prefix and the
@@ -423,12 +413,6 @@ void Entry_nigam::Command10_Click() {}
 void Entry_nigam::Command25_Click()
 {
     Form_Load();
-}
-
-void Entry_nigam::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 } // namespace geography

@@ -5,12 +5,13 @@
 
 #include "forms.h"
 #include "nigamplaces.h"
+#include "workform.h"
 
 #include <optional>
 
 namespace geography {
 
-class Entry_nigam : public forms::Form
+class Entry_nigam : public shell::WorkForm
 {
     Q_OBJECT
 public:
@@ -18,8 +19,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo1_Click();
     void Combo2_Click();
@@ -33,7 +32,7 @@ public:
     void Command8_Click();  // Modify
     void Command10_Click(); // Search: does nothing
     void Command25_Click(); // Clear
-    void Command9_Click();  // Close
+    void Command9_Click() { closeToBackdrop(); } // Close
 
     void clear();  // refills the place list, entry mode
     void clear1(); // empties every entry box

@@ -2,6 +2,7 @@
 
 #include "backdrop.h"
 #include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "lookups.h"
 #include "report.h"
@@ -42,7 +43,7 @@ list_frm::list_frm() : Form(QStringLiteral("list_frm"))
 void list_frm::Form_Load()
 {
     shell::connect();
-    fillCombo(Combo1, districtNames());
+    forms::fillCombo(Combo1, districtNames());
 }
 
 // Closing without a print brings the backdrop back, as every data window does.
@@ -55,7 +56,7 @@ void list_frm::Form_Unload(int &)
 void list_frm::Combo2_GotFocus()
 {
     Combo2->clear(); // also when the look-up fails
-    fillCombo(Combo2, blocksWithPlaces(Combo1->text()));
+    forms::fillCombo(Combo2, blocksWithPlaces(Combo1->text()));
 }
 
 void list_frm::Command1_Click()

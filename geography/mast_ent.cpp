@@ -4,7 +4,6 @@
 #include "filters.h"
 #include "geolists.h"
 #include "globals.h"
-#include "helpers.h"
 #include "lookups.h"
 #include "units.h"
 
@@ -15,7 +14,7 @@ const QString kGrampanName = QStringLiteral("xzke iapk;r dk uke");
 const QString kUrbanBodyName = QStringLiteral("uxj fudk; dk uke");
 } // namespace
 
-Mast_Ent::Mast_Ent() : Form(QStringLiteral("Mast_Ent"))
+Mast_Ent::Mast_Ent() : WorkForm(QStringLiteral("Mast_Ent"))
 {
     setWindowTitle(QStringLiteral("Master Entry For Zila, Vikas Khand and Gram Panchyat"));
     setOpenMaximized(true);
@@ -113,22 +112,6 @@ void Mast_Ent::Form_Activate()
         Option1->setValue(true);
 }
 
-void Mast_Ent::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Mast_Ent::Form_Unload(int &)
-{
-    shell::first_show();
-}
-
-void Mast_Ent::Command2_Click()
-{
-    unload();
-    shell::first_show();
-}
-
 void Mast_Ent::showRows(bool combo1, bool text1, bool combo2, bool text2, bool row3)
 {
     Label1->setVisible(true);
@@ -170,13 +153,13 @@ void Mast_Ent::Option4_Click()
 
 void Mast_Ent::Combo1_GotFocus()
 {
-    fillCombo(Combo1, districtNames());
+    forms::fillCombo(Combo1, districtNames());
 }
 
 void Mast_Ent::Combo1_Click()
 {
     st().dist_code = districtCode(Combo1->text());
-    fillCombo(Combo2, st().dist_code ? blockNames(*st().dist_code) : QStringList());
+    forms::fillCombo(Combo2, st().dist_code ? blockNames(*st().dist_code) : QStringList());
     if (Option2->value())
         Text2->setFocus();
     else
@@ -261,7 +244,7 @@ void Mast_Ent::clear1()
 {
     ls1->clear();
     const QString district = Option1->value() ? Text1->text() : Combo1->text();
-    fillList(ls1, gramPanchayatListOf(district, Option4->value() ? QStringLiteral("Y")
+    forms::fillList(ls1, gramPanchayatListOf(district, Option4->value() ? QStringLiteral("Y")
                                                                   : QStringLiteral("N")));
 }
 

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "forms.h"
+#include "workform.h"
 
 #include <optional>
 
 namespace geography {
 
-class Mast_Ent : public forms::Form
+class Mast_Ent : public shell::WorkForm
 {
     Q_OBJECT
 public:
@@ -17,8 +18,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Option1_Click();
     void Option2_Click();
@@ -31,7 +30,7 @@ public:
     void Text2_LostFocus();
     void Text3_LostFocus();
     void Command1_Click();
-    void Command2_Click();
+    void Command2_Click() { closeToBackdrop(); }
     void clear1();
 
     // Values kept beside the controls for the whole run.

@@ -1,7 +1,7 @@
 #include "resultchoiceform.h"
 
 #include "backdrop.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "lookups.h"
 #include "reportviewers.h"
@@ -56,7 +56,7 @@ ResultChoiceForm::ResultChoiceForm(const QString &name, const QString &caption, 
 void ResultChoiceForm::Form_Load()
 {
     shell::connect();
-    geography::fillCombo(Combo1, geography::districtNames());
+    forms::fillCombo(Combo1, geography::districtNames());
 }
 
 // Closing without a print brings the backdrop back, as the other print windows do.
@@ -70,7 +70,7 @@ void ResultChoiceForm::Combo2_GotFocus()
 {
     Combo2->clear(); // a fill that fails leaves the list empty
     if (Combo3)
-        geography::fillCombo(Combo2, resultBlocks(sheet(), Combo1->text()));
+        forms::fillCombo(Combo2, resultBlocks(sheet(), Combo1->text()));
     else
         fillYears();
 }
@@ -83,7 +83,7 @@ void ResultChoiceForm::Combo3_GotFocus()
 
 void ResultChoiceForm::fillYears()
 {
-    geography::fillCombo(
+    forms::fillCombo(
         yearBox(), resultPrintYears(sheet(), Combo1->text(), Combo3 ? Combo2->text() : QString()));
 }
 

@@ -1,38 +1,30 @@
 #include "resultform.h"
 
-#include "backdrop.h"
 #include "db.h"
 #include "filters.h"
-#include "geolists.h"
-#include "helpers.h"
 #include "lookups.h"
 #include "resultrules.h"
-
-#include <QAbstractItemView>
+#include "scaffold.h"
 
 namespace results {
 
 namespace {
-constexpr int kListWidth = 420;  // open lists are wide enough to read long glyph texts
 constexpr int kTextLength = 255; // the width of the text columns
 constexpr int kTop = 30;
 constexpr int kRowHeight = 46;
 } // namespace
 
-ResultForm::ResultForm(const QString &name, const QString &frameCaption) : Form(name)
+ResultForm::ResultForm(const QString &name, const QString &frameCaption) : WorkForm(name)
 {
     setWindowTitle(QStringLiteral("Result"));
     fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
     fmMain->setFlat(true);
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"), frameCaption);
     Frame1->setKrutiFont(true);
-    Command6 = new forms::CommandButton(fmMain, QStringLiteral("Command6"), QStringLiteral("lso"));
-    Command2 =
-        new forms::CommandButton(fmMain, QStringLiteral("Command2"), QStringLiteral("fjiksVZ"));
-    Command1 =
-        new forms::CommandButton(fmMain, QStringLiteral("Command1"), QStringLiteral("Dykst"));
-    for (forms::CommandButton *b : {Command6, Command2, Command1})
-        b->setKrutiFont(true);
+    const EntryButtons buttons = entryButtons(fmMain);
+    Command6 = buttons.save;
+    Command2 = buttons.report;
+    Command1 = buttons.close;
     on(Command1, &forms::CommandButton::Click, &ResultForm::Command1_Click);
 }
 
@@ -49,23 +41,17 @@ void ResultForm::setRows(int rows)
 
 forms::Label *ResultForm::label(const QString &name, const QString &caption)
 {
-    auto *l = new forms::Label(Frame1, name, caption);
-    l->setKrutiFont(true);
-    return l;
+    return forms::krutiLabel(Frame1, name, caption);
 }
 
 forms::ComboBox *ResultForm::choiceBox(const QString &name)
 {
-    auto *c = new forms::ComboBox(Frame1, name, forms::ComboBox::DropdownList);
-    c->setKrutiFont(true);
-    c->view()->setMinimumWidth(kListWidth);
-    return c;
+    return forms::krutiChoiceBox(Frame1, name);
 }
 
 forms::TextBox *ResultForm::textBox(const QString &name)
 {
-    auto *t = new forms::TextBox(Frame1, name);
-    t->setKrutiFont(true);
+    auto *t = forms::krutiTextBox(Frame1, name);
     t->setMaxLength(kTextLength);
     return t;
 }
@@ -78,39 +64,21 @@ void ResultForm::place(QWidget *label, QWidget *box, int row, bool right)
     box->setGeometry(x + 225, y, 250, 34);
 }
 
-void ResultForm::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void ResultForm::Form_Unload(int &)
-{
-    shell::first_show();
-}
-
-void ResultForm::Command1_Click()
-{
-    unload();
-    shell::first_show();
-}
-
 void ResultForm::fillYears(forms::ComboBox *box)
 {
-    geography::fillCombo(box, resultYears());
-    box->setListIndex(0);
+    forms::fillComboFirst(box, resultYears());
 }
 
 void ResultForm::fillDistricts(forms::ComboBox *box)
 {
-    box->clear();
-    forms::guard([&] { geography::fillCombo(box, geography::districtNames()); });
+    forms::refillCombo(box, geography::districtNames);
 }
 
 void ResultForm::fillReservations(forms::ComboBox *box)
 {
     box->clear();
     forms::guard([&] {
-        geography::fillCombo(box, db::column(QStringLiteral("SELECT jnm FROM jati")));
+        forms::fillCombo(box, db::column(QStringLiteral("SELECT jnm FROM jati")));
     });
 }
 
@@ -128,7 +96,7 @@ void ResultForm::lookUpBlocks(forms::ComboBox *block, const forms::ComboBox *dis
         if (const std::optional<int> dcd = geography::districtCode(district->text()))
             c.dcd = dcd;
         if (c.dcd)
-            geography::fillCombo(block, geography::blockNames(*c.dcd));
+            forms::fillCombo(block, geography::blockNames(*c.dcd));
     } catch (const db::Error &) {
         block->clear();
     }
@@ -145,7 +113,7 @@ void ResultForm::lookUpGrampans(forms::ComboBox *grampan, const forms::ComboBox 
     try {
         if (const std::optional<int> tcd = geography::blockCode(*c.dcd, block->text()))
             c.tcd = *tcd;
-        geography::fillCombo(grampan, geography::grampanNames(*c.dcd, c.tcd));
+        forms::fillCombo(grampan, geography::grampanNames(*c.dcd, c.tcd));
     } catch (const db::Error &) {
         grampan->clear();
     }

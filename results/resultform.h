@@ -7,6 +7,7 @@
 #pragma once
 
 #include "forms.h"
+#include "workform.h"
 
 #include <functional>
 #include <optional>
@@ -22,15 +23,13 @@ struct LookupCodes
     int tcd = 0;
 };
 
-class ResultForm : public forms::Form
+class ResultForm : public shell::WorkForm
 {
     Q_OBJECT
 public:
     ResultForm(const QString &name, const QString &frameCaption);
 
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
-    void Command1_Click(); // close
+    void Command1_Click() { closeToBackdrop(); } // close
 
     forms::Frame *fmMain;
     forms::Frame *Frame1;

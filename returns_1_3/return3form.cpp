@@ -1,7 +1,7 @@
 #include "return3form.h"
 
 #include "db.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "lookups.h"
 
 namespace returns_1_3 {
@@ -192,7 +192,7 @@ void Return3Form::fillBodies(const QString &city)
         if (!dcd)
             return;
         if (const std::optional<int> tcd = geography::blockCode(*dcd, Combo2->text()))
-            geography::fillCombo(Combo6, geography::grampanNamesOfKind(*dcd, *tcd, city));
+            forms::fillCombo(Combo6, geography::grampanNamesOfKind(*dcd, *tcd, city));
     } catch (const db::Error &) {
     }
 }

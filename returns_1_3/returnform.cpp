@@ -1,32 +1,21 @@
 #include "returnform.h"
 
-#include "backdrop.h"
 #include "db.h"
-#include "geolists.h"
 #include "globals.h"
-#include "helpers.h"
 #include "lookups.h"
 #include "returnrules.h"
-
-#include <QAbstractItemView>
+#include "scaffold.h"
 
 namespace returns_1_3 {
 
-namespace {
-constexpr int kListWidth = 420; // open lists are wide enough to read long glyph texts
-} // namespace
-
-ReturnForm::ReturnForm(const QString &name) : Form(name)
+ReturnForm::ReturnForm(const QString &name) : WorkForm(name)
 {
     fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
     fmMain->setFlat(true);
-    Command6 = new forms::CommandButton(fmMain, QStringLiteral("Command6"), QStringLiteral("lso"));
-    Command2 =
-        new forms::CommandButton(fmMain, QStringLiteral("Command2"), QStringLiteral("fjiksVZ"));
-    Command1 =
-        new forms::CommandButton(fmMain, QStringLiteral("Command1"), QStringLiteral("Dykst"));
-    for (forms::CommandButton *b : {Command6, Command2, Command1})
-        b->setKrutiFont(true);
+    const EntryButtons buttons = entryButtons(fmMain);
+    Command6 = buttons.save;
+    Command2 = buttons.report;
+    Command1 = buttons.close;
     on(Command1, &forms::CommandButton::Click, &ReturnForm::Command1_Click);
 }
 
@@ -45,54 +34,31 @@ void ReturnForm::fixVariant()
     m_mode = shell::mode;
 }
 
-void ReturnForm::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void ReturnForm::Form_Unload(int &)
-{
-    shell::first_show();
-}
-
-void ReturnForm::Command1_Click()
-{
-    unload();
-    shell::first_show();
-}
-
 forms::Label *ReturnForm::label(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *l = new forms::Label(parent, name, caption);
-    l->setKrutiFont(true);
-    return l;
+    return forms::krutiLabel(parent, name, caption);
 }
 
 forms::ComboBox *ReturnForm::choiceBox(QWidget *parent, const QString &name)
 {
-    auto *c = new forms::ComboBox(parent, name, forms::ComboBox::DropdownList);
-    c->setKrutiFont(true);
-    c->view()->setMinimumWidth(kListWidth);
-    return c;
+    return forms::krutiChoiceBox(parent, name);
 }
 
 void ReturnForm::fillYears(forms::ComboBox *box)
 {
-    geography::fillCombo(box, returnYears());
-    box->setListIndex(0);
+    forms::fillComboFirst(box, returnYears());
 }
 
 void ReturnForm::fillDistricts(forms::ComboBox *box)
 {
-    box->clear();
-    forms::guard([&] { geography::fillCombo(box, geography::districtNames()); });
+    forms::refillCombo(box, geography::districtNames);
 }
 
 void ReturnForm::fillPosts(forms::ComboBox *box)
 {
     box->clear();
     forms::guard([&] {
-        geography::fillCombo(box, db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")));
+        forms::fillCombo(box, db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")));
     });
 }
 
@@ -102,7 +68,7 @@ void ReturnForm::refillBlocks(forms::ComboBox *block, const forms::ComboBox *dis
     try {
         const std::optional<int> dcd = geography::districtCode(district->text());
         if (dcd)
-            geography::fillCombo(block, geography::blockNames(*dcd));
+            forms::fillCombo(block, geography::blockNames(*dcd));
     } catch (const db::Error &) {
     }
 }
@@ -118,7 +84,7 @@ void ReturnForm::fillStoredValues(forms::ComboBox *box, const QString &sql,
             s.bind(v);
         for (s.exec(); !s.eof(); s.moveNext())
             names << s.text(0);
-        geography::fillCombo(box, names);
+        forms::fillCombo(box, names);
     } catch (const db::Error &) {
     }
 }
@@ -149,7 +115,7 @@ void fillStoredColumnValues(forms::ComboBox *box, const QString &table, const QS
 {
     box->clear();
     try {
-        geography::fillCombo(box, storedColumnValues(table, column, where, values, distinct));
+        forms::fillCombo(box, storedColumnValues(table, column, where, values, distinct));
     } catch (const db::Error &) {
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms.h"
+#include "workform.h"
 
 #include <QVariantList>
 
@@ -12,7 +13,7 @@
 
 namespace returns_1_3 {
 
-class ReturnForm : public forms::Form
+class ReturnForm : public shell::WorkForm
 {
     Q_OBJECT
 public:
@@ -26,9 +27,7 @@ public:
     // Does the window serve the flags the menu has just set? (false before its load)
     bool servesFlags() const;
 
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
-    void Command1_Click(); // close
+    void Command1_Click() { closeToBackdrop(); } // close
 
     forms::Frame *fmMain;
     forms::CommandButton *Command6; // save "lso"

@@ -3,7 +3,7 @@
 #include "backdrop.h"
 #include "dberror.h"
 #include "entryrules.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "registry.h"
 #include "typedfigures.h"
@@ -23,15 +23,9 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
     setWindowTitle(layout.title);
     fmMain->setCaption(layout.frameCaption);
 
-    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    choices->setGeometry(10, 24, 940, 106);
-    Combo1->setParent(choices);
-    Combo2->setParent(choices);
+    auto *choices = yearDistrictFrame({10, 24, 940, 106}, {10, 14, 100, 34}, {120, 14, 260, 34},
+                                      {430, 14, 100, 34}, {540, 14, 380, 34});
     Combo3 = choiceBox(choices, QStringLiteral("Combo3"));
-    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 14, 100, 34);
-    Combo1->setGeometry(120, 14, 260, 34);
-    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(430, 14, 100, 34);
-    Combo2->setGeometry(540, 14, 380, 34);
     label(choices, QStringLiteral("Label3"), QStringLiteral("inuke"))->setGeometry(10, 58, 100, 34);
     Combo3->setGeometry(120, 58, 400, 34);
 
@@ -96,7 +90,7 @@ void CandidateCountsForm::Combo3_GotFocus()
 {
     Combo3->clear();
     try {
-        geography::fillCombo(
+        forms::fillCombo(
             Combo3, returns_1_3::storedColumnValues(QStringLiteral("seat"), QStringLiteral("snm")));
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.
@@ -106,18 +100,7 @@ void CandidateCountsForm::Combo3_GotFocus()
 // Runs at every focus of Text1, so it replaces what was typed since.
 void CandidateCountsForm::Text1_GotFocus()
 {
-    if (!updateMode())
-        return;
-    QVariantList row;
-    try {
-        row = storedRow();
-    } catch (const db::Error &) {
-        return; // the boxes keep what they hold
-    }
-    if (row.isEmpty())
-        return;
-    for (qsizetype i = 0; i < m_boxes.size(); ++i)
-        loadField(m_boxes[i], row.value(4 + i));
+    loadStoredRow(m_boxes, 4);
 }
 
 // The window keeps the mode it was opened in: an update window stays one while the print
@@ -147,6 +130,13 @@ QVariantList CandidateCountsForm::rowValues() const
         }
     }
     return values;
+}
+
+void CandidateCountsForm::takeFigureBoxes(std::initializer_list<forms::TextBox **> names) const
+{
+    int i = 0;
+    for (forms::TextBox **name : names)
+        *name = m_boxes.at(i++);
 }
 
 } // namespace returns_4_10

@@ -6,6 +6,7 @@
 
 #include "returnentryform.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace returns_4_10 {
@@ -40,6 +41,8 @@ public:
 
     forms::ComboBox *Combo3; // post
     const QList<forms::TextBox *> &figureBoxes() const { return m_boxes; }
+    // Names the figure boxes in order: each pointer given takes the next box.
+    void takeFigureBoxes(std::initializer_list<forms::TextBox **> names) const;
 
 protected:
     void resetBoxes() override;

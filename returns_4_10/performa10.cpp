@@ -16,14 +16,8 @@ Performa10::Performa10() : ReturnEntryForm(QStringLiteral("Performa10"), perform
     fmMain->setCaption(QStringLiteral(" fuokZpu vof/k esa nq?kZVuk chek dk fooj.k"));
     fmMain->setGeometry(0, 0, 760, 440);
 
-    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    choices->setGeometry(10, 24, 740, 64);
-    Combo1->setParent(choices);
-    Combo2->setParent(choices);
-    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 16, 100, 34);
-    Combo1->setGeometry(120, 16, 220, 34);
-    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(380, 16, 100, 34);
-    Combo2->setGeometry(490, 16, 240, 34);
+    yearDistrictFrame({10, 24, 740, 64}, {10, 16, 100, 34}, {120, 16, 220, 34},
+                                      {380, 16, 100, 34}, {490, 16, 240, 34});
 
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     details->setGeometry(10, 96, 740, 280);
@@ -64,19 +58,7 @@ void Performa10::resetBoxes()
 
 void Performa10::Text1_GotFocus()
 {
-    if (!updateMode())
-        return;
-    QVariantList row;
-    try {
-        row = storedRow();
-    } catch (const db::Error &) {
-        return; // the boxes keep what they hold
-    }
-    if (row.isEmpty())
-        return;
-    forms::TextBox *boxes[] = {Text1, Text2, Text3, Text4};
-    for (int i = 0; i < 4; ++i)
-        loadField(boxes[i], row.value(3 + i));
+    loadStoredRow({Text1, Text2, Text3, Text4}, 3);
 }
 
 QVariantList Performa10::keyValues() const

@@ -2,7 +2,7 @@
 
 #include "dberror.h"
 #include "entryrules.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "lookups.h"
 
 namespace returns_4_10 {
@@ -14,16 +14,10 @@ Performa41::Performa41() : ReturnEntryForm(QStringLiteral("Performa41"), perform
     fmMain->setGeometry(0, 0, 900, 640);
 
     // Choices.
-    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    choices->setGeometry(10, 24, 880, 110);
-    Combo1->setParent(choices);
-    Combo2->setParent(choices);
+    auto *choices = yearDistrictFrame({10, 24, 880, 110}, {10, 14, 120, 34}, {140, 14, 240, 34},
+                                      {400, 14, 250, 34}, {660, 14, 200, 34});
     Combo3 = choiceBox(choices, QStringLiteral("Combo3"));
     Combo4 = choiceBox(choices, QStringLiteral("Combo4"));
-    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 14, 120, 34);
-    Combo1->setGeometry(140, 14, 240, 34);
-    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(400, 14, 250, 34);
-    Combo2->setGeometry(660, 14, 200, 34);
     label(choices, QStringLiteral("Label3"), QStringLiteral("fodkl[k.M+"))
         ->setGeometry(10, 60, 120, 34);
     Combo3->setGeometry(140, 60, 240, 34);
@@ -88,7 +82,7 @@ Performa41::Performa41() : ReturnEntryForm(QStringLiteral("Performa41"), perform
 
 void Performa41::resetBoxes()
 {
-    geography::fillCombo(Combo4, bodyKinds());
+    forms::fillCombo(Combo4, bodyKinds());
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
         box->setText(QString());
     Combo3->clear();
@@ -99,7 +93,7 @@ void Performa41::Combo3_GotFocus()
     Combo3->clear();
     try {
         if (updateMode()) {
-            geography::fillCombo(Combo3, storedValues(QStringLiteral("tnm"), true));
+            forms::fillCombo(Combo3, storedValues(QStringLiteral("tnm"), true));
             return;
         }
         // A district that names no row lists no blocks (not those of the district before).
@@ -107,7 +101,7 @@ void Performa41::Combo3_GotFocus()
         if (!dcd)
             return;
         m_dcd = *dcd;
-        geography::fillCombo(Combo3, geography::blockNames(m_dcd));
+        forms::fillCombo(Combo3, geography::blockNames(m_dcd));
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.
     }

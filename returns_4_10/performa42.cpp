@@ -1,7 +1,7 @@
 #include "performa42.h"
 
 #include "entryrules.h"
-#include "geolists.h"
+#include "scaffold.h"
 
 namespace returns_4_10 {
 
@@ -20,18 +20,7 @@ Performa42::Performa42() : ReturnEntryForm(QStringLiteral("Performa42"), perform
                                       "vf/kdkfj;ksa@deZpkfj;ksa ds laca/k esa lwpuk "));
     fmMain->setGeometry(0, 0, 900, 700);
 
-    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    choices->setGeometry(10, 24, 880, 110);
-    Combo1->setParent(choices);
-    Combo2->setParent(choices);
-    Combo4 = choiceBox(choices, QStringLiteral("Combo4"));
-    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 14, 120, 34);
-    Combo1->setGeometry(140, 14, 280, 34);
-    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(450, 14, 120, 34);
-    Combo2->setGeometry(580, 14, 280, 34);
-    label(choices, QStringLiteral("Label3"), QStringLiteral("f«kLrjh; iapk;r@ukxj fudk;"))
-        ->setGeometry(10, 60, 250, 34);
-    Combo4->setGeometry(270, 60, 300, 34);
+    Combo4 = yearDistrictBodyChoices();
 
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     details->setGeometry(10, 140, 880, 500);
@@ -80,7 +69,7 @@ Performa42::Performa42() : ReturnEntryForm(QStringLiteral("Performa42"), perform
 
 void Performa42::resetBoxes()
 {
-    geography::fillCombo(Combo4, bodyKinds());
+    forms::fillCombo(Combo4, bodyKinds());
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6})
         box->setText(QString());
     // The name box keeps its place: only the body kind shows it or the name list again.

@@ -2,7 +2,7 @@
 
 #include "dberror.h"
 #include "entryrules.h"
-#include "geolists.h"
+#include "scaffold.h"
 
 namespace returns_4_10 {
 
@@ -21,18 +21,7 @@ Performa6::Performa6() : ReturnEntryForm(QStringLiteral("Performa6"), performa6T
                        "fof/k;ksa@vkns'kksa ds mYya?ku dh lwpuk dk fooj.k "));
     fmMain->setGeometry(0, 0, 900, 680);
 
-    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    choices->setGeometry(10, 24, 880, 110);
-    Combo1->setParent(choices);
-    Combo2->setParent(choices);
-    Combo4 = choiceBox(choices, QStringLiteral("Combo4"));
-    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 14, 120, 34);
-    Combo1->setGeometry(140, 14, 280, 34);
-    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(450, 14, 120, 34);
-    Combo2->setGeometry(580, 14, 280, 34);
-    label(choices, QStringLiteral("Label3"), QStringLiteral("f«kLrjh; iapk;r@ukxj fudk;"))
-        ->setGeometry(10, 60, 250, 34);
-    Combo4->setGeometry(270, 60, 300, 34);
+    Combo4 = yearDistrictBodyChoices();
 
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     details->setGeometry(10, 140, 880, 480);
@@ -75,7 +64,7 @@ Performa6::Performa6() : ReturnEntryForm(QStringLiteral("Performa6"), performa6T
 
 void Performa6::resetBoxes()
 {
-    geography::fillCombo(Combo4, bodyKinds());
+    forms::fillCombo(Combo4, bodyKinds());
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6})
         box->setText(QString());
 }

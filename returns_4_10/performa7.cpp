@@ -2,6 +2,7 @@
 
 #include "dberror.h"
 #include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "lookups.h"
 #include "registry.h"
@@ -95,13 +96,13 @@ void Performa7::resetBoxes()
     Combo4->clear();
     Combo3->clear();
     if (updateMode()) {
-        geography::fillCombo(Combo1,
+        forms::fillCombo(Combo1,
                              returns_1_3::storedColumnValues(table().name, QStringLiteral("yr")));
         return;
     }
     Combo1->setText(QStringLiteral("2005"));
-    geography::fillCombo(Combo2, geography::districtNames());
-    geography::fillCombo(
+    forms::fillCombo(Combo2, geography::districtNames());
+    forms::fillCombo(
         Combo3, returns_1_3::storedColumnValues(QStringLiteral("seat"), QStringLiteral("snm")));
 }
 
@@ -123,7 +124,7 @@ void Performa7::Combo4_GotFocus()
         // district's own, so a block can stand twice; either item leads to the same rows.
         if (updateMode())
             blocks << storedValues(QStringLiteral("tnm"), true);
-        geography::fillCombo(Combo4, blocks);
+        forms::fillCombo(Combo4, blocks);
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.
     }
@@ -135,7 +136,7 @@ void Performa7::Combo3_GotFocus()
         return; // the load listed every post
     Combo3->clear();
     try {
-        geography::fillCombo(
+        forms::fillCombo(
             Combo3, returns_1_3::storedColumnValues(
                         table().name, QStringLiteral("snm"),
                         {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm")},
@@ -147,19 +148,8 @@ void Performa7::Combo3_GotFocus()
 // Runs whenever the post list is left, so it replaces what was typed since.
 void Performa7::Combo3_LostFocus()
 {
-    if (!updateMode())
-        return;
-    QVariantList row;
-    try {
-        row = storedRow();
-    } catch (const db::Error &) {
-        return; // the boxes keep what they hold
-    }
-    if (row.isEmpty())
-        return;
     const auto boxes = figureBoxes();
-    for (int i = 0; i < 8; ++i)
-        loadField(boxes[i], row.value(5 + i));
+    loadStoredRow({boxes.begin(), boxes.end()}, 5);
 }
 
 void Performa7::Command2_Click()

@@ -27,15 +27,7 @@ CandidateCountsForm::Layout performa8Layout()
 
 Performa8::Performa8() : CandidateCountsForm(performa8Layout())
 {
-    Text1 = figureBoxes().at(0);
-    Text2 = figureBoxes().at(1);
-    Text3 = figureBoxes().at(2);
-    Text4 = figureBoxes().at(3);
-    Text5 = figureBoxes().at(4);
-    Text6 = figureBoxes().at(5);
-    Text7 = figureBoxes().at(6);
-    Text8 = figureBoxes().at(7);
-    Text9 = figureBoxes().at(8);
+    takeFigureBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9});
 }
 
 } // namespace returns_4_10

@@ -25,12 +25,7 @@ CandidateCountsForm::Layout performa81Layout()
 
 Performa81::Performa81() : CandidateCountsForm(performa81Layout())
 {
-    Text1 = figureBoxes().at(0);
-    Text2 = figureBoxes().at(1);
-    Text3 = figureBoxes().at(2);
-    Text4 = figureBoxes().at(3);
-    Text5 = figureBoxes().at(4);
-    Text6 = figureBoxes().at(5);
+    takeFigureBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6});
 }
 
 } // namespace returns_4_10

@@ -29,14 +29,7 @@ CandidateCountsForm::Layout performa82Layout()
 
 Performa82::Performa82() : CandidateCountsForm(performa82Layout())
 {
-    Text1 = figureBoxes().at(0);
-    Text2 = figureBoxes().at(1);
-    Text3 = figureBoxes().at(2);
-    Text4 = figureBoxes().at(3);
-    Text5 = figureBoxes().at(4);
-    Text6 = figureBoxes().at(5);
-    Text7 = figureBoxes().at(6);
-    Text8 = figureBoxes().at(7);
+    takeFigureBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8});
 }
 
 } // namespace returns_4_10

@@ -1,37 +1,26 @@
 #include "returnentryform.h"
 
-#include "backdrop.h"
 #include "db.h"
 #include "entryrules.h"
 #include "filters.h"
-#include "geolists.h"
 #include "globals.h"
-#include "helpers.h"
 #include "lookups.h"
 #include "registry.h"
-
-#include <QAbstractItemView>
+#include "scaffold.h"
 
 namespace returns_4_10 {
 
-namespace {
-constexpr int kListWidth = 420; // open lists are wide enough to read long glyph texts
-} // namespace
-
 ReturnEntryForm::ReturnEntryForm(const QString &name, const returns_1_3::ReturnTable &table)
-    : Form(name), m_table(table)
+    : WorkForm(name), m_table(table)
 {
     fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
     fmMain->setKrutiFont(true);
     Combo1 = choiceBox(fmMain, QStringLiteral("Combo1"));
     Combo2 = choiceBox(fmMain, QStringLiteral("Combo2"));
-    Command6 = new forms::CommandButton(fmMain, QStringLiteral("Command6"), QStringLiteral("lso"));
-    Command2 =
-        new forms::CommandButton(fmMain, QStringLiteral("Command2"), QStringLiteral("fjiksVZ"));
-    Command1 =
-        new forms::CommandButton(fmMain, QStringLiteral("Command1"), QStringLiteral("Dykst"));
-    for (forms::CommandButton *b : {Command6, Command2, Command1})
-        b->setKrutiFont(true);
+    const EntryButtons buttons = entryButtons(fmMain);
+    Command6 = buttons.save;
+    Command2 = buttons.report;
+    Command1 = buttons.close;
     on(Combo2, &forms::ComboBox::GotFocus, &ReturnEntryForm::Combo2_GotFocus);
     on(Command6, &forms::CommandButton::Click, &ReturnEntryForm::Command6_Click);
     on(Command2, &forms::CommandButton::Click, &ReturnEntryForm::Command2_Click);
@@ -52,26 +41,16 @@ void ReturnEntryForm::Form_Load()
         m_update = shell::mode == QLatin1String("up");
     }
     db::connect();
-    geography::fillCombo(Combo1, returns_1_3::returnYears());
+    forms::fillCombo(Combo1, returns_1_3::returnYears());
     Combo2->clear();
     resetBoxes();
-}
-
-void ReturnEntryForm::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void ReturnEntryForm::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void ReturnEntryForm::Combo2_GotFocus()
 {
     Combo2->clear();
     try {
-        geography::fillCombo(Combo2, m_update ? storedValues(QStringLiteral("dnm"), false)
+        forms::fillCombo(Combo2, m_update ? storedValues(QStringLiteral("dnm"), false)
                                               : geography::districtNames());
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.
@@ -104,25 +83,41 @@ void ReturnEntryForm::Command2_Click()
     shell::showWindow(reportWindow());
 }
 
-void ReturnEntryForm::Command1_Click()
-{
-    unload();
-    shell::first_show();
-}
-
 forms::Label *ReturnEntryForm::label(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *l = new forms::Label(parent, name, caption);
-    l->setKrutiFont(true);
-    return l;
+    return forms::krutiLabel(parent, name, caption);
 }
 
 forms::ComboBox *ReturnEntryForm::choiceBox(QWidget *parent, const QString &name)
 {
-    auto *c = new forms::ComboBox(parent, name, forms::ComboBox::DropdownList);
-    c->setKrutiFont(true);
-    c->view()->setMinimumWidth(kListWidth);
-    return c;
+    return forms::krutiChoiceBox(parent, name);
+}
+
+forms::Frame *ReturnEntryForm::yearDistrictFrame(const QRect &frame, const QRect &yearLabel,
+                                                 const QRect &yearBox, const QRect &districtLabel,
+                                                 const QRect &districtBox)
+{
+    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    choices->setGeometry(frame);
+    Combo1->setParent(choices);
+    Combo2->setParent(choices);
+    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(yearLabel);
+    Combo1->setGeometry(yearBox);
+    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(districtLabel);
+    Combo2->setGeometry(districtBox);
+    return choices;
+}
+
+forms::ComboBox *ReturnEntryForm::yearDistrictBodyChoices()
+{
+    forms::Frame *choices =
+        yearDistrictFrame({10, 24, 880, 110}, {10, 14, 120, 34}, {140, 14, 280, 34},
+                          {450, 14, 120, 34}, {580, 14, 280, 34});
+    forms::ComboBox *body = choiceBox(choices, QStringLiteral("Combo4"));
+    label(choices, QStringLiteral("Label3"), QStringLiteral("f«kLrjh; iapk;r@ukxj fudk;"))
+        ->setGeometry(10, 60, 250, 34);
+    body->setGeometry(270, 60, 300, 34);
+    return body;
 }
 
 void ReturnEntryForm::filterApostrophes(forms::TextBox *box)
@@ -171,6 +166,22 @@ void ReturnEntryForm::fillGroupNames(forms::ComboBox *names, const QString &city
 QVariantList ReturnEntryForm::storedRow() const
 {
     return returns_1_3::storedReturn(m_table, keyValues());
+}
+
+void ReturnEntryForm::loadStoredRow(const QList<forms::TextBox *> &boxes, int first)
+{
+    if (!m_update)
+        return;
+    QVariantList row;
+    try {
+        row = storedRow();
+    } catch (const db::Error &) {
+        return;
+    }
+    if (row.isEmpty())
+        return;
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        loadField(boxes[i], row.value(first + i));
 }
 
 void ReturnEntryForm::loadField(forms::TextBox *box, const QVariant &field)

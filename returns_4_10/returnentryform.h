@@ -6,12 +6,13 @@
 
 #include "forms.h"
 #include "returnrules.h"
+#include "workform.h"
 
 #include <functional>
 
 namespace returns_4_10 {
 
-class ReturnEntryForm : public forms::Form
+class ReturnEntryForm : public shell::WorkForm
 {
     Q_OBJECT
 public:
@@ -23,12 +24,10 @@ public:
     bool servesFlags() const;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
     virtual void Combo2_GotFocus(); // district list
     void Command6_Click();          // save
     virtual void Command2_Click();  // report
-    void Command1_Click();          // close
+    void Command1_Click() { closeToBackdrop(); } // close
 
     forms::Frame *fmMain;
     forms::ComboBox *Combo1;        // year
@@ -61,6 +60,14 @@ protected:
     // New controls in the "Kruti Dev" font.
     forms::Label *label(QWidget *parent, const QString &name, const QString &caption);
     forms::ComboBox *choiceBox(QWidget *parent, const QString &name);
+    // The choice frame Frame1 in fmMain: the year box with its label Label1 "o\"kZ" and the
+    // district box with Label2 "ftyk", placed as given.
+    forms::Frame *yearDistrictFrame(const QRect &frame, const QRect &yearLabel,
+                                    const QRect &yearBox, const QRect &districtLabel,
+                                    const QRect &districtBox);
+    // The choice frame of the returns kept per body (4(2), 5, 6): year and district, and under
+    // them the body kind box Combo4 with Label3, which it gives.
+    forms::ComboBox *yearDistrictBodyChoices();
     // Replaces each apostrophe of the box by “ when it loses the focus.
     void filterApostrophes(forms::TextBox *box);
 
@@ -75,6 +82,10 @@ protected:
     void fillGroupNames(forms::ComboBox *names, const QString &city) const;
     // The stored row of the key as the boxes stand, every column; empty when there is none.
     QVariantList storedRow() const;
+    // Update mode: the stored row of the key as the boxes stand goes into the boxes, the first
+    // box taking column `first`. Outside update mode, when there is no such row or it cannot be
+    // read, the boxes keep what they hold (no message: one would take the focus away).
+    void loadStoredRow(const QList<forms::TextBox *> &boxes, int first);
     // Puts a stored field into a box as text; a Null field leaves the box as it is.
     static void loadField(forms::TextBox *box, const QVariant &field);
 

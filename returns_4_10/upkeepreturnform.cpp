@@ -22,14 +22,8 @@ UpkeepReturnForm::UpkeepReturnForm(const Layout &layout)
     setWindowTitle(layout.title);
     fmMain->setCaption(layout.frameCaption);
 
-    auto *choices = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    choices->setGeometry(10, 24, 880, 64);
-    Combo1->setParent(choices);
-    Combo2->setParent(choices);
-    label(choices, QStringLiteral("Label1"), QStringLiteral("o\"kZ"))->setGeometry(10, 16, 100, 34);
-    Combo1->setGeometry(120, 16, 260, 34);
-    label(choices, QStringLiteral("Label2"), QStringLiteral("ftyk"))->setGeometry(420, 16, 100, 34);
-    Combo2->setGeometry(530, 16, 330, 34);
+    auto *choices = yearDistrictFrame({10, 24, 880, 64}, {10, 16, 100, 34}, {120, 16, 260, 34},
+                                      {420, 16, 100, 34}, {530, 16, 330, 34});
 
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     int y = 16;

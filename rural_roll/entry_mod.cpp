@@ -26,7 +26,7 @@ QString serialRange(const QString &cd)
 
 } // namespace
 
-Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
+Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 {
     setWindowTitle(kTitle);
     setOpenMaximized(true);
@@ -43,10 +43,7 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y, int w) {
-        auto *l = new forms::Label(parent, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y, w, 28);
-        return l;
+        return forms::krutiLabel(parent, name, caption, {x, y, w, 28});
     };
 
     // Created in the tab order: the six place boxes, the voter's boxes, the buttons, the list.
@@ -55,10 +52,8 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
     const auto place = [this, &label](const QString &n, const QString &caption, int x, int y,
                                       int labelWidth, int boxWidth) {
         label(Frame2, QStringLiteral("Label") + n, caption, x, y + 2, labelWidth);
-        auto *c = new forms::ComboBox(Frame2, QStringLiteral("Combo") + n);
-        c->setKrutiFont(true);
-        c->setGeometry(x + labelWidth, y, boxWidth, 30);
-        return c;
+        return forms::krutiComboBox(Frame2, QStringLiteral("Combo") + n,
+                                    {x + labelWidth, y, boxWidth, 30});
     };
     Combo1 = place(QStringLiteral("1"), QStringLiteral("ftyk"), 10, 8, 110, 200);
     Combo2 = place(QStringLiteral("2"), QStringLiteral("fodkl[k.M+"), 330, 8, 110, 200);
@@ -98,10 +93,7 @@ Entry_Mod::Entry_Mod() : Form(QStringLiteral("Entry_Mod"))
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 336, 800, 52);
     const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(parent, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 10, 150, 34);
-        return b;
+        return forms::krutiButton(parent, name, caption, {x, 10, 150, 34});
     };
     Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 12);
     Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("fMyhV"), 208);
@@ -168,16 +160,6 @@ void Entry_Mod::Form_Activate()
     if (Combo1->isEnabled())
         Combo1->setFocus();
     shell::connect();
-}
-
-void Entry_Mod::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Entry_Mod::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Entry_Mod::Combo2_GotFocus()
@@ -379,12 +361,6 @@ void Entry_Mod::leaveLoadedVoter()
     if (Text1->text().isEmpty())
         Text1->setText(st().place);
     clear();
-}
-
-void Entry_Mod::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void Entry_Mod::Text2_Change()

@@ -6,12 +6,13 @@
 #include "forms.h"
 #include "placecascade.h"
 #include "serials.h"
+#include "workform.h"
 
 #include <optional>
 
 namespace rural_roll {
 
-class Entry_Mod : public forms::Form
+class Entry_Mod : public shell::WorkForm
 {
     Q_OBJECT
 public:
@@ -19,8 +20,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo2_GotFocus();
     void Combo3_GotFocus();
@@ -34,7 +33,7 @@ public:
     void Command10_Click(); // Delete
     void Command8_Click();  // Modify
     void Command25_Click(); // Clear
-    void Command9_Click();  // Close
+    void Command9_Click() { closeToBackdrop(); } // Close
     void Text2_Change();
     void Text8_Change();
     void Text5_LostFocus();

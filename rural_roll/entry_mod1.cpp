@@ -2,7 +2,7 @@
 
 #include "backdrop.h"
 #include "filters.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "lookups.h"
 #include "placecascade.h"
@@ -33,20 +33,14 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y, int w) {
-        auto *l = new forms::Label(parent, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y, w, 30);
-        return l;
+        return forms::krutiLabel(parent, name, caption, {x, y, w, 30});
     };
 
     // Created in the tab order: the location boxes, the entry boxes, the buttons, the list.
     Frame2 = new forms::Frame(this, QStringLiteral("Frame2"));
     Frame2->setGeometry(10, 6, 1000, 186);
     const auto combo = [](QWidget *parent, const QString &name, int x, int y, int w) {
-        auto *c = new forms::ComboBox(parent, name);
-        c->setKrutiFont(true);
-        c->setGeometry(x, y, w, 32);
-        return c;
+        return forms::krutiComboBox(parent, name, {x, y, w, 32});
     };
     // The village, centre and station texts run to 100 characters: each has a row of its own.
     label(Frame2, QStringLiteral("Label1"), QStringLiteral("ftyk"), 12, 20, 100);
@@ -94,10 +88,7 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     Combo8->setGeometry(890, 102, 90, 32);
 
     const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(parent, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 12, 120, 36);
-        return b;
+        return forms::krutiButton(parent, name, caption, {x, 12, 120, 36});
     };
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 350, 560, 56);
@@ -155,7 +146,7 @@ void Entry_Mod1::Form_Load()
     m_kind = revisionKind(shell::rev_type_gram).value_or(RevisionKind{});
 
     shell::connect();
-    geography::fillCombo(Combo1, geography::districtNames());
+    forms::fillCombo(Combo1, geography::districtNames());
     Frame1->setEnabled(false);
     Frame2->setEnabled(true);
     Frame3->setEnabled(false);
@@ -190,7 +181,7 @@ void Entry_Mod1::Combo2_GotFocus()
     Combo2->clear();
     st().dist_code = geography::districtCode(Combo1->text());
     if (st().dist_code)
-        geography::fillCombo(Combo2, geography::blockNames(*st().dist_code));
+        forms::fillCombo(Combo2, geography::blockNames(*st().dist_code));
 }
 
 void Entry_Mod1::Combo3_GotFocus()
@@ -201,7 +192,7 @@ void Entry_Mod1::Combo3_GotFocus()
         return;
     st().block_code = geography::blockCode(*st().dist_code, Combo2->text());
     if (st().block_code)
-        geography::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *st().block_code));
+        forms::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *st().block_code));
 }
 
 PlaceNames Entry_Mod1::chosenNames() const
@@ -215,19 +206,19 @@ PlaceNames Entry_Mod1::chosenNames() const
 void Entry_Mod1::Combo4_GotFocus()
 {
     Combo4->clear();
-    geography::fillCombo(Combo4, villageNames(chosenNames()));
+    forms::fillCombo(Combo4, villageNames(chosenNames()));
 }
 
 void Entry_Mod1::Combo5_GotFocus()
 {
     Combo5->clear();
-    geography::fillCombo(Combo5, centreNames(chosenNames()));
+    forms::fillCombo(Combo5, centreNames(chosenNames()));
 }
 
 void Entry_Mod1::Combo6_GotFocus()
 {
     Combo6->clear();
-    geography::fillCombo(Combo6, stationNames(chosenNames()));
+    forms::fillCombo(Combo6, stationNames(chosenNames()));
 }
 
 // Leaving the station box chooses the place: its code keys the list and fills the code box.

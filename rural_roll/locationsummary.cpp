@@ -32,16 +32,10 @@ LocationSummary::LocationSummary(const QString &formName, bool revised)
     setWindowTitle(QStringLiteral("Voters Details..."));
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y) {
-        auto *l = new forms::Label(parent, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y, 170, 30);
-        return l;
+        return forms::krutiLabel(parent, name, caption, {x, y, 170, 30});
     };
     const auto combo = [](QWidget *parent, const QString &name, int x, int y) {
-        auto *c = new forms::ComboBox(parent, name);
-        c->setKrutiFont(true);
-        c->setGeometry(x, y, 220, 32);
-        return c;
+        return forms::krutiComboBox(parent, name, {x, y, 220, 32});
     };
 
     // Created in the tab order: the options, the kind and year (search_rev), then the choice
@@ -129,7 +123,7 @@ void LocationSummary::Form_Load()
 {
     shell::connect();
     Combo1->clear();
-    fillCombo(Combo1, geography::districtNamesByName());
+    forms::fillCombo(Combo1, geography::districtNamesByName());
     if (m_revised) {
         for (const QString &letter :
              {QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("S")})
@@ -172,7 +166,7 @@ void LocationSummary::Combo2_GotFocus()
     st().dcd = geography::districtCode(Combo1->text());
     if (!st().dcd)
         return;
-    fillCombo(Combo2, geography::blockNamesByName(*st().dcd));
+    forms::fillCombo(Combo2, geography::blockNamesByName(*st().dcd));
 }
 
 // Gram panchayats of the block named in the block box, within the district looked up before.
@@ -185,7 +179,7 @@ void LocationSummary::Combo3_GotFocus()
     st().tcd = geography::blockCode(*st().dcd, Combo2->text());
     if (!st().tcd)
         return;
-    fillCombo(Combo3, geography::grampanNamesByName(*st().dcd, *st().tcd));
+    forms::fillCombo(Combo3, geography::grampanNamesByName(*st().dcd, *st().tcd));
 }
 
 // Counts the scope afresh each time the total box is entered.

@@ -53,7 +53,7 @@ poll_rep::poll_rep() : Form(QStringLiteral("poll_rep"))
 void poll_rep::Form_Load()
 {
     shell::connect();
-    fillCombo(Combo3, placeDistricts());
+    forms::fillCombo(Combo3, placeDistricts());
 }
 
 // Closing without a print (Close or the title bar) brings the backdrop back.
@@ -66,13 +66,13 @@ void poll_rep::Form_Unload(int &)
 void poll_rep::Combo2_GotFocus()
 {
     Combo2->clear(); // a fill that fails leaves the list empty
-    fillCombo(Combo2, placeBlocks(Combo3->text()));
+    forms::fillCombo(Combo2, placeBlocks(Combo3->text()));
 }
 
 void poll_rep::Combo1_GotFocus()
 {
     Combo1->clear();
-    fillCombo(Combo1, placeStations(Combo3->text(), Combo2->text()));
+    forms::fillCombo(Combo1, placeStations(Combo3->text(), Combo2->text()));
 }
 
 void poll_rep::Command1_Click()

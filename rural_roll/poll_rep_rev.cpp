@@ -67,7 +67,7 @@ poll_rep_rev::poll_rep_rev() : Form(QStringLiteral("poll_rep_rev"))
 void poll_rep_rev::Form_Load()
 {
     shell::connect();
-    fillCombo(Combo4, revisedDistricts());
+    forms::fillCombo(Combo4, revisedDistricts());
     Combo3->clear();
     for (const RevisionKind &k : revisionKinds())
         Combo3->addItem(k.name);
@@ -88,7 +88,7 @@ void poll_rep_rev::Form_Unload(int &)
 void poll_rep_rev::Combo2_GotFocus()
 {
     Combo2->clear(); // a fill that fails leaves the list empty
-    fillCombo(Combo2, revisedBlocks(Combo4->text()));
+    forms::fillCombo(Combo2, revisedBlocks(Combo4->text()));
 }
 
 // Stations of the block that have entries of the kind in the kind box; the kind is remembered
@@ -100,7 +100,7 @@ void poll_rep_rev::Combo1_GotFocus()
     if (!kind)
         return;
     shell::rev_type_list = kind->letter;
-    fillCombo(Combo1, revisedStations(Combo4->text(), Combo2->text(), *kind));
+    forms::fillCombo(Combo1, revisedStations(Combo4->text(), Combo2->text(), *kind));
 }
 
 // Prints the kind that the kind box shows (and remembers it as rev_type_list), so that the list

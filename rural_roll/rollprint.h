@@ -7,7 +7,6 @@
 // same station text are not printed with it.
 #pragma once
 
-#include "geolists.h"
 #include "revision.h"
 
 #include <QString>
@@ -18,9 +17,6 @@ class ComboBox;
 }
 
 namespace rural_roll {
-
-// The choice-box fill of the geography windows: empties the box and adds the names in order.
-using geography::fillCombo;
 
 // The places' lists of the original roll (ele_loc), each name once, in order.
 QStringList placeDistricts();

@@ -3,6 +3,7 @@
 #include "backdrop.h"
 #include "dberror.h"
 #include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "helpers.h"
 #include "lookups.h"
@@ -17,7 +18,7 @@ namespace rural_roll {
 
 const QString Voter_Entry::kTitle = QStringLiteral("Entry Form");
 
-Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
+Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
 {
     setWindowTitle(kTitle);
     setOpenMaximized(true);
@@ -33,10 +34,7 @@ Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
     Label9->setAlignment(Qt::AlignCenter);
 
     const auto label = [this](const QString &name, const QString &caption, int x, int y, int w) {
-        auto *l = new forms::Label(fmMain, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y + 2, w, 28);
-        return l;
+        return forms::krutiLabel(fmMain, name, caption, {x, y + 2, w, 28});
     };
     const auto list = [this, &label](const QString &n, const QString &caption, int x, int y,
                                      int labelWidth, int boxWidth) {
@@ -73,10 +71,7 @@ Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 300, 244, 60, 70, 3);
 
     const auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(fmMain, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 292, 140, 36);
-        return b;
+        return forms::krutiButton(fmMain, name, caption, {x, 292, 140, 36});
     };
     Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
     Command10 = button(QStringLiteral("Command10"), QStringLiteral("lpZ"), 180);
@@ -117,22 +112,12 @@ Voter_Entry::Voter_Entry() : Form(QStringLiteral("Voter_Entry"))
 void Voter_Entry::Form_Load()
 {
     shell::connect();
-    geography::fillCombo(Combo1, geography::districtNames());
+    forms::fillCombo(Combo1, geography::districtNames());
     Combo4->clear();
     Combo4->addItem(kMale);
     Combo4->addItem(kFemale);
     Combo4->setText(kMale);
     Text8->setText(QStringLiteral("18"));
-}
-
-void Voter_Entry::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Voter_Entry::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 // Each pick empties only the list below it. A look-up that fails or finds nothing leaves that
@@ -143,7 +128,7 @@ void Voter_Entry::Combo1_Click()
     try {
         if (const std::optional<int> dcd = geography::districtCode(Combo1->text())) {
             st().dist_code = dcd;
-            geography::fillCombo(Combo2, geography::blockNames(*dcd));
+            forms::fillCombo(Combo2, geography::blockNames(*dcd));
         }
     } catch (const db::Error &) {
         Combo2->clear();
@@ -158,7 +143,7 @@ void Voter_Entry::Combo2_Click()
     try {
         if (const std::optional<int> tcd = geography::blockCode(*st().dist_code, Combo2->text())) {
             st().block_code = *tcd;
-            geography::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *tcd));
+            forms::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *tcd));
         }
     } catch (const db::Error &) {
         Combo3->clear();
@@ -169,7 +154,7 @@ void Voter_Entry::Combo3_Click()
 {
     Combo5->clear();
     try {
-        geography::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text()));
+        forms::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text()));
     } catch (const db::Error &) {
         Combo5->clear();
     }
@@ -299,12 +284,6 @@ void Voter_Entry::Command1_Click()
 void Voter_Entry::Command10_Click()
 {
     shell::showWindow(QStringLiteral("search1"));
-}
-
-void Voter_Entry::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void Voter_Entry::Command2_Click()

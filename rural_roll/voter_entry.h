@@ -5,20 +5,19 @@
 #pragma once
 
 #include "forms.h"
+#include "workform.h"
 
 #include <optional>
 
 namespace rural_roll {
 
-class Voter_Entry : public forms::Form
+class Voter_Entry : public shell::WorkForm
 {
     Q_OBJECT
 public:
     Voter_Entry();
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo1_Click();
     void Combo2_Click();
@@ -33,7 +32,7 @@ public:
     void Command6_Click();  // Save
     void Command1_Click();  // shows the upkeep window
     void Command10_Click(); // shows the voter search
-    void Command9_Click();  // Close
+    void Command9_Click() { closeToBackdrop(); } // Close
     void Command2_Click();  // Reset
     void com_ena1();        // locks the place boxes
     void com_anab();        // unlocks them

@@ -3,11 +3,10 @@
 #include "backdrop.h"
 #include "dberror.h"
 #include "filters.h"
-#include "geolists.h"
 #include "globals.h"
-#include "helpers.h"
 #include "lookups.h"
 #include "mem_det.h"
+#include "scaffold.h"
 #include "seatrules.h"
 
 namespace seats_members {
@@ -45,7 +44,7 @@ constexpr std::array<PairSpec, kAnswers> kPairs = {{
 void refill(forms::ComboBox *box, const QStringList &items)
 {
     const QString chosen = box->text();
-    geography::fillCombo(box, items);
+    forms::fillCombo(box, items);
     if (!chosen.isEmpty())
         box->setText(chosen);
 }
@@ -58,7 +57,7 @@ QStringList educationItems()
             QStringLiteral("gkbZLdwy"), QStringLiteral("b.VjehfM,V"), QStringLiteral("Lukrd vkfn")};
 }
 
-Member::Member() : Form(QStringLiteral("Member"))
+Member::Member() : WorkForm(QStringLiteral("Member"))
 {
     setWindowTitle(QStringLiteral("Member Details"));
 
@@ -190,25 +189,15 @@ Member::Member() : Form(QStringLiteral("Member"))
 void Member::Form_Load()
 {
     shell::connect();
-    geography::fillCombo(Combo4, {QStringLiteral("iq0"), QStringLiteral("L=h")});
+    forms::fillCombo(Combo4, {QStringLiteral("iq0"), QStringLiteral("L=h")});
     Combo4->setText(QStringLiteral("iq0"));
-    geography::fillCombo(Combo10, educationItems());
-    geography::fillCombo(Combo11, seatYears());
+    forms::fillCombo(Combo10, educationItems());
+    forms::fillCombo(Combo11, seatYears());
     // Each list from the database stands alone: one that fails stays empty and says why.
-    forms::guard([this] { geography::fillCombo(Combo5, categoryRows()); });
-    forms::guard([this] { geography::fillCombo(Combo6, postNames()); });
-    forms::guard([this] { geography::fillCombo(Combo1, geography::districtNames()); });
-    forms::guard([this] { geography::fillCombo(Combo7, casteNames()); });
-}
-
-void Member::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Member::Form_Unload(int &)
-{
-    shell::first_show();
+    forms::guard([this] { forms::fillCombo(Combo5, categoryRows()); });
+    forms::guard([this] { forms::fillCombo(Combo6, postNames()); });
+    forms::guard([this] { forms::fillCombo(Combo1, geography::districtNames()); });
+    forms::guard([this] { forms::fillCombo(Combo7, casteNames()); });
 }
 
 void Member::Combo1_LostFocus()
@@ -218,7 +207,7 @@ void Member::Combo1_LostFocus()
         if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
             m_dcd = dcd;
         if (m_dcd)
-            geography::fillCombo(Combo2, geography::blockNames(*m_dcd));
+            forms::fillCombo(Combo2, geography::blockNames(*m_dcd));
     } catch (const db::Error &) {
         // A focus change says nothing: the list stays as far as it was filled.
     }
@@ -235,7 +224,7 @@ void Member::Combo2_LostFocus()
                 m_tcd = tcd;
         }
         if (m_dcd && m_tcd)
-            geography::fillCombo(Combo3, panchayatNames(*m_dcd, *m_tcd));
+            forms::fillCombo(Combo3, panchayatNames(*m_dcd, *m_tcd));
     } catch (const db::Error &) {
     }
 }

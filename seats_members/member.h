@@ -4,21 +4,20 @@
 
 #include "forms.h"
 #include "memberrules.h"
+#include "workform.h"
 
 #include <array>
 #include <optional>
 
 namespace seats_members {
 
-class Member : public forms::Form
+class Member : public shell::WorkForm
 {
     Q_OBJECT
 public:
     Member();
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo1_LostFocus(); // district chosen: its blocks
     void Combo2_LostFocus(); // block chosen: its panchayats

@@ -1,10 +1,8 @@
 #include "nomination.h"
 
-#include "backdrop.h"
 #include "declaration.h"
 #include "declarationpages.h"
 #include "globals.h"
-#include "helpers.h"
 #include "nomination1.h"
 
 namespace seats_members {
@@ -43,7 +41,7 @@ constexpr int kRow = 34; // height of a row of a case frame
 
 } // namespace
 
-Nomination::Nomination() : Form(QStringLiteral("Nomination"))
+Nomination::Nomination() : WorkForm(QStringLiteral("Nomination"))
 {
     setWindowTitle(QStringLiteral("Nomination Form Details..."));
 
@@ -126,16 +124,6 @@ QList<forms::TextBox *> Nomination::boxes() const
 void Nomination::Form_Load()
 {
     shell::connect();
-}
-
-void Nomination::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Nomination::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 // Numbers the declaration and stores the page in one transaction: a failure stores nothing,

@@ -1,10 +1,8 @@
 #include "nomination1.h"
 
-#include "backdrop.h"
 #include "declaration.h"
 #include "declarationpages.h"
 #include "globals.h"
-#include "helpers.h"
 #include "nomination2.h"
 
 namespace seats_members {
@@ -45,7 +43,7 @@ constexpr int kWidth = 1150; // of the content frame
 
 } // namespace
 
-Nomination1::Nomination1() : Form(QStringLiteral("Nomination1"))
+Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
 {
     setWindowTitle(QStringLiteral("Nomination Details..."));
 
@@ -123,16 +121,6 @@ Nomination1::Nomination1() : Form(QStringLiteral("Nomination1"))
 void Nomination1::Form_Load()
 {
     m_nomId = shell::nom_id;
-}
-
-void Nomination1::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Nomination1::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 // Stores the page in one transaction under the number page 1 gave: a failure stores nothing,

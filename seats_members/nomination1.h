@@ -4,18 +4,17 @@
 #pragma once
 
 #include "forms.h"
+#include "workform.h"
 
 namespace seats_members {
 
-class Nomination1 : public forms::Form
+class Nomination1 : public shell::WorkForm
 {
     Q_OBJECT
 public:
     Nomination1();
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Command6_Click(); // Next
 

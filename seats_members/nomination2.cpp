@@ -1,10 +1,8 @@
 #include "nomination2.h"
 
-#include "backdrop.h"
 #include "declaration.h"
 #include "declarationpages.h"
 #include "globals.h"
-#include "helpers.h"
 
 namespace seats_members {
 
@@ -32,7 +30,7 @@ constexpr int kTallRow = 44; // rows whose caption takes two or three lines
 
 } // namespace
 
-Nomination2::Nomination2() : Form(QStringLiteral("Nomination2"))
+Nomination2::Nomination2() : WorkForm(QStringLiteral("Nomination2"))
 {
     setWindowTitle(QStringLiteral("Nomination Details..."));
 
@@ -122,16 +120,6 @@ void Nomination2::Form_Load()
     shell::connect();
 }
 
-void Nomination2::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Nomination2::Form_Unload(int &)
-{
-    shell::first_show();
-}
-
 // Stores the page in one transaction under the number page 1 gave, in place of what an earlier
 // save of it stored; "RECORD SAVED" only when it is stored. A failure keeps the entries and the
 // earlier rows and says why.
@@ -147,12 +135,6 @@ void Nomination2::Command6_Click()
         page.education << texts({T21[i], T22[i], T23[i], T24[i], T25[i]});
     saveDeclarationLiabilities(m_nomId, page);
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
-}
-
-void Nomination2::Command1_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 } // namespace seats_members

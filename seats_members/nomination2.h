@@ -4,21 +4,20 @@
 #pragma once
 
 #include "forms.h"
+#include "workform.h"
 
 namespace seats_members {
 
-class Nomination2 : public forms::Form
+class Nomination2 : public shell::WorkForm
 {
     Q_OBJECT
 public:
     Nomination2();
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Command6_Click(); // Save
-    void Command1_Click(); // Close
+    void Command1_Click() { closeToBackdrop(); } // Close
 
     forms::Frame *fmMain;
     forms::Frame *Frame2; // (A) loans and government dues

@@ -2,7 +2,6 @@
 
 #include "backdrop.h"
 #include "globals.h"
-#include "helpers.h"
 #include "seatrules.h"
 #include "seatsteps.h"
 
@@ -36,7 +35,7 @@ constexpr std::array<WardNames, kWards> kWardNames = {{
 }};
 } // namespace
 
-Seat_details::Seat_details() : Form(QStringLiteral("Seat_details"))
+Seat_details::Seat_details() : WorkForm(QStringLiteral("Seat_details"))
 {
     setWindowTitle(QStringLiteral("Seat Details (for Performa-1)"));
 
@@ -125,16 +124,6 @@ void Seat_details::Form_Load()
     shell::connect();
     fillSeatBoxes(Combo3, QList<forms::ComboBox *>(m_wards.begin(), m_wards.end()), Combo1);
     Combo6->addItem(QStringLiteral("lnL; xzke iapk;r"));
-}
-
-void Seat_details::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Seat_details::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Seat_details::clear()

@@ -4,20 +4,19 @@
 #pragma once
 
 #include "forms.h"
+#include "workform.h"
 
 #include <array>
 
 namespace seats_members {
 
-class Seat_details : public forms::Form
+class Seat_details : public shell::WorkForm
 {
     Q_OBJECT
 public:
     Seat_details();
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo2_GotFocus();
     void Text1_GotFocus();

@@ -1,8 +1,6 @@
 #include "seat_res_det.h"
 
-#include "backdrop.h"
 #include "globals.h"
-#include "helpers.h"
 #include "seatsteps.h"
 
 namespace seats_members {
@@ -11,7 +9,7 @@ namespace {
 const QString kYear = QStringLiteral("o\"kZ"); // the glyph-encoded word for year
 } // namespace
 
-Seat_Res_Det::Seat_Res_Det() : Form(QStringLiteral("Seat_Res_Det"))
+Seat_Res_Det::Seat_Res_Det() : WorkForm(QStringLiteral("Seat_Res_Det"))
 {
     setWindowTitle(QStringLiteral("Seat Reservation Details"));
 
@@ -115,16 +113,6 @@ void Seat_Res_Det::Form_Load()
     fillSeatBoxes(Combo3, {Combo4}, Combo1);
 }
 
-void Seat_Res_Det::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Seat_Res_Det::Form_Unload(int &)
-{
-    shell::first_show();
-}
-
 forms::ListView *Seat_Res_Det::tierList() const
 {
     if (m_pcode == QLatin1String("4"))
@@ -176,12 +164,6 @@ void Seat_Res_Det::Command6_Click()
     }
     saveRow([&] { insertSeatReservation(*m_tier, values); });
     clear();
-}
-
-void Seat_Res_Det::Command1_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 } // namespace seats_members

@@ -5,26 +5,25 @@
 
 #include "forms.h"
 #include "seatrules.h"
+#include "workform.h"
 
 #include <optional>
 
 namespace seats_members {
 
-class Seat_Res_Det : public forms::Form
+class Seat_Res_Det : public shell::WorkForm
 {
     Q_OBJECT
 public:
     Seat_Res_Det();
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo2_GotFocus();
     void Text1_GotFocus();
     void Text1_LostFocus();
     void Command6_Click(); // Save
-    void Command1_Click(); // Close
+    void Command1_Click() { closeToBackdrop(); } // Close
     void clear();          // refreshes the tier's list
 
     // The pcode the window was loaded for ("" before its load).

@@ -2,7 +2,7 @@
 
 #include "db.h"
 #include "filters.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "lookups.h"
 #include "seatrules.h"
 
@@ -11,20 +11,20 @@ namespace seats_members {
 void fillSeatBoxes(forms::ComboBox *year, const QList<forms::ComboBox *> &categories,
                    forms::ComboBox *district)
 {
-    geography::fillCombo(year, seatYears());
+    forms::fillCombo(year, seatYears());
     forms::guard([&] {
         const QStringList names = categoryNames();
         for (forms::ComboBox *box : categories)
-            geography::fillCombo(box, names);
+            forms::fillCombo(box, names);
     });
-    forms::guard([&] { geography::fillCombo(district, geography::districtNames()); });
+    forms::guard([&] { forms::fillCombo(district, geography::districtNames()); });
 }
 
 void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district)
 {
     block->clear();
     try {
-        geography::fillCombo(block, blocksOfDistrict(district->text()));
+        forms::fillCombo(block, blocksOfDistrict(district->text()));
     } catch (const db::Error &) {
     }
 }

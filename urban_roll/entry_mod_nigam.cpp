@@ -30,7 +30,7 @@ QString serialRange(const QString &cd)
 
 } // namespace
 
-Entry_Mod_nigam::Entry_Mod_nigam() : Form(QStringLiteral("Entry_Mod_nigam"))
+Entry_Mod_nigam::Entry_Mod_nigam() : WorkForm(QStringLiteral("Entry_Mod_nigam"))
 {
     setWindowTitle(kTitle);
     setOpenMaximized(true);
@@ -53,9 +53,7 @@ Entry_Mod_nigam::Entry_Mod_nigam() : Form(QStringLiteral("Entry_Mod_nigam"))
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y, int w) {
-        auto *l = new forms::Label(parent, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y + 2, w, 28);
+        forms::krutiLabel(parent, name, caption, {x, y + 2, w, 28});
     };
 
     // Created in the tab order: the place boxes, the buttons, the voter's boxes, the list.
@@ -87,10 +85,7 @@ Entry_Mod_nigam::Entry_Mod_nigam() : Form(QStringLiteral("Entry_Mod_nigam"))
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 134, 980, 56);
     const auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(Frame1, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 10, 160, 36);
-        return b;
+        return forms::krutiButton(Frame1, name, caption, {x, 10, 160, 36});
     };
     Command8 = button(QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 20);
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("bUlVZ"), 210);
@@ -173,16 +168,6 @@ void Entry_Mod_nigam::Form_Load()
     Combo4->addItem(rural_roll::kFemale);
     Combo4->setText(rural_roll::kMale);
     enable_ta1();
-}
-
-void Entry_Mod_nigam::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Entry_Mod_nigam::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Entry_Mod_nigam::Combo1_Click()
@@ -393,12 +378,6 @@ void Entry_Mod_nigam::Command3_Click()
         t->setText(QString());
     Combo4->setText(rural_roll::kMale);
     enable_ta1();
-}
-
-void Entry_Mod_nigam::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void Entry_Mod_nigam::Text2_Change()

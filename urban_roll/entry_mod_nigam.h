@@ -7,20 +7,19 @@
 #include "forms.h"
 #include "placeboxes.h"
 #include "urbanvoters.h"
+#include "workform.h"
 
 #include <optional>
 
 namespace urban_roll {
 
-class Entry_Mod_nigam : public forms::Form
+class Entry_Mod_nigam : public shell::WorkForm
 {
     Q_OBJECT
 public:
     Entry_Mod_nigam();
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo1_Click();
     void Combo2_Click();
@@ -33,7 +32,7 @@ public:
     void Command8_Click(); // Change
     void Command1_Click(); // Delete
     void Command3_Click(); // Clear
-    void Command9_Click(); // Close
+    void Command9_Click() { closeToBackdrop(); } // Close
     void Text2_Change();
     void Text8_Change();
     void Text5_LostFocus();

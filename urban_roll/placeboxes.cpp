@@ -1,14 +1,14 @@
 #include "placeboxes.h"
 
 #include "db.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "urbanplaces.h"
 
 namespace urban_roll {
 
 void PlaceBoxes::fillDistricts() const
 {
-    geography::fillCombo(district, districts());
+    forms::fillCombo(district, districts());
 }
 
 void PlaceBoxes::refillAfter(forms::ComboBox *box) const
@@ -40,7 +40,7 @@ void PlaceBoxes::refillAfter(forms::ComboBox *box) const
             items = placeCodes(d, t, b, p, w);
             break;
         }
-        geography::fillCombo(next, items);
+        forms::fillCombo(next, items);
     } catch (const db::Error &) {
         next->clear();
     }

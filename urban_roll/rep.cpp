@@ -1,7 +1,7 @@
 #include "rep.h"
 
 #include "backdrop.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "report.h"
 #include "reportviewers.h"
@@ -66,7 +66,7 @@ rep::rep() : Form(QStringLiteral("rep"))
 void rep::Form_Load()
 {
     shell::connect();
-    geography::fillCombo(Combo3, placeDistricts());
+    forms::fillCombo(Combo3, placeDistricts());
 }
 
 // Closing without a print (Close or the title bar) brings the backdrop back.
@@ -80,13 +80,13 @@ void rep::Form_Unload(int &)
 void rep::Combo3_Click()
 {
     Combo2->clear(); // a fill that fails leaves the list empty
-    geography::fillCombo(Combo2, tahsils(Combo3->text()));
+    forms::fillCombo(Combo2, tahsils(Combo3->text()));
 }
 
 void rep::Combo2_Click()
 {
     Combo1->clear();
-    geography::fillCombo(Combo1, placeStations(Combo3->text(), Combo2->text()));
+    forms::fillCombo(Combo1, placeStations(Combo3->text(), Combo2->text()));
 }
 
 void rep::Command1_Click()

@@ -1,7 +1,7 @@
 #include "rep1.h"
 
 #include "backdrop.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "glyph.h"
 #include "report.h"
@@ -73,7 +73,7 @@ rep1::rep1() : Form(QStringLiteral("rep1"))
 void rep1::Form_Load()
 {
     shell::connect();
-    geography::fillCombo(Combo3, placeDistricts());
+    forms::fillCombo(Combo3, placeDistricts());
     Combo4->clear();
     for (const RevisionKind &k : rural_roll::revisionKinds())
         Combo4->addItem(k.name);
@@ -92,7 +92,7 @@ void rep1::Form_Unload(int &)
 void rep1::Combo2_GotFocus()
 {
     Combo2->clear(); // a fill that fails leaves the list empty
-    geography::fillCombo(Combo2, tahsils(Combo3->text()));
+    forms::fillCombo(Combo2, tahsils(Combo3->text()));
 }
 
 // Stations of the tahsil whose places have entries of the kind in the kind box. A kind box that
@@ -103,7 +103,7 @@ void rep1::Combo1_GotFocus()
     if (!kind)
         return;
     Combo1->clear();
-    geography::fillCombo(Combo1, revisedStations(Combo3->text(), Combo2->text(), *kind));
+    forms::fillCombo(Combo1, revisedStations(Combo3->text(), Combo2->text(), *kind));
 }
 
 // Prints the kind that the kind box shows, so that the list printed is always the one chosen on

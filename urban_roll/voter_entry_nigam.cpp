@@ -17,7 +17,7 @@ const QString Voter_Entry_nigam::kTitle = QStringLiteral("Entry Form");
 const QString Voter_Entry_nigam::kHeading =
     QStringLiteral("uxj fuxe@uxj ikfydk ifj\"kn@uxj iapk;r fuokZpd ukekoyh & 2007");
 
-Voter_Entry_nigam::Voter_Entry_nigam() : Form(QStringLiteral("Voter_Entry_nigam"))
+Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_nigam"))
 {
     setWindowTitle(kTitle);
     setOpenMaximized(true);
@@ -42,9 +42,8 @@ Voter_Entry_nigam::Voter_Entry_nigam() : Form(QStringLiteral("Voter_Entry_nigam"
     Frame2->setGeometry(10, 42, 980, 212);
     int labelNo = 0;
     const auto label = [this, &labelNo](const QString &caption, int x, int y, int w) {
-        auto *l = new forms::Label(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y + 2, w, 28);
+        forms::krutiLabel(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
+                          {x, y + 2, w, 28});
     };
     const auto list = [this, &label](const QString &n, const QString &caption, int x, int y,
                                      int labelWidth, int boxWidth) {
@@ -83,10 +82,7 @@ Voter_Entry_nigam::Voter_Entry_nigam() : Form(QStringLiteral("Voter_Entry_nigam"
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 260, 980, 56);
     const auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(Frame1, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 10, 160, 36);
-        return b;
+        return forms::krutiButton(Frame1, name, caption, {x, 10, 160, 36});
     };
     Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("eksMhQkbZ"), 210);
@@ -138,16 +134,6 @@ void Voter_Entry_nigam::Form_Load()
     Combo4->addItem(rural_roll::kMale);
     Combo4->addItem(rural_roll::kFemale);
     Combo4->setText(rural_roll::kMale);
-}
-
-void Voter_Entry_nigam::Form_Resize()
-{
-    shell::fitform(this);
-}
-
-void Voter_Entry_nigam::Form_Unload(int &)
-{
-    shell::first_show();
 }
 
 void Voter_Entry_nigam::Combo1_Click()
@@ -298,12 +284,6 @@ void Voter_Entry_nigam::Command1_Click()
     unload();
     if (rep)
         rep->showForm();
-}
-
-void Voter_Entry_nigam::Command9_Click()
-{
-    unload();
-    shell::first_show();
 }
 
 void Voter_Entry_nigam::Command10_Click()

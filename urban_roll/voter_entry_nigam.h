@@ -6,18 +6,17 @@
 
 #include "forms.h"
 #include "placeboxes.h"
+#include "workform.h"
 
 namespace urban_roll {
 
-class Voter_Entry_nigam : public forms::Form
+class Voter_Entry_nigam : public shell::WorkForm
 {
     Q_OBJECT
 public:
     Voter_Entry_nigam();
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo1_Click();
     void Combo2_Click();
@@ -33,7 +32,7 @@ public:
     void Command6_Click();  // Save
     void Command2_Click();  // shows the upkeep window
     void Command1_Click();  // shows the printed-roll window and closes this one
-    void Command9_Click();  // Close
+    void Command9_Click() { closeToBackdrop(); } // Close
     void Command10_Click(); // Reset: unlocks the place boxes
     void clear12();         // refills the list, moves on to the next voter
 

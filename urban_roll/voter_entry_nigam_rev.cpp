@@ -2,7 +2,7 @@
 
 #include "dberror.h"
 #include "filters.h"
-#include "geolists.h"
+#include "scaffold.h"
 #include "globals.h"
 #include "glyph.h"
 #include "rep1.h"
@@ -164,7 +164,7 @@ void Voter_Entry_nigam_rev::Form_Load()
 {
     shell::connect();
     Combo8->clear();
-    geography::fillCombo(Combo1, districts());
+    forms::fillCombo(Combo1, districts());
     Combo4->clear();
     Combo4->addItem(QStringLiteral("iq0"));
     Combo4->addItem(QStringLiteral("L=h"));
@@ -178,32 +178,32 @@ void Voter_Entry_nigam_rev::Form_Load()
 void Voter_Entry_nigam_rev::Combo2_GotFocus()
 {
     Combo2->clear();
-    geography::fillCombo(Combo2, tahsils(Combo1->text()));
+    forms::fillCombo(Combo2, tahsils(Combo1->text()));
 }
 
 void Voter_Entry_nigam_rev::Combo3_GotFocus()
 {
     Combo3->clear();
-    geography::fillCombo(Combo3, urbanBodies(Combo1->text(), Combo2->text()));
+    forms::fillCombo(Combo3, urbanBodies(Combo1->text(), Combo2->text()));
 }
 
 void Voter_Entry_nigam_rev::Combo6_GotFocus()
 {
     Combo6->clear();
-    geography::fillCombo(Combo6, parts(Combo1->text(), Combo2->text(), Combo3->text()));
+    forms::fillCombo(Combo6, parts(Combo1->text(), Combo2->text(), Combo3->text()));
 }
 
 void Voter_Entry_nigam_rev::Combo7_GotFocus()
 {
     Combo7->clear();
-    geography::fillCombo(Combo7,
+    forms::fillCombo(Combo7,
                          wards(Combo1->text(), Combo2->text(), Combo3->text(), Combo6->text()));
 }
 
 void Voter_Entry_nigam_rev::Combo5_GotFocus()
 {
     Combo5->clear();
-    geography::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text(),
+    forms::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text(),
                                             Combo6->text(), Combo7->text()));
 }
 

@@ -38,3 +38,4 @@
 #include "form.h"
 #include "listview.h"
 #include "msgbox.h"
+#include "scaffold.h"

@@ -1,0 +1,37 @@
+// What many windows build the same way: controls in the "Kruti Dev" font, and lists filled from
+// names or from a query.
+#pragma once
+
+#include "controls.h"
+#include "listview.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace forms {
+
+// New controls in the "Kruti Dev" font.
+Label *krutiLabel(QWidget *parent, const QString &name, const QString &caption);
+CommandButton *krutiButton(QWidget *parent, const QString &name, const QString &caption);
+TextBox *krutiTextBox(QWidget *parent, const QString &name);
+// The same placed at `geometry`; the combo box is one that can be typed into.
+Label *krutiLabel(QWidget *parent, const QString &name, const QString &caption,
+                  const QRect &geometry);
+CommandButton *krutiButton(QWidget *parent, const QString &name, const QString &caption,
+                           const QRect &geometry);
+ComboBox *krutiComboBox(QWidget *parent, const QString &name, const QRect &geometry);
+// A pick-only combo box whose open list is wide enough to read long glyph texts.
+ComboBox *krutiChoiceBox(QWidget *parent, const QString &name);
+
+// Empties the combo box (and its choice) and adds the names in order.
+void fillCombo(ComboBox *box, const QStringList &names);
+// The same, with the first name chosen (a list of years opens on the latest).
+void fillComboFirst(ComboBox *box, const QStringList &names);
+// Empties the combo box and fills it with the names read; a read that fails shows its message
+// and leaves the box empty.
+void refillCombo(ComboBox *box, const std::function<QStringList()> &names);
+// Empties the list view and fills it with the rows of the statement, one cell per column.
+void fillList(ListView *list, const QString &sql);
+
+} // namespace forms
