@@ -1,5 +1,5 @@
-#include "registerall.h"
-#include "startup.h"
+#include "app/registerall.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "registerall.h"
+#include "app/registerall.h"
 
 // Each subsystem that is built defines registerWindows() in its own namespace.
 

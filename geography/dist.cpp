@@ -1,11 +1,11 @@
-#include "dist.h"
+#include "geography/dist.h"
 
-#include "backdrop.h"
-#include "filters.h"
-#include "geolists.h"
-#include "globals.h"
-#include "lookups.h"
-#include "units.h"
+#include "shell/backdrop.h"
+#include "shell/filters.h"
+#include "geography/geolists.h"
+#include "shell/globals.h"
+#include "geography/lookups.h"
+#include "geography/units.h"
 
 namespace geography {
 

@@ -3,8 +3,8 @@
 // lists the district's urban bodies (view Mast_view1). The mode is fixed when the window loads.
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 #include <optional>
 

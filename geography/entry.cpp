@@ -1,12 +1,12 @@
-#include "entry.h"
+#include "geography/entry.h"
 
-#include "globals.h"
-#include "locationcodes.h"
-#include "lookups.h"
-#include "placeform.h"
-#include "registry.h"
-#include "ruralplaces.h"
-#include "scaffold.h"
+#include "shell/globals.h"
+#include "geography/locationcodes.h"
+#include "geography/lookups.h"
+#include "geography/placeform.h"
+#include "shell/registry.h"
+#include "geography/ruralplaces.h"
+#include "platform/forms/scaffold.h"
 
 namespace geography {
 

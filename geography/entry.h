@@ -3,8 +3,8 @@
 // list shows every place, the highest code first.
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 #include <optional>
 

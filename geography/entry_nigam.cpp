@@ -1,14 +1,14 @@
-#include "entry_nigam.h"
+#include "geography/entry_nigam.h"
 
-#include "backdrop.h"
-#include "dberror.h"
-#include "geolists.h"
-#include "globals.h"
-#include "locationcodes.h"
-#include "lookups.h"
-#include "nigamplaces.h"
-#include "placeform.h"
-#include "scaffold.h"
+#include "shell/backdrop.h"
+#include "platform/db/dberror.h"
+#include "geography/geolists.h"
+#include "shell/globals.h"
+#include "geography/locationcodes.h"
+#include "geography/lookups.h"
+#include "geography/nigamplaces.h"
+#include "geography/placeform.h"
+#include "platform/forms/scaffold.h"
 
 namespace geography {
 

@@ -3,9 +3,9 @@
 // deletes the places of ele_loc_nigam.
 #pragma once
 
-#include "forms.h"
-#include "nigamplaces.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "geography/nigamplaces.h"
+#include "shell/workform.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "geolists.h"
+#include "geography/geolists.h"
 
-#include "db.h"
-#include "lookups.h"
+#include "platform/db/db.h"
+#include "geography/lookups.h"
 
 namespace geography {
 

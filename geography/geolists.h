@@ -1,7 +1,7 @@
 // Choice checks shared by the geography windows.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 #include <optional>
 

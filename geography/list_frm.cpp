@@ -1,12 +1,12 @@
-#include "list_frm.h"
+#include "geography/list_frm.h"
 
-#include "backdrop.h"
-#include "geolists.h"
-#include "scaffold.h"
-#include "globals.h"
-#include "lookups.h"
-#include "report.h"
-#include "reportviewers.h"
+#include "shell/backdrop.h"
+#include "geography/geolists.h"
+#include "platform/forms/scaffold.h"
+#include "shell/globals.h"
+#include "geography/lookups.h"
+#include "platform/report/report.h"
+#include "shell/reportviewers.h"
 
 namespace geography {
 

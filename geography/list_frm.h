@@ -3,8 +3,8 @@
 // temp_loc over those places and shows the list in its viewer window.
 #pragma once
 
-#include "forms.h"
-#include "ruralplaces.h"
+#include "platform/forms/forms.h"
+#include "geography/ruralplaces.h"
 
 namespace geography {
 

@@ -1,6 +1,6 @@
-#include "locationcodes.h"
+#include "geography/locationcodes.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace geography {
 

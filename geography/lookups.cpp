@@ -1,6 +1,6 @@
-#include "lookups.h"
+#include "geography/lookups.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace geography {
 

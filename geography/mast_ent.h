@@ -3,8 +3,8 @@
 // bodies (view Mast_view).
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 #include <optional>
 

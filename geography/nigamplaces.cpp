@@ -1,6 +1,6 @@
-#include "nigamplaces.h"
+#include "geography/nigamplaces.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace geography {
 

@@ -1,6 +1,6 @@
-#include "placeform.h"
+#include "geography/placeform.h"
 
-#include "filters.h"
+#include "shell/filters.h"
 
 #include <QRegularExpression>
 

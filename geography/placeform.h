@@ -3,7 +3,7 @@
 // ward number rule.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "dist.h"
-#include "entry.h"
-#include "entry_nigam.h"
-#include "forms.h"
-#include "list_frm.h"
-#include "mast_ent.h"
-#include "registry.h"
+#include "geography/dist.h"
+#include "geography/entry.h"
+#include "geography/entry_nigam.h"
+#include "platform/forms/forms.h"
+#include "geography/list_frm.h"
+#include "geography/mast_ent.h"
+#include "shell/registry.h"
 
 namespace geography {
 

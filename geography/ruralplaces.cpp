@@ -1,7 +1,7 @@
-#include "ruralplaces.h"
+#include "geography/ruralplaces.h"
 
-#include "db.h"
-#include "locationcodes.h"
+#include "platform/db/db.h"
+#include "geography/locationcodes.h"
 
 namespace geography {
 

@@ -1,6 +1,6 @@
-#include "units.h"
+#include "geography/units.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace geography {
 

@@ -1,6 +1,6 @@
-#include "blockresultform.h"
+#include "results/blockresultform.h"
 
-#include "globals.h"
+#include "shell/globals.h"
 
 namespace results {
 

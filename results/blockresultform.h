@@ -4,8 +4,8 @@
 // save numbers the result within its district and block and adds one row to its table.
 #pragma once
 
-#include "resultform.h"
-#include "resultrules.h"
+#include "results/resultform.h"
+#include "results/resultrules.h"
 
 namespace results {
 

@@ -1,10 +1,10 @@
-#include "forms.h"
-#include "registry.h"
-#include "res_pradhan.h"
-#include "result.h"
-#include "result_main.h"
-#include "result_member.h"
-#include "result_zilamember.h"
+#include "platform/forms/forms.h"
+#include "shell/registry.h"
+#include "results/res_pradhan.h"
+#include "results/result.h"
+#include "results/result_main.h"
+#include "results/result_member.h"
+#include "results/result_zilamember.h"
 
 namespace results {
 

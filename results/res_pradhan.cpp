@@ -1,6 +1,6 @@
-#include "res_pradhan.h"
+#include "results/res_pradhan.h"
 
-#include "globals.h"
+#include "shell/globals.h"
 
 namespace results {
 

@@ -3,7 +3,7 @@
 // loads, so a later item that sets pcode for another window does not switch it.
 #pragma once
 
-#include "resultchoiceform.h"
+#include "results/resultchoiceform.h"
 
 namespace results {
 

@@ -1,4 +1,4 @@
-#include "result.h"
+#include "results/result.h"
 
 namespace results {
 

@@ -1,7 +1,7 @@
 // The gram panchayat pradhan result window: one row of Result_Pradhan per save.
 #pragma once
 
-#include "blockresultform.h"
+#include "results/blockresultform.h"
 
 namespace results {
 

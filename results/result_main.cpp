@@ -1,7 +1,7 @@
-#include "result_main.h"
+#include "results/result_main.h"
 
-#include "globals.h"
-#include "resultrules.h"
+#include "shell/globals.h"
+#include "results/resultrules.h"
 
 namespace results {
 

@@ -2,7 +2,7 @@
 // numbered within its district. The post is that of the pcode of its first load.
 #pragma once
 
-#include "resultform.h"
+#include "results/resultform.h"
 
 namespace results {
 

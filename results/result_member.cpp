@@ -1,6 +1,6 @@
-#include "result_member.h"
+#include "results/result_member.h"
 
-#include "globals.h"
+#include "shell/globals.h"
 
 namespace results {
 

@@ -4,7 +4,7 @@
 // Result_Wardmember per save with the gram panchayat and its ward number 1 to 15.
 #pragma once
 
-#include "blockresultform.h"
+#include "results/blockresultform.h"
 
 namespace results {
 

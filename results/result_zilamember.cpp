@@ -1,7 +1,7 @@
-#include "result_zilamember.h"
+#include "results/result_zilamember.h"
 
-#include "globals.h"
-#include "resultrules.h"
+#include "shell/globals.h"
+#include "results/resultrules.h"
 
 namespace results {
 

@@ -2,7 +2,7 @@
 // the constituency number typed.
 #pragma once
 
-#include "resultform.h"
+#include "results/resultform.h"
 
 namespace results {
 

@@ -1,10 +1,10 @@
-#include "resultchoiceform.h"
+#include "results/resultchoiceform.h"
 
-#include "backdrop.h"
-#include "scaffold.h"
-#include "globals.h"
-#include "lookups.h"
-#include "reportviewers.h"
+#include "shell/backdrop.h"
+#include "platform/forms/scaffold.h"
+#include "shell/globals.h"
+#include "geography/lookups.h"
+#include "shell/reportviewers.h"
 
 namespace results {
 

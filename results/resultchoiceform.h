@@ -6,9 +6,9 @@
 // reported and nothing is shown: the viewer would print the rows of the last print.
 #pragma once
 
-#include "forms.h"
-#include "report.h"
-#include "resultprint.h"
+#include "platform/forms/forms.h"
+#include "platform/report/report.h"
+#include "results/resultprint.h"
 
 #include <memory>
 

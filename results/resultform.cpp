@@ -1,10 +1,10 @@
-#include "resultform.h"
+#include "results/resultform.h"
 
-#include "db.h"
-#include "filters.h"
-#include "lookups.h"
-#include "resultrules.h"
-#include "scaffold.h"
+#include "platform/db/db.h"
+#include "shell/filters.h"
+#include "geography/lookups.h"
+#include "results/resultrules.h"
+#include "platform/forms/scaffold.h"
 
 namespace results {
 

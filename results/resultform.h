@@ -6,8 +6,8 @@
 // database's reason (and the boxes as they were) when it was not.
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 #include <functional>
 #include <optional>

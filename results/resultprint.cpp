@@ -1,6 +1,6 @@
-#include "resultprint.h"
+#include "results/resultprint.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace results {
 

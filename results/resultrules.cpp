@@ -1,6 +1,6 @@
-#include "resultrules.h"
+#include "results/resultrules.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "countreturnform.h"
+#include "returns_1_3/countreturnform.h"
 
-#include "db.h"
-#include "globals.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
 
 namespace returns_1_3 {
 

@@ -3,8 +3,8 @@
 // Per11 are this window with their own table, key and purpose item.
 #pragma once
 
-#include "returnform.h"
-#include "returnrules.h"
+#include "returns_1_3/returnform.h"
+#include "returns_1_3/returnrules.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "nom_det.h"
+#include "returns_1_3/nom_det.h"
 
-#include "db.h"
-#include "filters.h"
-#include "globals.h"
+#include "platform/db/db.h"
+#include "shell/filters.h"
+#include "shell/globals.h"
 
 namespace returns_1_3 {
 

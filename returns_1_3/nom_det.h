@@ -3,9 +3,9 @@
 // row number and the running numbers of the unopposed list (s1) and of the women's list (s2).
 #pragma once
 
-#include "returnform.h"
-#include "returnrules.h"
-#include "unopposed.h"
+#include "returns_1_3/returnform.h"
+#include "returns_1_3/returnrules.h"
+#include "returns_1_3/unopposed.h"
 
 namespace returns_1_3 {
 

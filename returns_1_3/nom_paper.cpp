@@ -1,4 +1,4 @@
-#include "nom_paper.h"
+#include "returns_1_3/nom_paper.h"
 
 #include <QHash>
 

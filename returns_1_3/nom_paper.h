@@ -3,7 +3,7 @@
 // its purpose text is stored in every row and is how the printed returns find the rows.
 #pragma once
 
-#include "countreturnform.h"
+#include "returns_1_3/countreturnform.h"
 
 namespace returns_1_3 {
 

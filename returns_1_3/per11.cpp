@@ -1,4 +1,4 @@
-#include "per11.h"
+#include "returns_1_3/per11.h"
 
 namespace returns_1_3 {
 

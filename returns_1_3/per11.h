@@ -3,7 +3,7 @@
 // purpose box only shows the return's name; nothing of it is stored.
 #pragma once
 
-#include "countreturnform.h"
+#include "returns_1_3/countreturnform.h"
 
 namespace returns_1_3 {
 

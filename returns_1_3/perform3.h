@@ -5,7 +5,7 @@
 // the electors box shows the stored row of the chosen key each time it gets the focus.
 #pragma once
 
-#include "return3form.h"
+#include "returns_1_3/return3form.h"
 
 namespace returns_1_3 {
 

@@ -1,7 +1,7 @@
-#include "performa3.h"
+#include "returns_1_3/performa3.h"
 
-#include "dberror.h"
-#include "globals.h"
+#include "platform/db/dberror.h"
+#include "shell/globals.h"
 
 namespace returns_1_3 {
 

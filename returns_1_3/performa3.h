@@ -4,7 +4,7 @@
 // update) are those of the window's load; the return decides which boxes show and are stored.
 #pragma once
 
-#include "return3form.h"
+#include "returns_1_3/return3form.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
-#include "performa34.h"
+#include "returns_1_3/performa34.h"
 
-#include "dberror.h"
-#include "filters.h"
-#include "globals.h"
-#include "registry.h"
+#include "platform/db/dberror.h"
+#include "shell/filters.h"
+#include "shell/globals.h"
+#include "shell/registry.h"
 
 namespace returns_1_3 {
 

@@ -3,8 +3,8 @@
 // up and their constituency numbers. Its report button opens the return's print window.
 #pragma once
 
-#include "returnform.h"
-#include "returnrules.h"
+#include "returns_1_3/returnform.h"
+#include "returns_1_3/returnrules.h"
 
 namespace returns_1_3 {
 

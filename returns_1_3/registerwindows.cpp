@@ -1,10 +1,10 @@
-#include "nom_det.h"
-#include "nom_paper.h"
-#include "per11.h"
-#include "performa34.h"
-#include "perform3.h"
-#include "performa3.h"
-#include "registry.h"
+#include "returns_1_3/nom_det.h"
+#include "returns_1_3/nom_paper.h"
+#include "returns_1_3/per11.h"
+#include "returns_1_3/performa34.h"
+#include "returns_1_3/perform3.h"
+#include "returns_1_3/performa3.h"
+#include "shell/registry.h"
 
 namespace returns_1_3 {
 

@@ -1,8 +1,8 @@
-#include "return3form.h"
+#include "returns_1_3/return3form.h"
 
-#include "db.h"
-#include "scaffold.h"
-#include "lookups.h"
+#include "platform/db/db.h"
+#include "platform/forms/scaffold.h"
+#include "geography/lookups.h"
 
 namespace returns_1_3 {
 

@@ -5,8 +5,8 @@
 // and the save of the boxes as a row. The women's boxes are in the rural window only.
 #pragma once
 
-#include "return3rules.h"
-#include "returnform.h"
+#include "returns_1_3/return3rules.h"
+#include "returns_1_3/returnform.h"
 
 namespace returns_1_3 {
 

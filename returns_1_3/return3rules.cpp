@@ -1,6 +1,6 @@
-#include "return3rules.h"
+#include "returns_1_3/return3rules.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <cmath>
 

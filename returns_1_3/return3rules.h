@@ -3,7 +3,7 @@
 // the computed valid votes and turnout.
 #pragma once
 
-#include "returnrules.h"
+#include "returns_1_3/returnrules.h"
 
 #include <QString>
 #include <QVariantList>

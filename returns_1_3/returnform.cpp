@@ -1,10 +1,10 @@
-#include "returnform.h"
+#include "returns_1_3/returnform.h"
 
-#include "db.h"
-#include "globals.h"
-#include "lookups.h"
-#include "returnrules.h"
-#include "scaffold.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
+#include "geography/lookups.h"
+#include "returns_1_3/returnrules.h"
+#include "platform/forms/scaffold.h"
 
 namespace returns_1_3 {
 

@@ -4,8 +4,8 @@
 // message.
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 #include <QVariantList>
 

@@ -1,6 +1,6 @@
-#include "returnrules.h"
+#include "returns_1_3/returnrules.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "unopposed.h"
+#include "returns_1_3/unopposed.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace returns_1_3 {
 

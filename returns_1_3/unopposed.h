@@ -2,7 +2,7 @@
 // of a row and the store of a row.
 #pragma once
 
-#include "returnrules.h"
+#include "returns_1_3/returnrules.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,12 +1,12 @@
-#include "candidatecountsform.h"
+#include "returns_4_10/candidatecountsform.h"
 
-#include "backdrop.h"
-#include "dberror.h"
-#include "entryrules.h"
-#include "scaffold.h"
-#include "globals.h"
-#include "registry.h"
-#include "typedfigures.h"
+#include "shell/backdrop.h"
+#include "platform/db/dberror.h"
+#include "returns_4_10/entryrules.h"
+#include "platform/forms/scaffold.h"
+#include "shell/globals.h"
+#include "shell/registry.h"
+#include "returns_4_10/typedfigures.h"
 
 namespace returns_4_10 {
 

@@ -4,7 +4,7 @@
 // return to the print choice window in report mode.
 #pragma once
 
-#include "returnentryform.h"
+#include "returns_4_10/returnentryform.h"
 
 #include <initializer_list>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "entryrules.h"
+#include "returns_4_10/entryrules.h"
 
-#include "db.h"
-#include "typedfigures.h"
+#include "platform/db/db.h"
+#include "returns_4_10/typedfigures.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -3,7 +3,7 @@
 // the row number and the store itself are those of every return (returnrules.h).
 #pragma once
 
-#include "returnrules.h"
+#include "returns_1_3/returnrules.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "performa10.h"
+#include "returns_4_10/performa10.h"
 
-#include "dberror.h"
-#include "typedfigures.h"
+#include "platform/db/dberror.h"
+#include "returns_4_10/typedfigures.h"
 
 namespace returns_4_10 {
 

@@ -3,7 +3,7 @@
 // counts are stored as typed.
 #pragma once
 
-#include "returnentryform.h"
+#include "returns_4_10/returnentryform.h"
 
 namespace returns_4_10 {
 

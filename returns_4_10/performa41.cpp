@@ -1,9 +1,9 @@
-#include "performa41.h"
+#include "returns_4_10/performa41.h"
 
-#include "dberror.h"
-#include "entryrules.h"
-#include "scaffold.h"
-#include "lookups.h"
+#include "platform/db/dberror.h"
+#include "returns_4_10/entryrules.h"
+#include "platform/forms/scaffold.h"
+#include "geography/lookups.h"
 
 namespace returns_4_10 {
 

@@ -3,7 +3,7 @@
 // State Commission, with a remark; the totals are computed at the save.
 #pragma once
 
-#include "returnentryform.h"
+#include "returns_4_10/returnentryform.h"
 
 namespace returns_4_10 {
 

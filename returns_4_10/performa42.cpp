@@ -1,7 +1,7 @@
-#include "performa42.h"
+#include "returns_4_10/performa42.h"
 
-#include "entryrules.h"
-#include "scaffold.h"
+#include "returns_4_10/entryrules.h"
+#include "platform/forms/scaffold.h"
 
 namespace returns_4_10 {
 

@@ -4,7 +4,7 @@
 // official's row only.
 #pragma once
 
-#include "returnentryform.h"
+#include "returns_4_10/returnentryform.h"
 
 namespace returns_4_10 {
 

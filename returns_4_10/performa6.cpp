@@ -1,8 +1,8 @@
-#include "performa6.h"
+#include "returns_4_10/performa6.h"
 
-#include "dberror.h"
-#include "entryrules.h"
-#include "scaffold.h"
+#include "platform/db/dberror.h"
+#include "returns_4_10/entryrules.h"
+#include "platform/forms/scaffold.h"
 
 namespace returns_4_10 {
 

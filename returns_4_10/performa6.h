@@ -3,7 +3,7 @@
 // expenditure, and a remark. One row per group; the update replaces the group's row.
 #pragma once
 
-#include "returnentryform.h"
+#include "returns_4_10/returnentryform.h"
 
 namespace returns_4_10 {
 

@@ -1,12 +1,12 @@
-#include "performa7.h"
+#include "returns_4_10/performa7.h"
 
-#include "dberror.h"
-#include "geolists.h"
-#include "scaffold.h"
-#include "globals.h"
-#include "lookups.h"
-#include "registry.h"
-#include "typedfigures.h"
+#include "platform/db/dberror.h"
+#include "geography/geolists.h"
+#include "platform/forms/scaffold.h"
+#include "shell/globals.h"
+#include "geography/lookups.h"
+#include "shell/registry.h"
+#include "returns_4_10/typedfigures.h"
 
 namespace returns_4_10 {
 

@@ -4,7 +4,7 @@
 // save leaves the screen as it is, and the report button closes the window.
 #pragma once
 
-#include "returnentryform.h"
+#include "returns_4_10/returnentryform.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "performa8.h"
+#include "returns_4_10/performa8.h"
 
 namespace returns_4_10 {
 

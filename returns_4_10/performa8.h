@@ -2,7 +2,7 @@
 // district and post (table Per8).
 #pragma once
 
-#include "candidatecountsform.h"
+#include "returns_4_10/candidatecountsform.h"
 
 namespace returns_4_10 {
 

@@ -1,4 +1,4 @@
-#include "performa81.h"
+#include "returns_4_10/performa81.h"
 
 namespace returns_4_10 {
 

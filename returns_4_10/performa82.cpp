@@ -1,4 +1,4 @@
-#include "performa82.h"
+#include "returns_4_10/performa82.h"
 
 namespace returns_4_10 {
 

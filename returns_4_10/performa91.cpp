@@ -1,4 +1,4 @@
-#include "performa91.h"
+#include "returns_4_10/performa91.h"
 
 namespace returns_4_10 {
 

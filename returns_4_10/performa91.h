@@ -2,7 +2,7 @@
 // available, used in the poll and received back (numbers), and the state of their upkeep.
 #pragma once
 
-#include "upkeepreturnform.h"
+#include "returns_4_10/upkeepreturnform.h"
 
 namespace returns_4_10 {
 

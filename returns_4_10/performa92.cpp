@@ -1,4 +1,4 @@
-#include "performa92.h"
+#include "returns_4_10/performa92.h"
 
 namespace returns_4_10 {
 

@@ -2,7 +2,7 @@
 // the result, one row per record: its description, its units (kept as typed) and a remark.
 #pragma once
 
-#include "upkeepreturnform.h"
+#include "returns_4_10/upkeepreturnform.h"
 
 namespace returns_4_10 {
 

@@ -1,12 +1,12 @@
-#include "returnentryform.h"
+#include "returns_4_10/returnentryform.h"
 
-#include "db.h"
-#include "entryrules.h"
-#include "filters.h"
-#include "globals.h"
-#include "lookups.h"
-#include "registry.h"
-#include "scaffold.h"
+#include "platform/db/db.h"
+#include "returns_4_10/entryrules.h"
+#include "shell/filters.h"
+#include "shell/globals.h"
+#include "geography/lookups.h"
+#include "shell/registry.h"
+#include "platform/forms/scaffold.h"
 
 namespace returns_4_10 {
 

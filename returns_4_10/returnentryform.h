@@ -4,9 +4,9 @@
 // boxes, and the save with its message and the reset after it.
 #pragma once
 
-#include "forms.h"
-#include "returnrules.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "returns_1_3/returnrules.h"
+#include "shell/workform.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "typedfigures.h"
+#include "returns_4_10/typedfigures.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "upkeepreturnform.h"
+#include "returns_4_10/upkeepreturnform.h"
 
-#include "dberror.h"
-#include "entryrules.h"
-#include "typedfigures.h"
+#include "platform/db/dberror.h"
+#include "returns_4_10/entryrules.h"
+#include "returns_4_10/typedfigures.h"
 
 namespace returns_4_10 {
 

@@ -4,7 +4,7 @@
 // the save replaces that row only; with no row shown the save adds one.
 #pragma once
 
-#include "returnentryform.h"
+#include "returns_4_10/returnentryform.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "can_frm.h"
+#include "returns_print/can_frm.h"
 
 namespace returns_print {
 

@@ -3,7 +3,7 @@
 // `pcode` named when the window was shown.
 #pragma once
 
-#include "choiceform.h"
+#include "returns_print/choiceform.h"
 
 namespace returns_print {
 

@@ -3,7 +3,7 @@
 // menu item shows it: it is shown by name (shell::showWindow("Can_rep_frm")).
 #pragma once
 
-#include "choiceform.h"
+#include "returns_print/choiceform.h"
 
 namespace returns_print {
 

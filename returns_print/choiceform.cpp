@@ -1,10 +1,10 @@
-#include "choiceform.h"
+#include "returns_print/choiceform.h"
 
-#include "dataenvironment.h"
-#include "datareport.h"
-#include "db.h"
-#include "globals.h"
-#include "msgbox.h"
+#include "returns_print/dataenvironment.h"
+#include "returns_print/datareport.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
+#include "platform/forms/msgbox.h"
 
 namespace returns_print {
 

@@ -13,7 +13,7 @@
 //   shell::registerWindow("Per7_rep", [] { return showChoice<Per7_rep>(); });
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace returns_print {
 

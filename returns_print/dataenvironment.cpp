@@ -1,8 +1,8 @@
-#include "dataenvironment.h"
+#include "returns_print/dataenvironment.h"
 
-#include "db.h"
-#include "forms.h"
-#include "globals.h"
+#include "platform/db/db.h"
+#include "platform/forms/forms.h"
+#include "shell/globals.h"
 
 #include <QHash>
 

@@ -10,7 +10,7 @@
 // Names of commands match without regard to case ("PER3_Grouping" is Per3_Grouping).
 #pragma once
 
-#include "shape.h"
+#include "platform/report/shape.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "datareport.h"
+#include "returns_print/datareport.h"
 
-#include "backdrop.h"
-#include "dataenvironment.h"
+#include "shell/backdrop.h"
+#include "returns_print/dataenvironment.h"
 
 #include <QHash>
 #include <QPointer>

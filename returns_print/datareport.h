@@ -7,7 +7,7 @@
 //   showDataReport("Can_Det_Rep41");   // an open window shows the new result and comes forward
 #pragma once
 
-#include "reportviewers.h"
+#include "shell/reportviewers.h"
 
 namespace returns_print {
 

@@ -1,4 +1,4 @@
-#include "per1_frm.h"
+#include "returns_print/per1_frm.h"
 
 namespace returns_print {
 

@@ -4,7 +4,7 @@
 // and district.
 #pragma once
 
-#include "choiceform.h"
+#include "returns_print/choiceform.h"
 
 namespace returns_print {
 

@@ -1,4 +1,4 @@
-#include "per34_rep.h"
+#include "returns_print/per34_rep.h"
 
 namespace returns_print {
 

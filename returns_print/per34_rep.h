@@ -2,7 +2,7 @@
 // year, district and block, each list holding what the return has under the choices above it.
 #pragma once
 
-#include "choiceform.h"
+#include "returns_print/choiceform.h"
 
 namespace returns_print {
 

@@ -1,4 +1,4 @@
-#include "per3_rep.h"
+#include "returns_print/per3_rep.h"
 
 namespace returns_print {
 

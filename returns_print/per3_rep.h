@@ -4,7 +4,7 @@
 // the return the window loaded for.
 #pragma once
 
-#include "choiceform.h"
+#include "returns_print/choiceform.h"
 
 namespace returns_print {
 

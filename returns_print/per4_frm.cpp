@@ -1,4 +1,4 @@
-#include "per4_frm.h"
+#include "returns_print/per4_frm.h"
 
 namespace returns_print {
 

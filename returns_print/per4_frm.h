@@ -2,7 +2,7 @@
 // button prints the chosen group of the return that `pcode` named when the window loaded.
 #pragma once
 
-#include "choiceform.h"
+#include "returns_print/choiceform.h"
 
 namespace returns_print {
 

@@ -1,4 +1,4 @@
-#include "per7_rep.h"
+#include "returns_print/per7_rep.h"
 
 namespace returns_print {
 

@@ -1,11 +1,11 @@
-#include "can_frm.h"
-#include "can_rep_frm.h"
-#include "per1_frm.h"
-#include "per34_rep.h"
-#include "per3_rep.h"
-#include "per4_frm.h"
-#include "per7_rep.h"
-#include "registry.h"
+#include "returns_print/can_frm.h"
+#include "returns_print/can_rep_frm.h"
+#include "returns_print/per1_frm.h"
+#include "returns_print/per34_rep.h"
+#include "returns_print/per3_rep.h"
+#include "returns_print/per4_frm.h"
+#include "returns_print/per7_rep.h"
+#include "shell/registry.h"
 
 namespace returns_print {
 

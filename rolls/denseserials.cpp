@@ -1,6 +1,6 @@
-#include "denseserials.h"
+#include "rolls/denseserials.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace rolls {
 

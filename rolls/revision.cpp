@@ -1,6 +1,6 @@
-#include "revision.h"
+#include "rolls/revision.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <cmath>
 

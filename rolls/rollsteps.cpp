@@ -1,7 +1,7 @@
-#include "rollsteps.h"
+#include "rolls/rollsteps.h"
 
-#include "filters.h"
-#include "voterrules.h"
+#include "shell/filters.h"
+#include "rolls/voterrules.h"
 
 #include <QHeaderView>
 

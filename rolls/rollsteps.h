@@ -2,8 +2,8 @@
 // the age rule run when the age box is left.
 #pragma once
 
-#include "forms.h"
-#include "voterrules.h"
+#include "platform/forms/forms.h"
+#include "rolls/voterrules.h"
 
 namespace rural_roll {
 

@@ -1,6 +1,6 @@
-#include "voterrules.h"
+#include "rolls/voterrules.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <cmath>
 #include <limits>

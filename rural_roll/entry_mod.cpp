@@ -1,14 +1,14 @@
-#include "entry_mod.h"
+#include "rural_roll/entry_mod.h"
 
-#include "backdrop.h"
-#include "dberror.h"
-#include "filters.h"
-#include "globals.h"
-#include "helpers.h"
-#include "placeform.h"
-#include "rollsteps.h"
-#include "serials.h"
-#include "voterrules.h"
+#include "shell/backdrop.h"
+#include "platform/db/dberror.h"
+#include "shell/filters.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+#include "geography/placeform.h"
+#include "rolls/rollsteps.h"
+#include "rural_roll/serials.h"
+#include "rolls/voterrules.h"
 
 namespace rural_roll {
 

@@ -3,10 +3,10 @@
 // double-click to change or delete it, keeping the place's serial numbers dense.
 #pragma once
 
-#include "forms.h"
-#include "placecascade.h"
-#include "serials.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "rural_roll/placecascade.h"
+#include "rural_roll/serials.h"
+#include "shell/workform.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
-#include "entry_mod1.h"
+#include "rural_roll/entry_mod1.h"
 
-#include "backdrop.h"
-#include "filters.h"
-#include "scaffold.h"
-#include "globals.h"
-#include "lookups.h"
-#include "placecascade.h"
-#include "rollsteps.h"
+#include "shell/backdrop.h"
+#include "shell/filters.h"
+#include "platform/forms/scaffold.h"
+#include "shell/globals.h"
+#include "geography/lookups.h"
+#include "rural_roll/placecascade.h"
+#include "rolls/rollsteps.h"
 
 namespace rural_roll {
 

@@ -4,9 +4,9 @@
 // the window loads, and an item of another kind opens the window afresh.
 #pragma once
 
-#include "forms.h"
-#include "placecascade.h"
-#include "revision.h"
+#include "platform/forms/forms.h"
+#include "rural_roll/placecascade.h"
+#include "rolls/revision.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
-#include "locationsummary.h"
+#include "rural_roll/locationsummary.h"
 
-#include "backdrop.h"
-#include "lookups.h"
-#include "globals.h"
-#include "rollprint.h"
+#include "shell/backdrop.h"
+#include "geography/lookups.h"
+#include "shell/globals.h"
+#include "rural_roll/rollprint.h"
 
 namespace rural_roll {
 

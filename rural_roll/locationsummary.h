@@ -4,8 +4,8 @@
 // counts all, male and female voters of the scope.
 #pragma once
 
-#include "forms.h"
-#include "rollcounts.h"
+#include "platform/forms/forms.h"
+#include "rural_roll/rollcounts.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "placecascade.h"
+#include "rural_roll/placecascade.h"
 
-#include "db.h"
-#include "lookups.h"
+#include "platform/db/db.h"
+#include "geography/lookups.h"
 
 namespace rural_roll {
 

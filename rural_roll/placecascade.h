@@ -7,7 +7,7 @@
 // revision window).
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // temp1 over that station's voters and shows the roll in its viewer window.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace rural_roll {
 

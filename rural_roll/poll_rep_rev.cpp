@@ -1,10 +1,10 @@
-#include "poll_rep_rev.h"
+#include "rural_roll/poll_rep_rev.h"
 
-#include "backdrop.h"
-#include "globals.h"
-#include "report.h"
-#include "reportviewers.h"
-#include "rollprint.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "platform/report/report.h"
+#include "shell/reportviewers.h"
+#include "rural_roll/rollprint.h"
 
 namespace rural_roll {
 

@@ -4,7 +4,7 @@
 // Report re-creates the view tempr and shows the list in the kind's viewer window.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace rural_roll {
 

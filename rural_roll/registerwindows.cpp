@@ -1,13 +1,13 @@
-#include "entry_mod.h"
-#include "entry_mod1.h"
-#include "forms.h"
-#include "globals.h"
-#include "locationsummary.h"
-#include "poll_rep.h"
-#include "poll_rep_rev.h"
-#include "registry.h"
-#include "search1.h"
-#include "voter_entry.h"
+#include "rural_roll/entry_mod.h"
+#include "rural_roll/entry_mod1.h"
+#include "platform/forms/forms.h"
+#include "shell/globals.h"
+#include "rural_roll/locationsummary.h"
+#include "rural_roll/poll_rep.h"
+#include "rural_roll/poll_rep_rev.h"
+#include "shell/registry.h"
+#include "rural_roll/search1.h"
+#include "rural_roll/voter_entry.h"
 
 namespace rural_roll {
 

@@ -1,7 +1,7 @@
-#include "rollcounts.h"
+#include "rural_roll/rollcounts.h"
 
-#include "db.h"
-#include "votersearch.h"
+#include "platform/db/db.h"
+#include "rural_roll/votersearch.h"
 
 namespace rural_roll {
 

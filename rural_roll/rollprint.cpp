@@ -1,7 +1,7 @@
-#include "rollprint.h"
+#include "rural_roll/rollprint.h"
 
-#include "controls.h"
-#include "db.h"
+#include "platform/forms/controls.h"
+#include "platform/db/db.h"
 
 namespace rural_roll {
 

@@ -7,7 +7,7 @@
 // same station text are not printed with it.
 #pragma once
 
-#include "revision.h"
+#include "rolls/revision.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // buttons of the polling-place and roll entry windows.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace rural_roll {
 

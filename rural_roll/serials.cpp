@@ -1,7 +1,7 @@
-#include "serials.h"
+#include "rural_roll/serials.h"
 
-#include "db.h"
-#include "denseserials.h"
+#include "platform/db/db.h"
+#include "rolls/denseserials.h"
 
 namespace rural_roll {
 

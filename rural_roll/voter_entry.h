@@ -4,8 +4,8 @@
 // lists the place's voters, highest serial number first.
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 #include <optional>
 

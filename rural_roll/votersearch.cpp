@@ -1,6 +1,6 @@
-#include "votersearch.h"
+#include "rural_roll/votersearch.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <limits>
 

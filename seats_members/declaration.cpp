@@ -1,6 +1,6 @@
-#include "declaration.h"
+#include "seats_members/declaration.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace seats_members {
 

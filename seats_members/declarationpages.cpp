@@ -1,4 +1,4 @@
-#include "declarationpages.h"
+#include "seats_members/declarationpages.h"
 
 namespace seats_members {
 

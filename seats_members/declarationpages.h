@@ -2,7 +2,7 @@
 // turn from one page to the next.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 #include <QMdiArea>
 

@@ -1,8 +1,8 @@
-#include "mem_det.h"
+#include "seats_members/mem_det.h"
 
-#include "backdrop.h"
-#include "dberror.h"
-#include "memberrules.h"
+#include "shell/backdrop.h"
+#include "platform/db/dberror.h"
+#include "seats_members/memberrules.h"
 
 namespace seats_members {
 

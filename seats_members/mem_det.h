@@ -2,7 +2,7 @@
 // Member_view; it only reads.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace seats_members {
 

@@ -1,13 +1,13 @@
-#include "member.h"
+#include "seats_members/member.h"
 
-#include "backdrop.h"
-#include "dberror.h"
-#include "filters.h"
-#include "globals.h"
-#include "lookups.h"
-#include "mem_det.h"
-#include "scaffold.h"
-#include "seatrules.h"
+#include "shell/backdrop.h"
+#include "platform/db/dberror.h"
+#include "shell/filters.h"
+#include "shell/globals.h"
+#include "geography/lookups.h"
+#include "seats_members/mem_det.h"
+#include "platform/forms/scaffold.h"
+#include "seats_members/seatrules.h"
 
 namespace seats_members {
 

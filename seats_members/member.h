@@ -2,9 +2,9 @@
 // yes/no answers, one member_details row per save; Detail opens the members list.
 #pragma once
 
-#include "forms.h"
-#include "memberrules.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "seats_members/memberrules.h"
+#include "shell/workform.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "memberrules.h"
+#include "seats_members/memberrules.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // the declaration, stores the page and turns to the assets page.
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 namespace seats_members {
 

@@ -1,9 +1,9 @@
-#include "nomination1.h"
+#include "seats_members/nomination1.h"
 
-#include "declaration.h"
-#include "declarationpages.h"
-#include "globals.h"
-#include "nomination2.h"
+#include "seats_members/declaration.h"
+#include "seats_members/declarationpages.h"
+#include "shell/globals.h"
+#include "seats_members/nomination2.h"
 
 namespace seats_members {
 

@@ -3,8 +3,8 @@
 // and one line of other property. Next stores the page and turns to the liabilities page.
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 namespace seats_members {
 

@@ -1,8 +1,8 @@
-#include "nomination2.h"
+#include "seats_members/nomination2.h"
 
-#include "declaration.h"
-#include "declarationpages.h"
-#include "globals.h"
+#include "seats_members/declaration.h"
+#include "seats_members/declarationpages.h"
+#include "shell/globals.h"
 
 namespace seats_members {
 

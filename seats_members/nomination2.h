@@ -3,8 +3,8 @@
 // ends the declaration.
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 namespace seats_members {
 

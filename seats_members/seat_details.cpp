@@ -1,9 +1,9 @@
-#include "seat_details.h"
+#include "seats_members/seat_details.h"
 
-#include "backdrop.h"
-#include "globals.h"
-#include "seatrules.h"
-#include "seatsteps.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "seats_members/seatrules.h"
+#include "seats_members/seatsteps.h"
 
 namespace seats_members {
 

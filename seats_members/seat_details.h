@@ -3,8 +3,8 @@
 // of the chosen block.
 #pragma once
 
-#include "forms.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "shell/workform.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "seat_res_det.h"
+#include "seats_members/seat_res_det.h"
 
-#include "globals.h"
-#include "seatsteps.h"
+#include "shell/globals.h"
+#include "seats_members/seatsteps.h"
 
 namespace seats_members {
 

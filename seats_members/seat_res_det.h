@@ -3,9 +3,9 @@
 // lists every stored seat of that tier. The tier is the pcode of its load.
 #pragma once
 
-#include "forms.h"
-#include "seatrules.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "seats_members/seatrules.h"
+#include "shell/workform.h"
 
 #include <optional>
 

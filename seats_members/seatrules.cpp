@@ -1,7 +1,7 @@
-#include "seatrules.h"
+#include "seats_members/seatrules.h"
 
-#include "db.h"
-#include "lookups.h"
+#include "platform/db/db.h"
+#include "geography/lookups.h"
 
 namespace seats_members {
 

@@ -1,10 +1,10 @@
-#include "seatsteps.h"
+#include "seats_members/seatsteps.h"
 
-#include "db.h"
-#include "filters.h"
-#include "scaffold.h"
-#include "lookups.h"
-#include "seatrules.h"
+#include "platform/db/db.h"
+#include "shell/filters.h"
+#include "platform/forms/scaffold.h"
+#include "geography/lookups.h"
+#include "seats_members/seatrules.h"
 
 namespace seats_members {
 

@@ -2,7 +2,7 @@
 // district, the apostrophe filter of the unit box and the save with its message.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 #include <functional>
 

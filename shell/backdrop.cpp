@@ -1,6 +1,6 @@
-#include "backdrop.h"
+#include "shell/backdrop.h"
 
-#include "glyph.h"
+#include "platform/glyph/glyph.h"
 
 #include <QLinearGradient>
 #include <QMdiSubWindow>

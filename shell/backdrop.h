@@ -3,7 +3,7 @@
 // button and their Form_Unload; menu items hide it when they show a window.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
-#include "globals.h"
+#include "shell/globals.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace shell {
 

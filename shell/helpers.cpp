@@ -1,4 +1,4 @@
-#include "helpers.h"
+#include "shell/helpers.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Window helpers that the work windows call from their own handlers.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
-#include "mainf.h"
+#include "shell/mainf.h"
 
-#include "backdrop.h"
-#include "globals.h"
-#include "menutable.h"
-#include "registry.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "shell/menutable.h"
+#include "shell/registry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

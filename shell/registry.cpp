@@ -1,7 +1,7 @@
-#include "registry.h"
+#include "shell/registry.h"
 
-#include "backdrop.h"
-#include "forms.h"
+#include "shell/backdrop.h"
+#include "platform/forms/forms.h"
 
 #include <QLabel>
 #include <QMap>

@@ -6,7 +6,7 @@
 //   shell::registerWindow(QStringLiteral("Entry"), [] { return forms::show<geography::Entry>(); });
 #pragma once
 
-#include "form.h"
+#include "platform/forms/form.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "reportviewers.h"
+#include "shell/reportviewers.h"
 
-#include "backdrop.h"
+#include "shell/backdrop.h"
 
 namespace shell {
 

@@ -8,9 +8,9 @@
 // backdrop `first` again.
 #pragma once
 
-#include "forms.h"
-#include "report.h"
-#include "viewer.h"
+#include "platform/forms/forms.h"
+#include "platform/report/report.h"
+#include "platform/report/viewer.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "startup.h"
+#include "shell/startup.h"
 
-#include "backdrop.h"
-#include "mainf.h"
+#include "shell/backdrop.h"
+#include "shell/mainf.h"
 
 #include <QGuiApplication>
 #include <QPainter>

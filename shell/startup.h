@@ -3,7 +3,7 @@
 // pair opens the main window, Cancel or Esc ends the program).
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
-#include "workform.h"
+#include "shell/workform.h"
 
-#include "backdrop.h"
-#include "helpers.h"
+#include "shell/backdrop.h"
+#include "shell/helpers.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 // and the backdrop shown when the window closes (by its close button or otherwise).
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace shell {
 

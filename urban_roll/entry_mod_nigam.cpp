@@ -1,14 +1,14 @@
-#include "entry_mod_nigam.h"
+#include "urban_roll/entry_mod_nigam.h"
 
-#include "backdrop.h"
-#include "dberror.h"
-#include "globals.h"
-#include "helpers.h"
-#include "placeform.h"
-#include "rollsteps.h"
-#include "urbanplaces.h"
-#include "voter_entry_nigam.h"
-#include "voterrules.h"
+#include "shell/backdrop.h"
+#include "platform/db/dberror.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+#include "geography/placeform.h"
+#include "rolls/rollsteps.h"
+#include "urban_roll/urbanplaces.h"
+#include "urban_roll/voter_entry_nigam.h"
+#include "rolls/voterrules.h"
 
 namespace urban_roll {
 

@@ -4,10 +4,10 @@
 // voters move down), so that the place's serial numbers stay 1 to n.
 #pragma once
 
-#include "forms.h"
-#include "placeboxes.h"
-#include "urbanvoters.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "urban_roll/placeboxes.h"
+#include "urban_roll/urbanvoters.h"
+#include "shell/workform.h"
 
 #include <optional>
 

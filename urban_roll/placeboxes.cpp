@@ -1,8 +1,8 @@
-#include "placeboxes.h"
+#include "urban_roll/placeboxes.h"
 
-#include "db.h"
-#include "scaffold.h"
-#include "urbanplaces.h"
+#include "platform/db/db.h"
+#include "platform/forms/scaffold.h"
+#include "urban_roll/urbanplaces.h"
 
 namespace urban_roll {
 

@@ -4,7 +4,7 @@
 // is chosen.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace urban_roll {
 

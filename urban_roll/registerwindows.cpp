@@ -1,10 +1,10 @@
-#include "entry_mod_nigam.h"
-#include "forms.h"
-#include "registry.h"
-#include "rep.h"
-#include "rep1.h"
-#include "voter_entry_nigam.h"
-#include "voter_entry_nigam_rev.h"
+#include "urban_roll/entry_mod_nigam.h"
+#include "platform/forms/forms.h"
+#include "shell/registry.h"
+#include "urban_roll/rep.h"
+#include "urban_roll/rep1.h"
+#include "urban_roll/voter_entry_nigam.h"
+#include "urban_roll/voter_entry_nigam_rev.h"
 
 namespace urban_roll {
 

@@ -1,12 +1,12 @@
-#include "rep.h"
+#include "urban_roll/rep.h"
 
-#include "backdrop.h"
-#include "scaffold.h"
-#include "globals.h"
-#include "report.h"
-#include "reportviewers.h"
-#include "urbanplaces.h"
-#include "urbanrollprint.h"
+#include "shell/backdrop.h"
+#include "platform/forms/scaffold.h"
+#include "shell/globals.h"
+#include "platform/report/report.h"
+#include "shell/reportviewers.h"
+#include "urban_roll/urbanplaces.h"
+#include "urban_roll/urbanrollprint.h"
 
 namespace urban_roll {
 

@@ -3,7 +3,7 @@
 // temp11 over that station's voters and shows the roll in its viewer window.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace urban_roll {
 

@@ -1,13 +1,13 @@
-#include "rep1.h"
+#include "urban_roll/rep1.h"
 
-#include "backdrop.h"
-#include "scaffold.h"
-#include "globals.h"
-#include "glyph.h"
-#include "report.h"
-#include "reportviewers.h"
-#include "urbanplaces.h"
-#include "urbanrollprint.h"
+#include "shell/backdrop.h"
+#include "platform/forms/scaffold.h"
+#include "shell/globals.h"
+#include "platform/glyph/glyph.h"
+#include "platform/report/report.h"
+#include "shell/reportviewers.h"
+#include "urban_roll/urbanplaces.h"
+#include "urban_roll/urbanrollprint.h"
 
 namespace urban_roll {
 

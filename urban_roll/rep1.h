@@ -5,7 +5,7 @@
 // list in the kind's viewer window.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace urban_roll {
 

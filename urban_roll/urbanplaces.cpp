@@ -1,7 +1,7 @@
-#include "urbanplaces.h"
+#include "urban_roll/urbanplaces.h"
 
-#include "db.h"
-#include "lookups.h"
+#include "platform/db/db.h"
+#include "geography/lookups.h"
 
 namespace urban_roll {
 

@@ -1,6 +1,6 @@
-#include "urbanrevision.h"
+#include "urban_roll/urbanrevision.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <algorithm>
 

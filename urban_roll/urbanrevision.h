@@ -4,7 +4,7 @@
 // the rural roll's; only the tables differ.
 #pragma once
 
-#include "revision.h"
+#include "rolls/revision.h"
 
 #include <QString>
 

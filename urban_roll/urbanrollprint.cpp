@@ -1,6 +1,6 @@
-#include "urbanrollprint.h"
+#include "urban_roll/urbanrollprint.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 namespace urban_roll {
 

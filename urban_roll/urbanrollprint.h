@@ -7,7 +7,7 @@
 // the same station text are not printed with it.
 #pragma once
 
-#include "urbanrevision.h"
+#include "urban_roll/urbanrevision.h"
 
 #include <QList>
 #include <QString>

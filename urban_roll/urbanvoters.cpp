@@ -1,7 +1,7 @@
-#include "urbanvoters.h"
+#include "urban_roll/urbanvoters.h"
 
-#include "db.h"
-#include "denseserials.h"
+#include "platform/db/db.h"
+#include "rolls/denseserials.h"
 
 namespace urban_roll {
 

@@ -1,15 +1,15 @@
-#include "voter_entry_nigam.h"
+#include "urban_roll/voter_entry_nigam.h"
 
-#include "backdrop.h"
-#include "dberror.h"
-#include "globals.h"
-#include "helpers.h"
-#include "placeform.h"
-#include "registry.h"
-#include "rollsteps.h"
-#include "urbanplaces.h"
-#include "urbanvoters.h"
-#include "voterrules.h"
+#include "shell/backdrop.h"
+#include "platform/db/dberror.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+#include "geography/placeform.h"
+#include "shell/registry.h"
+#include "rolls/rollsteps.h"
+#include "urban_roll/urbanplaces.h"
+#include "urban_roll/urbanvoters.h"
+#include "rolls/voterrules.h"
 
 namespace urban_roll {
 

@@ -4,9 +4,9 @@
 // and lists the place's voters, highest serial first. Address and sex stay for the next voter.
 #pragma once
 
-#include "forms.h"
-#include "placeboxes.h"
-#include "workform.h"
+#include "platform/forms/forms.h"
+#include "urban_roll/placeboxes.h"
+#include "shell/workform.h"
 
 namespace urban_roll {
 

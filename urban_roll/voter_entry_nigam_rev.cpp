@@ -1,13 +1,13 @@
-#include "voter_entry_nigam_rev.h"
+#include "urban_roll/voter_entry_nigam_rev.h"
 
-#include "dberror.h"
-#include "filters.h"
-#include "scaffold.h"
-#include "globals.h"
-#include "glyph.h"
-#include "rep1.h"
-#include "urbanplaces.h"
-#include "urbanrevision.h"
+#include "platform/db/dberror.h"
+#include "shell/filters.h"
+#include "platform/forms/scaffold.h"
+#include "shell/globals.h"
+#include "platform/glyph/glyph.h"
+#include "urban_roll/rep1.h"
+#include "urban_roll/urbanplaces.h"
+#include "urban_roll/urbanrevision.h"
 
 #include <QPalette>
 

@@ -4,7 +4,7 @@
 // (rev_type), read at each save; the window does not show it.
 #pragma once
 
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 namespace urban_roll {
 

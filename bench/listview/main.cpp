@@ -1,5 +1,5 @@
 // Fills a list view with 100,000 rows of five cells and shows it; prints the times.
-#include "forms.h"
+#include "platform/forms/forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Reads and lays out a report of 2,000 polling places (20 districts) from a view, then paints
 // every page into a PDF; prints the times. bench_report [file.pdf] keeps the PDF.
-#include "db.h"
-#include "report.h"
+#include "platform/db/db.h"
+#include "platform/report/report.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,13 +4,13 @@
 //   bench_returns_print                 the times
 //   bench_returns_print <folder>        also writes the four returns of a 40-row district as
 //                                       PDFs into the folder (Can_Det_Rep41.pdf, ...)
-#include "dataenvironment.h"
-#include "datareport.h"
-#include "db.h"
-#include "forms.h"
-#include "globals.h"
-#include "per4_frm.h"
-#include "shape.h"
+#include "returns_print/dataenvironment.h"
+#include "returns_print/datareport.h"
+#include "platform/db/db.h"
+#include "platform/forms/forms.h"
+#include "shell/globals.h"
+#include "returns_print/per4_frm.h"
+#include "platform/report/shape.h"
 
 #include <QApplication>
 #include <QDir>

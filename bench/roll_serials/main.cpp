@@ -5,8 +5,8 @@
 // the index on (cd, sno) and never scan the voters' table.
 //
 //   bench_roll_serials [database file]   (default /tmp/kestavo_bench_serials.db; built once)
-#include "db.h"
-#include "serials.h"
+#include "platform/db/db.h"
+#include "rural_roll/serials.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

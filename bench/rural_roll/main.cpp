@@ -7,12 +7,12 @@
 // writer), and the location-wise count of the whole roll.
 //
 //   bench_rural_roll [database file]   (default /tmp/kestavo_bench_rural.db; built once, reused)
-#include "db.h"
-#include "entry.h"
-#include "rollcounts.h"
-#include "search1.h"
-#include "serials.h"
-#include "votersearch.h"
+#include "platform/db/db.h"
+#include "geography/entry.h"
+#include "rural_roll/rollcounts.h"
+#include "rural_roll/search1.h"
+#include "rural_roll/serials.h"
+#include "rural_roll/votersearch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,10 +5,10 @@
 //
 //   bench_rural_roll_print [database file]   (default /tmp/kestavo_bench_rollprint.db, made
 //                                             from /tmp/kestavo_bench_rural.db on first run)
-#include "db.h"
-#include "report.h"
-#include "rollcounts.h"
-#include "rollprint.h"
+#include "platform/db/db.h"
+#include "platform/report/report.h"
+#include "rural_roll/rollcounts.h"
+#include "rural_roll/rollprint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

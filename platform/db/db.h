@@ -2,7 +2,7 @@
 // parameters, transactions, view re-creation and the number rules shared by every window.
 #pragma once
 
-#include "dberror.h"
+#include "platform/db/dberror.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

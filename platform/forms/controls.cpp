@@ -1,8 +1,8 @@
-#include "controls.h"
+#include "platform/forms/controls.h"
 
-#include "form.h"
-#include "glyph.h"
-#include "glyphlineedit.h"
+#include "platform/forms/form.h"
+#include "platform/glyph/glyph.h"
+#include "platform/glyph/glyphlineedit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "enterchain.h"
+#include "platform/forms/enterchain.h"
 
-#include "controls.h"
+#include "platform/forms/controls.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
-#include "form.h"
+#include "platform/forms/form.h"
 
-#include "controls.h"
-#include "db.h"
-#include "msgbox.h"
+#include "platform/forms/controls.h"
+#include "platform/db/db.h"
+#include "platform/forms/msgbox.h"
 
 #include <QApplication>
 #include <QCloseEvent>

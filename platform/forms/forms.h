@@ -33,9 +33,9 @@
 // in a message box with its own text, and the window stays usable.
 #pragma once
 
-#include "controls.h"
-#include "enterchain.h"
-#include "form.h"
-#include "listview.h"
-#include "msgbox.h"
-#include "scaffold.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/enterchain.h"
+#include "platform/forms/form.h"
+#include "platform/forms/listview.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/scaffold.h"

@@ -1,7 +1,7 @@
-#include "listview.h"
+#include "platform/forms/listview.h"
 
-#include "form.h"
-#include "glyph.h"
+#include "platform/forms/form.h"
+#include "platform/glyph/glyph.h"
 
 #include <QHeaderView>
 

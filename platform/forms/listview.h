@@ -4,7 +4,7 @@
 // converted to Devanagari.
 #pragma once
 
-#include "controls.h"
+#include "platform/forms/controls.h"
 
 #include <QAbstractTableModel>
 #include <QTreeView>

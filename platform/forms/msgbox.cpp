@@ -1,4 +1,4 @@
-#include "msgbox.h"
+#include "platform/forms/msgbox.h"
 
 #include <QApplication>
 #include <QGridLayout>

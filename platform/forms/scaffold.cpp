@@ -1,7 +1,7 @@
-#include "scaffold.h"
+#include "platform/forms/scaffold.h"
 
-#include "db.h"
-#include "form.h"
+#include "platform/db/db.h"
+#include "platform/forms/form.h"
 
 #include <QAbstractItemView>
 

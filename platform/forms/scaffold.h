@@ -2,8 +2,8 @@
 // names or from a query.
 #pragma once
 
-#include "controls.h"
-#include "listview.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/listview.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "glyph.h"
+#include "platform/glyph/glyph.h"
 
 #include <QApplication>
 #include <QFile>

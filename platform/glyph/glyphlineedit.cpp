@@ -1,6 +1,6 @@
-#include "glyphlineedit.h"
+#include "platform/glyph/glyphlineedit.h"
 
-#include "glyph.h"
+#include "platform/glyph/glyph.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "layout.h"
+#include "platform/report/layout.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <QHash>
 

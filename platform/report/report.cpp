@@ -1,8 +1,8 @@
-#include "report.h"
-#include "shape.h"
+#include "platform/report/report.h"
+#include "platform/report/shape.h"
 
-#include "db.h"
-#include "glyph.h"
+#include "platform/db/db.h"
+#include "platform/glyph/glyph.h"
 
 #include <QFile>
 #include <QJsonArray>

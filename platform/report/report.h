@@ -12,7 +12,7 @@
 // Without a viewer: report::newReport("list")->run() gives the PageModel (tests read it).
 #pragma once
 
-#include "layout.h"
+#include "platform/report/layout.h"
 
 #include <QByteArray>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
-#include "shape.h"
+#include "platform/report/shape.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <QHash>
 

@@ -8,7 +8,7 @@
 //   report::Dataset d = report::runShape(c, {"2005", district, "N"});
 #pragma once
 
-#include "layout.h"
+#include "platform/report/layout.h"
 
 #include <QString>
 #include <QStringList>

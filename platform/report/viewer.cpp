@@ -1,6 +1,6 @@
-#include "viewer.h"
+#include "platform/report/viewer.h"
 
-#include "msgbox.h"
+#include "platform/forms/msgbox.h"
 
 #include <QApplication>
 #include <QComboBox>

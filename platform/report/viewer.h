@@ -4,7 +4,7 @@
 // report cannot be shown.
 #pragma once
 
-#include "report.h"
+#include "platform/report/report.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "guitestbase.h"
+#include "tests/common/guitestbase.h"
 
-#include "backdrop.h"
-#include "glyph.h"
-#include "globals.h"
+#include "shell/backdrop.h"
+#include "platform/glyph/glyph.h"
+#include "shell/globals.h"
 
 #include <QAction>
 #include <QApplication>

@@ -17,11 +17,11 @@
 //   };
 #pragma once
 
-#include "forms.h"
-#include "layout.h"
-#include "mainf.h"
-#include "reportviewers.h"
-#include "testdatabase.h"
+#include "platform/forms/forms.h"
+#include "platform/report/layout.h"
+#include "shell/mainf.h"
+#include "shell/reportviewers.h"
+#include "tests/common/testdatabase.h"
 
 #include <QObject>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "testdatabase.h"
+#include "tests/common/testdatabase.h"
 
-#include "db.h"
+#include "platform/db/db.h"
 
 #include <QCoreApplication>
 #include <QFile>

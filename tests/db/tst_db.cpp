@@ -1,6 +1,6 @@
-#include "db.h"
-#include "globals.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
+#include "tests/common/testdatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The forms layer: default instances and their state, window events, focus events, keys,
 // combo box and list view behaviour, message boxes.
-#include "db.h"
-#include "forms.h"
-#include "glyph.h"
-#include "glyphlineedit.h"
+#include "platform/db/db.h"
+#include "platform/forms/forms.h"
+#include "platform/glyph/glyph.h"
+#include "platform/glyph/glyphlineedit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

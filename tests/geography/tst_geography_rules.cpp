@@ -1,8 +1,8 @@
-#include "db.h"
-#include "filters.h"
-#include "locationcodes.h"
-#include "lookups.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "shell/filters.h"
+#include "geography/locationcodes.h"
+#include "geography/lookups.h"
+#include "tests/common/testdatabase.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // The geography windows driven through their menu items and controls: the master window for
 // blocks, gram panchayats and urban bodies of rural blocks, and the urban geography window for
 // districts, urban tahsils and urban bodies in its three modes.
-#include "backdrop.h"
-#include "db.h"
-#include "dist.h"
-#include "globals.h"
-#include "guitestbase.h"
-#include "mast_ent.h"
+#include "shell/backdrop.h"
+#include "platform/db/db.h"
+#include "geography/dist.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
+#include "geography/mast_ent.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "glyph.h"
-#include "glyphlineedit.h"
+#include "platform/glyph/glyph.h"
+#include "platform/glyph/glyphlineedit.h"
 
 #include <QApplication>
 #include <QClipboard>

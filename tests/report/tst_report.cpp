@@ -1,10 +1,10 @@
 // The band-report engine: pagination with repeated headers, groups and totals, rules, empty and
 // missing views, two-level data, definition errors, the viewer's paging and errors, PDF export.
-#include "db.h"
-#include "msgbox.h"
-#include "report.h"
-#include "testdatabase.h"
-#include "viewer.h"
+#include "platform/db/db.h"
+#include "platform/forms/msgbox.h"
+#include "platform/report/report.h"
+#include "tests/common/testdatabase.h"
+#include "platform/report/viewer.h"
 
 #include <QApplication>
 #include <QFile>

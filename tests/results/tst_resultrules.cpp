@@ -1,8 +1,8 @@
 // The rules of the result windows: the years, the votes as their columns store them, the
 // numbering within district and block, the row each table stores and the store itself.
-#include "db.h"
-#include "resultrules.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "results/resultrules.h"
+#include "tests/common/testdatabase.h"
 
 #include <QtTest>
 

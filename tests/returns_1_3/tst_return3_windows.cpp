@@ -1,14 +1,14 @@
 // The returns 3(1) to 3(3) window and the urban return 3 window driven through their menu
 // items: the layout of each return, entry saves, the computed figures, update by loading a row
 // and replacing it, a refused update, flags that name none of their returns, the tab order.
-#include "backdrop.h"
-#include "db.h"
-#include "globals.h"
-#include "guitestbase.h"
-#include "perform3.h"
-#include "performa3.h"
-#include "registerall.h"
-#include "registry.h"
+#include "shell/backdrop.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
+#include "returns_1_3/perform3.h"
+#include "returns_1_3/performa3.h"
+#include "app/registerall.h"
+#include "shell/registry.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // The rules of the returns 3 table: the group-of-posts texts, what each return stores, the
 // numbering over both body kinds, the replace of one return's row, valid votes and turnout.
-#include "db.h"
-#include "return3rules.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "returns_1_3/return3rules.h"
+#include "tests/common/testdatabase.h"
 
 #include <QtTest>
 

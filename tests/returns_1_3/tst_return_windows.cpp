@@ -1,14 +1,14 @@
 // The nomination-paper returns window driven through its menu items: the lists of its load,
 // the computed totals, entry and update saves for several returns, a refused update, the return
 // and mode kept from the load, and close.
-#include "backdrop.h"
-#include "db.h"
-#include "globals.h"
-#include "guitestbase.h"
-#include "nom_paper.h"
-#include "per11.h"
-#include "registerall.h"
-#include "returnform.h"
+#include "shell/backdrop.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
+#include "returns_1_3/nom_paper.h"
+#include "returns_1_3/per11.h"
+#include "app/registerall.h"
+#include "returns_1_3/returnform.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // The rules of the return windows: numbering by count, the store with its replace in one
 // transaction, the stored row of a key, the count values and totals, the purpose texts.
-#include "db.h"
-#include "nom_paper.h"
-#include "returnrules.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "returns_1_3/nom_paper.h"
+#include "returns_1_3/returnrules.h"
+#include "tests/common/testdatabase.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 // The rules of the returns 4(1) to 10 entry windows: the body-kind flag, the whole-number
 // total, the stored row of return 4(1) with its figures and totals, and the counts written as
 // typed.
-#include "db.h"
-#include "entryrules.h"
-#include "performa42.h"
-#include "performa5.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "returns_4_10/entryrules.h"
+#include "returns_4_10/performa42.h"
+#include "returns_4_10/performa5.h"
+#include "tests/common/testdatabase.h"
 
 #include <QTest>
 

@@ -2,15 +2,15 @@
 // years), each return's report (a line per post, sums, key line), a print after another menu
 // item changed `mode`, the report buttons of the entry windows (an update window stays one),
 // a window shown for another return, and a load that fails.
-#include "backdrop.h"
-#include "can_frm.h"
-#include "dataenvironment.h"
-#include "datareport.h"
-#include "db.h"
-#include "globals.h"
-#include "guitestbase.h"
-#include "msgbox.h"
-#include "registerall.h"
+#include "shell/backdrop.h"
+#include "returns_print/can_frm.h"
+#include "returns_print/dataenvironment.h"
+#include "returns_print/datareport.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
+#include "platform/forms/msgbox.h"
+#include "app/registerall.h"
 
 using namespace returns_print;
 

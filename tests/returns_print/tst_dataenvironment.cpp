@@ -1,13 +1,13 @@
 // The data environment: the 24 commands as stored, two-level results grouped by their BY
 // fields, names matched without regard to case, results that open and close, and every data
 // report definition bound to a command whose result it can print.
-#include "backdrop.h"
-#include "dataenvironment.h"
-#include "datareport.h"
-#include "db.h"
-#include "guitestbase.h"
-#include "registerall.h"
-#include "report.h"
+#include "shell/backdrop.h"
+#include "returns_print/dataenvironment.h"
+#include "returns_print/datareport.h"
+#include "platform/db/db.h"
+#include "tests/common/guitestbase.h"
+#include "app/registerall.h"
+#include "platform/report/report.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // Printing returns 4(1), 4(2), 5 and 6: the choice window's lists, the print of the chosen
 // group into the report of the return, a print again while the report is open, two reports at
 // once, and failing queries that keep the window and open no report.
-#include "backdrop.h"
-#include "dataenvironment.h"
-#include "datareport.h"
-#include "db.h"
-#include "globals.h"
-#include "guitestbase.h"
-#include "msgbox.h"
-#include "per4_frm.h"
-#include "registerall.h"
+#include "shell/backdrop.h"
+#include "returns_print/dataenvironment.h"
+#include "returns_print/datareport.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
+#include "platform/forms/msgbox.h"
+#include "returns_print/per4_frm.h"
+#include "app/registerall.h"
 
 #include <QMdiArea>
 

@@ -1,15 +1,15 @@
 // Printing returns 7, 1(1), 9(1), 9(2) and 10: the choice window's lists and its block box by
 // return, the print of the chosen group into each return's report (rows, sums, key line),
 // a window shown for another return, a load that fails, and the entry windows' report buttons.
-#include "backdrop.h"
-#include "dataenvironment.h"
-#include "datareport.h"
-#include "db.h"
-#include "globals.h"
-#include "guitestbase.h"
-#include "msgbox.h"
-#include "per7_rep.h"
-#include "registerall.h"
+#include "shell/backdrop.h"
+#include "returns_print/dataenvironment.h"
+#include "returns_print/datareport.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
+#include "platform/forms/msgbox.h"
+#include "returns_print/per7_rep.h"
+#include "app/registerall.h"
 
 using namespace returns_print;
 

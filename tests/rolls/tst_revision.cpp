@@ -1,9 +1,9 @@
 // Rules of the roll revision: what a save of each kind writes (the entry and the place's copy in
 // ele_loc1 with its flags, in one transaction), change and delete by place and serial, the list
 // and the last serial, and the number rules of the boxes.
-#include "db.h"
-#include "revision.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "rolls/revision.h"
+#include "tests/common/testdatabase.h"
 
 #include <QTest>
 

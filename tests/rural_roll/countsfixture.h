@@ -3,8 +3,8 @@
 // Gram panchayat "xk1" has two places, "xk2" one, "xk9" none; "Nkrk" has no places.
 #pragma once
 
-#include "db.h"
-#include "locationsummary.h"
+#include "platform/db/db.h"
+#include "rural_roll/locationsummary.h"
 
 #include <QtTest>
 

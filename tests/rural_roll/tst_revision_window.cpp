@@ -2,12 +2,12 @@
 // location cascade with the Enter key, the insert of each kind with its place copy, the kind of
 // the item that shows the window, the double-click change (disarmed by a change or an insert),
 // the delete by serial, bad input and a failed save.
-#include "backdrop.h"
-#include "db.h"
-#include "entry_mod1.h"
-#include "globals.h"
-#include "guitestbase.h"
-#include "registerall.h"
+#include "shell/backdrop.h"
+#include "platform/db/db.h"
+#include "rural_roll/entry_mod1.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
+#include "app/registerall.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // The counting rules of the location-wise counts: which places give a block's or a gram
 // panchayat's code prefix, and what is counted under a prefix, in the roll and among the
 // revision entries of one kind and year.
-#include "db.h"
-#include "rollcounts.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "rural_roll/rollcounts.h"
+#include "tests/common/testdatabase.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 // The dense serial numbers of the original roll: next serial, append, insert at a serial,
 // delete with renumbering, each write whole or not at all; the numbers taken from the serial and
 // age boxes; and the place look-ups of the roll windows.
-#include "db.h"
-#include "placecascade.h"
-#include "serials.h"
-#include "testdatabase.h"
-#include "voterrules.h"
+#include "platform/db/db.h"
+#include "rural_roll/placecascade.h"
+#include "rural_roll/serials.h"
+#include "tests/common/testdatabase.h"
+#include "rolls/voterrules.h"
 
 #include <QtTest>
 

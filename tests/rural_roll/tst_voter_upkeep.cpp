@@ -2,11 +2,11 @@
 // with its Enter chain, the list and last serial of the chosen place, insert at a serial number,
 // double-click load, change and delete with dense renumbering, and the checks that keep a write
 // from breaking the numbering or filing a voter under no place.
-#include "backdrop.h"
-#include "db.h"
-#include "entry_mod.h"
-#include "guitestbase.h"
-#include "registerall.h"
+#include "shell/backdrop.h"
+#include "platform/db/db.h"
+#include "rural_roll/entry_mod.h"
+#include "tests/common/guitestbase.h"
+#include "app/registerall.h"
 
 #include <QApplication>
 #include <QTreeView>

@@ -1,9 +1,9 @@
 // The nomination declaration's rules: the number of a new declaration, and what each page's
 // save stores — every row at its place, all of a page or nothing of it, a repeated last page
 // replacing its rows.
-#include "db.h"
-#include "declaration.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "seats_members/declaration.h"
+#include "tests/common/testdatabase.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The reference rows of a new database, the tiers of the seat reservation window and the rows
 // they store, the ward seats of a gram panchayat listed by district and block, the block list of
 // a district named in a box, and the members view.
-#include "db.h"
-#include "glyph.h"
-#include "seatrules.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "platform/glyph/glyph.h"
+#include "seats_members/seatrules.h"
+#include "tests/common/testdatabase.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // The shell: sign-in, splash, the menu (every item's window and flags), the backdrop rules,
 // showing an open window, the help items, and the window helpers fitform and numfilter.
-#include "backdrop.h"
-#include "globals.h"
-#include "guitestbase.h"
-#include "helpers.h"
-#include "mainf.h"
-#include "registry.h"
-#include "startup.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
+#include "shell/helpers.h"
+#include "shell/mainf.h"
+#include "shell/registry.h"
+#include "shell/startup.h"
 
 #include <QAction>
 #include <QLineEdit>

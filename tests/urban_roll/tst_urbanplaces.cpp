@@ -1,7 +1,7 @@
 // The urban location cascade and the next serial of a place.
-#include "db.h"
-#include "testdatabase.h"
-#include "urbanplaces.h"
+#include "platform/db/db.h"
+#include "tests/common/testdatabase.h"
+#include "urban_roll/urbanplaces.h"
 
 #include <QtTest>
 

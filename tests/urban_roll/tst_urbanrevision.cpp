@@ -1,11 +1,11 @@
 // The rules of the urban revision and of the printed urban rolls: serial proposals, the entry
 // with its place copy in one transaction, the two views (exactly the chosen rows) and the
 // report of each kind.
-#include "db.h"
-#include "report.h"
-#include "testdatabase.h"
-#include "urbanrevision.h"
-#include "urbanrollprint.h"
+#include "platform/db/db.h"
+#include "platform/report/report.h"
+#include "tests/common/testdatabase.h"
+#include "urban_roll/urbanrevision.h"
+#include "urban_roll/urbanrollprint.h"
 
 #include <QSqlRecord>
 #include <QtTest>

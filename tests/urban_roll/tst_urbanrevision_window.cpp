@@ -2,13 +2,13 @@
 // location boxes that refill on focus, the Enter chain, the serial proposals, the save of each
 // kind with its place copy, the kind taken from the menu at each save, bad input, a failed save
 // and the print button.
-#include "backdrop.h"
-#include "db.h"
-#include "globals.h"
-#include "guitestbase.h"
-#include "registerall.h"
-#include "registry.h"
-#include "voter_entry_nigam_rev.h"
+#include "shell/backdrop.h"
+#include "platform/db/db.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
+#include "app/registerall.h"
+#include "shell/registry.h"
+#include "urban_roll/voter_entry_nigam_rev.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // The dense serial numbers of the original urban roll: append, insert at a serial, delete with
 // renumbering, each write whole or not at all; change and delete of a voter as it was loaded;
 // and the place check of a typed code.
-#include "db.h"
-#include "testdatabase.h"
-#include "urbanvoters.h"
+#include "platform/db/db.h"
+#include "tests/common/testdatabase.h"
+#include "urban_roll/urbanvoters.h"
 
 #include <QtTest>
 

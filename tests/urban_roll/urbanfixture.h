@@ -1,8 +1,8 @@
 // Urban polling places and voters shared by the urban roll window tests.
 #pragma once
 
-#include "db.h"
-#include "testdatabase.h"
+#include "platform/db/db.h"
+#include "tests/common/testdatabase.h"
 
 #include <QStringList>
 
