@@ -3,28 +3,44 @@
 // Each subsystem that is built defines registerWindows() in its own namespace.
 
 #ifdef KESTAVO_WITH_GEOGRAPHY
-namespace geography { void registerWindows(); }
+namespace geography {
+void registerWindows();
+}
 #endif
 #ifdef KESTAVO_WITH_RURAL_ROLL
-namespace rural_roll { void registerWindows(); }
+namespace rural_roll {
+void registerWindows();
+}
 #endif
 #ifdef KESTAVO_WITH_URBAN_ROLL
-namespace urban_roll { void registerWindows(); }
+namespace urban_roll {
+void registerWindows();
+}
 #endif
 #ifdef KESTAVO_WITH_SEATS_MEMBERS
-namespace seats_members { void registerWindows(); }
+namespace seats_members {
+void registerWindows();
+}
 #endif
 #ifdef KESTAVO_WITH_RETURNS_1_3
-namespace returns_1_3 { void registerWindows(); }
+namespace returns_1_3 {
+void registerWindows();
+}
 #endif
 #ifdef KESTAVO_WITH_RETURNS_4_10
-namespace returns_4_10 { void registerWindows(); }
+namespace returns_4_10 {
+void registerWindows();
+}
 #endif
 #ifdef KESTAVO_WITH_RETURNS_PRINT
-namespace returns_print { void registerWindows(); }
+namespace returns_print {
+void registerWindows();
+}
 #endif
 #ifdef KESTAVO_WITH_RESULTS
-namespace results { void registerWindows(); }
+namespace results {
+void registerWindows();
+}
 #endif
 
 namespace app {

@@ -1,11 +1,11 @@
 #include "geography/dist.h"
 
-#include "shell/backdrop.h"
-#include "shell/filters.h"
 #include "geography/geolists.h"
-#include "shell/globals.h"
 #include "geography/lookups.h"
 #include "geography/units.h"
+#include "shell/backdrop.h"
+#include "shell/filters.h"
+#include "shell/globals.h"
 
 namespace geography {
 

@@ -1,12 +1,12 @@
 #include "geography/entry.h"
 
-#include "shell/globals.h"
 #include "geography/locationcodes.h"
 #include "geography/lookups.h"
 #include "geography/placeform.h"
-#include "shell/registry.h"
 #include "geography/ruralplaces.h"
 #include "platform/forms/scaffold.h"
+#include "shell/globals.h"
+#include "shell/registry.h"
 
 namespace geography {
 
@@ -146,7 +146,7 @@ void Entry::clear()
     setRowMode(Command6, Command10, Command7, Command8, false);
     ls1->clear();
     forms::fillList(ls1, QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
-                                 "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
+                                        "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
 }
 
 void Entry::clear1()

@@ -26,14 +26,14 @@ public:
     void Text2_LostFocus();
     void Text3_LostFocus();
     void ls1_DblClick();
-    void Command6_Click();  // Save
-    void Command7_Click();  // Delete
-    void Command8_Click();  // Modify
-    void Command10_Click(); // Search
-    void Command25_Click(); // Clear
+    void Command6_Click();                       // Save
+    void Command7_Click();                       // Delete
+    void Command8_Click();                       // Modify
+    void Command10_Click();                      // Search
+    void Command25_Click();                      // Clear
     void Command9_Click() { closeToBackdrop(); } // Close
-    void clear();           // refills the list, entry-mode buttons
-    void clear1();          // empties the boxes below the district
+    void clear();                                // refills the list, entry-mode buttons
+    void clear1();                               // empties the boxes below the district
 
     // Values kept beside the controls for the whole run.
     struct State

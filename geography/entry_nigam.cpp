@@ -1,14 +1,14 @@
 #include "geography/entry_nigam.h"
 
-#include "shell/backdrop.h"
-#include "platform/db/dberror.h"
 #include "geography/geolists.h"
-#include "shell/globals.h"
 #include "geography/locationcodes.h"
 #include "geography/lookups.h"
 #include "geography/nigamplaces.h"
 #include "geography/placeform.h"
+#include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 
 namespace geography {
 
@@ -179,7 +179,8 @@ void Entry_nigam::clear()
 {
     setRowMode(Command6, Command10, Command7, Command8, false);
     ls1->clear();
-    forms::fillList(ls1, QStringLiteral("SELECT ") + kPlaceColumns + QStringLiteral(" ORDER BY cd DESC"));
+    forms::fillList(ls1, QStringLiteral("SELECT ") + kPlaceColumns +
+                             QStringLiteral(" ORDER BY cd DESC"));
 }
 
 void Entry_nigam::Combo1_Click()
@@ -293,8 +294,8 @@ bool Entry_nigam::boxesFilled()
 // The place as the boxes give it, with the checked ward number.
 UrbanPlace Entry_nigam::placeInBoxes(int ward) const
 {
-    return {Combo1->text(), Combo2->text(), Combo3->text(), Text5->text(), Text1->text(),
-            ward,           Text2->text(),  Text3->text()};
+    return {Combo1->text(), Combo2->text(), Combo3->text(), Text5->text(),
+            Text1->text(),  ward,           Text2->text(),  Text3->text()};
 }
 
 void Entry_nigam::save()

@@ -3,8 +3,8 @@
 // deletes the places of ele_loc_nigam.
 #pragma once
 
-#include "platform/forms/forms.h"
 #include "geography/nigamplaces.h"
+#include "platform/forms/forms.h"
 #include "shell/workform.h"
 
 #include <optional>
@@ -27,11 +27,11 @@ public:
     void Text2_LostFocus();
     void Text3_LostFocus();
     void ls1_DblClick();
-    void Command6_Click();  // Save
-    void Command7_Click();  // Delete
-    void Command8_Click();  // Modify
-    void Command10_Click(); // Search: does nothing
-    void Command25_Click(); // Clear
+    void Command6_Click();                       // Save
+    void Command7_Click();                       // Delete
+    void Command8_Click();                       // Modify
+    void Command10_Click();                      // Search: does nothing
+    void Command25_Click();                      // Clear
     void Command9_Click() { closeToBackdrop(); } // Close
 
     void clear();  // refills the place list, entry mode

@@ -1,7 +1,7 @@
 #include "geography/geolists.h"
 
-#include "platform/db/db.h"
 #include "geography/lookups.h"
+#include "platform/db/db.h"
 
 namespace geography {
 

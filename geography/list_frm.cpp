@@ -1,11 +1,11 @@
 #include "geography/list_frm.h"
 
-#include "shell/backdrop.h"
 #include "geography/geolists.h"
-#include "platform/forms/scaffold.h"
-#include "shell/globals.h"
 #include "geography/lookups.h"
+#include "platform/forms/scaffold.h"
 #include "platform/report/report.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 #include "shell/reportviewers.h"
 
 namespace geography {

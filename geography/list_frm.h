@@ -3,8 +3,8 @@
 // temp_loc over those places and shows the list in its viewer window.
 #pragma once
 
-#include "platform/forms/forms.h"
 #include "geography/ruralplaces.h"
+#include "platform/forms/forms.h"
 
 namespace geography {
 

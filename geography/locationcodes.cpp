@@ -19,13 +19,12 @@ QString nextUrbanCode(int dcd, int tcd)
     const QString prefix = codePrefix(dcd, tcd) + u'u';
     // The numbers under a prefix have four digits, so the largest code of the range holds the
     // largest number; the range is read through the index on cd.
-    const QVariant max = db::scalar(
-        QStringLiteral("SELECT max(cd) FROM ele_loc_nigam WHERE cd BETWEEN ? AND ?"),
-        {prefix + QStringLiteral("0000"), prefix + QStringLiteral("9999")});
-    const int next = max.isNull()
-                         ? kFirstUrbanNumber
-                         : std::max(int(db::val(max.toString().mid(prefix.size()))) + 1,
-                                    kFirstUrbanNumber);
+    const QVariant max =
+        db::scalar(QStringLiteral("SELECT max(cd) FROM ele_loc_nigam WHERE cd BETWEEN ? AND ?"),
+                   {prefix + QStringLiteral("0000"), prefix + QStringLiteral("9999")});
+    const int next = max.isNull() ? kFirstUrbanNumber
+                                  : std::max(int(db::val(max.toString().mid(prefix.size()))) + 1,
+                                             kFirstUrbanNumber);
     if (next > kLastUrbanNumber)
         throw db::Error(QStringLiteral("All location codes from ") + prefix +
                         QStringLiteral("1001 to ") + prefix +

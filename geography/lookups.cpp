@@ -31,7 +31,8 @@ QStringList districtNames()
 QStringList blockNames(int dcd)
 {
     return column(QStringLiteral("SELECT tnm FROM Tah WHERE dcd = ? "
-                                 "GROUP BY tnm ORDER BY min(tcd)"), {dcd});
+                                 "GROUP BY tnm ORDER BY min(tcd)"),
+                  {dcd});
 }
 
 QStringList grampanNames(int dcd, int tcd)
@@ -49,8 +50,7 @@ QStringList grampanNamesOfKind(int dcd, int tcd, const QString &city)
 
 QStringList urbanTahsilNames(int dcd)
 {
-    return column(QStringLiteral("SELECT tnm FROM tah1 WHERE dcd = ? ORDER BY tcd"),
-                  {dcd});
+    return column(QStringLiteral("SELECT tnm FROM tah1 WHERE dcd = ? ORDER BY tcd"), {dcd});
 }
 
 QStringList urbanBodyNames(int dcd, int tcd)

@@ -12,7 +12,7 @@ namespace geography {
 // Choice-box lists, in the order the database returns them.
 QStringList districtNames();
 QStringList blockNames(int dcd);
-QStringList grampanNames(int dcd, int tcd);                   // both kinds, as stored
+QStringList grampanNames(int dcd, int tcd);                            // both kinds, as stored
 QStringList grampanNamesOfKind(int dcd, int tcd, const QString &city); // "N" or "Y" only
 QStringList urbanTahsilNames(int dcd);
 QStringList urbanBodyNames(int dcd, int tcd);
@@ -34,12 +34,12 @@ bool urbanBodyNameExists(const QString &nnm);
 
 // Codes of new rows. Each throws db::Error with a message for the user when the next code
 // would leave its range.
-inline constexpr int kMaxDistrictCode = 99;    // two-digit district part of location codes
-inline constexpr int kMaxUnitNumber = 32767;   // gram panchayat and urban body numbers
-int nextDistrictCode();                        // smallest code from 1 no district has
-int nextBlockCode(int dcd);                    // largest block code of the district + 1
-int nextGrampanNumber(int dcd, int tcd);       // largest gram panchayat ("N") number + 1
-int nextUrbanTahsilCode(int dcd);              // count of the district's urban tahsils + 1
-int nextUrbanBodyNumber(int dcd, int tcd);     // count of the tahsil's urban bodies + 1
+inline constexpr int kMaxDistrictCode = 99;  // two-digit district part of location codes
+inline constexpr int kMaxUnitNumber = 32767; // gram panchayat and urban body numbers
+int nextDistrictCode();                      // smallest code from 1 no district has
+int nextBlockCode(int dcd);                  // largest block code of the district + 1
+int nextGrampanNumber(int dcd, int tcd);     // largest gram panchayat ("N") number + 1
+int nextUrbanTahsilCode(int dcd);            // count of the district's urban tahsils + 1
+int nextUrbanBodyNumber(int dcd, int tcd);   // count of the tahsil's urban bodies + 1
 
 } // namespace geography

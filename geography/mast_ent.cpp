@@ -1,11 +1,11 @@
 #include "geography/mast_ent.h"
 
-#include "shell/backdrop.h"
-#include "shell/filters.h"
 #include "geography/geolists.h"
-#include "shell/globals.h"
 #include "geography/lookups.h"
 #include "geography/units.h"
+#include "shell/backdrop.h"
+#include "shell/filters.h"
+#include "shell/globals.h"
 
 namespace geography {
 
@@ -245,7 +245,7 @@ void Mast_Ent::clear1()
     ls1->clear();
     const QString district = Option1->value() ? Text1->text() : Combo1->text();
     forms::fillList(ls1, gramPanchayatListOf(district, Option4->value() ? QStringLiteral("Y")
-                                                                  : QStringLiteral("N")));
+                                                                        : QStringLiteral("N")));
 }
 
 } // namespace geography

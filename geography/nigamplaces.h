@@ -10,7 +10,8 @@
 namespace geography {
 
 // A place as the window writes it; the ward number is stored as a whole number.
-struct UrbanPlace {
+struct UrbanPlace
+{
     QString dist, tah, nnm, cd, bno;
     int vno = 0;
     QString pollStatnmcd, pollPlacenmcd;

@@ -1,7 +1,7 @@
 #include "geography/ruralplaces.h"
 
-#include "platform/db/db.h"
 #include "geography/locationcodes.h"
+#include "platform/db/db.h"
 
 namespace geography {
 

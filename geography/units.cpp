@@ -32,12 +32,11 @@ void insertUrbanBody(int number, int tcd, int dcd, const QString &nnm)
 
 QString gramPanchayatListOf(const QString &dnm, const QString &city)
 {
-    db::recreateView(
-        QStringLiteral("Mast_view"),
-        QStringLiteral("SELECT a.dnm, b.tnm, c.grampan FROM Dist a, Tah b, Grampan c "
-                       "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
-                       "AND a.dnm = %1 AND c.city = %2")
-            .arg(db::quote(dnm), db::quote(city)));
+    db::recreateView(QStringLiteral("Mast_view"),
+                     QStringLiteral("SELECT a.dnm, b.tnm, c.grampan FROM Dist a, Tah b, Grampan c "
+                                    "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
+                                    "AND a.dnm = %1 AND c.city = %2")
+                         .arg(db::quote(dnm), db::quote(city)));
     return QStringLiteral("SELECT * FROM Mast_view");
 }
 

@@ -7,11 +7,11 @@
 
 namespace geography {
 
-void insertDistrict(int dcd, const QString &dnm);                   // Dist
-void insertBlock(int tcd, int dcd, const QString &tnm);             // Tah
+void insertDistrict(int dcd, const QString &dnm);       // Dist
+void insertBlock(int tcd, int dcd, const QString &tnm); // Tah
 // Grampan; city "Y" marks an urban body, "N" a gram panchayat.
 void insertGrampan(int dcd, int tcd, int number, const QString &grampan, const QString &city);
-void insertUrbanTahsil(int tcd, int dcd, const QString &tnm);       // tah1
+void insertUrbanTahsil(int tcd, int dcd, const QString &tnm);           // tah1
 void insertUrbanBody(int number, int tcd, int dcd, const QString &nnm); // nagar
 
 // View Mast_view: the gram panchayats of kind city of the district named dnm. Gives the

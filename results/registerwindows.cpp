@@ -1,10 +1,10 @@
 #include "platform/forms/forms.h"
-#include "shell/registry.h"
 #include "results/res_pradhan.h"
 #include "results/result.h"
 #include "results/result_main.h"
 #include "results/result_member.h"
 #include "results/result_zilamember.h"
+#include "shell/registry.h"
 
 namespace results {
 

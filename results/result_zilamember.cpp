@@ -1,7 +1,7 @@
 #include "results/result_zilamember.h"
 
-#include "shell/globals.h"
 #include "results/resultrules.h"
+#include "shell/globals.h"
 
 namespace results {
 

@@ -1,9 +1,9 @@
 #include "results/resultchoiceform.h"
 
-#include "shell/backdrop.h"
-#include "platform/forms/scaffold.h"
-#include "shell/globals.h"
 #include "geography/lookups.h"
+#include "platform/forms/scaffold.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 #include "shell/reportviewers.h"
 
 namespace results {

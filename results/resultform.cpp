@@ -1,10 +1,10 @@
 #include "results/resultform.h"
 
-#include "platform/db/db.h"
-#include "shell/filters.h"
 #include "geography/lookups.h"
-#include "results/resultrules.h"
+#include "platform/db/db.h"
 #include "platform/forms/scaffold.h"
+#include "results/resultrules.h"
+#include "shell/filters.h"
 
 namespace results {
 
@@ -77,9 +77,8 @@ void ResultForm::fillDistricts(forms::ComboBox *box)
 void ResultForm::fillReservations(forms::ComboBox *box)
 {
     box->clear();
-    forms::guard([&] {
-        forms::fillCombo(box, db::column(QStringLiteral("SELECT jnm FROM jati")));
-    });
+    forms::guard(
+        [&] { forms::fillCombo(box, db::column(QStringLiteral("SELECT jnm FROM jati"))); });
 }
 
 void ResultForm::setPost(forms::ComboBox *box, const QString &post)

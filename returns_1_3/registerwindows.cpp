@@ -1,9 +1,9 @@
 #include "returns_1_3/nom_det.h"
 #include "returns_1_3/nom_paper.h"
 #include "returns_1_3/per11.h"
-#include "returns_1_3/performa34.h"
 #include "returns_1_3/perform3.h"
 #include "returns_1_3/performa3.h"
+#include "returns_1_3/performa34.h"
 #include "shell/registry.h"
 
 namespace returns_1_3 {

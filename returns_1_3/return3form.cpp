@@ -1,8 +1,8 @@
 #include "returns_1_3/return3form.h"
 
+#include "geography/lookups.h"
 #include "platform/db/db.h"
 #include "platform/forms/scaffold.h"
-#include "geography/lookups.h"
 
 namespace returns_1_3 {
 

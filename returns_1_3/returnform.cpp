@@ -1,10 +1,10 @@
 #include "returns_1_3/returnform.h"
 
-#include "platform/db/db.h"
-#include "shell/globals.h"
 #include "geography/lookups.h"
-#include "returns_1_3/returnrules.h"
+#include "platform/db/db.h"
 #include "platform/forms/scaffold.h"
+#include "returns_1_3/returnrules.h"
+#include "shell/globals.h"
 
 namespace returns_1_3 {
 

@@ -1,12 +1,12 @@
 #include "returns_4_10/candidatecountsform.h"
 
-#include "shell/backdrop.h"
 #include "platform/db/dberror.h"
-#include "returns_4_10/entryrules.h"
 #include "platform/forms/scaffold.h"
+#include "returns_4_10/entryrules.h"
+#include "returns_4_10/typedfigures.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "shell/registry.h"
-#include "returns_4_10/typedfigures.h"
 
 namespace returns_4_10 {
 

@@ -16,8 +16,8 @@ Performa10::Performa10() : ReturnEntryForm(QStringLiteral("Performa10"), perform
     fmMain->setCaption(QStringLiteral(" fuokZpu vof/k esa nq?kZVuk chek dk fooj.k"));
     fmMain->setGeometry(0, 0, 760, 440);
 
-    yearDistrictFrame({10, 24, 740, 64}, {10, 16, 100, 34}, {120, 16, 220, 34},
-                                      {380, 16, 100, 34}, {490, 16, 240, 34});
+    yearDistrictFrame({10, 24, 740, 64}, {10, 16, 100, 34}, {120, 16, 220, 34}, {380, 16, 100, 34},
+                      {490, 16, 240, 34});
 
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     details->setGeometry(10, 96, 740, 280);

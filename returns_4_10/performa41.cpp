@@ -1,9 +1,9 @@
 #include "returns_4_10/performa41.h"
 
-#include "platform/db/dberror.h"
-#include "returns_4_10/entryrules.h"
-#include "platform/forms/scaffold.h"
 #include "geography/lookups.h"
+#include "platform/db/dberror.h"
+#include "platform/forms/scaffold.h"
+#include "returns_4_10/entryrules.h"
 
 namespace returns_4_10 {
 

@@ -1,7 +1,7 @@
 #include "returns_4_10/performa42.h"
 
-#include "returns_4_10/entryrules.h"
 #include "platform/forms/scaffold.h"
+#include "returns_4_10/entryrules.h"
 
 namespace returns_4_10 {
 

@@ -1,8 +1,8 @@
 #include "returns_4_10/performa6.h"
 
 #include "platform/db/dberror.h"
-#include "returns_4_10/entryrules.h"
 #include "platform/forms/scaffold.h"
+#include "returns_4_10/entryrules.h"
 
 namespace returns_4_10 {
 

@@ -1,12 +1,12 @@
 #include "returns_4_10/performa7.h"
 
-#include "platform/db/dberror.h"
 #include "geography/geolists.h"
-#include "platform/forms/scaffold.h"
-#include "shell/globals.h"
 #include "geography/lookups.h"
-#include "shell/registry.h"
+#include "platform/db/dberror.h"
+#include "platform/forms/scaffold.h"
 #include "returns_4_10/typedfigures.h"
+#include "shell/globals.h"
+#include "shell/registry.h"
 
 namespace returns_4_10 {
 
@@ -97,7 +97,7 @@ void Performa7::resetBoxes()
     Combo3->clear();
     if (updateMode()) {
         forms::fillCombo(Combo1,
-                             returns_1_3::storedColumnValues(table().name, QStringLiteral("yr")));
+                         returns_1_3::storedColumnValues(table().name, QStringLiteral("yr")));
         return;
     }
     Combo1->setText(QStringLiteral("2005"));
@@ -136,11 +136,11 @@ void Performa7::Combo3_GotFocus()
         return; // the load listed every post
     Combo3->clear();
     try {
-        forms::fillCombo(
-            Combo3, returns_1_3::storedColumnValues(
-                        table().name, QStringLiteral("snm"),
-                        {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm")},
-                        {Combo1->text(), Combo2->text(), Combo4->text()}));
+        forms::fillCombo(Combo3,
+                         returns_1_3::storedColumnValues(
+                             table().name, QStringLiteral("snm"),
+                             {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm")},
+                             {Combo1->text(), Combo2->text(), Combo4->text()}));
     } catch (const db::Error &) {
     }
 }

@@ -1,12 +1,12 @@
 #include "returns_4_10/returnentryform.h"
 
+#include "geography/lookups.h"
 #include "platform/db/db.h"
+#include "platform/forms/scaffold.h"
 #include "returns_4_10/entryrules.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
-#include "geography/lookups.h"
 #include "shell/registry.h"
-#include "platform/forms/scaffold.h"
 
 namespace returns_4_10 {
 
@@ -51,7 +51,7 @@ void ReturnEntryForm::Combo2_GotFocus()
     Combo2->clear();
     try {
         forms::fillCombo(Combo2, m_update ? storedValues(QStringLiteral("dnm"), false)
-                                              : geography::districtNames());
+                                          : geography::districtNames());
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.
     }

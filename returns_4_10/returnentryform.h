@@ -24,9 +24,9 @@ public:
     bool servesFlags() const;
 
     void Form_Load() override;
-    virtual void Combo2_GotFocus(); // district list
-    void Command6_Click();          // save
-    virtual void Command2_Click();  // report
+    virtual void Combo2_GotFocus();              // district list
+    void Command6_Click();                       // save
+    virtual void Command2_Click();               // report
     void Command1_Click() { closeToBackdrop(); } // close
 
     forms::Frame *fmMain;

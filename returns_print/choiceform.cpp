@@ -1,10 +1,10 @@
 #include "returns_print/choiceform.h"
 
+#include "platform/db/db.h"
+#include "platform/forms/msgbox.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
-#include "platform/db/db.h"
 #include "shell/globals.h"
-#include "platform/forms/msgbox.h"
 
 namespace returns_print {
 

@@ -12,8 +12,8 @@ namespace {
 
 using P = report::ShapeParameter;
 
-report::ShapeCommand shape(const char *name, const char *child, const char *query,
-                           QStringList by, QList<P> params)
+report::ShapeCommand shape(const char *name, const char *child, const char *query, QStringList by,
+                           QList<P> params)
 {
     return {QString::fromLatin1(name), QString::fromLatin1(child), QString::fromLatin1(query),
             std::move(by), std::move(params)};

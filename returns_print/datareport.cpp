@@ -1,7 +1,7 @@
 #include "returns_print/datareport.h"
 
-#include "shell/backdrop.h"
 #include "returns_print/dataenvironment.h"
+#include "shell/backdrop.h"
 
 #include <QHash>
 #include <QPointer>

@@ -31,8 +31,7 @@ Per4_frm::Per4_frm()
     : ChoiceForm(QStringLiteral("Per4_frm"), QStringLiteral("Performa-4(1)(2) & 5 ....."),
                  {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
                   {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fooj.k")},
-                  {QStringLiteral("Combo4"), QStringLiteral("Label4"),
-                   QStringLiteral("o\"kZ")}})
+                  {QStringLiteral("Combo4"), QStringLiteral("Label4"), QStringLiteral("o\"kZ")}})
 {
     Combo1 = box(QStringLiteral("Combo1"));
     Combo3 = box(QStringLiteral("Combo3"));

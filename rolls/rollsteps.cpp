@@ -1,7 +1,7 @@
 #include "rolls/rollsteps.h"
 
-#include "shell/filters.h"
 #include "rolls/voterrules.h"
+#include "shell/filters.h"
 
 #include <QHeaderView>
 

@@ -1,14 +1,14 @@
 #include "rural_roll/entry_mod.h"
 
-#include "shell/backdrop.h"
+#include "geography/placeform.h"
 #include "platform/db/dberror.h"
+#include "rolls/rollsteps.h"
+#include "rolls/voterrules.h"
+#include "rural_roll/serials.h"
+#include "shell/backdrop.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
-#include "geography/placeform.h"
-#include "rolls/rollsteps.h"
-#include "rural_roll/serials.h"
-#include "rolls/voterrules.h"
 
 namespace rural_roll {
 

@@ -29,10 +29,10 @@ public:
     void Combo6_LostFocus();
     void clear(); // empties the voter's boxes, refills the list and the last serial
     void ls1_DblClick();
-    void Command1_Click();  // Insert
-    void Command10_Click(); // Delete
-    void Command8_Click();  // Modify
-    void Command25_Click(); // Clear
+    void Command1_Click();                       // Insert
+    void Command10_Click();                      // Delete
+    void Command8_Click();                       // Modify
+    void Command25_Click();                      // Clear
     void Command9_Click() { closeToBackdrop(); } // Close
     void Text2_Change();
     void Text8_Change();

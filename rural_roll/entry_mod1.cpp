@@ -1,12 +1,12 @@
 #include "rural_roll/entry_mod1.h"
 
+#include "geography/lookups.h"
+#include "platform/forms/scaffold.h"
+#include "rolls/rollsteps.h"
+#include "rural_roll/placecascade.h"
 #include "shell/backdrop.h"
 #include "shell/filters.h"
-#include "platform/forms/scaffold.h"
 #include "shell/globals.h"
-#include "geography/lookups.h"
-#include "rural_roll/placecascade.h"
-#include "rolls/rollsteps.h"
 
 namespace rural_roll {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/forms/forms.h"
-#include "rural_roll/placecascade.h"
 #include "rolls/revision.h"
+#include "rural_roll/placecascade.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "rural_roll/locationsummary.h"
 
-#include "shell/backdrop.h"
 #include "geography/lookups.h"
-#include "shell/globals.h"
 #include "rural_roll/rollprint.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 
 namespace rural_roll {
 

@@ -1,7 +1,7 @@
 #include "rural_roll/placecascade.h"
 
-#include "platform/db/db.h"
 #include "geography/lookups.h"
+#include "platform/db/db.h"
 
 namespace rural_roll {
 

@@ -1,10 +1,10 @@
 #include "rural_roll/poll_rep.h"
 
+#include "platform/report/report.h"
+#include "rural_roll/rollprint.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
-#include "platform/report/report.h"
 #include "shell/reportviewers.h"
-#include "rural_roll/rollprint.h"
 
 namespace rural_roll {
 

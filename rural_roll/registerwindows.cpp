@@ -1,13 +1,13 @@
+#include "platform/forms/forms.h"
 #include "rural_roll/entry_mod.h"
 #include "rural_roll/entry_mod1.h"
-#include "platform/forms/forms.h"
-#include "shell/globals.h"
 #include "rural_roll/locationsummary.h"
 #include "rural_roll/poll_rep.h"
 #include "rural_roll/poll_rep_rev.h"
-#include "shell/registry.h"
 #include "rural_roll/search1.h"
 #include "rural_roll/voter_entry.h"
+#include "shell/globals.h"
+#include "shell/registry.h"
 
 namespace rural_roll {
 

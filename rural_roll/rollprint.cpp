@@ -1,7 +1,7 @@
 #include "rural_roll/rollprint.h"
 
-#include "platform/forms/controls.h"
 #include "platform/db/db.h"
+#include "platform/forms/controls.h"
 
 namespace rural_roll {
 

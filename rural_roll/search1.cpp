@@ -1,8 +1,8 @@
 #include "rural_roll/search1.h"
 
+#include "rural_roll/votersearch.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
-#include "rural_roll/votersearch.h"
 
 #include <memory>
 

@@ -40,11 +40,11 @@ namespace {
 
 // The rows of the loaded voter: its place and serial number (found through the index), and its
 // particulars as loaded (a null reads as the empty text or 0, as it was loaded).
-const QString kLoaded =
-    QStringLiteral("cd = ? AND sno = ? AND coalesce(vno, '') = coalesce(?, '') "
-                   "AND coalesce(add_hno, '') = coalesce(?, '') AND coalesce(nm, '') = coalesce(?, '') "
-                   "AND coalesce(fh_nm, '') = coalesce(?, '') AND coalesce(sex, '') = coalesce(?, '') "
-                   "AND coalesce(age, 0) = ?");
+const QString kLoaded = QStringLiteral(
+    "cd = ? AND sno = ? AND coalesce(vno, '') = coalesce(?, '') "
+    "AND coalesce(add_hno, '') = coalesce(?, '') AND coalesce(nm, '') = coalesce(?, '') "
+    "AND coalesce(fh_nm, '') = coalesce(?, '') AND coalesce(sex, '') = coalesce(?, '') "
+    "AND coalesce(age, 0) = ?");
 
 db::Statement &bindLoaded(db::Statement &s, const Voter &v)
 {

@@ -1,18 +1,18 @@
 #include "rural_roll/voter_entry.h"
 
-#include "shell/backdrop.h"
-#include "platform/db/dberror.h"
 #include "geography/geolists.h"
+#include "geography/lookups.h"
+#include "geography/placeform.h"
+#include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "rolls/rollsteps.h"
+#include "rolls/voterrules.h"
+#include "rural_roll/placecascade.h"
+#include "rural_roll/serials.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
-#include "geography/lookups.h"
-#include "rural_roll/placecascade.h"
-#include "geography/placeform.h"
 #include "shell/registry.h"
-#include "rolls/rollsteps.h"
-#include "rural_roll/serials.h"
-#include "rolls/voterrules.h"
 
 namespace rural_roll {
 

@@ -29,14 +29,14 @@ public:
     void Text6_LostFocus();
     void Text8_Change();
     void Text8_LostFocus();
-    void Command6_Click();  // Save
-    void Command1_Click();  // shows the upkeep window
-    void Command10_Click(); // shows the voter search
+    void Command6_Click();                       // Save
+    void Command1_Click();                       // shows the upkeep window
+    void Command10_Click();                      // shows the voter search
     void Command9_Click() { closeToBackdrop(); } // Close
-    void Command2_Click();  // Reset
-    void com_ena1();        // locks the place boxes
-    void com_anab();        // unlocks them
-    void clear12();         // refills the list, moves on to the next voter
+    void Command2_Click();                       // Reset
+    void com_ena1();                             // locks the place boxes
+    void com_anab();                             // unlocks them
+    void clear12();                              // refills the list, moves on to the next voter
 
     // Values kept beside the controls for the whole run.
     struct State

@@ -73,7 +73,8 @@ QString VoterSearch::pageSql() const
         }
         // Within a place the order of serial numbers is sorted, not read from an index: the
         // index on (cd, nm) that finds the names must drive the search.
-        sql += QStringLiteral("ORDER BY a.cd, coalesce(b.sno, %1), %2 ").arg(kNoSerial).arg(kTieOrder);
+        sql +=
+            QStringLiteral("ORDER BY a.cd, coalesce(b.sno, %1), %2 ").arg(kNoSerial).arg(kTieOrder);
     } else {
         if (m_prefix.isEmpty()) {
             sql += QStringLiteral("AND b.sno IS NOT NULL ");

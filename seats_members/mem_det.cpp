@@ -1,8 +1,8 @@
 #include "seats_members/mem_det.h"
 
-#include "shell/backdrop.h"
 #include "platform/db/dberror.h"
 #include "seats_members/memberrules.h"
+#include "shell/backdrop.h"
 
 namespace seats_members {
 

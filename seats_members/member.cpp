@@ -1,13 +1,13 @@
 #include "seats_members/member.h"
 
-#include "shell/backdrop.h"
+#include "geography/lookups.h"
 #include "platform/db/dberror.h"
+#include "platform/forms/scaffold.h"
+#include "seats_members/mem_det.h"
+#include "seats_members/seatrules.h"
+#include "shell/backdrop.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
-#include "geography/lookups.h"
-#include "seats_members/mem_det.h"
-#include "platform/forms/scaffold.h"
-#include "seats_members/seatrules.h"
 
 namespace seats_members {
 

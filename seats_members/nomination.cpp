@@ -2,8 +2,8 @@
 
 #include "seats_members/declaration.h"
 #include "seats_members/declarationpages.h"
-#include "shell/globals.h"
 #include "seats_members/nomination1.h"
+#include "shell/globals.h"
 
 namespace seats_members {
 

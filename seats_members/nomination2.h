@@ -16,7 +16,7 @@ public:
 
     void Form_Load() override;
 
-    void Command6_Click(); // Save
+    void Command6_Click();                       // Save
     void Command1_Click() { closeToBackdrop(); } // Close
 
     forms::Frame *fmMain;

@@ -1,13 +1,13 @@
 #include "platform/forms/forms.h"
-#include "shell/globals.h"
 #include "seats_members/mem_det.h"
 #include "seats_members/member.h"
 #include "seats_members/nomination.h"
 #include "seats_members/nomination1.h"
 #include "seats_members/nomination2.h"
-#include "shell/registry.h"
 #include "seats_members/seat_details.h"
 #include "seats_members/seat_res_det.h"
+#include "shell/globals.h"
+#include "shell/registry.h"
 
 namespace seats_members {
 

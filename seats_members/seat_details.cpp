@@ -1,9 +1,9 @@
 #include "seats_members/seat_details.h"
 
-#include "shell/backdrop.h"
-#include "shell/globals.h"
 #include "seats_members/seatrules.h"
 #include "seats_members/seatsteps.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 
 namespace seats_members {
 

@@ -1,7 +1,7 @@
 #include "seats_members/seat_res_det.h"
 
-#include "shell/globals.h"
 #include "seats_members/seatsteps.h"
+#include "shell/globals.h"
 
 namespace seats_members {
 

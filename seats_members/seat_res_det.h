@@ -22,9 +22,9 @@ public:
     void Combo2_GotFocus();
     void Text1_GotFocus();
     void Text1_LostFocus();
-    void Command6_Click(); // Save
+    void Command6_Click();                       // Save
     void Command1_Click() { closeToBackdrop(); } // Close
-    void clear();          // refreshes the tier's list
+    void clear();                                // refreshes the tier's list
 
     // The pcode the window was loaded for ("" before its load).
     QString tier() const { return m_pcode; }

@@ -1,7 +1,7 @@
 #include "seats_members/seatrules.h"
 
-#include "platform/db/db.h"
 #include "geography/lookups.h"
+#include "platform/db/db.h"
 
 namespace seats_members {
 

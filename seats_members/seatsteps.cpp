@@ -1,10 +1,10 @@
 #include "seats_members/seatsteps.h"
 
-#include "platform/db/db.h"
-#include "shell/filters.h"
-#include "platform/forms/scaffold.h"
 #include "geography/lookups.h"
+#include "platform/db/db.h"
+#include "platform/forms/scaffold.h"
 #include "seats_members/seatrules.h"
+#include "shell/filters.h"
 
 namespace seats_members {
 

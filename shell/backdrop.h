@@ -26,8 +26,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 };
 
-void first_show();       // first.Visible = True (loads it if needed) and brings it to the front
-void first_hide();       // first.Visible = False
+void first_show(); // first.Visible = True (loads it if needed) and brings it to the front
+void first_hide(); // first.Visible = False
 bool first_visible();
 
 } // namespace shell

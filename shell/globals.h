@@ -7,8 +7,8 @@
 
 namespace shell {
 
-extern QString mode;          // "up", "ad", "rep", or "D" / "T" / "N" for the urban geography window
-extern QString pcode;         // return, post or tier code of a shared window
+extern QString mode;  // "up", "ad", "rep", or "D" / "T" / "N" for the urban geography window
+extern QString pcode; // return, post or tier code of a shared window
 extern QString rev_type_gram; // rural revision kind: "P" addition, "S" correction, "A" deletion
 extern QString rev_type;      // urban revision kind, same letters
 extern QString rev_type_list; // revision kind chosen in the revised-roll print window

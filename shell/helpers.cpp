@@ -16,8 +16,9 @@ void fitform(forms::Form *window)
     if (!fm)
         return;
     // The window first takes its size (which fits it again through its resize handler).
-    if (QWidget *outer = window->hostWindow(); outer && forms::host() && window->subWindow()
-        && (outer->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0) {
+    if (QWidget *outer = window->hostWindow();
+        outer && forms::host() && window->subWindow() &&
+        (outer->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0) {
         const QSize inner = forms::host()->viewport()->size();
         outer->setGeometry(1, 1, inner.width(), inner.height());
     }

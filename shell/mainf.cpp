@@ -55,12 +55,14 @@ mainf::mainf() : m_mdi(new QMdiArea(this))
         const QString caption = QString::fromLatin1(e.caption);
         QAction *action = nullptr;
         if (!e.target) {
-            QMenu *m = e.depth == 0 ? menuBar()->addMenu(caption) : parents[e.depth - 1]->addMenu(caption);
+            QMenu *m =
+                e.depth == 0 ? menuBar()->addMenu(caption) : parents[e.depth - 1]->addMenu(caption);
             m->setObjectName(name);
             action = m->menuAction();
             parents[e.depth] = m;
         } else {
-            action = e.depth == 0 ? menuBar()->addAction(caption) : parents[e.depth - 1]->addAction(caption);
+            action = e.depth == 0 ? menuBar()->addAction(caption)
+                                  : parents[e.depth - 1]->addAction(caption);
             connect(action, &QAction::triggered, this, [this, &e] { itemClicked(e); });
         }
         action->setObjectName(name);
@@ -100,15 +102,15 @@ void mainf::itemClicked(const MenuEntry &e)
 void mainf::openHelp(const QString &document)
 {
     // The documents travel inside the program; the viewer gets a copy in the data folder.
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                        + QStringLiteral("/help");
+    const QString dir =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/help");
     const QString path = dir + QLatin1Char('/') + document;
     QDir().mkpath(dir);
     QFile::remove(path);
     const bool copied = QFile::copy(QStringLiteral(":/kestavo/help/") + document, path);
     if (copied)
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                        | QFile::ReadOther);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::ReadOther);
     if (!copied || !s_opener(QUrl::fromLocalFile(path)))
         forms::MsgBox(QStringLiteral("The help document could not be opened: ") + path);
 }

@@ -1,7 +1,7 @@
 #include "shell/registry.h"
 
-#include "shell/backdrop.h"
 #include "platform/forms/forms.h"
+#include "shell/backdrop.h"
 
 #include <QLabel>
 #include <QMap>

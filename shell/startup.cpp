@@ -51,8 +51,8 @@ frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
 
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
     Frame1->setGeometry(0, 0, 560, 310);
-    Frame1->setStyleSheet(QStringLiteral(
-        "QGroupBox { background: #fff4e0; border: 3px solid #c8641e; margin: 0; }"));
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox { background: #fff4e0; border: 3px solid #c8641e; margin: 0; }"));
     imgLogo = new forms::Image(Frame1, QStringLiteral("imgLogo"));
     imgLogo->setPicture(emblem(QColor(0x1f, 0x3a, 0x93), QColor(0xff, 0xff, 0xff)));
     imgLogo->setGeometry(24, 24, 96, 96);
@@ -118,13 +118,14 @@ const QString frmLogin::kPassword = QStringLiteral("quesot");
 frmLogin::frmLogin() : Form(QStringLiteral("frmLogin"))
 {
     setTopLevel(true);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
     setWindowTitle(QStringLiteral("Login"));
     setFixedSize(320, 130);
 
     // In tab order.
-    lblLabels0 = new forms::Label(this, QStringLiteral("lblLabels(0)"), QStringLiteral("&User Name"));
+    lblLabels0 =
+        new forms::Label(this, QStringLiteral("lblLabels(0)"), QStringLiteral("&User Name"));
     lblLabels0->setGeometry(12, 16, 90, 24);
     txtUserName = new forms::TextBox(this, QStringLiteral("txtUserName"));
     txtUserName->setGeometry(110, 14, 196, 26);
@@ -133,9 +134,11 @@ frmLogin::frmLogin() : Form(QStringLiteral("frmLogin"))
     txtPassword->setPasswordEcho(true);
     cmdOK = new forms::CommandButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setGeometry(110, 92, 90, 28);
-    cmdCancel = new forms::CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdCancel =
+        new forms::CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     cmdCancel->setGeometry(216, 92, 90, 28);
-    lblLabels1 = new forms::Label(this, QStringLiteral("lblLabels(1)"), QStringLiteral("&Password"));
+    lblLabels1 =
+        new forms::Label(this, QStringLiteral("lblLabels(1)"), QStringLiteral("&Password"));
     lblLabels1->setGeometry(12, 52, 90, 24);
     lblLabels0->setBuddy(txtUserName);
     lblLabels1->setBuddy(txtPassword);

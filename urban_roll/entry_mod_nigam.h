@@ -5,9 +5,9 @@
 #pragma once
 
 #include "platform/forms/forms.h"
+#include "shell/workform.h"
 #include "urban_roll/placeboxes.h"
 #include "urban_roll/urbanvoters.h"
-#include "shell/workform.h"
 
 #include <optional>
 
@@ -28,10 +28,10 @@ public:
     void Combo7_Click();
     void Combo5_Click();
     void ls1_DblClick();
-    void Command2_Click(); // Insert
-    void Command8_Click(); // Change
-    void Command1_Click(); // Delete
-    void Command3_Click(); // Clear
+    void Command2_Click();                       // Insert
+    void Command8_Click();                       // Change
+    void Command1_Click();                       // Delete
+    void Command3_Click();                       // Clear
     void Command9_Click() { closeToBackdrop(); } // Close
     void Text2_Change();
     void Text8_Change();

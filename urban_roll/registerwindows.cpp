@@ -1,6 +1,6 @@
-#include "urban_roll/entry_mod_nigam.h"
 #include "platform/forms/forms.h"
 #include "shell/registry.h"
+#include "urban_roll/entry_mod_nigam.h"
 #include "urban_roll/rep.h"
 #include "urban_roll/rep1.h"
 #include "urban_roll/voter_entry_nigam.h"

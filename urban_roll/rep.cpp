@@ -1,9 +1,9 @@
 #include "urban_roll/rep.h"
 
-#include "shell/backdrop.h"
 #include "platform/forms/scaffold.h"
-#include "shell/globals.h"
 #include "platform/report/report.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 #include "shell/reportviewers.h"
 #include "urban_roll/urbanplaces.h"
 #include "urban_roll/urbanrollprint.h"

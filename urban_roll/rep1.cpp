@@ -1,10 +1,10 @@
 #include "urban_roll/rep1.h"
 
-#include "shell/backdrop.h"
 #include "platform/forms/scaffold.h"
-#include "shell/globals.h"
 #include "platform/glyph/glyph.h"
 #include "platform/report/report.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 #include "shell/reportviewers.h"
 #include "urban_roll/urbanplaces.h"
 #include "urban_roll/urbanrollprint.h"

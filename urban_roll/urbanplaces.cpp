@@ -1,7 +1,7 @@
 #include "urban_roll/urbanplaces.h"
 
-#include "platform/db/db.h"
 #include "geography/lookups.h"
+#include "platform/db/db.h"
 
 namespace urban_roll {
 

@@ -1,15 +1,15 @@
 #include "urban_roll/voter_entry_nigam.h"
 
-#include "shell/backdrop.h"
+#include "geography/placeform.h"
 #include "platform/db/dberror.h"
+#include "rolls/rollsteps.h"
+#include "rolls/voterrules.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
-#include "geography/placeform.h"
 #include "shell/registry.h"
-#include "rolls/rollsteps.h"
 #include "urban_roll/urbanplaces.h"
 #include "urban_roll/urbanvoters.h"
-#include "rolls/voterrules.h"
 
 namespace urban_roll {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/forms/forms.h"
-#include "urban_roll/placeboxes.h"
 #include "shell/workform.h"
+#include "urban_roll/placeboxes.h"
 
 namespace urban_roll {
 
@@ -29,12 +29,12 @@ public:
     void Text5_LostFocus();
     void Text1_LostFocus();
     void Text8_Change();
-    void Command6_Click();  // Save
-    void Command2_Click();  // shows the upkeep window
-    void Command1_Click();  // shows the printed-roll window and closes this one
+    void Command6_Click(); // Save
+    void Command2_Click(); // shows the upkeep window
+    void Command1_Click(); // shows the printed-roll window and closes this one
     void Command9_Click() { closeToBackdrop(); } // Close
-    void Command10_Click(); // Reset: unlocks the place boxes
-    void clear12();         // refills the list, moves on to the next voter
+    void Command10_Click();                      // Reset: unlocks the place boxes
+    void clear12();                              // refills the list, moves on to the next voter
 
     // Values kept beside the controls for the whole run.
     struct State

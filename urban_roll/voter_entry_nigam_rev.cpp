@@ -1,10 +1,10 @@
 #include "urban_roll/voter_entry_nigam_rev.h"
 
 #include "platform/db/dberror.h"
-#include "shell/filters.h"
 #include "platform/forms/scaffold.h"
-#include "shell/globals.h"
 #include "platform/glyph/glyph.h"
+#include "shell/filters.h"
+#include "shell/globals.h"
 #include "urban_roll/rep1.h"
 #include "urban_roll/urbanplaces.h"
 #include "urban_roll/urbanrevision.h"
@@ -196,15 +196,14 @@ void Voter_Entry_nigam_rev::Combo6_GotFocus()
 void Voter_Entry_nigam_rev::Combo7_GotFocus()
 {
     Combo7->clear();
-    forms::fillCombo(Combo7,
-                         wards(Combo1->text(), Combo2->text(), Combo3->text(), Combo6->text()));
+    forms::fillCombo(Combo7, wards(Combo1->text(), Combo2->text(), Combo3->text(), Combo6->text()));
 }
 
 void Voter_Entry_nigam_rev::Combo5_GotFocus()
 {
     Combo5->clear();
     forms::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text(),
-                                            Combo6->text(), Combo7->text()));
+                                        Combo6->text(), Combo7->text()));
 }
 
 // The serial proposed for the code in the code box; 1 when it cannot be read.

@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     rows.reserve(100000);
     for (int i = 0; i < 100000; ++i)
         rows.append({QStringLiteral("01@02@%1").arg(i / 1000), QString::number(i + 1),
-                     QStringLiteral("jke dqekj"), QStringLiteral("';ke yky"), QStringLiteral("iq0")});
+                     QStringLiteral("jke dqekj"), QStringLiteral("';ke yky"),
+                     QStringLiteral("iq0")});
     QElapsedTimer t;
     t.start();
     ls->setRows(rows);

@@ -5,16 +5,16 @@
 //   bench_returns_1_3_print <folder>        also writes one return of each layout (1(4),
 //                                           2(1)-A, 3, 3(1), 3(2), 3(3), 3(4)) and the members'
 //                                           report of a small district as PDFs into the folder
+#include "platform/db/db.h"
+#include "platform/forms/forms.h"
+#include "platform/report/shape.h"
 #include "returns_print/can_rep_frm.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
-#include "platform/db/db.h"
-#include "platform/forms/forms.h"
-#include "shell/globals.h"
 #include "returns_print/per1_frm.h"
 #include "returns_print/per34_rep.h"
 #include "returns_print/per3_rep.h"
-#include "platform/report/shape.h"
+#include "shell/globals.h"
 
 #include <QApplication>
 #include <QDir>

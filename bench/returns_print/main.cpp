@@ -4,13 +4,13 @@
 //   bench_returns_print                 the times
 //   bench_returns_print <folder>        also writes the four returns of a 40-row district as
 //                                       PDFs into the folder (Can_Det_Rep41.pdf, ...)
-#include "returns_print/dataenvironment.h"
-#include "returns_print/datareport.h"
 #include "platform/db/db.h"
 #include "platform/forms/forms.h"
-#include "shell/globals.h"
-#include "returns_print/per4_frm.h"
 #include "platform/report/shape.h"
+#include "returns_print/dataenvironment.h"
+#include "returns_print/datareport.h"
+#include "returns_print/per4_frm.h"
+#include "shell/globals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,10 +24,11 @@ namespace {
 
 const QString kAgra = QStringLiteral("vkxjk");
 const QString kLucknow = QStringLiteral("y[kuÅ");
-const QStringList kBlocks = {"cpkSyh", "Q.kh", "vNusjk", "[kSjkx<+", "cgksg", "ckg", "tSriqj",
-                             "QrsgkckndklhdjkM+h", "fiukgV", "'keakckn"};
+const QStringList kBlocks = {"cpkSyh", "Q.kh",    "vNusjk", "[kSjkx<+",
+                             "cgksg",  "ckg",     "tSriqj", "QrsgkckndklhdjkM+h",
+                             "fiukgV", "'keakckn"};
 const QStringList kNames = {"jke dqekj 'kekZ", "lqjs'k pUnz oekZ", "vfuy dqekj flag",
-                            "jktsUnz izlkn", "eksgu yky xqIrk", "fot; dqekj ;kno"};
+                            "jktsUnz izlkn",   "eksgu yky xqIrk",  "fot; dqekj ;kno"};
 const QStringList kPosts = {"ys[kikky", "v/;kid", "xzke fodkl vf/kdkjh", "iapk;r lfpo"};
 const QStringList kDepts = {"f'k{kk foHkkx", "jktLo foHkkx", "iapk;rh jkt foHkkx"};
 const QStringList kNotes = {"ernku lwph esa =qfV", "ernku dsUnz ij foyEc ls igq¡pk",
@@ -38,12 +39,24 @@ const QStringList kComplaints = {"ernkrkvksa dks /kedkus dh f'kdk;r", "'kjkc cka
 
 void store41(int n, const QString &dnm, const QString &yr, const QString &city)
 {
-    db::Statement s(QStringLiteral("INSERT INTO Performa41 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    db::Statement s(
+        QStringLiteral("INSERT INTO Performa41 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     const int a = n % 7 + 1, b = n % 3, c = n % 5 + 1, d = n % 4, e = (a + b) - (c + d) > 0 ? 1 : 0;
-    const QVariantList v{n, yr, dnm, kBlocks.at(n % kBlocks.size()), a, b, a + b, c, d, c + d,
-                         e, a + b - c - d - e > 0 ? a + b - c - d - e : 0,
+    const QVariantList v{n,
+                         yr,
+                         dnm,
+                         kBlocks.at(n % kBlocks.size()),
+                         a,
+                         b,
+                         a + b,
+                         c,
+                         d,
+                         c + d,
+                         e,
+                         a + b - c - d - e > 0 ? a + b - c - d - e : 0,
                          e + (a + b - c - d - e > 0 ? a + b - c - d - e : 0),
-                         n % 4 == 0 ? QStringLiteral("tk¡p tkjh gS") : QString(), city};
+                         n % 4 == 0 ? QStringLiteral("tk¡p tkjh gS") : QString(),
+                         city};
     for (const QVariant &x : v)
         s.bind(x);
     s.exec();

@@ -4,13 +4,13 @@
 //   bench_returns_print_by_year <folder>        also writes returns 7, 1(1), 8, 8(1), 8(2),
 //                                               9(1), 9(2) and 10 of one district as PDFs into
 //                                               the folder (Can_Det_Rep7.pdf, ...)
+#include "platform/db/db.h"
+#include "platform/forms/forms.h"
 #include "returns_print/can_frm.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
-#include "platform/db/db.h"
-#include "platform/forms/forms.h"
-#include "shell/globals.h"
 #include "returns_print/per7_rep.h"
+#include "shell/globals.h"
 
 #include <QApplication>
 #include <QDir>

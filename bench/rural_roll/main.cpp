@@ -7,8 +7,8 @@
 // writer), and the location-wise count of the whole roll.
 //
 //   bench_rural_roll [database file]   (default /tmp/kestavo_bench_rural.db; built once, reused)
-#include "platform/db/db.h"
 #include "geography/entry.h"
+#include "platform/db/db.h"
 #include "rural_roll/rollcounts.h"
 #include "rural_roll/search1.h"
 #include "rural_roll/serials.h"
@@ -23,8 +23,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -298,8 +298,14 @@ void sideBySide(const QString &folder)
     // transaction: the check of the serial, the shift, the insert) against the bare shift and
     // insert in a transaction. Each run is undone afterwards, untimed.
     addBigPlace();
-    rural_roll::Voter v{kBigPlace, 1, QStringLiteral("1"), QStringLiteral("h"),
-                        QStringLiteral("u;k"), QStringLiteral("f"), QStringLiteral("L=h"), 30,
+    rural_roll::Voter v{kBigPlace,
+                        1,
+                        QStringLiteral("1"),
+                        QStringLiteral("h"),
+                        QStringLiteral("u;k"),
+                        QStringLiteral("f"),
+                        QStringLiteral("L=h"),
+                        30,
                         QVariant()};
     QSqlQuery q(db::connection());
     const auto undo = [&] {
@@ -318,8 +324,9 @@ void sideBySide(const QString &folder)
         bare(q, QStringLiteral("BEGIN"));
         bare(q, QStringLiteral("UPDATE Voter_list SET sno = sno + 1 WHERE cd = ? AND sno >= 1"),
              {kBigPlace});
-        bare(q, QStringLiteral("INSERT INTO Voter_list (cd, sno, vno, add_hno, nm, fh_nm, sex, "
-                               "age, del) VALUES (?, 1, '1', 'h', 'u;k', 'f', 'L=h', 30, NULL)"),
+        bare(q,
+             QStringLiteral("INSERT INTO Voter_list (cd, sno, vno, add_hno, nm, fh_nm, sex, "
+                            "age, del) VALUES (?, 1, '1', 'h', 'u;k', 'f', 'L=h', 30, NULL)"),
              {kBigPlace});
         bare(q, QStringLiteral("COMMIT"));
     };
@@ -360,8 +367,8 @@ int main(int argc, char *argv[])
         // A database left by an earlier run is used again when it is complete.
         bool complete = false;
         {
-            QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                           QStringLiteral("probe"));
+            QSqlDatabase probe =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
             probe.setDatabaseName(path);
             if (QFile::exists(path) && probe.open()) {
                 QSqlQuery q(QStringLiteral("SELECT count(*) FROM Voter_list WHERE cd < '05@21'"),

@@ -26,9 +26,9 @@ namespace {
 const char *const kConnectionName = "kestavo";
 
 QString s_dataFileOverride;
-QString s_openedFile;      // the embedded file this process has opened (empty: none, or a server)
-bool s_embedded = false;   // the open connection is the embedded database
-bool s_readOnly = false;   // the embedded file was opened for reading only
+QString s_openedFile;    // the embedded file this process has opened (empty: none, or a server)
+bool s_embedded = false; // the open connection is the embedded database
+bool s_readOnly = false; // the embedded file was opened for reading only
 int s_busyWaitMs = 5000;
 int s_transactionDepth = 0;
 bool s_transactionFailed = false;
@@ -182,9 +182,9 @@ int schemaStamp()
             hash.addData(file.readAll());
     }
     const QByteArray h = hash.result();
-    const int stamp = int(((uchar(h[0]) << 24) | (uchar(h[1]) << 16) | (uchar(h[2]) << 8) |
-                           uchar(h[3])) &
-                          0x7fffffff);
+    const int stamp =
+        int(((uchar(h[0]) << 24) | (uchar(h[1]) << 16) | (uchar(h[2]) << 8) | uchar(h[3])) &
+            0x7fffffff);
     return stamp == 0 ? 1 : stamp;
 }
 
@@ -221,9 +221,10 @@ void openEmbedded()
         if (immutable)
             options += QStringLiteral(";QSQLITE_OPEN_URI");
         database.setConnectOptions(options);
-        database.setDatabaseName(immutable ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
-                                                 QStringLiteral("?immutable=1")
-                                           : path);
+        database.setDatabaseName(immutable
+                                     ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                                           QStringLiteral("?immutable=1")
+                                     : path);
         if (!database.open())
             throw Error(QStringLiteral("The data file %1 cannot be opened: %2")
                             .arg(path, rawText(database.lastError())));

@@ -26,7 +26,6 @@ inline constexpr const char *kBusyMessage =
 inline constexpr const char *kReadOnlyMessage =
     "The database is read-only: the change was not saved.";
 
-
 // Where the connection goes. Tests and the benchmark point it at a file of their own; the
 // program leaves it at the default (ODBC data source if configured, else the user's data file).
 void setDataFile(const QString &path); // empty: back to the default

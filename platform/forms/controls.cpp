@@ -94,9 +94,7 @@ QString shown(const QString &text, bool kruti)
 
 // ---- Control ----
 
-Control::Control(QWidget *self) : m_self(self)
-{
-}
+Control::Control(QWidget *self) : m_self(self) {}
 
 Form *Control::form() const
 {
@@ -565,7 +563,8 @@ void Frame::mousePressEvent(QMouseEvent *event)
 void Frame::mouseReleaseEvent(QMouseEvent *event)
 {
     QGroupBox::mouseReleaseEvent(event);
-    if (m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (m_pressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit Click();
     m_pressed = false;
 }

@@ -62,7 +62,6 @@ Control *controlOf(QWidget *w);
 // The KeyAscii of a key press (13 Enter, 27 Esc, 8 Backspace, the character), or 0 if none.
 int keyAscii(const QKeyEvent *event);
 
-
 // Text box: single line by default; max length, password echo ("*"), multi-line, locked, and the
 // "Kruti Dev" font (then the editor is a glyph::GlyphLineEdit and text() is the glyph codes).
 class TextBox : public QWidget, public Control
@@ -157,7 +156,7 @@ public:
 
     void addItem(const QString &text); // AddItem
     void removeItem(int index);
-    void clear();                // removes every item and the edit text
+    void clear(); // removes every item and the edit text
     int listCount() const { return count(); }
     QString list(int index) const; // stored text of an item
     int listIndex() const { return currentIndex(); }

@@ -1,7 +1,7 @@
 #include "platform/forms/form.h"
 
-#include "platform/forms/controls.h"
 #include "platform/db/db.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
 
 #include <QApplication>

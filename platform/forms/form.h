@@ -49,7 +49,7 @@ public:
     bool isFormVisible() const;
 
     // Options, set in the constructor.
-    void setTopLevel(bool on) { m_topLevel = on; }          // separate window, not a child
+    void setTopLevel(bool on) { m_topLevel = on; }           // separate window, not a child
     void setOpenMaximized(bool on) { m_openMaximized = on; } // opens maximised
     bool isTopLevelForm() const { return m_topLevel; }
 
@@ -78,7 +78,7 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {} // became the active window (only when that changes)
     virtual void Form_Resize() {}
-    virtual void Form_Unload(int &Cancel) { Q_UNUSED(Cancel) } // Cancel = 1 keeps it open
+    virtual void Form_Unload(int &Cancel) { Q_UNUSED(Cancel) }       // Cancel = 1 keeps it open
     virtual void Form_KeyPress(int &KeyAscii) { Q_UNUSED(KeyAscii) } // keys of the form itself
 
     // Used by the layer: the control of this window that last had the focus.
@@ -149,9 +149,8 @@ template <typename T> T *loaded()
 // outlive closing and reopening the window. resetForTests() starts them afresh.
 template <typename S> S &state()
 {
-    return *static_cast<S *>(detail::stateSlot(typeid(S), [] {
-        return std::static_pointer_cast<void>(std::make_shared<S>());
-    }));
+    return *static_cast<S *>(detail::stateSlot(
+        typeid(S), [] { return std::static_pointer_cast<void>(std::make_shared<S>()); }));
 }
 
 // The open (loaded) windows, and one of them by name.

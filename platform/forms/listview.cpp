@@ -187,7 +187,8 @@ ListView::ListView(QWidget *parent, const QString &name)
     header()->setStretchLastSection(false);
     watchKeys(this);
     connect(m_model, &ListModel::checkToggled, this, &ListView::ItemCheck);
-    connect(this, &QTreeView::clicked, this, [this](const QModelIndex &i) { emit ItemClick(i.row()); });
+    connect(this, &QTreeView::clicked, this,
+            [this](const QModelIndex &i) { emit ItemClick(i.row()); });
     connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) {
         setSelectedRow(i.row());
         emit DblClick();
@@ -326,8 +327,8 @@ void ListView::setSelectedRow(int row)
         return;
     }
     const QModelIndex i = m_model->index(row, 0);
-    selectionModel()->setCurrentIndex(
-        i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
+                                             QItemSelectionModel::Rows);
     scrollTo(i);
 }
 

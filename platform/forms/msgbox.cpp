@@ -24,8 +24,7 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
         return buttons == vbOKOnly ? vbOK : a;
     }
     QMessageBox box(QMessageBox::NoIcon, caption, text,
-                    buttons == vbOKCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                          : QMessageBox::Ok,
+                    buttons == vbOKCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setDefaultButton(QMessageBox::Ok);

@@ -317,8 +317,8 @@ private:
             case ControlKind::Line:
                 break;
             }
-            page.texts.append(
-                TextItem{c.name, QRectF(x, y, c.width, c.height), text, c.font, c.alignment, c.wrap});
+            page.texts.append(TextItem{c.name, QRectF(x, y, c.width, c.height), text, c.font,
+                                       c.alignment, c.wrap});
         }
         m_y += b.height;
     }

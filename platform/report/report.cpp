@@ -186,9 +186,10 @@ struct Parser
             fail(QStringLiteral("its bases build on each other in a circle"));
         QFile f(definitionPath(baseName));
         if (!f.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("its base %1 could not be read (%2)").arg(baseName, f.errorString()));
-        const QJsonObject base = withBase(object(f.readAll(), QStringLiteral("its base ") + baseName),
-                                          depth + 1);
+            fail(QStringLiteral("its base %1 could not be read (%2)")
+                     .arg(baseName, f.errorString()));
+        const QJsonObject base =
+            withBase(object(f.readAll(), QStringLiteral("its base ") + baseName), depth + 1);
         return merged(base, o);
     }
 
@@ -244,11 +245,11 @@ struct Parser
             fail(QStringLiteral("the grid must be an object"));
         const QJsonObject g = v.toObject();
         onlyKeys(g,
-                 {"headingTop", "numberTop", "headingFont", "numberFont", "detailFont",
-                  "detailAlign", "detailHeight", "totalTop", "totalHeight", "totalFont",
-                  "totalCaption", "spans", "columns", "ruleWidth", "band", "headingBottom",
-                  "numbers", "headingInset", "cellInset", "headingWrap", "headBottomWidth",
-                  "wrapAlign"},
+                 {"headingTop",      "numberTop",    "headingFont",  "numberFont",  "detailFont",
+                  "detailAlign",     "detailHeight", "totalTop",     "totalHeight", "totalFont",
+                  "totalCaption",    "spans",        "columns",      "ruleWidth",   "band",
+                  "headingBottom",   "numbers",      "headingInset", "cellInset",   "headingWrap",
+                  "headBottomWidth", "wrapAlign"},
                  where);
         struct Col
         {
@@ -259,11 +260,12 @@ struct Parser
             Control cell;
         };
         // The headings stand in the group header (default) or in the page header.
-        const QString bandName = g.value(QLatin1String("band")).toString(QStringLiteral("groupHeader"));
+        const QString bandName =
+            g.value(QLatin1String("band")).toString(QStringLiteral("groupHeader"));
         if (bandName != QLatin1String("groupHeader") && bandName != QLatin1String("pageHeader"))
             fail(QStringLiteral("the grid's band is groupHeader or pageHeader"));
         Band &head = l.band(bandName == QLatin1String("pageHeader") ? BandKind::PageHeader
-                                                                     : BandKind::GroupHeader);
+                                                                    : BandKind::GroupHeader);
         Band &det = l.band(BandKind::Detail);
         Band &foot = l.band(BandKind::ReportFooter);
         const double headingTop = number(g, "headingTop", 0, where);
@@ -271,8 +273,8 @@ struct Parser
         // column numbers the headings fill them.
         const double headingBottom = number(g, "headingBottom", head.height, where);
         const bool numbers = g.value(QLatin1String("numbers")).toBool(true);
-        const double numberTop = numbers ? number(g, "numberTop", headingBottom, where)
-                                         : headingBottom;
+        const double numberTop =
+            numbers ? number(g, "numberTop", headingBottom, where) : headingBottom;
         const double ruleWidth = number(g, "ruleWidth", 15, where);
         const double headBottomWidth = number(g, "headBottomWidth", ruleWidth, where);
         // Heading texts and cells keep clear of the rules by these insets.
@@ -283,7 +285,8 @@ struct Parser
         const double cellInset = number(g, "cellInset", 40, where);
         const bool headingWrap = g.value(QLatin1String("headingWrap")).toBool(true);
         // A cell that wraps stands centred on its box's height (default) or from its top.
-        const QString wrapAlign = g.value(QLatin1String("wrapAlign")).toString(QStringLiteral("center"));
+        const QString wrapAlign =
+            g.value(QLatin1String("wrapAlign")).toString(QStringLiteral("center"));
         if (wrapAlign != QLatin1String("center") && wrapAlign != QLatin1String("top"))
             fail(QStringLiteral("the grid's wrapAlign is center or top"));
         const Font headingFont = font(g.value(QLatin1String("headingFont")), defaultFont, where);
@@ -309,8 +312,8 @@ struct Parser
                 fail(cw + QStringLiteral(" must be an object"));
             const QJsonObject c = ca.at(i).toObject();
             onlyKeys(c,
-                     {"left", "width", "heading", "headingTop", "field", "caption", "name",
-                      "align", "font", "top", "height", "wrap", "total", "numbered"},
+                     {"left", "width", "heading", "headingTop", "field", "caption", "name", "align",
+                      "font", "top", "height", "wrap", "total", "numbered"},
                      cw);
             if (!c.contains(QLatin1String("left")) || !c.contains(QLatin1String("width")))
                 fail(cw + QStringLiteral(" needs its left and width"));
@@ -326,8 +329,9 @@ struct Parser
             col.field = c.value(QLatin1String("field")).toString();
             col.caption = c.value(QLatin1String("caption")).toString();
             col.numbered = c.value(QLatin1String("numbered")).toBool(true);
-            col.name = c.value(QLatin1String("name")).toString(
-                col.field.isEmpty() ? QStringLiteral("Column%1").arg(i + 1) : col.field);
+            col.name = c.value(QLatin1String("name"))
+                           .toString(col.field.isEmpty() ? QStringLiteral("Column%1").arg(i + 1)
+                                                         : col.field);
             const QString total = c.value(QLatin1String("total")).toString();
             if (total == QLatin1String("sum"))
                 col.total = 1;
@@ -342,9 +346,9 @@ struct Parser
             const double h = number(c, "height", detailHeight, cw);
             const double top = number(c, "top", std::max(0.0, (det.height - h) / 2), cw);
             // Texts keep clear of the rules on either side.
-            cell.insert(QLatin1String("at"),
-                        QJsonArray{col.left + cellInset, top,
-                                   std::max(1.0, col.width - 2 * cellInset), h});
+            cell.insert(
+                QLatin1String("at"),
+                QJsonArray{col.left + cellInset, top, std::max(1.0, col.width - 2 * cellInset), h});
             cell.insert(QLatin1String("name"), col.name);
             cell.insert(QLatin1String("align"),
                         c.value(QLatin1String("align")).toString(detailAlign));
@@ -435,10 +439,10 @@ struct Parser
             const Span &s = spans.at(k);
             const double x = cols.at(s.from).left;
             const double w = cols.at(s.to).left + cols.at(s.to).width - x;
-            head.controls.append(label(QStringLiteral("Span%1").arg(k + 1),
-                                       QRectF(x + 20, headingTop + 20, w - 40,
-                                              s.bottom - headingTop - 40),
-                                       s.caption, headingFont, centred, true));
+            head.controls.append(
+                label(QStringLiteral("Span%1").arg(k + 1),
+                      QRectF(x + 20, headingTop + 20, w - 40, s.bottom - headingTop - 40),
+                      s.caption, headingFont, centred, true));
             rule(head, QStringLiteral("SpanRule%1").arg(k + 1), x, s.bottom, w, 0);
         }
         int columnNo = 0;
@@ -448,11 +452,11 @@ struct Parser
             double top = s ? s->bottom : headingTop;
             if (c.headingTop >= 0)
                 top = std::max(top, c.headingTop);
-            head.controls.append(label(QStringLiteral("Heading%1").arg(i + 1),
-                                       QRectF(c.left + headingInsetX, top + headingInsetY,
-                                              c.width - 2 * headingInsetX,
-                                              numberTop - top - 2 * headingInsetY),
-                                       c.heading, headingFont, centred, headingWrap));
+            head.controls.append(
+                label(QStringLiteral("Heading%1").arg(i + 1),
+                      QRectF(c.left + headingInsetX, top + headingInsetY,
+                             c.width - 2 * headingInsetX, numberTop - top - 2 * headingInsetY),
+                      c.heading, headingFont, centred, headingWrap));
             // An unnumbered column leaves its cell of the number row empty.
             if (numbers && c.numbered)
                 head.controls.append(
@@ -497,10 +501,10 @@ struct Parser
                 fail(QStringLiteral("the grid's totalCaption names its first and last column"));
             const double x = cols.at(captionFrom).left;
             const double w = cols.at(captionTo).left + cols.at(captionTo).width - x;
-            foot.controls.append(
-                label(QStringLiteral("TotalCaption"), QRectF(x, tTop, w, tH),
-                      tc.value(QLatin1String("caption")).toString(),
-                      font(tc.value(QLatin1String("font")), headingFont, where), centred, false));
+            foot.controls.append(label(QStringLiteral("TotalCaption"), QRectF(x, tTop, w, tH),
+                                       tc.value(QLatin1String("caption")).toString(),
+                                       font(tc.value(QLatin1String("font")), headingFont, where),
+                                       centred, false));
         }
         for (int i = 0; i < cols.size(); ++i) {
             const Col &c = cols.at(i);
@@ -522,8 +526,7 @@ struct Parser
                 rule(foot, QStringLiteral("TotalRule%1").arg(i + 1), c.left, tTop, 0, tH);
         }
         rule(foot, QStringLiteral("TotalRuleEnd"), gridRight, tTop, 0, tH);
-        rule(foot, QStringLiteral("TotalRuleUnder"), gridLeft, tTop + tH, gridRight - gridLeft,
-             0);
+        rule(foot, QStringLiteral("TotalRuleUnder"), gridLeft, tTop + tH, gridRight - gridLeft, 0);
     }
 
     Layout layout(const QByteArray &json) const
@@ -751,9 +754,8 @@ void paintPage(QPainter &p, const Page &page, double scale)
         if (t.wrap) {
             // Broken into lines at word ends, from the top of the box (or centred on it, when
             // the control asks so); what does not fit is cut.
-            const Qt::Alignment a = (t.alignment & Qt::AlignVertical_Mask)
-                                        ? t.alignment
-                                        : t.alignment | Qt::AlignTop;
+            const Qt::Alignment a =
+                (t.alignment & Qt::AlignVertical_Mask) ? t.alignment : t.alignment | Qt::AlignTop;
             p.save();
             p.setClipRect(t.rect);
             // Devanagari runs taller than the glyph font it stands for: a text that does not
@@ -786,8 +788,8 @@ void paintPage(QPainter &p, const Page &page, double scale)
                                 : p.fontMetrics().horizontalAdvance(text);
         if (wide > t.rect.width() && t.rect.width() > 0) {
             QFont f = p.font();
-            f.setPixelSize(std::max(1, int(f.pixelSize() *
-                                           std::max(0.6, t.rect.width() / wide * 0.98))));
+            f.setPixelSize(
+                std::max(1, int(f.pixelSize() * std::max(0.6, t.rect.width() / wide * 0.98))));
             p.save();
             p.setFont(f);
             p.drawText(r, int(t.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);

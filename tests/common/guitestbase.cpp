@@ -1,7 +1,7 @@
 #include "tests/common/guitestbase.h"
 
-#include "shell/backdrop.h"
 #include "platform/glyph/glyph.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 
 #include <QAction>
@@ -49,13 +49,11 @@ void GuiTestBase::cleanup()
                                            : w->objectName());
         delete w;
     }
-    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left open: ") +
-                                        left.join(QStringLiteral(", "))));
+    QVERIFY2(left.isEmpty(),
+             qPrintable(QStringLiteral("windows left open: ") + left.join(QStringLiteral(", "))));
 }
 
-void GuiTestBase::cleanupTestCase()
-{
-}
+void GuiTestBase::cleanupTestCase() {}
 
 void GuiTestBase::triggerAction(const QString &name)
 {

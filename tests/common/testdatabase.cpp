@@ -43,9 +43,8 @@ void prepareServer()
     if (done)
         return;
     const Server s = serverSettings();
-    const QString name =
-        QStringLiteral("kestavo_") +
-        QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+    const QString name = QStringLiteral("kestavo_") +
+                         QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QODBC"),
                                                        QStringLiteral("kestavo_test_admin"));

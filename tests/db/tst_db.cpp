@@ -124,9 +124,9 @@ void TestDb::rtrimComparison()
     QCOMPARE(count(QStringLiteral("FTYK")), 0);    // letter case tells glyphs apart
     QCOMPARE(count(QStringLiteral(" ftyk")), 0);   // leading blanks count
     // The unique name takes no second copy that differs only by trailing blanks.
-    QVERIFY_THROWS_EXCEPTION(db::Error,
-                             db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, ?)"),
-                                         {QStringLiteral("ftyk ")}));
+    QVERIFY_THROWS_EXCEPTION(
+        db::Error, db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, ?)"),
+                               {QStringLiteral("ftyk ")}));
     // A view's literal is quoted the same way.
     db::recreateView(QStringLiteral("v"), QStringLiteral("SELECT dcd FROM Dist WHERE dnm = %1")
                                               .arg(db::quote(QStringLiteral("ftyk "))));
@@ -139,7 +139,7 @@ void TestDb::codePointOrder()
 {
     TestDatabase fixture;
     const QStringList names = {QStringLiteral("Bx"), QStringLiteral("bz"), QStringLiteral("B"),
-                               QStringLiteral("C"), QStringLiteral("a"), QStringLiteral("«k")};
+                               QStringLiteral("C"),  QStringLiteral("a"),  QStringLiteral("«k")};
     for (const QString &n : names)
         db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno, nm) VALUES ('1@1@1', 1, ?)"),
                     {n});
@@ -382,11 +382,10 @@ void TestDb::copiedColumnsAreAsWideAsTheirSource_data()
     add("Dist.dnm", "ele_loc_nigam.dist");
     add("tah1.tnm", "ele_loc_nigam.tah");
     add("nagar.nnm", "ele_loc_nigam.nnm");
-    for (const char *c : {"cd", "dist", "tah", "grampan", "inc_gram", "poll_statnmcd",
-                          "poll_placenmcd"})
-        add(QStringLiteral("ele_loc.") + c, QStringLiteral("ele_loc1.") + c);
     for (const char *c :
-         {"dist", "tah", "nnm", "cd", "bno", "poll_statnmcd", "poll_placenmcd"})
+         {"cd", "dist", "tah", "grampan", "inc_gram", "poll_statnmcd", "poll_placenmcd"})
+        add(QStringLiteral("ele_loc.") + c, QStringLiteral("ele_loc1.") + c);
+    for (const char *c : {"dist", "tah", "nnm", "cd", "bno", "poll_statnmcd", "poll_placenmcd"})
         add(QStringLiteral("ele_loc_nigam.") + c, QStringLiteral("ele_loc_nigam1.") + c);
     for (const char *c : {"cd", "vno", "add_hno", "nm", "fh_nm", "sex"})
         add(QStringLiteral("Voter_list.") + c, QStringLiteral("Voter_list1.") + c);
@@ -404,8 +403,10 @@ void TestDb::copiedColumnsAreAsWideAsTheirSource()
     const int from = declaredWidth(s[0], s[1]);
     const int to = declaredWidth(c[0], c[1]);
     QVERIFY2(from > 0 && to > 0, "both columns declare a width");
-    QVERIFY2(to >= from, qPrintable(QStringLiteral("%1 holds %2, %3 only %4")
-                                        .arg(source).arg(from).arg(copy).arg(to)));
+    QVERIFY2(
+        to >= from,
+        qPrintable(
+            QStringLiteral("%1 holds %2, %3 only %4").arg(source).arg(from).arg(copy).arg(to)));
 }
 
 void TestDb::dataSourceReachedByPlainName()
@@ -522,8 +523,8 @@ void TestDb::removedFolderSaysSo()
     TestDatabase fixture;
     db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'ftyk')"));
     QVERIFY(QDir(fixture.dir()).removeRecursively());
-    const QString save = errorOf(
-        [] { db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, 'x')")); });
+    const QString save =
+        errorOf([] { db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, 'x')")); });
     QVERIFY2(save.contains(QStringLiteral("was removed")), qPrintable(save));
     QVERIFY2(save.contains(fixture.dir()), qPrintable(save));
     QVERIFY(errorOf([] { db::Transaction t; }).contains(QStringLiteral("was removed")));

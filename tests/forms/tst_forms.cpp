@@ -27,7 +27,8 @@ public:
         Text2 = new forms::TextBox(this, QStringLiteral("Text2"));
         Combo1 = new forms::ComboBox(this, QStringLiteral("Combo1"), forms::ComboBox::DropdownList);
         Command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-        Command2 = new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
+        Command2 =
+            new forms::CommandButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
         Text1->setGeometry(10, 10, 100, 24);
         Text2->setGeometry(10, 40, 100, 24);
         Combo1->setGeometry(10, 70, 100, 24);
@@ -40,7 +41,8 @@ public:
         resize(300, 200);
         for (auto *t : {Text1, Text2}) {
             connect(t, &forms::TextBox::GotFocus, this, [t] { g_log << "got " + t->objectName(); });
-            connect(t, &forms::TextBox::LostFocus, this, [t] { g_log << "lost " + t->objectName(); });
+            connect(t, &forms::TextBox::LostFocus, this,
+                    [t] { g_log << "lost " + t->objectName(); });
         }
         connect(Combo1, &forms::ComboBox::GotFocus, this, [] { g_log << "got Combo1"; });
         connect(Combo1, &forms::ComboBox::LostFocus, this, [] { g_log << "lost Combo1"; });
@@ -140,7 +142,7 @@ private slots:
         QVERIFY(!forms::findForm(QStringLiteral("Win")));
         Win *again = showWin();
         QVERIFY(again != w);
-        QCOMPARE(again->Text1->text(), QString()); // fresh boxes ...
+        QCOMPARE(again->Text1->text(), QString());    // fresh boxes ...
         QCOMPARE(forms::state<Win::Kept>().loads, 2); // ... but the kept values live on
     }
 

@@ -1,7 +1,7 @@
-#include "platform/db/db.h"
-#include "shell/filters.h"
 #include "geography/locationcodes.h"
 #include "geography/lookups.h"
+#include "platform/db/db.h"
+#include "shell/filters.h"
 #include "tests/common/testdatabase.h"
 
 #include <QtTest>

@@ -1,12 +1,12 @@
 // The geography windows driven through their menu items and controls: the master window for
 // blocks, gram panchayats and urban bodies of rural blocks, and the urban geography window for
 // districts, urban tahsils and urban bodies in its three modes.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
 #include "geography/dist.h"
+#include "geography/mast_ent.h"
+#include "platform/db/db.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "geography/mast_ent.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -554,9 +554,9 @@ private slots:
                  QStringList({"District Can't be blank", "Tahsil Can't be blank",
                               "Nikaya Name Can't be blank", "Record Saved", "Record Saved",
                               "Record Saved", "Nikaya Name already exist"}));
-        QCOMPARE(rows(QStringLiteral("SELECT * FROM nagar ORDER BY ") +
-                      TestDatabase::insertionOrder()),
-                 QStringLiteral("1,2,1,n1;2,2,1,n2;1,1,1,n3"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT * FROM nagar ORDER BY ") + TestDatabase::insertionOrder()),
+            QStringLiteral("1,2,1,n1;2,2,1,n2;1,1,1,n3"));
         QCOMPARE(d->Text3->text(), QStringLiteral("n1")); // the boxes keep their text
         QCOMPARE(listed(d->ls1), QStringLiteral("A,T1,n3;A,T2,n1;A,T2,n2"));
 

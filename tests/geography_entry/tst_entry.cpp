@@ -1,11 +1,11 @@
 // The rural polling-place window, driven through its menu item and controls: the cascade and the
 // code prefix, the Enter chain, the apostrophe filter, the save checks, the list, choosing a row,
 // delete and modify, and what happens when there is no chosen row or a statement fails.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "geography/entry.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "geography/entry.h"
+#include "platform/db/db.h"
+#include "shell/backdrop.h"
+#include "tests/common/guitestbase.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -74,7 +74,6 @@ class TestEntry : public GuiTestBase
         QTest::keyClicks(w->Text3->editor(), station);
         QTest::keyClick(w->Text3->editor(), Qt::Key_Return);
     }
-
 
     void choose(const QString &code)
     {

@@ -1,13 +1,13 @@
 // The printed list of polling stations: the choice window's lists, the view it re-creates, the
 // viewer it opens (also a second time while open), the report's pages, and a view that cannot be
 // re-created.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "tests/common/guitestbase.h"
-#include "geography/list_frm.h"
 #include "app/registerall.h"
+#include "geography/list_frm.h"
+#include "platform/db/db.h"
 #include "platform/report/report.h"
+#include "shell/backdrop.h"
 #include "shell/reportviewers.h"
+#include "tests/common/guitestbase.h"
 
 #include <QDir>
 #include <QProcess>

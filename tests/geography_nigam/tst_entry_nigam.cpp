@@ -1,11 +1,11 @@
 // The urban polling-place window: location codes formed when a body is picked, the save checks
 // and refusals, the place list with its double-click load, Delete and Modify, the Enter chain
 // and the apostrophe filter.
-#include "platform/db/db.h"
-#include "geography/entry_nigam.h"
-#include "tests/common/guitestbase.h"
-#include "geography/placeform.h"
 #include "app/registerall.h"
+#include "geography/entry_nigam.h"
+#include "geography/placeform.h"
+#include "platform/db/db.h"
+#include "tests/common/guitestbase.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 #include "platform/db/db.h"
 #include "platform/forms/msgbox.h"
 #include "platform/report/report.h"
-#include "tests/common/testdatabase.h"
 #include "platform/report/viewer.h"
+#include "tests/common/testdatabase.h"
 
 #include <QApplication>
 #include <QFile>
@@ -254,10 +254,9 @@ private slots:
             << "sums no field";
         QTest::newRow("missing base") << QByteArray(R"({"base": "/nowhere/base.json"})")
                                       << "its base /nowhere/base.json could not be read";
-        QTest::newRow("grid in the report header")
-            << QByteArray(R"({"detail": {"height": 300},
+        QTest::newRow("grid in the report header") << QByteArray(R"({"detail": {"height": 300},
             "grid": {"band": "reportHeader", "columns": [{"left": 0, "width": 500}]}})")
-            << "band is groupHeader or pageHeader";
+                                                   << "band is groupHeader or pageHeader";
         QTest::newRow("parameter not given")
             << QByteArray(R"({"parameters": {"title": "t"}, "pageHeader": {"height": 300,
             "controls": [{"kind": "label", "name": "L", "at": [0, 0, 10, 10],
@@ -380,11 +379,11 @@ private slots:
                        {"kind": "label", "name": "Title", "at": [0, 0, 900, 300],
                         "caption": "${title} (${kind}s)"}]}})j");
         f.close();
-        const Layout own = parseDefinition(
-            QStringLiteral(R"({"base": "%1", "parameters": {"title": "added"}})")
-                .arg(base)
-                .toUtf8(),
-            "t.json");
+        const Layout own =
+            parseDefinition(QStringLiteral(R"({"base": "%1", "parameters": {"title": "added"}})")
+                                .arg(base)
+                                .toUtf8(),
+                            "t.json");
         QCOMPARE(own.caption, QStringLiteral("voter list"));
         QCOMPARE(own.band(BandKind::PageHeader).controls.at(0).caption,
                  QStringLiteral("added (voters)"));

@@ -3,16 +3,16 @@
 // while open), an empty year, a district name with an apostrophe, the pradhan / ward member
 // window keeping the kind of its menu item, failures that leave the program running, and the five
 // sheets as PDFs.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "shell/globals.h"
-#include "platform/glyph/glyph.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
+#include "platform/glyph/glyph.h"
 #include "platform/report/report.h"
-#include "shell/reportviewers.h"
 #include "results/resultchoiceform.h"
 #include "results/resultprint.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "shell/reportviewers.h"
+#include "tests/common/guitestbase.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,13 +1,13 @@
 // The result windows driven through their menu items: the lists of the load, the block and
 // gram panchayat look-ups with the codes the window keeps, the save with its numbering,
 // message and reset, a refused save, the tab order, and close.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
 #include "results/result.h"
 #include "results/result_member.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
 
 #include <QApplication>
 

@@ -2,14 +2,14 @@
 // upadhyaksh window (post by menu item, numbering within the district, reset, a failed save)
 // and the member window (the typed constituency number, the integer year, reset), with their
 // tab orders.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
 #include "results/result_main.h"
 #include "results/result_zilamember.h"
 #include "results/resultrules.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 // Return 2(1)-A: the three numbers of a row and the replace that keeps them, the no-vote count,
 // and the window driven through its entry and update menu items.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_1_3/nom_det.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "returns_1_3/nom_det.h"
-#include "app/registerall.h"
 
 using namespace returns_1_3;
 

@@ -1,13 +1,13 @@
 // Return 3(4) driven through its menu items: entry saves numbered by count, the update lists
 // from the table, the row load and the replace of the loaded row only, the remarks filter, and
 // the report button.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
-#include "returns_1_3/performa34.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
+#include "returns_1_3/performa34.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 #include "shell/registry.h"
+#include "tests/common/guitestbase.h"
 
 using returns_1_3::Performa34;
 

@@ -1,14 +1,14 @@
 // The returns 3(1) to 3(3) window and the urban return 3 window driven through their menu
 // items: the layout of each return, entry saves, the computed figures, update by loading a row
 // and replacing it, a refused update, flags that name none of their returns, the tab order.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "returns_1_3/perform3.h"
 #include "returns_1_3/performa3.h"
-#include "app/registerall.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 #include "shell/registry.h"
+#include "tests/common/guitestbase.h"
 
 #include <QApplication>
 
@@ -135,16 +135,16 @@ private slots:
                                                          "Text6",  "Label4", "Label9", "Label10"}
                               << "iz/kku ftyk iapk;r"
                               << QStringList{"800", "12", "2", "5", "1", "3", "1"}
-                              << QStringList{"", "800", "0", "12", "2", "5",    "0",   "1",
-                                             "0",  "3",   "1", "2",  "0", "0.62", "0.12"};
+                              << QStringList{"",  "800", "0", "12", "2", "5",    "0",   "1",
+                                             "0", "3",   "1", "2",  "0", "0.62", "0.12"};
         QTest::newRow("3(3)") << "mper33"
                               << QStringList{"Combo6", "Text2",  "Text4",   "Text6",  "Text5",
                                              "Text8",  "Text9",  "Text11",  "Text13", "Label3",
                                              "Label5", "Label6", "Label12", "Label21"}
                               << "iz/kku xzke iapk;r" // as designed: the label is hidden
                               << QStringList{"90", "3", "45", "5"}
-                              << QStringList{"", "90", "0", "3",  "0", "45", "0", "0",
-                                             "0",  "5",  "0", "40", "0", "50", "0"};
+                              << QStringList{"",  "90", "0", "3",  "0", "45", "0", "0",
+                                             "0", "5",  "0", "40", "0", "50", "0"};
     }
     void entrySaves()
     {

@@ -1,14 +1,14 @@
 // The nomination-paper returns window driven through its menu items: the lists of its load,
 // the computed totals, entry and update saves for several returns, a refused update, the return
 // and mode kept from the load, and close.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "returns_1_3/nom_paper.h"
 #include "returns_1_3/per11.h"
-#include "app/registerall.h"
 #include "returns_1_3/returnform.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
 
 #include <QApplication>
 
@@ -295,12 +295,24 @@ private slots:
         QTest::addColumn<QString>("update");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Performa-1 after 4(1)") << "mup41" << "mper1" << "NOM_PAPER";
-        QTest::newRow("Performa-1(2) after 1(2)") << "mup12" << "mper12" << "NOM_PAPER";
-        QTest::newRow("Performa-1(1) after 1(1)") << "mup11" << "mper11" << "Per11";
-        QTest::newRow("Performa-2(3) after 3") << "mup3" << "mpeer23" << "NOM_PAPER";
-        QTest::newRow("Performa-2(1)-A after 2(1)-A") << "mpu21a" << "mp21a" << "NOM_DET";
-        QTest::newRow("Performa-3(4) after 3(4)") << "mup34" << "mnp34" << "Performa34";
+        QTest::newRow("Performa-1 after 4(1)") << "mup41"
+                                               << "mper1"
+                                               << "NOM_PAPER";
+        QTest::newRow("Performa-1(2) after 1(2)") << "mup12"
+                                                  << "mper12"
+                                                  << "NOM_PAPER";
+        QTest::newRow("Performa-1(1) after 1(1)") << "mup11"
+                                                  << "mper11"
+                                                  << "Per11";
+        QTest::newRow("Performa-2(3) after 3") << "mup3"
+                                               << "mpeer23"
+                                               << "NOM_PAPER";
+        QTest::newRow("Performa-2(1)-A after 2(1)-A") << "mpu21a"
+                                                      << "mp21a"
+                                                      << "NOM_DET";
+        QTest::newRow("Performa-3(4) after 3(4)") << "mup34"
+                                                  << "mnp34"
+                                                  << "Performa34";
     }
     void entryItemAfterAnUpdateItemOpensForEntry()
     {
@@ -313,8 +325,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(!w->updateMode());
         const bool yearInCombo1 = name == "NOM_DET" || name == "Performa34";
-        QCOMPARE(w->findChild<forms::ComboBox *>(yearInCombo1 ? "Combo1" : "Combo4")
-                     ->listCount(),
+        QCOMPARE(w->findChild<forms::ComboBox *>(yearInCombo1 ? "Combo1" : "Combo4")->listCount(),
                  6); // the fixed years
     }
 
@@ -324,16 +335,36 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("year");
-        QTest::newRow("Performa-1") << "mper1" << "NOM_PAPER" << "Combo4";
-        QTest::newRow("Performa-1(1)") << "mper11" << "Per11" << "Combo4";
-        QTest::newRow("Performa-2(1)-A") << "mp21a" << "NOM_DET" << "Combo1";
-        QTest::newRow("Performa-3") << "mfp3" << "Perform3" << "Combo4";
-        QTest::newRow("Performa-3, update") << "mup3" << "Perform3" << "Combo4";
-        QTest::newRow("Performa-3(1)") << "mper31" << "Performa3" << "Combo4";
-        QTest::newRow("Performa-3(2)") << "mper32" << "Performa3" << "Combo4";
-        QTest::newRow("Performa-3(3)") << "mper33" << "Performa3" << "Combo4";
-        QTest::newRow("Performa-3(1), update") << "mnuper31" << "Performa3" << "Combo4";
-        QTest::newRow("Performa-3(3), update") << "mnuper33" << "Performa3" << "Combo4";
+        QTest::newRow("Performa-1") << "mper1"
+                                    << "NOM_PAPER"
+                                    << "Combo4";
+        QTest::newRow("Performa-1(1)") << "mper11"
+                                       << "Per11"
+                                       << "Combo4";
+        QTest::newRow("Performa-2(1)-A") << "mp21a"
+                                         << "NOM_DET"
+                                         << "Combo1";
+        QTest::newRow("Performa-3") << "mfp3"
+                                    << "Perform3"
+                                    << "Combo4";
+        QTest::newRow("Performa-3, update") << "mup3"
+                                            << "Perform3"
+                                            << "Combo4";
+        QTest::newRow("Performa-3(1)") << "mper31"
+                                       << "Performa3"
+                                       << "Combo4";
+        QTest::newRow("Performa-3(2)") << "mper32"
+                                       << "Performa3"
+                                       << "Combo4";
+        QTest::newRow("Performa-3(3)") << "mper33"
+                                       << "Performa3"
+                                       << "Combo4";
+        QTest::newRow("Performa-3(1), update") << "mnuper31"
+                                               << "Performa3"
+                                               << "Combo4";
+        QTest::newRow("Performa-3(3), update") << "mnuper33"
+                                               << "Performa3"
+                                               << "Combo4";
     }
     void focusOpensInTheYearBox()
     {
@@ -357,10 +388,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("table");
-        QTest::newRow("Performa-1") << "mper1" << "NOM_PAPER" << "Text2" << "nom_paper";
-        QTest::newRow("Performa-1(1)") << "mper11" << "Per11" << "Text11" << "PER11";
-        QTest::newRow("Performa-3") << "mfp3" << "Perform3" << "Text1" << "Performa3";
-        QTest::newRow("Performa-3(1)") << "mper31" << "Performa3" << "Text14" << "Performa3";
+        QTest::newRow("Performa-1") << "mper1"
+                                    << "NOM_PAPER"
+                                    << "Text2"
+                                    << "nom_paper";
+        QTest::newRow("Performa-1(1)") << "mper11"
+                                       << "Per11"
+                                       << "Text11"
+                                       << "PER11";
+        QTest::newRow("Performa-3") << "mfp3"
+                                    << "Perform3"
+                                    << "Text1"
+                                    << "Performa3";
+        QTest::newRow("Performa-3(1)") << "mper31"
+                                       << "Performa3"
+                                       << "Text14"
+                                       << "Performa3";
     }
     void figureThatCannotBeStoredIsRefused()
     {

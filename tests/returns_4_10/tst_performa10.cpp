@@ -1,13 +1,13 @@
 // The return 10 window driven through its menu items: one row per year and district, loaded in
 // update mode when Text1 gets the focus and replaced by the save; the disposed-of count must be
 // a number, and a save that cannot be stored says so and keeps the stored row.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_4_10/performa10.h"
+#include "returns_4_10/typedfigures.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "returns_4_10/performa10.h"
-#include "app/registerall.h"
-#include "returns_4_10/typedfigures.h"
 
 using returns_4_10::Performa10;
 

@@ -1,12 +1,12 @@
 // The return 4(1) window driven through its menu items: the lists of entry and update mode,
 // the body-kind flag, the remarks filter, entry and update saves with their row numbers, a
 // refused update that keeps the stored rows, the mode kept from the load, report and close.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_4_10/performa41.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "returns_4_10/performa41.h"
-#include "app/registerall.h"
 
 using returns_4_10::Performa41;
 

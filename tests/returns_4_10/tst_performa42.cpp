@@ -1,12 +1,12 @@
 // The return 4(2) window driven through its menu items: officials of one group listed by name
 // in update mode, the row of the official picked, an update that replaces only that official's
 // rows, entry saves with the filter on all six boxes, and the row-number limit.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_4_10/performa42.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "returns_4_10/performa42.h"
-#include "app/registerall.h"
 
 using returns_4_10::Performa42;
 

@@ -1,12 +1,12 @@
 // The return 5 window driven through its menu items: the name list that takes the place of the
 // name box in update mode, the row of the complainant picked, an update that replaces only that
 // complainant's rows, entry saves with the filter on every box, and the row-number limit.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_4_10/performa5.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "returns_4_10/performa5.h"
-#include "app/registerall.h"
 
 using returns_4_10::Performa5;
 

@@ -1,12 +1,12 @@
 // The return 6 window driven through its menu items: the group's row loaded when the first
 // count box gains the focus, an update that replaces the whole group, entry saves with the
 // filter on every box, and counts that are not numbers refused with a message.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_4_10/performa6.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "returns_4_10/performa6.h"
-#include "app/registerall.h"
 
 using returns_4_10::Performa6;
 

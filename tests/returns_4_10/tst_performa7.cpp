@@ -1,12 +1,12 @@
 // The return 7 window driven through its menu items: lists filled at load by mode, the block
 // list rebuilt at each focus, the row loaded when the post list is left, saves that leave the
 // screen as it is, figures that must be numbers, and the report button that closes the window.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_4_10/performa7.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "returns_4_10/performa7.h"
-#include "app/registerall.h"
 
 using returns_4_10::Performa7;
 

@@ -2,12 +2,12 @@
 // of seat, the row of year, district and post loaded when Text1 gains the focus and replaced by
 // the update, figures that must be numbers, a refused write that keeps the stored row, and the
 // report button that leaves an update window in update mode.
-#include "shell/backdrop.h"
-#include "returns_4_10/candidatecountsform.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_4_10/candidatecountsform.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "app/registerall.h"
 
 using returns_4_10::CandidateCountsForm;
 

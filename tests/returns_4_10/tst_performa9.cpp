@@ -2,14 +2,14 @@
 // and district, an update that replaces only the row its load showed (rows sharing its number
 // stay), an update with no row shown that only adds, counts that must be numbers, and a refused
 // write that keeps the stored row.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
 #include "returns_4_10/entryrules.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "returns_4_10/performa91.h"
 #include "returns_4_10/performa92.h"
-#include "app/registerall.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
 
 using returns_4_10::UpkeepReturnForm;
 

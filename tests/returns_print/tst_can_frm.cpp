@@ -2,15 +2,15 @@
 // years), each return's report (a line per post, sums, key line), a print after another menu
 // item changed `mode`, the report buttons of the entry windows (an update window stays one),
 // a window shown for another return, and a load that fails.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
+#include "platform/db/db.h"
+#include "platform/forms/msgbox.h"
 #include "returns_print/can_frm.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
-#include "platform/db/db.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "platform/forms/msgbox.h"
-#include "app/registerall.h"
 
 using namespace returns_print;
 

@@ -1,13 +1,13 @@
 // The data environment: the 24 commands as stored, two-level results grouped by their BY
 // fields, names matched without regard to case, results that open and close, and every data
 // report definition bound to a command whose result it can print.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
+#include "platform/db/db.h"
+#include "platform/report/report.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
-#include "platform/db/db.h"
+#include "shell/backdrop.h"
 #include "tests/common/guitestbase.h"
-#include "app/registerall.h"
-#include "platform/report/report.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,9 +91,11 @@ private slots:
         storePer3(kAgra, kBlockA + "  ", "g3", "2005", "N");
         storePer3(kAgra, kBlockA, "urban", "2005", "Y");
         storePer3(kAgra, kBlockA, "other year", "2006", "N");
-        const report::ShapeCommand byBlock{
-            "Blocks", "Per3", "select * from Performa3 where yr=? and city='N'", {"DNM", "TNM"},
-            {{"yr", false, 10}}};
+        const report::ShapeCommand byBlock{"Blocks",
+                                           "Per3",
+                                           "select * from Performa3 where yr=? and city='N'",
+                                           {"DNM", "TNM"},
+                                           {{"yr", false, 10}}};
         const report::Dataset d = report::runShape(byBlock, {"2005"});
         QCOMPARE(d.keyColumns, QStringList({"DNM", "TNM"}));
         QCOMPARE(d.groups.size(), 2);
@@ -124,7 +126,8 @@ private slots:
             Dn().run(QStringLiteral("Per6_Grouping"), {"2005", kAgra, "N"});
             QFAIL("the run did not fail");
         } catch (const db::Error &e) {
-            QVERIFY2(e.message().contains(QLatin1String("Performa6"), Qt::CaseInsensitive), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QLatin1String("Performa6"), Qt::CaseInsensitive),
+                     qPrintable(e.message()));
         }
         QVERIFY(!Dn().isOpen(QStringLiteral("Per6_Grouping")));
         QVERIFY_THROWS_EXCEPTION(db::Error, Dn().result(QStringLiteral("Per6_Grouping")));

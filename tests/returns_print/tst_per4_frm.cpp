@@ -1,15 +1,15 @@
 // Printing returns 4(1), 4(2), 5 and 6: the choice window's lists, the print of the chosen
 // group into the report of the return, a print again while the report is open, two reports at
 // once, and failing queries that keep the window and open no report.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
+#include "platform/db/db.h"
+#include "platform/forms/msgbox.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
-#include "platform/db/db.h"
+#include "returns_print/per4_frm.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "platform/forms/msgbox.h"
-#include "returns_print/per4_frm.h"
-#include "app/registerall.h"
 
 #include <QMdiArea>
 
@@ -30,7 +30,8 @@ void store41(const QString &yr, const QString &dnm, const QString &tnm, int base
     for (int i = 0; i < 9; ++i)
         v << base + i;
     v << QStringLiteral("rem ") + tnm << city;
-    db::Statement s(QStringLiteral("INSERT INTO Performa41 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    db::Statement s(
+        QStringLiteral("INSERT INTO Performa41 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     for (const QVariant &x : v)
         s.bind(x);
     s.exec();
@@ -142,8 +143,9 @@ private slots:
         QCOMPARE(texts(m, "rem"), QStringList({"rem b1", "rem b2"}));
         QCOMPARE(texts(m, "dist_comp"), QStringList({"1", "10"}));
         QCOMPARE(texts(m, "tot3"), QStringList({"9", "18"}));
-        const QStringList fields = {"dist_comp", "st_comp", "tot1", "s_dist_comp", "s_st_comp",
-                                    "tot2", "r_dist_comp", "r_st_comp", "tot3"};
+        const QStringList fields = {"dist_comp",   "st_comp",   "tot1",
+                                    "s_dist_comp", "s_st_comp", "tot2",
+                                    "r_dist_comp", "r_st_comp", "tot3"};
         for (int i = 0; i < fields.size(); ++i)
             QCOMPARE(texts(m, "Total_" + fields.at(i)), QStringList({QString::number(11 + 2 * i)}));
         QCOMPARE(texts(m, "TotalCaption"), QStringList({";ksx"}));
@@ -274,10 +276,12 @@ private slots:
         db::execute(QStringLiteral("DROP TABLE Performa42"));
         forms::queueAnswer(forms::vbOK);
         choose(w, kAgra, kThreeTier, "2005");
-        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("Performa42"), Qt::CaseInsensitive));
+        QVERIFY(
+            forms::shownTexts().last().contains(QStringLiteral("Performa42"), Qt::CaseInsensitive));
         forms::queueAnswer(forms::vbOK);
         w->Command1->click();
-        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("Performa42"), Qt::CaseInsensitive));
+        QVERIFY(
+            forms::shownTexts().last().contains(QStringLiteral("Performa42"), Qt::CaseInsensitive));
         QCOMPARE(forms::shownTexts().size(), 2);
         QVERIFY(window("Per4_frm"));
         QVERIFY(!openDataReport("Can_Det_Rep42"));
@@ -289,7 +293,8 @@ private slots:
         forms::queueAnswer(forms::vbOK);
         w = open("mrp6");
         QVERIFY(w);
-        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("Performa6"), Qt::CaseInsensitive));
+        QVERIFY(
+            forms::shownTexts().last().contains(QStringLiteral("Performa6"), Qt::CaseInsensitive));
         QCOMPARE(w->Combo1->listCount(), 0);
     }
 
@@ -299,10 +304,18 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("code");
-        QTest::newRow("4(1)") << "mfp41" << "Performa41" << "41";
-        QTest::newRow("4(2)") << "mfp42" << "Performa42" << "42";
-        QTest::newRow("5") << "mfp5" << "Performa5" << "5";
-        QTest::newRow("6") << "mfp6" << "Performa6" << "6";
+        QTest::newRow("4(1)") << "mfp41"
+                              << "Performa41"
+                              << "41";
+        QTest::newRow("4(2)") << "mfp42"
+                              << "Performa42"
+                              << "42";
+        QTest::newRow("5") << "mfp5"
+                           << "Performa5"
+                           << "5";
+        QTest::newRow("6") << "mfp6"
+                           << "Performa6"
+                           << "6";
     }
     void reportButtons()
     {

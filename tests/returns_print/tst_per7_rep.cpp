@@ -1,15 +1,15 @@
 // Printing returns 7, 1(1), 9(1), 9(2) and 10: the choice window's lists and its block box by
 // return, the print of the chosen group into each return's report (rows, sums, key line),
 // a window shown for another return, a load that fails, and the entry windows' report buttons.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
+#include "platform/db/db.h"
+#include "platform/forms/msgbox.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
-#include "platform/db/db.h"
+#include "returns_print/per7_rep.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "platform/forms/msgbox.h"
-#include "returns_print/per7_rep.h"
-#include "app/registerall.h"
 
 using namespace returns_print;
 
@@ -308,7 +308,8 @@ private slots:
         Per7_rep *w = open("mrp10");
         QVERIFY(w);
         QCOMPARE(forms::shownTexts().size(), 1);
-        QVERIFY(forms::shownTexts().last().contains(QStringLiteral("Performa10"), Qt::CaseInsensitive));
+        QVERIFY(
+            forms::shownTexts().last().contains(QStringLiteral("Performa10"), Qt::CaseInsensitive));
         QCOMPARE(items(w->Combo1), QStringList());
         forms::queueAnswer(forms::vbOK);
         w->Command1->click();

@@ -2,18 +2,18 @@
 // return, the boxes a return does not use, the print of each return into its own report, and
 // the page model of each layout family (layout A totals, the row counts of 2(1)-A, the seat
 // groups of 3(1) to 3(3), 3(4) without totals, the members' report without footer).
+#include "app/registerall.h"
+#include "platform/db/db.h"
+#include "platform/forms/msgbox.h"
 #include "returns_print/can_rep_frm.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
-#include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
-#include "platform/forms/msgbox.h"
 #include "returns_print/per1_frm.h"
 #include "returns_print/per34_rep.h"
 #include "returns_print/per3_rep.h"
-#include "app/registerall.h"
+#include "shell/globals.h"
 #include "shell/registry.h"
+#include "tests/common/guitestbase.h"
 
 using namespace returns_print;
 

@@ -1,15 +1,15 @@
 // The printed original roll: the choice window's lists, the view it re-creates (exactly the
 // chosen station's voters), the viewer it opens (also a second time while open), the printed
 // pages, and a view that cannot be re-created.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
 #include "platform/glyph/glyph.h"
-#include "tests/common/guitestbase.h"
-#include "rural_roll/poll_rep.h"
-#include "app/registerall.h"
 #include "platform/report/report.h"
-#include "shell/reportviewers.h"
+#include "rural_roll/poll_rep.h"
 #include "rural_roll/rollprint.h"
+#include "shell/backdrop.h"
+#include "shell/reportviewers.h"
+#include "tests/common/guitestbase.h"
 
 #include <QDir>
 #include <QFontMetricsF>

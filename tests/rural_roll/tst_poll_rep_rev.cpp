@@ -1,16 +1,16 @@
 // The printed revised roll: the choice window's lists and presets, the view it re-creates
 // (exactly the chosen station's entries of the chosen kind and year), the kind's viewer, the
 // kind that decides the print, choices that cannot print, and a view that cannot be re-created.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "shell/globals.h"
-#include "platform/glyph/glyph.h"
-#include "tests/common/guitestbase.h"
-#include "rural_roll/poll_rep_rev.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
+#include "platform/glyph/glyph.h"
 #include "platform/report/report.h"
-#include "shell/reportviewers.h"
+#include "rural_roll/poll_rep_rev.h"
 #include "rural_roll/rollprint.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "shell/reportviewers.h"
+#include "tests/common/guitestbase.h"
 
 #include <QDir>
 #include <QFontMetricsF>

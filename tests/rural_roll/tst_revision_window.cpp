@@ -2,12 +2,12 @@
 // location cascade with the Enter key, the insert of each kind with its place copy, the kind of
 // the item that shows the window, the double-click change (disarmed by a change or an insert),
 // the delete by serial, bad input and a failed save.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
 #include "rural_roll/entry_mod1.h"
+#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
-#include "app/registerall.h"
 
 #include <QApplication>
 
@@ -70,7 +70,6 @@ class TestRevisionWindow : public GuiTestBase
         w->Text7->setText(QStringLiteral("iq0"));
         type(w->Text8, QStringLiteral("30"));
     }
-
 
     // The list as "sno/nm/yr" per row.
     QStringList listed() const

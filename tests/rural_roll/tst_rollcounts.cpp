@@ -217,11 +217,12 @@ private slots:
     {
         const auto direct = [](const QString &where) {
             VoterCounts c;
-            db::Statement s(QStringLiteral("SELECT count(*), "
-                                           "coalesce(sum(CASE WHEN sex = 'L=h' THEN 1 ELSE 0 END), 0), "
-                                           "coalesce(sum(CASE WHEN sex = 'iq0' THEN 1 ELSE 0 END), 0) "
-                                           "FROM Voter_list WHERE ") +
-                            where);
+            db::Statement s(
+                QStringLiteral("SELECT count(*), "
+                               "coalesce(sum(CASE WHEN sex = 'L=h' THEN 1 ELSE 0 END), 0), "
+                               "coalesce(sum(CASE WHEN sex = 'iq0' THEN 1 ELSE 0 END), 0) "
+                               "FROM Voter_list WHERE ") +
+                where);
             s.exec();
             return VoterCounts{s.integer(0), s.integer(1), s.integer(2)};
         };
@@ -241,7 +242,8 @@ private slots:
         db::execute(QStringLiteral("UPDATE Voter_list SET sex = 'iq0' WHERE cd = '05@03@abc1' "
                                    "AND sex = 'L=h'"));
         check();
-        db::execute(QStringLiteral("UPDATE Voter_list SET cd = '05@04@abc1' WHERE cd = '05@03@xyz1'"));
+        db::execute(
+            QStringLiteral("UPDATE Voter_list SET cd = '05@04@abc1' WHERE cd = '05@03@xyz1'"));
         check();
         db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = '05@03@abc1' OR cd IS NULL"));
         check();

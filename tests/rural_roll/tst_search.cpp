@@ -1,11 +1,11 @@
 // The location-wise counts of the roll, driven through the menu item and the window's controls:
 // the scope options, the district, block and gram panchayat lists, the counts when the total
 // box is entered, and closing.
-#include "shell/backdrop.h"
-#include "tests/rural_roll/countsfixture.h"
-#include "tests/common/guitestbase.h"
-#include "rural_roll/locationsummary.h"
 #include "app/registerall.h"
+#include "rural_roll/locationsummary.h"
+#include "shell/backdrop.h"
+#include "tests/common/guitestbase.h"
+#include "tests/rural_roll/countsfixture.h"
 
 using rural_roll::search;
 

@@ -1,11 +1,11 @@
 // The voter search window, driven through the menu item and its controls: the key choice, the
 // search when the box is left, the list rebuilt each time, the key kept across closing, and a
 // long list read page by page as it scrolls.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
 #include "rural_roll/search1.h"
+#include "shell/backdrop.h"
+#include "tests/common/guitestbase.h"
 
 #include <QApplication>
 #include <QScrollBar>

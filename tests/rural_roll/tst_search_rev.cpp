@@ -1,11 +1,11 @@
 // The location-wise counts of the revision entries, driven through the menu item and the
 // window's controls: the kind and year lists, the counts of one kind and year per scope, and a
 // year or kind that names nothing.
-#include "shell/backdrop.h"
-#include "tests/rural_roll/countsfixture.h"
-#include "tests/common/guitestbase.h"
-#include "rural_roll/locationsummary.h"
 #include "app/registerall.h"
+#include "rural_roll/locationsummary.h"
+#include "shell/backdrop.h"
+#include "tests/common/guitestbase.h"
+#include "tests/rural_roll/countsfixture.h"
 
 using rural_roll::search_rev;
 

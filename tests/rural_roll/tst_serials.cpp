@@ -2,10 +2,10 @@
 // delete with renumbering, each write whole or not at all; the numbers taken from the serial and
 // age boxes; and the place look-ups of the roll windows.
 #include "platform/db/db.h"
+#include "rolls/voterrules.h"
 #include "rural_roll/placecascade.h"
 #include "rural_roll/serials.h"
 #include "tests/common/testdatabase.h"
-#include "rolls/voterrules.h"
 
 #include <QtTest>
 
@@ -192,7 +192,8 @@ private slots:
                     {kPlace});
         const Voter loaded = votersAt(kPlace, 3).value(0);
         QCOMPARE(modifyVoter(loaded, newVoter(kPlace, 3)), 1);
-        db::execute(QStringLiteral("UPDATE Voter_list SET vno = NULL, add_hno = NULL WHERE sno = 3"));
+        db::execute(
+            QStringLiteral("UPDATE Voter_list SET vno = NULL, add_hno = NULL WHERE sno = 3"));
         QCOMPARE(deleteVoter(votersAt(kPlace, 3).value(0)), 1);
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v2"}));
     }

@@ -1,11 +1,11 @@
 // The roll entry window, driven through its menu item and controls: the place cascade, the
 // proposed serial number, the Enter chain, the save with its checks, the locked place and Reset,
 // the list highest serial first, and the buttons that open the upkeep and search windows.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
 #include "rural_roll/voter_entry.h"
+#include "shell/backdrop.h"
+#include "tests/common/guitestbase.h"
 
 #include <QApplication>
 #include <QHeaderView>

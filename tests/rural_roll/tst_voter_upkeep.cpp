@@ -2,11 +2,11 @@
 // with its Enter chain, the list and last serial of the chosen place, insert at a serial number,
 // double-click load, change and delete with dense renumbering, and the checks that keep a write
 // from breaking the numbering or filing a voter under no place.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
 #include "rural_roll/entry_mod.h"
+#include "shell/backdrop.h"
 #include "tests/common/guitestbase.h"
-#include "app/registerall.h"
 
 #include <QApplication>
 #include <QTreeView>
@@ -62,7 +62,6 @@ class TestVoterUpkeep : public GuiTestBase
         activate();
         QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
     }
-
 
     // Walks the cascade with the Enter key: types the district, picks each box below from the
     // list it fills when the focus reaches it; Enter in the station box goes to the list.

@@ -1,8 +1,8 @@
 // The voter search rule: what a serial or name prefix matches, the order, and reading the
 // matches page by page without losing or repeating a row.
 #include "platform/db/db.h"
-#include "tests/common/testdatabase.h"
 #include "rural_roll/votersearch.h"
+#include "tests/common/testdatabase.h"
 
 #include <QtTest>
 

@@ -2,15 +2,15 @@
 // windows no menu item opens: the lists of the load, the district, block and panchayat
 // cascade, the save with its answers and seat number, refused saves, Detail and Close; and the
 // rules of the answers and the age that the save relies on.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "seats_members/mem_det.h"
 #include "seats_members/member.h"
 #include "seats_members/memberrules.h"
-#include "app/registerall.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 #include "shell/registry.h"
+#include "tests/common/guitestbase.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

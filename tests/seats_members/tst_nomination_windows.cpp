@@ -2,15 +2,15 @@
 // controls: the check of page 1, the number, the turn from page to page, what each page
 // stores, refused saves (nothing stored, the database's message, the entries kept), the
 // repeated save of the last page, and close.
-#include "shell/backdrop.h"
+#include "app/registerall.h"
 #include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "seats_members/nomination.h"
 #include "seats_members/nomination1.h"
 #include "seats_members/nomination2.h"
-#include "app/registerall.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 #include "shell/registry.h"
+#include "tests/common/guitestbase.h"
 
 #include <QMdiArea>
 

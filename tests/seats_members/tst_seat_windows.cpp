@@ -2,13 +2,13 @@
 // driven through their menu items and controls: layout per tier, the block list of the chosen
 // district, saves with their message, refused saves, the apostrophe filter, the lists, the tier
 // kept from the load, and close.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
 #include "seats_members/seat_details.h"
 #include "seats_members/seat_res_det.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "tests/common/guitestbase.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 // The report viewer windows: caption, place (inside the main window or top level), the report
 // shown, a second print into an open viewer, several viewers at once, the viewer filling the
 // window, the backdrop on close, and a report whose view is missing.
-#include "shell/backdrop.h"
 #include "platform/db/db.h"
-#include "tests/common/guitestbase.h"
+#include "shell/backdrop.h"
 #include "shell/reportviewers.h"
+#include "tests/common/guitestbase.h"
 
 #include <QApplication>
 #include <QLabel>

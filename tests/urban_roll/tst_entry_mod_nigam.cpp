@@ -2,11 +2,11 @@
 // the urban location cascade and the list of the chosen code, insert at a serial number,
 // double-click pick, change and delete with dense renumbering, Clear, the Enter chain, and the
 // checks that keep a write from breaking the numbering or filing a voter under no place.
-#include "shell/backdrop.h"
-#include "urban_roll/entry_mod_nigam.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "shell/backdrop.h"
+#include "tests/common/guitestbase.h"
 #include "tests/urban_roll/urbanfixture.h"
+#include "urban_roll/entry_mod_nigam.h"
 
 #include <QApplication>
 #include <QTreeView>

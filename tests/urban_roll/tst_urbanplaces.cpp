@@ -19,13 +19,13 @@ private slots:
     {
         m_db = std::make_unique<TestDatabase>();
         db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (7, 'eFkqjk')"));
-        db::execute(QStringLiteral(
-            "INSERT INTO ele_loc_nigam VALUES "
-            "('vkxjk', 'lnj', 'uxj1', '05@02@u1001', '1', 3, 'c1', 's1'), "
-            "('vkxjk', 'lnj', 'uxj1', '05@02@u1002', '1', 3, 'c2', 's2'), "
-            "('vkxjk', 'lnj', 'uxj1', '05@02@u1003', '2', 4, 'c3', 's3'), "
-            "('vkxjk', 'lnj', 'uxj2', '05@02@u1004', '1', 3, 'c4', 's4'), "
-            "('vkxjk', 'fdjkoyh', 'uxj3', '05@03@u1001', '1', 1, 'c5', 's5')"));
+        db::execute(
+            QStringLiteral("INSERT INTO ele_loc_nigam VALUES "
+                           "('vkxjk', 'lnj', 'uxj1', '05@02@u1001', '1', 3, 'c1', 's1'), "
+                           "('vkxjk', 'lnj', 'uxj1', '05@02@u1002', '1', 3, 'c2', 's2'), "
+                           "('vkxjk', 'lnj', 'uxj1', '05@02@u1003', '2', 4, 'c3', 's3'), "
+                           "('vkxjk', 'lnj', 'uxj2', '05@02@u1004', '1', 3, 'c4', 's4'), "
+                           "('vkxjk', 'fdjkoyh', 'uxj3', '05@03@u1001', '1', 1, 'c5', 's5')"));
     }
     void cleanup() { m_db.reset(); }
 

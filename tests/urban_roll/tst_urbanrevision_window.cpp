@@ -2,12 +2,12 @@
 // location boxes that refill on focus, the Enter chain, the serial proposals, the save of each
 // kind with its place copy, the kind taken from the menu at each save, bad input, a failed save
 // and the print button.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
 #include "shell/registry.h"
+#include "tests/common/guitestbase.h"
 #include "urban_roll/voter_entry_nigam_rev.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
 // The printed urban rolls, driven through the report menu: the choice windows' lists, the views
 // they re-create (exactly the chosen station's rows), the viewer of each list, choices that
 // cannot print, views that cannot be re-created, and each report laid out and exported as PDF.
-#include "shell/backdrop.h"
-#include "platform/db/db.h"
-#include "shell/globals.h"
-#include "tests/common/guitestbase.h"
 #include "app/registerall.h"
+#include "platform/db/db.h"
+#include "platform/report/report.h"
+#include "shell/backdrop.h"
+#include "shell/globals.h"
+#include "shell/reportviewers.h"
+#include "tests/common/guitestbase.h"
 #include "urban_roll/rep.h"
 #include "urban_roll/rep1.h"
-#include "platform/report/report.h"
-#include "shell/reportviewers.h"
 #include "urban_roll/urbanrollprint.h"
 
 #include <QApplication>

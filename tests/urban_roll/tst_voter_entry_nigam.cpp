@@ -2,9 +2,9 @@
 // cascade, the proposed serial number, the Enter chain, the save with its checks, the locked
 // place and Reset, the list highest serial first, and the buttons that open the upkeep and
 // printed-roll windows.
+#include "app/registerall.h"
 #include "shell/backdrop.h"
 #include "tests/common/guitestbase.h"
-#include "app/registerall.h"
 #include "tests/urban_roll/urbanfixture.h"
 #include "urban_roll/voter_entry_nigam.h"
 
