@@ -22,8 +22,8 @@ UpkeepReturnForm::UpkeepReturnForm(const Layout &layout)
     setWindowTitle(layout.title);
     fmMain->setCaption(layout.frameCaption);
 
-    auto *choices = yearDistrictFrame({10, 24, 880, 64}, {10, 16, 100, 34}, {120, 16, 260, 34},
-                                      {420, 16, 100, 34}, {530, 16, 330, 34});
+    yearDistrictFrame({10, 24, 880, 64}, {10, 16, 100, 34}, {120, 16, 260, 34}, {420, 16, 100, 34},
+                      {530, 16, 330, 34});
 
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     int y = 16;
