@@ -16,12 +16,9 @@ const QString Entry_Mod::kTitle = QStringLiteral("Voter Modification Form");
 
 namespace {
 
-// A voter deleted or renumbered (by another window or user) since the list was filled.
-const QString kNoLongerStored = QStringLiteral("This voter is no longer stored.");
-
 QString serialRange(const QString &cd)
 {
-    return QStringLiteral("No must be a whole number from 1 to %1").arg(nextSerial(cd));
+    return serialRangeMessage(nextSerial(cd));
 }
 
 } // namespace
@@ -35,11 +32,7 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
     fmMain->setGeometry(0, 0, 1000, 690);
     fmMain->setFlat(true);
 
-    Label21 = new forms::Label(fmMain, QStringLiteral("Label21"),
-                               QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh"));
-    Label21->setKrutiFont(true, 18);
-    Label21->setGeometry(20, 2, 960, 34);
-    Label21->setAlignment(Qt::AlignCenter);
+    Label21 = rollTitle(fmMain, QStringLiteral("Label21"), kRuralRollTitle, 20, 2);
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y, int w) {
@@ -66,14 +59,10 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 
     Frame3 = new forms::Frame(fmMain, QStringLiteral("Frame3"));
     Frame3->setGeometry(10, 206, 980, 126);
-    const auto box = [this, &label](const QString &n, const QString &caption, int x, int y,
-                                    int labelWidth, int boxWidth, int maxLength) {
-        label(Frame3, QStringLiteral("Label1") + n, caption, x, y + 2, labelWidth);
-        auto *t = new forms::TextBox(Frame3, QStringLiteral("Text") + n);
-        t->setKrutiFont(true);
-        t->setMaxLength(maxLength);
-        t->setGeometry(x + labelWidth, y, boxWidth, 30);
-        return t;
+    const auto box = [this](const QString &n, const QString &caption, int x, int y, int labelWidth,
+                            int boxWidth, int maxLength) {
+        return captionedBox(Frame3, QStringLiteral("Label1") + n, caption,
+                            QStringLiteral("Text") + n, x, y, labelWidth, boxWidth, maxLength);
     };
     Text1 = box(QStringLiteral("1"), QStringLiteral("dksM- la[;k"), 10, 8, 100, 140, 0);
     Text2 = box(QStringLiteral("2"), QStringLiteral("vuqØekad"), 260, 8, 90, 100, 8);
@@ -145,9 +134,7 @@ void Entry_Mod::Form_Load()
 {
     shell::connect();
     places().fillDistricts();
-    Combo7->clear();
-    Combo7->addItem(kMale);
-    Combo7->addItem(kFemale);
+    fillSexes(Combo7);
     Combo7->setListIndex(0);
     Frame3->setEnabled(false);
     Frame1->setEnabled(false);
@@ -221,13 +208,8 @@ void Entry_Mod::ls1_DblClick()
     st().loaded.reset();
     for (forms::TextBox *t : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
         t->setText(QString());
-    int ticked = 0;
-    for (int r = 0; r < ls1->rowCount(); ++r)
-        ticked += ls1->isChecked(r) ? 1 : 0;
-    if (ticked > 1) {
-        forms::MsgBox(QStringLiteral("Please Clear the all check box"));
+    if (!atMostOneTicked(ls1))
         return;
-    }
     const int row = ls1->selectedRow();
     if (row < 0)
         return;

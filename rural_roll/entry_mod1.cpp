@@ -334,13 +334,8 @@ void Entry_Mod1::ls1_DblClick()
         box->setText(QString());
     Text7->setText(QString());
 
-    int ticked = 0;
-    for (int r = 0; r < ls1->rowCount(); ++r)
-        ticked += ls1->isChecked(r) ? 1 : 0;
-    if (ticked > 1) {
-        forms::MsgBox(QStringLiteral("Please Clear the all check box"));
+    if (!atMostOneTicked(ls1))
         return;
-    }
     const int row = ls1->selectedRow();
     if (row < 0)
         return;

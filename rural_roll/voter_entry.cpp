@@ -27,32 +27,17 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
     fmMain->setGeometry(0, 0, 1000, 680);
     fmMain->setFlat(true);
 
-    Label9 = new forms::Label(fmMain, QStringLiteral("Label9"),
-                              QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh"));
-    Label9->setKrutiFont(true, 18);
-    Label9->setGeometry(20, 2, 960, 34);
-    Label9->setAlignment(Qt::AlignCenter);
+    Label9 = rollTitle(fmMain, QStringLiteral("Label9"), kRuralRollTitle, 20, 2);
 
-    const auto label = [this](const QString &name, const QString &caption, int x, int y, int w) {
-        return forms::krutiLabel(fmMain, name, caption, {x, y + 2, w, 28});
+    const auto list = [this](const QString &n, const QString &caption, int x, int y, int labelWidth,
+                             int boxWidth) {
+        return captionedList(fmMain, QStringLiteral("Label") + n, caption,
+                             QStringLiteral("Combo") + n, x, y, labelWidth, boxWidth);
     };
-    const auto list = [this, &label](const QString &n, const QString &caption, int x, int y,
-                                     int labelWidth, int boxWidth) {
-        label(QStringLiteral("Label") + n, caption, x, y, labelWidth);
-        auto *c =
-            new forms::ComboBox(fmMain, QStringLiteral("Combo") + n, forms::ComboBox::DropdownList);
-        c->setKrutiFont(true);
-        c->setGeometry(x + labelWidth, y, boxWidth, 30);
-        return c;
-    };
-    const auto box = [this, &label](const QString &n, const QString &caption, int x, int y,
-                                    int labelWidth, int boxWidth, int maxLength) {
-        label(QStringLiteral("Label1") + n, caption, x, y, labelWidth);
-        auto *t = new forms::TextBox(fmMain, QStringLiteral("Text") + n);
-        t->setKrutiFont(true);
-        t->setMaxLength(maxLength);
-        t->setGeometry(x + labelWidth, y, boxWidth, 30);
-        return t;
+    const auto box = [this](const QString &n, const QString &caption, int x, int y, int labelWidth,
+                            int boxWidth, int maxLength) {
+        return captionedBox(fmMain, QStringLiteral("Label1") + n, caption,
+                            QStringLiteral("Text") + n, x, y, labelWidth, boxWidth, maxLength);
     };
 
     // Created in the Enter-chain and tab order.
@@ -113,9 +98,7 @@ void Voter_Entry::Form_Load()
 {
     shell::connect();
     forms::fillCombo(Combo1, geography::districtNames());
-    Combo4->clear();
-    Combo4->addItem(kMale);
-    Combo4->addItem(kFemale);
+    fillSexes(Combo4);
     Combo4->setText(kMale);
     Text8->setText(QStringLiteral("18"));
 }
@@ -237,9 +220,7 @@ void Voter_Entry::Command6_Click()
     // The voter takes the next serial number of the place: a number typed over the proposal
     // that is taken (or would leave a gap) is refused, and the proposal comes back.
     if (!sno || !appendVoter(v)) {
-        forms::MsgBox(QStringLiteral("Serial No. must be %1, the next serial number of this "
-                                     "place")
-                          .arg(nextSerial(cd)));
+        forms::MsgBox(nextSerialMessage(nextSerial(cd)));
         Text2->setFocus();
         proposeSerial();
         return;

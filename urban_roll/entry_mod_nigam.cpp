@@ -16,8 +16,6 @@ const QString Entry_Mod_nigam::kTitle = QStringLiteral("Entry Form");
 
 namespace {
 
-// A voter deleted or renumbered (by another window or user) since the list was filled.
-const QString kNoLongerStored = QStringLiteral("This voter is no longer stored.");
 // Change or Delete after the pick prompt was cancelled.
 const QString kNothingPicked = QStringLiteral("Pick the voter from the list first");
 // A typed code that names no urban polling place: its voter would be filed under no place.
@@ -25,7 +23,7 @@ const QString kNotAPlace = QStringLiteral("Code No is not an urban polling place
 
 QString serialRange(const QString &cd)
 {
-    return QStringLiteral("No must be a whole number from 1 to %1").arg(nextSerial(cd));
+    return rural_roll::serialRangeMessage(nextSerial(cd));
 }
 
 } // namespace
@@ -40,15 +38,11 @@ Entry_Mod_nigam::Entry_Mod_nigam() : WorkForm(QStringLiteral("Entry_Mod_nigam"))
     fmMain->setFlat(true);
 
     // The title twice, a little apart and in two colours, so that it looks shadowed.
-    Label8 = new forms::Label(fmMain, QStringLiteral("Label8"), Voter_Entry_nigam::kHeading);
-    Label8->setKrutiFont(true, 18);
-    Label8->setGeometry(22, 4, 960, 34);
-    Label8->setAlignment(Qt::AlignCenter);
+    Label8 =
+        rural_roll::rollTitle(fmMain, QStringLiteral("Label8"), Voter_Entry_nigam::kHeading, 22, 4);
     Label8->setStyleSheet(QStringLiteral("color: grey"));
-    Label10 = new forms::Label(fmMain, QStringLiteral("Label10"), Voter_Entry_nigam::kHeading);
-    Label10->setKrutiFont(true, 18);
-    Label10->setGeometry(20, 2, 960, 34);
-    Label10->setAlignment(Qt::AlignCenter);
+    Label10 = rural_roll::rollTitle(fmMain, QStringLiteral("Label10"), Voter_Entry_nigam::kHeading,
+                                    20, 2);
     Label10->setStyleSheet(QStringLiteral("color: darkblue"));
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
@@ -59,15 +53,10 @@ Entry_Mod_nigam::Entry_Mod_nigam() : WorkForm(QStringLiteral("Entry_Mod_nigam"))
     // Created in the tab order: the place boxes, the buttons, the voter's boxes, the list.
     Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     Frame2->setGeometry(10, 40, 980, 90);
-    const auto place = [this, &label](const QString &n, const QString &labelName,
-                                      const QString &caption, int x, int y, int labelWidth,
-                                      int boxWidth) {
-        label(Frame2, labelName, caption, x, y, labelWidth);
-        auto *c =
-            new forms::ComboBox(Frame2, QStringLiteral("Combo") + n, forms::ComboBox::DropdownList);
-        c->setKrutiFont(true);
-        c->setGeometry(x + labelWidth, y, boxWidth, 30);
-        return c;
+    const auto place = [this](const QString &n, const QString &labelName, const QString &caption,
+                              int x, int y, int labelWidth, int boxWidth) {
+        return rural_roll::captionedList(Frame2, labelName, caption, QStringLiteral("Combo") + n, x,
+                                         y, labelWidth, boxWidth);
     };
     Combo1 = place(QStringLiteral("1"), QStringLiteral("Label14"), QStringLiteral("ftyk"), 10, 10,
                    70, 220);
@@ -95,15 +84,10 @@ Entry_Mod_nigam::Entry_Mod_nigam() : WorkForm(QStringLiteral("Entry_Mod_nigam"))
 
     Frame3 = new forms::Frame(fmMain, QStringLiteral("Frame3"));
     Frame3->setGeometry(10, 194, 980, 166);
-    const auto box = [this, &label](const QString &n, const QString &labelName,
-                                    const QString &caption, int x, int y, int labelWidth,
-                                    int boxWidth, int maxLength) {
-        label(Frame3, labelName, caption, x, y, labelWidth);
-        auto *t = new forms::TextBox(Frame3, QStringLiteral("Text") + n);
-        t->setKrutiFont(true);
-        t->setMaxLength(maxLength);
-        t->setGeometry(x + labelWidth, y, boxWidth, 30);
-        return t;
+    const auto box = [this](const QString &n, const QString &labelName, const QString &caption,
+                            int x, int y, int labelWidth, int boxWidth, int maxLength) {
+        return rural_roll::captionedBox(Frame3, labelName, caption, QStringLiteral("Text") + n, x,
+                                        y, labelWidth, boxWidth, maxLength);
     };
     // Left column, then right column.
     Text3 = box(QStringLiteral("3"), QStringLiteral("Label5"), QStringLiteral("dksM la0"), 10, 10,
@@ -163,9 +147,7 @@ void Entry_Mod_nigam::Form_Load()
 {
     shell::connect();
     places().fillDistricts();
-    Combo4->clear();
-    Combo4->addItem(rural_roll::kMale);
-    Combo4->addItem(rural_roll::kFemale);
+    rural_roll::fillSexes(Combo4);
     Combo4->setText(rural_roll::kMale);
     enable_ta1();
 }
@@ -263,7 +245,7 @@ void Entry_Mod_nigam::ls1_DblClick()
     if (!st().picked && !found.isEmpty())
         st().picked = found.first();
     if (!st().picked) {
-        forms::MsgBox(kNoLongerStored);
+        forms::MsgBox(rural_roll::kNoLongerStored);
         leavePicked();
         return;
     }
@@ -335,7 +317,8 @@ void Entry_Mod_nigam::Command8_Click()
         picked.cd,     picked.sno,    Text4->text(),  Text6->text(),
         Text5->text(), Text1->text(), Combo4->text(), *rural_roll::acceptedAge(Text8->text())};
     const int changed = modifyVoter(picked, v);
-    forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully") : kNoLongerStored);
+    forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully")
+                          : rural_roll::kNoLongerStored);
     leavePicked();
 }
 
@@ -349,7 +332,7 @@ void Entry_Mod_nigam::Command1_Click()
         forms::vbOK)
         return;
     const int deleted = deleteVoter(*st().picked);
-    forms::MsgBox(deleted ? QStringLiteral("Record Deleted") : kNoLongerStored);
+    forms::MsgBox(deleted ? QStringLiteral("Record Deleted") : rural_roll::kNoLongerStored);
     leavePicked();
 }
 

@@ -27,41 +27,24 @@ Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_ni
     fmMain->setFlat(true);
 
     // The title twice, a little apart and in two colours, so that it looks shadowed.
-    Label8 = new forms::Label(fmMain, QStringLiteral("Label8"), kHeading);
-    Label8->setKrutiFont(true, 18);
-    Label8->setGeometry(22, 4, 960, 34);
-    Label8->setAlignment(Qt::AlignCenter);
+    Label8 = rural_roll::rollTitle(fmMain, QStringLiteral("Label8"), kHeading, 22, 4);
     Label8->setStyleSheet(QStringLiteral("color: grey"));
-    Label10 = new forms::Label(fmMain, QStringLiteral("Label10"), kHeading);
-    Label10->setKrutiFont(true, 18);
-    Label10->setGeometry(20, 2, 960, 34);
-    Label10->setAlignment(Qt::AlignCenter);
+    Label10 = rural_roll::rollTitle(fmMain, QStringLiteral("Label10"), kHeading, 20, 2);
     Label10->setStyleSheet(QStringLiteral("color: darkblue"));
 
     Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     Frame2->setGeometry(10, 42, 980, 212);
     int labelNo = 0;
-    const auto label = [this, &labelNo](const QString &caption, int x, int y, int w) {
-        forms::krutiLabel(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
-                          {x, y + 2, w, 28});
+    const auto list = [this, &labelNo](const QString &n, const QString &caption, int x, int y,
+                                       int labelWidth, int boxWidth) {
+        return rural_roll::captionedList(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
+                                         QStringLiteral("Combo") + n, x, y, labelWidth, boxWidth);
     };
-    const auto list = [this, &label](const QString &n, const QString &caption, int x, int y,
-                                     int labelWidth, int boxWidth) {
-        label(caption, x, y, labelWidth);
-        auto *c =
-            new forms::ComboBox(Frame2, QStringLiteral("Combo") + n, forms::ComboBox::DropdownList);
-        c->setKrutiFont(true);
-        c->setGeometry(x + labelWidth, y, boxWidth, 30);
-        return c;
-    };
-    const auto box = [this, &label](const QString &n, const QString &caption, int x, int y,
-                                    int labelWidth, int boxWidth, int maxLength) {
-        label(caption, x, y, labelWidth);
-        auto *t = new forms::TextBox(Frame2, QStringLiteral("Text") + n);
-        t->setKrutiFont(true);
-        t->setMaxLength(maxLength);
-        t->setGeometry(x + labelWidth, y, boxWidth, 30);
-        return t;
+    const auto box = [this, &labelNo](const QString &n, const QString &caption, int x, int y,
+                                      int labelWidth, int boxWidth, int maxLength) {
+        return rural_roll::captionedBox(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
+                                        QStringLiteral("Text") + n, x, y, labelWidth, boxWidth,
+                                        maxLength);
     };
 
     // Created in the tab order.
@@ -130,9 +113,7 @@ void Voter_Entry_nigam::Form_Load()
 {
     shell::connect();
     places().fillDistricts();
-    Combo4->clear();
-    Combo4->addItem(rural_roll::kMale);
-    Combo4->addItem(rural_roll::kFemale);
+    rural_roll::fillSexes(Combo4);
     Combo4->setText(rural_roll::kMale);
 }
 
@@ -241,9 +222,7 @@ void Voter_Entry_nigam::Command6_Click()
     // The voter takes the next serial number of the place: a number typed over the proposal
     // that is taken (or would leave a gap) is refused, and the proposal comes back.
     if (!sno || !appendVoter(v)) {
-        forms::MsgBox(QStringLiteral("Serial No. must be %1, the next serial number of this "
-                                     "place")
-                          .arg(nextSerial(cd)));
+        forms::MsgBox(rural_roll::nextSerialMessage(nextSerial(cd)));
         proposeSerial();
         if (Text2->isEnabled())
             Text2->setFocus();
