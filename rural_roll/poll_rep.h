@@ -3,36 +3,28 @@
 // temp1 over that station's voters and shows the roll in its viewer window.
 #pragma once
 
-#include "platform/forms/forms.h"
+#include "rolls/printchoice.h"
 
 namespace rural_roll {
 
-class poll_rep : public forms::Form
+class poll_rep : public rolls::PrintChoice
 {
     Q_OBJECT
 public:
     poll_rep();
 
     void Form_Load() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo2_GotFocus();
     void Combo1_GotFocus();
-    void Command1_Click();
-    void Command2_Click();
+    void Command1_Click() override;
 
-    forms::Frame *Frame1;
     forms::Label *Label1;
     forms::ComboBox *Combo3; // district
     forms::Label *Label2;
     forms::ComboBox *Combo2; // block
     forms::Label *Label3;
     forms::ComboBox *Combo1; // polling station
-    forms::CommandButton *Command1;
-    forms::CommandButton *Command2;
-
-private:
-    bool m_printed = false; // closed by a print: the viewer keeps the backdrop hidden
 };
 
 } // namespace rural_roll

@@ -4,28 +4,25 @@
 // Report re-creates the view tempr and shows the list in the kind's viewer window.
 #pragma once
 
-#include "platform/forms/forms.h"
+#include "rolls/printchoice.h"
 
 namespace rural_roll {
 
-class poll_rep_rev : public forms::Form
+class poll_rep_rev : public rolls::PrintChoice
 {
     Q_OBJECT
 public:
     poll_rep_rev();
 
     void Form_Load() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo2_GotFocus();
     void Combo1_GotFocus();
-    void Command1_Click();
-    void Command2_Click();
+    void Command1_Click() override;
 
     static const QString kFirstYear; // "2005", also the preset year
     static const QString kLastYear;  // "2010"
 
-    forms::Frame *Frame1;
     forms::Label *Label5;
     forms::ComboBox *Combo5; // year
     forms::Label *Label1;
@@ -36,11 +33,6 @@ public:
     forms::ComboBox *Combo3; // kind
     forms::Label *Label3;
     forms::ComboBox *Combo1; // polling station
-    forms::CommandButton *Command1;
-    forms::CommandButton *Command2;
-
-private:
-    bool m_printed = false; // closed by a print: the viewer keeps the backdrop hidden
 };
 
 } // namespace rural_roll

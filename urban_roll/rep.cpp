@@ -2,7 +2,6 @@
 
 #include "platform/forms/scaffold.h"
 #include "platform/report/report.h"
-#include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "shell/reportviewers.h"
 #include "urban_roll/urbanplaces.h"
@@ -11,69 +10,33 @@
 namespace urban_roll {
 
 namespace {
-
-forms::ComboBox *choiceBox(QWidget *parent, const QString &name, int top)
-{
-    auto *box = new forms::ComboBox(parent, name);
-    box->setKrutiFont(true);
-    box->setGeometry(190, top, 310, 32);
-    return box;
-}
-
-forms::Label *label(QWidget *parent, const QString &name, const QString &caption, int top)
-{
-    auto *l = new forms::Label(parent, name, caption);
-    l->setKrutiFont(true);
-    l->setGeometry(20, top + 2, 160, 30);
-    return l;
-}
-
-forms::CommandButton *button(QWidget *parent, const QString &name, const QString &caption, int left,
-                             int top)
-{
-    auto *b = new forms::CommandButton(parent, name, caption);
-    b->setKrutiFont(true);
-    b->setGeometry(left, top, 120, 36);
-    return b;
-}
-
+constexpr int kBoxWidth = 310;
 } // namespace
 
-rep::rep() : Form(QStringLiteral("rep"))
+rep::rep() : PrintChoice(QStringLiteral("rep"))
 {
     setWindowTitle(QStringLiteral("Form1"));
 
-    Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
-    Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, 8, 520, 236);
-    Label1 = label(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"), 26);
-    Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("rglhy"), 72);
-    Label3 = label(Frame1, QStringLiteral("Label3"), QStringLiteral("ernku LFky dk uke"), 118);
+    addFrame(520, 236);
+    Label1 = rolls::choiceLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"), 26);
+    Label2 = rolls::choiceLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("rglhy"), 72);
+    Label3 = rolls::choiceLabel(Frame1, QStringLiteral("Label3"),
+                                QStringLiteral("ernku LFky dk uke"), 118);
     // Created in the focus order: district, tahsil, station, Report, Close.
-    Combo3 = choiceBox(Frame1, QStringLiteral("Combo3"), 26);
-    Combo2 = choiceBox(Frame1, QStringLiteral("Combo2"), 72);
-    Combo1 = choiceBox(Frame1, QStringLiteral("Combo1"), 118);
-    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"), 130, 178);
-    Command2 = button(Frame1, QStringLiteral("Command2"), QStringLiteral("Dykst"), 270, 178);
+    Combo3 = rolls::choiceBox(Frame1, QStringLiteral("Combo3"), 26, kBoxWidth);
+    Combo2 = rolls::choiceBox(Frame1, QStringLiteral("Combo2"), 72, kBoxWidth);
+    Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 118, kBoxWidth);
+    addButtons(Frame1, 130, 178);
     resize(540, 254);
 
     on(Combo3, &forms::ComboBox::Click, &rep::Combo3_Click);
     on(Combo2, &forms::ComboBox::Click, &rep::Combo2_Click);
-    on(Command1, &forms::CommandButton::Click, &rep::Command1_Click);
-    on(Command2, &forms::CommandButton::Click, &rep::Command2_Click);
 }
 
 void rep::Form_Load()
 {
     shell::connect();
     forms::fillCombo(Combo3, placeDistricts());
-}
-
-// Closing without a print (Close or the title bar) brings the backdrop back.
-void rep::Form_Unload(int &)
-{
-    if (!m_printed)
-        shell::first_show();
 }
 
 // A district picked refills the tahsils; the stations stay until a tahsil is picked.
@@ -95,13 +58,7 @@ void rep::Command1_Click()
     // error stops the print here (the message says why) and the window stays for another try.
     createOriginalRollView(Combo3->text(), Combo2->text(), Combo1->text());
     shell::showReport<shell::pollingnigam>(report::newReport(kOriginalRollReport));
-    m_printed = true;
-    unload();
-}
-
-void rep::Command2_Click()
-{
-    unload();
+    closePrinted();
 }
 
 } // namespace urban_roll

@@ -5,25 +5,22 @@
 // list in the kind's viewer window.
 #pragma once
 
-#include "platform/forms/forms.h"
+#include "rolls/printchoice.h"
 
 namespace urban_roll {
 
-class rep1 : public forms::Form
+class rep1 : public rolls::PrintChoice
 {
     Q_OBJECT
 public:
     rep1();
 
     void Form_Load() override;
-    void Form_Unload(int &Cancel) override;
 
     void Combo2_GotFocus();
     void Combo1_GotFocus();
-    void Command1_Click();
-    void Command2_Click();
+    void Command1_Click() override;
 
-    forms::Frame *Frame1;
     forms::Label *Label1;
     forms::ComboBox *Combo3; // district
     forms::Label *Label2;
@@ -34,11 +31,6 @@ public:
     forms::ComboBox *Combo5; // year
     forms::Label *Label3;
     forms::ComboBox *Combo1; // polling station
-    forms::CommandButton *Command1;
-    forms::CommandButton *Command2;
-
-private:
-    bool m_printed = false; // closed by a print: the viewer keeps the backdrop hidden
 };
 
 } // namespace urban_roll

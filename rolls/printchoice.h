@@ -1,0 +1,66 @@
+// What the four roll print choice windows share (original and revised roll, rural and urban):
+// the frame and the choice rows in the Kruti font, Report and Close below them, the kind and
+// year checks before a revised list prints, the kind's viewer window, and the close that brings
+// the backdrop back unless a print closed the window.
+#pragma once
+
+#include "platform/forms/forms.h"
+#include "platform/report/report.h"
+#include "rolls/revision.h"
+#include "shell/reportviewers.h"
+
+#include <memory>
+
+namespace rolls {
+
+class PrintChoice : public forms::Form
+{
+    Q_OBJECT
+public:
+    void Form_Unload(int &Cancel) override;
+
+    virtual void Command1_Click() = 0; // Report
+    void Command2_Click();             // Close
+
+    forms::Frame *Frame1 = nullptr;
+    forms::CommandButton *Command1 = nullptr;
+    forms::CommandButton *Command2 = nullptr;
+
+protected:
+    explicit PrintChoice(const QString &name);
+
+    // The frame that holds the choice rows.
+    void addFrame(int width, int height);
+    // Report at `left` and Close beside it, on `parent`; created last, so they come last in the
+    // focus order.
+    void addButtons(QWidget *parent, int left, int top);
+    // Closes the window after a print: the viewer keeps the backdrop hidden.
+    void closePrinted();
+
+private:
+    bool m_printed = false;
+};
+
+// The caption of a choice row, level with its box.
+forms::Label *choiceLabel(QWidget *parent, const QString &name, const QString &caption, int top);
+// The box of a choice row.
+forms::ComboBox *choiceBox(QWidget *parent, const QString &name, int top, int width);
+
+// The kind the kind box names; a box that names none is said and gets the focus.
+const rural_roll::RevisionKind *chosenKind(forms::ComboBox *kindBox);
+// Whether the year box holds a year (`valid`); one that does not is said and gets the focus.
+bool yearChosen(forms::ComboBox *yearBox, bool valid);
+
+// Shows the printed list of the kind in the viewer window of that kind.
+template <typename Deletions, typename Additions, typename Corrections>
+void showRevisedList(const rural_roll::RevisionKind &kind, std::shared_ptr<report::Report> r)
+{
+    if (kind.letter == QLatin1String("A"))
+        shell::showReport<Deletions>(std::move(r));
+    else if (kind.letter == QLatin1String("P"))
+        shell::showReport<Additions>(std::move(r));
+    else
+        shell::showReport<Corrections>(std::move(r));
+}
+
+} // namespace rolls
