@@ -59,13 +59,6 @@ dist::dist() : WorkForm(QStringLiteral("dist"))
         {200, 240, 260});
     for (int c = 0; c < 3; ++c)
         ls1->setColumnKruti(c, true);
-
-    on(Combo1, &forms::ComboBox::LostFocus, &dist::Combo1_LostFocus);
-    on(Combo2, &forms::ComboBox::GotFocus, &dist::Combo2_GotFocus);
-    on(Text2, &forms::TextBox::LostFocus, &dist::Text2_LostFocus);
-    on(Text3, &forms::TextBox::LostFocus, &dist::Text3_LostFocus);
-    on(Command1, &forms::CommandButton::Click, &dist::Command1_Click);
-    on(Command5, &forms::CommandButton::Click, &dist::Command5_Click);
 }
 
 void dist::Form_Load()

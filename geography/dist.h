@@ -18,12 +18,12 @@ public:
 
     void Form_Load() override;
 
-    void Combo1_LostFocus();
-    void Combo2_GotFocus();
-    void Text2_LostFocus();
-    void Text3_LostFocus();
-    void Command1_Click();
-    void Command5_Click() { closeToBackdrop(); }
+    Q_INVOKABLE void Combo1_LostFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Text2_LostFocus();
+    Q_INVOKABLE void Text3_LostFocus();
+    Q_INVOKABLE void Command1_Click();
+    Q_INVOKABLE void Command5_Click() { closeToBackdrop(); }
     void clear1();
 
     QString loadedMode() const { return m_mode; }

@@ -111,20 +111,6 @@ Entry::Entry() : WorkForm(QStringLiteral("Entry"))
         Frame1->setEnabled(true);
         Command6->setFocus();
     });
-
-    on(Combo1, &forms::ComboBox::Click, &Entry::Combo1_Click);
-    on(Combo2, &forms::ComboBox::Click, &Entry::Combo2_Click);
-    on(Combo3, &forms::ComboBox::LostFocus, &Entry::Combo3_LostFocus);
-    on(Text1, &forms::TextBox::LostFocus, &Entry::Text1_LostFocus);
-    on(Text2, &forms::TextBox::LostFocus, &Entry::Text2_LostFocus);
-    on(Text3, &forms::TextBox::LostFocus, &Entry::Text3_LostFocus);
-    on(ls1, &forms::ListView::DblClick, &Entry::ls1_DblClick);
-    on(Command6, &forms::CommandButton::Click, &Entry::Command6_Click);
-    on(Command7, &forms::CommandButton::Click, &Entry::Command7_Click);
-    on(Command8, &forms::CommandButton::Click, &Entry::Command8_Click);
-    on(Command10, &forms::CommandButton::Click, &Entry::Command10_Click);
-    on(Command25, &forms::CommandButton::Click, &Entry::Command25_Click);
-    on(Command9, &forms::CommandButton::Click, &Entry::Command9_Click);
 }
 
 void Entry::Form_Load()

@@ -19,21 +19,21 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    void Combo1_Click();
-    void Combo2_Click();
-    void Combo3_LostFocus();
-    void Text1_LostFocus();
-    void Text2_LostFocus();
-    void Text3_LostFocus();
-    void ls1_DblClick();
-    void Command6_Click();                       // Save
-    void Command7_Click();                       // Delete
-    void Command8_Click();                       // Modify
-    void Command10_Click();                      // Search
-    void Command25_Click();                      // Clear
-    void Command9_Click() { closeToBackdrop(); } // Close
-    void clear();                                // refills the list, entry-mode buttons
-    void clear1();                               // empties the boxes below the district
+    Q_INVOKABLE void Combo1_Click();
+    Q_INVOKABLE void Combo2_Click();
+    Q_INVOKABLE void Combo3_LostFocus();
+    Q_INVOKABLE void Text1_LostFocus();
+    Q_INVOKABLE void Text2_LostFocus();
+    Q_INVOKABLE void Text3_LostFocus();
+    Q_INVOKABLE void ls1_DblClick();
+    Q_INVOKABLE void Command6_Click();                       // Save
+    Q_INVOKABLE void Command7_Click();                       // Delete
+    Q_INVOKABLE void Command8_Click();                       // Modify
+    Q_INVOKABLE void Command10_Click();                      // Search
+    Q_INVOKABLE void Command25_Click();                      // Clear
+    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
+    void clear();                                            // refills the list, entry-mode buttons
+    void clear1();                                           // empties the boxes below the district
 
     // Values kept beside the controls for the whole run.
     struct State

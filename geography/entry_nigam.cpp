@@ -125,20 +125,6 @@ Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
         Frame1->setEnabled(true);
         Command6->setFocus(Qt::TabFocusReason);
     });
-
-    on(Combo1, &forms::ComboBox::Click, &Entry_nigam::Combo1_Click);
-    on(Combo2, &forms::ComboBox::Click, &Entry_nigam::Combo2_Click);
-    on(Combo3, &forms::ComboBox::Click, &Entry_nigam::Combo3_Click);
-    on(Text1, &forms::TextBox::LostFocus, &Entry_nigam::Text1_LostFocus);
-    on(Text2, &forms::TextBox::LostFocus, &Entry_nigam::Text2_LostFocus);
-    on(Text3, &forms::TextBox::LostFocus, &Entry_nigam::Text3_LostFocus);
-    on(ls1, &forms::ListView::DblClick, &Entry_nigam::ls1_DblClick);
-    on(Command6, &forms::CommandButton::Click, &Entry_nigam::Command6_Click);
-    on(Command7, &forms::CommandButton::Click, &Entry_nigam::Command7_Click);
-    on(Command8, &forms::CommandButton::Click, &Entry_nigam::Command8_Click);
-    on(Command10, &forms::CommandButton::Click, &Entry_nigam::Command10_Click);
-    on(Command25, &forms::CommandButton::Click, &Entry_nigam::Command25_Click);
-    on(Command9, &forms::CommandButton::Click, &Entry_nigam::Command9_Click);
 }
 
 // Fills the district list. The place list is filled only after a save, a delete or a change.

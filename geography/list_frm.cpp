@@ -35,9 +35,6 @@ list_frm::list_frm() : Form(QStringLiteral("list_frm"))
     Command1->setKrutiFont(true);
     Command1->setGeometry(160, 130, 130, 36);
     resize(480, 210);
-
-    on(Combo2, &forms::ComboBox::GotFocus, &list_frm::Combo2_GotFocus);
-    on(Command1, &forms::CommandButton::Click, &list_frm::Command1_Click);
 }
 
 void list_frm::Form_Load()

@@ -80,19 +80,6 @@ Mast_Ent::Mast_Ent() : WorkForm(QStringLiteral("Mast_Ent"))
                     {200, 240, 280});
     for (int c = 0; c < 3; ++c)
         ls1->setColumnKruti(c, true);
-
-    on(Option1, &forms::OptionButton::Click, &Mast_Ent::Option1_Click);
-    on(Option2, &forms::OptionButton::Click, &Mast_Ent::Option2_Click);
-    on(Option3, &forms::OptionButton::Click, &Mast_Ent::Option3_Click);
-    on(Option4, &forms::OptionButton::Click, &Mast_Ent::Option4_Click);
-    on(Combo1, &forms::ComboBox::GotFocus, &Mast_Ent::Combo1_GotFocus);
-    on(Combo1, &forms::ComboBox::Click, &Mast_Ent::Combo1_Click);
-    on(Combo2, &forms::ComboBox::LostFocus, &Mast_Ent::Combo2_LostFocus);
-    on(Text1, &forms::TextBox::LostFocus, &Mast_Ent::Text1_LostFocus);
-    on(Text2, &forms::TextBox::LostFocus, &Mast_Ent::Text2_LostFocus);
-    on(Text3, &forms::TextBox::LostFocus, &Mast_Ent::Text3_LostFocus);
-    on(Command1, &forms::CommandButton::Click, &Mast_Ent::Command1_Click);
-    on(Command2, &forms::CommandButton::Click, &Mast_Ent::Command2_Click);
 }
 
 void Mast_Ent::Form_Load()

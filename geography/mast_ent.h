@@ -19,18 +19,18 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
-    void Option4_Click();
-    void Combo1_GotFocus();
-    void Combo1_Click();
-    void Combo2_LostFocus();
-    void Text1_LostFocus();
-    void Text2_LostFocus();
-    void Text3_LostFocus();
-    void Command1_Click();
-    void Command2_Click() { closeToBackdrop(); }
+    Q_INVOKABLE void Option1_Click();
+    Q_INVOKABLE void Option2_Click();
+    Q_INVOKABLE void Option3_Click();
+    Q_INVOKABLE void Option4_Click();
+    Q_INVOKABLE void Combo1_GotFocus();
+    Q_INVOKABLE void Combo1_Click();
+    Q_INVOKABLE void Combo2_LostFocus();
+    Q_INVOKABLE void Text1_LostFocus();
+    Q_INVOKABLE void Text2_LostFocus();
+    Q_INVOKABLE void Text3_LostFocus();
+    Q_INVOKABLE void Command1_Click();
+    Q_INVOKABLE void Command2_Click() { closeToBackdrop(); }
     void clear1();
 
     // Values kept beside the controls for the whole run.

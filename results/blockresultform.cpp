@@ -31,10 +31,6 @@ BlockResultForm::BlockResultForm(const QString &name, const QString &frameCaptio
     Text5 = textBox(QStringLiteral("Text5"));
     Label9 = label(QStringLiteral("Label9"), QStringLiteral("dqy izkIr oS/k er"));
     Text6 = textBox(QStringLiteral("Text6"));
-
-    on(Combo6, &forms::ComboBox::GotFocus, &BlockResultForm::Combo6_GotFocus);
-    on(Combo2, &forms::ComboBox::GotFocus, &BlockResultForm::Combo2_GotFocus);
-    on(Command6, &forms::CommandButton::Click, &BlockResultForm::Command6_Click);
 }
 
 QList<forms::TextBox *> BlockResultForm::textBoxes() const

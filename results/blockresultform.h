@@ -16,9 +16,9 @@ public:
     BlockResultForm(const QString &name, const QString &frameCaption);
 
     void Form_Load() override;
-    void Combo6_GotFocus(); // block look-up
-    void Combo2_GotFocus(); // gram panchayat look-up
-    void Command6_Click();  // save
+    Q_INVOKABLE void Combo6_GotFocus(); // block look-up
+    Q_INVOKABLE void Combo2_GotFocus(); // gram panchayat look-up
+    Q_INVOKABLE void Command6_Click();  // save
 
     forms::Label *Label17, *Label2, *Label14, *Label16, *Label10;
     forms::Label *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;

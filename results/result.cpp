@@ -30,11 +30,6 @@ Result::Result() : BlockResultForm(QStringLiteral("Result"), QStringLiteral(" xz
                         Text3,  Text4,  Text5,  Text6,  Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Text1, &forms::TextBox::LostFocus, &Result::Text1_LostFocus);
-    on(Text2, &forms::TextBox::LostFocus, &Result::Text2_LostFocus);
-    on(Text4, &forms::TextBox::LostFocus, &Result::Text4_LostFocus);
-    on(Text5, &forms::TextBox::LostFocus, &Result::Text5_LostFocus);
 }
 
 LookupCodes &Result::codes()

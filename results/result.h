@@ -11,10 +11,10 @@ class Result : public BlockResultForm
 public:
     Result();
 
-    void Text1_LostFocus();
-    void Text2_LostFocus();
-    void Text4_LostFocus();
-    void Text5_LostFocus();
+    Q_INVOKABLE void Text1_LostFocus();
+    Q_INVOKABLE void Text2_LostFocus();
+    Q_INVOKABLE void Text4_LostFocus();
+    Q_INVOKABLE void Text5_LostFocus();
 
 protected:
     void loadVariant() override;

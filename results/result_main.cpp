@@ -36,9 +36,6 @@ Result_main::Result_main()
     QWidget *order[] = {Combo4, Combo3, Combo1, Text1, Combo5, Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Command6, &forms::CommandButton::Click, &Result_main::Command6_Click);
-    on(Text1, &forms::TextBox::LostFocus, &Result_main::Text1_LostFocus);
 }
 
 LookupCodes &Result_main::codes()

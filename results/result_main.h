@@ -13,8 +13,8 @@ public:
     Result_main();
 
     void Form_Load() override;
-    void Command6_Click(); // save
-    void Text1_LostFocus();
+    Q_INVOKABLE void Command6_Click(); // save
+    Q_INVOKABLE void Text1_LostFocus();
 
     // Does the window serve the pcode the menu has just set? (false before its load)
     bool servesFlags() const;

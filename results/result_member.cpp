@@ -47,13 +47,6 @@ Result_member::Result_member()
                         Text2,  Text3,  Text4,  Text5,  Text6, Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Text1, &forms::TextBox::LostFocus, &Result_member::Text1_LostFocus);
-    on(Text2, &forms::TextBox::LostFocus, &Result_member::Text2_LostFocus);
-    on(Text3, &forms::TextBox::LostFocus, &Result_member::Text3_LostFocus);
-    on(Text4, &forms::TextBox::LostFocus, &Result_member::Text4_LostFocus);
-    on(Text5, &forms::TextBox::LostFocus, &Result_member::Text5_LostFocus);
-    on(Text6, &forms::TextBox::LostFocus, &Result_member::Text6_LostFocus);
 }
 
 bool Result_member::servesFlags() const

@@ -22,12 +22,12 @@ public:
     // Does the window serve the pcode the menu has just set? (false before its load)
     bool servesFlags() const;
 
-    void Text1_LostFocus();
-    void Text2_LostFocus();
-    void Text3_LostFocus();
-    void Text4_LostFocus();
-    void Text5_LostFocus();
-    void Text6_LostFocus();
+    Q_INVOKABLE void Text1_LostFocus();
+    Q_INVOKABLE void Text2_LostFocus();
+    Q_INVOKABLE void Text3_LostFocus();
+    Q_INVOKABLE void Text4_LostFocus();
+    Q_INVOKABLE void Text5_LostFocus();
+    Q_INVOKABLE void Text6_LostFocus();
 
     forms::Label *Label11;   // ward number
     forms::Label *Label12;   // kshetra panchayat ward number

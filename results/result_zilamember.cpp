@@ -36,11 +36,6 @@ Result_Zilamember::Result_Zilamember()
     QWidget *order[] = {Combo4, Combo1, Text1, Text2, Text3, Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Command6, &forms::CommandButton::Click, &Result_Zilamember::Command6_Click);
-    on(Text1, &forms::TextBox::LostFocus, &Result_Zilamember::Text1_LostFocus);
-    on(Text2, &forms::TextBox::LostFocus, &Result_Zilamember::Text2_LostFocus);
-    on(Text3, &forms::TextBox::LostFocus, &Result_Zilamember::Text3_LostFocus);
 }
 
 LookupCodes &Result_Zilamember::codes()

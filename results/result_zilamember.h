@@ -13,10 +13,10 @@ public:
     Result_Zilamember();
 
     void Form_Load() override;
-    void Command6_Click(); // save
-    void Text1_LostFocus();
-    void Text2_LostFocus();
-    void Text3_LostFocus();
+    Q_INVOKABLE void Command6_Click(); // save
+    Q_INVOKABLE void Text1_LostFocus();
+    Q_INVOKABLE void Text2_LostFocus();
+    Q_INVOKABLE void Text3_LostFocus();
 
     forms::Label *Label17, *Label14, *Label3, *Label5, *Label6;
     forms::ComboBox *Combo4; // year

@@ -47,10 +47,8 @@ ResultChoiceForm::ResultChoiceForm(const QString &name, const QString &caption, 
     Frame1->setGeometry(10, 8, 490, buttonTop + 60);
     resize(510, buttonTop + 80);
 
-    on(Combo2, &forms::ComboBox::GotFocus, &ResultChoiceForm::Combo2_GotFocus);
-    if (Combo3)
+    if (Combo3) // only the block windows have the block box
         on(Combo3, &forms::ComboBox::GotFocus, &ResultChoiceForm::Combo3_GotFocus);
-    on(Command1, &forms::CommandButton::Click, &ResultChoiceForm::Command1_Click);
 }
 
 void ResultChoiceForm::Form_Load()

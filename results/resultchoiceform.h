@@ -24,9 +24,9 @@ public:
     void Form_Load() override;
     void Form_Unload(int &Cancel) override;
 
-    void Combo2_GotFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
     void Combo3_GotFocus();
-    void Command1_Click();
+    Q_INVOKABLE void Command1_Click();
 
     forms::Frame *Frame1;
     forms::Label *Label14;

@@ -25,7 +25,6 @@ ResultForm::ResultForm(const QString &name, const QString &frameCaption) : WorkF
     Command6 = buttons.save;
     Command2 = buttons.report;
     Command1 = buttons.close;
-    on(Command1, &forms::CommandButton::Click, &ResultForm::Command1_Click);
 }
 
 void ResultForm::setRows(int rows)

@@ -29,7 +29,7 @@ class ResultForm : public shell::WorkForm
 public:
     ResultForm(const QString &name, const QString &frameCaption);
 
-    void Command1_Click() { closeToBackdrop(); } // close
+    Q_INVOKABLE void Command1_Click() { closeToBackdrop(); } // close
 
     forms::Frame *fmMain;
     forms::Frame *Frame1;

@@ -84,8 +84,6 @@ CountReturnForm::CountReturnForm(const QString &name) : ReturnForm(name)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    on(Combo6, &forms::ComboBox::LostFocus, &CountReturnForm::Combo6_LostFocus);
-    on(Command6, &forms::CommandButton::Click, &CountReturnForm::Command6_Click);
     for (int i : {1, 3, 5, 7})
         on(Text[i], &forms::TextBox::Change, &CountReturnForm::recomputeText9);
     for (int i : {2, 4, 6, 8})

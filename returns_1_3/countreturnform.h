@@ -17,8 +17,8 @@ public:
     explicit CountReturnForm(const QString &name);
 
     void Form_Load() override;
-    void Combo6_LostFocus(); // update mode: loads the stored row of the key
-    void Command6_Click();   // save
+    Q_INVOKABLE void Combo6_LostFocus(); // update mode: loads the stored row of the key
+    Q_INVOKABLE void Command6_Click();   // save
 
     // The computed boxes: Text9 = 2+4+6+8, Text10 = 3+5+7+9, Text12 = 10+11.
     void recomputeText9();

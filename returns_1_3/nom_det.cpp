@@ -69,11 +69,6 @@ NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
     // The window opens where its tab order starts (the buttons, made first, would take it).
     Combo1->setFocus();
 
-    on(Combo2, &forms::ComboBox::GotFocus, &NOM_DET::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &NOM_DET::Combo3_GotFocus);
-    on(Combo4, &forms::ComboBox::GotFocus, &NOM_DET::Combo4_GotFocus);
-    on(Text3, &forms::TextBox::GotFocus, &NOM_DET::Text3_GotFocus);
-    on(Command6, &forms::CommandButton::Click, &NOM_DET::Command6_Click);
     // In the glyph encoding an apostrophe is a letter; the free-text boxes store it as U+201C.
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4})
         connect(box, &forms::TextBox::LostFocus, this,

@@ -16,11 +16,11 @@ public:
     NOM_DET();
 
     void Form_Load() override;
-    void Combo2_GotFocus(); // districts
-    void Combo3_GotFocus(); // blocks
-    void Combo4_GotFocus(); // update mode: the unopposed gram panchayats of the place
-    void Text3_GotFocus();  // update mode: loads the stored row
-    void Command6_Click();  // save
+    Q_INVOKABLE void Combo2_GotFocus(); // districts
+    Q_INVOKABLE void Combo3_GotFocus(); // blocks
+    Q_INVOKABLE void Combo4_GotFocus(); // update mode: the unopposed gram panchayats of the place
+    Q_INVOKABLE void Text3_GotFocus();  // update mode: loads the stored row
+    Q_INVOKABLE void Command6_Click();  // save
 
     forms::Frame *Frame1;
     forms::Label *Label14; // year

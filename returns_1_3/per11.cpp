@@ -26,7 +26,6 @@ Per11::Per11() : CountReturnForm(QStringLiteral("Per11"))
     Combo2->setGeometry(660, 75, 260, 34);
     setTabOrder(Combo1, Combo2);
     setTabOrder(Combo2, Combo6);
-    on(Combo2, &forms::ComboBox::GotFocus, &Per11::Combo2_GotFocus);
 }
 
 void Per11::Combo2_GotFocus()

@@ -18,7 +18,7 @@ class Per11 : public CountReturnForm
 public:
     Per11();
 
-    void Combo2_GotFocus(); // lists the blocks of the district chosen
+    Q_INVOKABLE void Combo2_GotFocus(); // lists the blocks of the district chosen
 
     forms::Label *Label16; // block
 

@@ -18,12 +18,6 @@ Perform3::Perform3() : Return3Form(QStringLiteral("Perform3"), false)
     setWindowTitle(QStringLiteral("Performa-3"));
     Label1->setCaption(QStringLiteral("ukxj fudk; dk uke"));
     setSideCaptions(kHead, kCouncillors);
-
-    on(Command6, &forms::CommandButton::Click, &Perform3::Command6_Click);
-    on(Combo1, &forms::ComboBox::GotFocus, &Perform3::Combo1_GotFocus);
-    on(Combo2, &forms::ComboBox::GotFocus, &Perform3::Combo2_GotFocus);
-    on(Combo6, &forms::ComboBox::GotFocus, &Perform3::Combo6_GotFocus);
-    on(Text1, &forms::TextBox::GotFocus, &Perform3::Text1_GotFocus);
 }
 
 bool Perform3::servesReturn() const

@@ -16,11 +16,11 @@ public:
     Perform3();
 
     void Form_Load() override;
-    void Command6_Click();  // save
-    void Combo1_GotFocus(); // update mode: the districts of the urban rows
-    void Combo2_GotFocus(); // the blocks of the district (update: of its urban rows)
-    void Combo6_GotFocus(); // the urban bodies of the block (update: of its urban rows)
-    void Text1_GotFocus();  // update mode: shows the stored row of the key
+    Q_INVOKABLE void Command6_Click();  // save
+    Q_INVOKABLE void Combo1_GotFocus(); // update mode: the districts of the urban rows
+    Q_INVOKABLE void Combo2_GotFocus(); // the blocks of the district (update: of its urban rows)
+    Q_INVOKABLE void Combo6_GotFocus(); // the urban bodies of the block (update: of its urban rows)
+    Q_INVOKABLE void Text1_GotFocus();  // update mode: shows the stored row of the key
 
     // Do the load's pcode and mode name the return? Only then does a save write.
     bool servesReturn() const;

@@ -19,13 +19,6 @@ Performa3::Performa3() : Return3Form(QStringLiteral("Performa3"), true)
     setWindowTitle(QStringLiteral("Performa Details for-3(1,2,3)"));
     Label1->setCaption(QStringLiteral("xzke iapk;r dk uke"));
     setSideCaptions(kGramMember, kGramHead);
-
-    on(Command6, &forms::CommandButton::Click, &Performa3::Command6_Click);
-    on(Combo1, &forms::ComboBox::GotFocus, &Performa3::Combo1_GotFocus);
-    on(Combo2, &forms::ComboBox::GotFocus, &Performa3::Combo2_GotFocus);
-    on(Combo6, &forms::ComboBox::GotFocus, &Performa3::Combo6_GotFocus);
-    on(Combo2, &forms::ComboBox::LostFocus, &Performa3::Combo2_LostFocus);
-    on(Combo6, &forms::ComboBox::LostFocus, &Performa3::Combo6_LostFocus);
 }
 
 bool Performa3::servesReturn() const

@@ -17,12 +17,12 @@ public:
     Performa3();
 
     void Form_Load() override;
-    void Command6_Click();   // save
-    void Combo1_GotFocus();  // update mode: the districts that hold rural return 3 rows
-    void Combo2_GotFocus();  // the blocks of the district
-    void Combo6_GotFocus();  // the gram panchayats of the block
-    void Combo2_LostFocus(); // update mode, 3(2) and 3(3): loads the stored row
-    void Combo6_LostFocus(); // update mode, 3(1): loads the stored row
+    Q_INVOKABLE void Command6_Click();   // save
+    Q_INVOKABLE void Combo1_GotFocus();  // update mode: the districts that hold rural return 3 rows
+    Q_INVOKABLE void Combo2_GotFocus();  // the blocks of the district
+    Q_INVOKABLE void Combo6_GotFocus();  // the gram panchayats of the block
+    Q_INVOKABLE void Combo2_LostFocus(); // update mode, 3(2) and 3(3): loads the stored row
+    Q_INVOKABLE void Combo6_LostFocus(); // update mode, 3(1): loads the stored row
 
     // Do the load's pcode and mode name one of the window's returns? Only then is a layout
     // applied and does a save write.

@@ -98,14 +98,6 @@ Performa34::Performa34() : ReturnForm(QStringLiteral("Performa34"))
                         Text5,  Text6,  Text7,  Text8, Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Combo2, &forms::ComboBox::GotFocus, &Performa34::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Performa34::Combo3_GotFocus);
-    on(Combo4, &forms::ComboBox::GotFocus, &Performa34::Combo4_GotFocus);
-    on(Text2, &forms::TextBox::GotFocus, &Performa34::Text2_GotFocus);
-    on(Text8, &forms::TextBox::LostFocus, &Performa34::Text8_LostFocus);
-    on(Command6, &forms::CommandButton::Click, &Performa34::Command6_Click);
-    on(Command2, &forms::CommandButton::Click, &Performa34::Command2_Click);
 }
 
 void Performa34::Form_Load()

@@ -20,14 +20,14 @@ public:
     Performa34();
 
     void Form_Load() override;
-    void Form_Activate() override; // update mode: the year box takes the focus
-    void Combo2_GotFocus();        // update mode: districts of the year
-    void Combo3_GotFocus();        // blocks
-    void Combo4_GotFocus();        // update mode: candidates of the place
-    void Text2_GotFocus();         // update mode: loads the candidate's row
-    void Text8_LostFocus();        // apostrophe filter of the remarks
-    void Command6_Click();         // save
-    void Command2_Click();         // the print window of the return
+    void Form_Activate() override;      // update mode: the year box takes the focus
+    Q_INVOKABLE void Combo2_GotFocus(); // update mode: districts of the year
+    Q_INVOKABLE void Combo3_GotFocus(); // blocks
+    Q_INVOKABLE void Combo4_GotFocus(); // update mode: candidates of the place
+    Q_INVOKABLE void Text2_GotFocus();  // update mode: loads the candidate's row
+    Q_INVOKABLE void Text8_LostFocus(); // apostrophe filter of the remarks
+    Q_INVOKABLE void Command6_Click();  // save
+    Q_INVOKABLE void Command2_Click();  // the print window of the return
 
     // The sno of the row last loaded (0 until one is loaded).
     int loadedSno() const { return loaded_sno; }

@@ -133,9 +133,6 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
         setTabOrder(order[i - 1], order[i]);
     // The window opens where its tab order starts (the buttons, made first, would take it).
     Combo4->setFocus();
-
-    on(Text7, &forms::TextBox::Change, &Return3Form::Text7_Change);
-    on(Text8, &forms::TextBox::Change, &Return3Form::Text8_Change);
 }
 
 std::array<forms::TextBox *, kReturn3Figures> Return3Form::figureBoxes() const

@@ -16,8 +16,8 @@ class Return3Form : public ReturnForm
 public:
     Return3Form(const QString &name, bool women);
 
-    void Text7_Change(); // valid votes and turnout, left side
-    void Text8_Change(); // valid votes and turnout, right side
+    Q_INVOKABLE void Text7_Change(); // valid votes and turnout, left side
+    Q_INVOKABLE void Text8_Change(); // valid votes and turnout, right side
 
     forms::Frame *Frame1, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frame8, *Frame9;
     forms::ComboBox *Combo4; // year

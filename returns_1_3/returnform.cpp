@@ -16,7 +16,6 @@ ReturnForm::ReturnForm(const QString &name) : WorkForm(name)
     Command6 = buttons.save;
     Command2 = buttons.report;
     Command1 = buttons.close;
-    on(Command1, &forms::CommandButton::Click, &ReturnForm::Command1_Click);
 }
 
 bool ReturnForm::servesFlags() const

@@ -27,7 +27,7 @@ public:
     // Does the window serve the flags the menu has just set? (false before its load)
     bool servesFlags() const;
 
-    void Command1_Click() { closeToBackdrop(); } // close
+    Q_INVOKABLE void Command1_Click() { closeToBackdrop(); } // close
 
     forms::Frame *fmMain;
     forms::CommandButton *Command6; // save "lso"

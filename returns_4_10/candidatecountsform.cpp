@@ -74,7 +74,6 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    on(Combo3, &forms::ComboBox::GotFocus, &CandidateCountsForm::Combo3_GotFocus);
     on(m_boxes.first(), &forms::TextBox::GotFocus, &CandidateCountsForm::Text1_GotFocus);
 }
 

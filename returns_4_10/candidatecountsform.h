@@ -35,9 +35,9 @@ public:
     };
     explicit CandidateCountsForm(const Layout &layout);
 
-    void Combo3_GotFocus();         // every post of seat
-    void Text1_GotFocus();          // update mode: the stored row of year, district and post
-    void Command2_Click() override; // report mode, the print choice window
+    Q_INVOKABLE void Combo3_GotFocus(); // every post of seat
+    void Text1_GotFocus();              // update mode: the stored row of year, district and post
+    void Command2_Click() override;     // report mode, the print choice window
 
     forms::ComboBox *Combo3; // post
     const QList<forms::TextBox *> &figureBoxes() const { return m_boxes; }

@@ -46,8 +46,6 @@ Performa10::Performa10() : ReturnEntryForm(QStringLiteral("Performa10"), perform
     QWidget *order[] = {Combo1, Combo2, Text1, Text2, Text3, Text4, Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Text1, &forms::TextBox::GotFocus, &Performa10::Text1_GotFocus);
 }
 
 void Performa10::resetBoxes()

@@ -16,7 +16,7 @@ class Performa10 : public ReturnEntryForm
 public:
     Performa10();
 
-    void Text1_GotFocus(); // update mode: the stored row of the year and district
+    Q_INVOKABLE void Text1_GotFocus(); // update mode: the stored row of the year and district
 
     forms::TextBox *Text1, *Text2, *Text3, *Text4;
 

@@ -75,8 +75,6 @@ Performa41::Performa41() : ReturnEntryForm(QStringLiteral("Performa41"), perform
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    on(Combo3, &forms::ComboBox::GotFocus, &Performa41::Combo3_GotFocus);
-    on(Text1, &forms::TextBox::GotFocus, &Performa41::Text1_GotFocus);
     filterApostrophes(Text8);
 }
 

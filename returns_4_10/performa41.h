@@ -13,8 +13,8 @@ class Performa41 : public ReturnEntryForm
 public:
     Performa41();
 
-    void Combo3_GotFocus(); // block list
-    void Text1_GotFocus();  // body-kind flag; update mode: the stored row
+    Q_INVOKABLE void Combo3_GotFocus(); // block list
+    Q_INVOKABLE void Text1_GotFocus();  // body-kind flag; update mode: the stored row
 
     QString cityFlag() const { return city_flag; }
 

@@ -60,11 +60,6 @@ Performa42::Performa42() : ReturnEntryForm(QStringLiteral("Performa42"), perform
                         Text4,  Text5,  Text6,  Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Combo4, &forms::ComboBox::GotFocus, &Performa42::Combo4_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Performa42::Combo3_GotFocus);
-    on(Text1, &forms::TextBox::GotFocus, &Performa42::Text1_GotFocus);
-    on(Text2, &forms::TextBox::GotFocus, &Performa42::Text2_GotFocus);
 }
 
 void Performa42::resetBoxes()

@@ -17,10 +17,10 @@ class Performa42 : public ReturnEntryForm
 public:
     Performa42();
 
-    void Combo4_GotFocus(); // the name list (update) or the name box (entry) in place
-    void Combo3_GotFocus(); // body-kind flag; the group's officials
-    void Text1_GotFocus();  // body-kind flag
-    void Text2_GotFocus();  // update mode: the row of the official picked
+    Q_INVOKABLE void Combo4_GotFocus(); // the name list (update) or the name box (entry) in place
+    Q_INVOKABLE void Combo3_GotFocus(); // body-kind flag; the group's officials
+    Q_INVOKABLE void Text1_GotFocus();  // body-kind flag
+    Q_INVOKABLE void Text2_GotFocus();  // update mode: the row of the official picked
 
     QString cityFlag() const { return city_flag; }
 

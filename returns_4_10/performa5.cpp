@@ -57,11 +57,6 @@ Performa5::Performa5() : ReturnEntryForm(QStringLiteral("Performa5"), performa5T
                         Text3,  Text4,  Text5,  Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Combo4, &forms::ComboBox::GotFocus, &Performa5::Combo4_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Performa5::Combo3_GotFocus);
-    on(Text1, &forms::TextBox::GotFocus, &Performa5::Text1_GotFocus);
-    on(Text2, &forms::TextBox::GotFocus, &Performa5::Text2_GotFocus);
 }
 
 void Performa5::resetBoxes()

@@ -17,10 +17,10 @@ class Performa5 : public ReturnEntryForm
 public:
     Performa5();
 
-    void Combo4_GotFocus(); // the name list (update) or the name box (entry) in place
-    void Combo3_GotFocus(); // body-kind flag; the group's complainants
-    void Text1_GotFocus();  // body-kind flag; update mode: the group's first row
-    void Text2_GotFocus();  // update mode: the row of the complainant picked
+    Q_INVOKABLE void Combo4_GotFocus(); // the name list (update) or the name box (entry) in place
+    Q_INVOKABLE void Combo3_GotFocus(); // body-kind flag; the group's complainants
+    Q_INVOKABLE void Text1_GotFocus();  // body-kind flag; update mode: the group's first row
+    Q_INVOKABLE void Text2_GotFocus();  // update mode: the row of the complainant picked
 
     QString cityFlag() const { return city_flag; }
 

@@ -58,8 +58,6 @@ Performa6::Performa6() : ReturnEntryForm(QStringLiteral("Performa6"), performa6T
                         Text4,  Text5,  Text6,  Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Text1, &forms::TextBox::GotFocus, &Performa6::Text1_GotFocus);
 }
 
 void Performa6::resetBoxes()

@@ -16,7 +16,7 @@ class Performa6 : public ReturnEntryForm
 public:
     Performa6();
 
-    void Text1_GotFocus(); // body-kind flag; update mode: the group's row
+    Q_INVOKABLE void Text1_GotFocus(); // body-kind flag; update mode: the group's row
 
     QString cityFlag() const { return city_flag; }
 

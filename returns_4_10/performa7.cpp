@@ -77,10 +77,6 @@ Performa7::Performa7() : ReturnEntryForm(QStringLiteral("Performa7"), performa7T
                         Text5,  Text6,  Text7,  Text8,  Command6, Command2, Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    on(Combo4, &forms::ComboBox::GotFocus, &Performa7::Combo4_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Performa7::Combo3_GotFocus);
-    on(Combo3, &forms::ComboBox::LostFocus, &Performa7::Combo3_LostFocus);
 }
 
 std::array<forms::TextBox *, 8> Performa7::figureBoxes() const

@@ -19,11 +19,11 @@ class Performa7 : public ReturnEntryForm
 public:
     Performa7();
 
-    void Combo2_GotFocus() override; // update mode: the districts stored for the year
-    void Combo4_GotFocus();          // blocks of the district (and, in update mode, stored ones)
-    void Combo3_GotFocus();          // update mode: the posts stored for year, district, block
-    void Combo3_LostFocus();         // update mode: the stored row into the eight boxes
-    void Command2_Click() override;  // closes the window, then the print choice window
+    void Combo2_GotFocus() override;    // update mode: the districts stored for the year
+    Q_INVOKABLE void Combo4_GotFocus(); // blocks of the district (and, in update mode, stored ones)
+    Q_INVOKABLE void Combo3_GotFocus(); // update mode: the posts stored for year, district, block
+    Q_INVOKABLE void Combo3_LostFocus(); // update mode: the stored row into the eight boxes
+    void Command2_Click() override;      // closes the window, then the print choice window
 
     forms::ComboBox *Combo4; // block
     forms::ComboBox *Combo3; // post

@@ -21,10 +21,6 @@ ReturnEntryForm::ReturnEntryForm(const QString &name, const returns_1_3::ReturnT
     Command6 = buttons.save;
     Command2 = buttons.report;
     Command1 = buttons.close;
-    on(Combo2, &forms::ComboBox::GotFocus, &ReturnEntryForm::Combo2_GotFocus);
-    on(Command6, &forms::CommandButton::Click, &ReturnEntryForm::Command6_Click);
-    on(Command2, &forms::CommandButton::Click, &ReturnEntryForm::Command2_Click);
-    on(Command1, &forms::CommandButton::Click, &ReturnEntryForm::Command1_Click);
 }
 
 bool ReturnEntryForm::servesFlags() const

@@ -24,10 +24,10 @@ public:
     bool servesFlags() const;
 
     void Form_Load() override;
-    virtual void Combo2_GotFocus();              // district list
-    void Command6_Click();                       // save
-    virtual void Command2_Click();               // report
-    void Command1_Click() { closeToBackdrop(); } // close
+    Q_INVOKABLE virtual void Combo2_GotFocus();              // district list
+    Q_INVOKABLE void Command6_Click();                       // save
+    Q_INVOKABLE virtual void Command2_Click();               // report
+    Q_INVOKABLE void Command1_Click() { closeToBackdrop(); } // close
 
     forms::Frame *fmMain;
     forms::ComboBox *Combo1;        // year

@@ -14,9 +14,6 @@ Can_rep_frm::Can_rep_frm()
     Combo2 = box(QStringLiteral("Combo2"));
     Combo3 = box(QStringLiteral("Combo3"));
     Combo4 = box(QStringLiteral("Combo4"));
-    on(Combo2, &forms::ComboBox::GotFocus, &Can_rep_frm::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Can_rep_frm::Combo3_GotFocus);
-    on(Combo4, &forms::ComboBox::GotFocus, &Can_rep_frm::Combo4_GotFocus);
 }
 
 void Can_rep_frm::load()

@@ -16,9 +16,9 @@ public:
     // The window serves one report whatever `pcode` says.
     bool servesFlags() const override { return true; }
 
-    void Combo2_GotFocus();
-    void Combo3_GotFocus();
-    void Combo4_GotFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Combo3_GotFocus();
+    Q_INVOKABLE void Combo4_GotFocus();
     void Command1_Click() override;
 
     forms::ComboBox *Combo1; // district

@@ -36,7 +36,6 @@ ChoiceForm::ChoiceForm(const QString &name, const QString &caption, const QList<
     Command1->setKrutiFont(true);
     Command1->setGeometry(160, y + 8, 130, 36);
     resize(490, Frame1->height() + 20);
-    on(Command1, &forms::CommandButton::Click, &ChoiceForm::Command1_Click);
 }
 
 bool ChoiceForm::servesFlags() const

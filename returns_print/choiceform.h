@@ -35,7 +35,7 @@ public:
     virtual bool servesFlags() const;
 
     void Form_Load() final;
-    virtual void Command1_Click() = 0;
+    Q_INVOKABLE virtual void Command1_Click() = 0;
 
     forms::Frame *Frame1;
     forms::CommandButton *Command1;

@@ -37,8 +37,6 @@ Per1_frm::Per1_frm()
     Combo1 = box(QStringLiteral("Combo1"));
     Combo3 = box(QStringLiteral("Combo3"));
     Combo4 = box(QStringLiteral("Combo4"));
-    on(Combo3, &forms::ComboBox::GotFocus, &Per1_frm::Combo3_GotFocus);
-    on(Combo4, &forms::ComboBox::GotFocus, &Per1_frm::Combo4_GotFocus);
 }
 
 bool Per1_frm::unopposedPlaces() const

@@ -25,8 +25,8 @@ class Per1_frm : public ChoiceForm
 public:
     Per1_frm();
 
-    void Combo3_GotFocus();
-    void Combo4_GotFocus();
+    Q_INVOKABLE void Combo3_GotFocus();
+    Q_INVOKABLE void Combo4_GotFocus();
     void Command1_Click() override;
 
     forms::ComboBox *Combo1; // district

@@ -12,8 +12,6 @@ Per34_rep::Per34_rep()
     Combo1 = box(QStringLiteral("Combo1"));
     Combo2 = box(QStringLiteral("Combo2"));
     Combo3 = box(QStringLiteral("Combo3"));
-    on(Combo2, &forms::ComboBox::GotFocus, &Per34_rep::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Per34_rep::Combo3_GotFocus);
 }
 
 void Per34_rep::load()

@@ -37,8 +37,6 @@ Per3_rep::Per3_rep()
     Combo1 = box(QStringLiteral("Combo1"));
     Combo2 = box(QStringLiteral("Combo2"));
     Combo3 = box(QStringLiteral("Combo3"));
-    on(Combo2, &forms::ComboBox::GotFocus, &Per3_rep::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Per3_rep::Combo3_GotFocus);
 }
 
 bool Per3_rep::byBlock() const

@@ -25,8 +25,8 @@ class Per3_rep : public ChoiceForm
 public:
     Per3_rep();
 
-    void Combo2_GotFocus();
-    void Combo3_GotFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Combo3_GotFocus();
     void Command1_Click() override;
 
     forms::ComboBox *Combo1; // district

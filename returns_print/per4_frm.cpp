@@ -36,8 +36,6 @@ Per4_frm::Per4_frm()
     Combo1 = box(QStringLiteral("Combo1"));
     Combo3 = box(QStringLiteral("Combo3"));
     Combo4 = box(QStringLiteral("Combo4"));
-    on(Combo3, &forms::ComboBox::GotFocus, &Per4_frm::Combo3_GotFocus);
-    on(Combo4, &forms::ComboBox::GotFocus, &Per4_frm::Combo4_GotFocus);
 }
 
 void Per4_frm::load()

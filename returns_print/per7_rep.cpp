@@ -33,8 +33,6 @@ Per7_rep::Per7_rep()
     Combo2 = box(QStringLiteral("Combo2"));
     Combo3 = box(QStringLiteral("Combo3"));
     Label3 = label(QStringLiteral("Label3"));
-    on(Combo2, &forms::ComboBox::GotFocus, &Per7_rep::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Per7_rep::Combo3_GotFocus);
 }
 
 // The years of the return's table; the block box only for the returns printed by block. A

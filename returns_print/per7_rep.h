@@ -26,8 +26,8 @@ class Per7_rep : public ChoiceForm
 public:
     Per7_rep();
 
-    void Combo2_GotFocus();
-    void Combo3_GotFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Combo3_GotFocus();
     void Command1_Click() override;
 
     forms::ComboBox *Combo1; // year

@@ -23,8 +23,6 @@ void PrintChoice::addButtons(QWidget *parent, int left, int top)
         new forms::CommandButton(parent, QStringLiteral("Command2"), QStringLiteral("Dykst"));
     Command2->setKrutiFont(true);
     Command2->setGeometry(left + 140, top, 120, 36);
-    on(Command1, &forms::CommandButton::Click, &PrintChoice::Command1_Click);
-    on(Command2, &forms::CommandButton::Click, &PrintChoice::Command2_Click);
 }
 
 // Closing without a print (Close or the title bar) brings the backdrop back.

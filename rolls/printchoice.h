@@ -19,8 +19,8 @@ class PrintChoice : public forms::Form
 public:
     void Form_Unload(int &Cancel) override;
 
-    virtual void Command1_Click() = 0; // Report
-    void Command2_Click();             // Close
+    Q_INVOKABLE virtual void Command1_Click() = 0; // Report
+    Q_INVOKABLE void Command2_Click();             // Close
 
     forms::Frame *Frame1 = nullptr;
     forms::CommandButton *Command1 = nullptr;

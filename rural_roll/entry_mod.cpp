@@ -105,24 +105,6 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
     Label20 = label(fmMain, QStringLiteral("Label20"), QString(), 160, 652, 120);
 
     places().enterChain(ls1);
-
-    on(Combo2, &forms::ComboBox::GotFocus, &Entry_Mod::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Entry_Mod::Combo3_GotFocus);
-    on(Combo4, &forms::ComboBox::GotFocus, &Entry_Mod::Combo4_GotFocus);
-    on(Combo5, &forms::ComboBox::GotFocus, &Entry_Mod::Combo5_GotFocus);
-    on(Combo6, &forms::ComboBox::GotFocus, &Entry_Mod::Combo6_GotFocus);
-    on(Combo6, &forms::ComboBox::LostFocus, &Entry_Mod::Combo6_LostFocus);
-    on(ls1, &forms::ListView::DblClick, &Entry_Mod::ls1_DblClick);
-    on(Command1, &forms::CommandButton::Click, &Entry_Mod::Command1_Click);
-    on(Command10, &forms::CommandButton::Click, &Entry_Mod::Command10_Click);
-    on(Command8, &forms::CommandButton::Click, &Entry_Mod::Command8_Click);
-    on(Command25, &forms::CommandButton::Click, &Entry_Mod::Command25_Click);
-    on(Command9, &forms::CommandButton::Click, &Entry_Mod::Command9_Click);
-    on(Text2, &forms::TextBox::Change, &Entry_Mod::Text2_Change);
-    on(Text8, &forms::TextBox::Change, &Entry_Mod::Text8_Change);
-    on(Text5, &forms::TextBox::LostFocus, &Entry_Mod::Text5_LostFocus);
-    on(Text6, &forms::TextBox::LostFocus, &Entry_Mod::Text6_LostFocus);
-    on(Text8, &forms::TextBox::LostFocus, &Entry_Mod::Text8_LostFocus);
 }
 
 PlaceBoxes Entry_Mod::places() const

@@ -21,24 +21,24 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    void Combo2_GotFocus();
-    void Combo3_GotFocus();
-    void Combo4_GotFocus();
-    void Combo5_GotFocus();
-    void Combo6_GotFocus();
-    void Combo6_LostFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Combo3_GotFocus();
+    Q_INVOKABLE void Combo4_GotFocus();
+    Q_INVOKABLE void Combo5_GotFocus();
+    Q_INVOKABLE void Combo6_GotFocus();
+    Q_INVOKABLE void Combo6_LostFocus();
     void clear(); // empties the voter's boxes, refills the list and the last serial
-    void ls1_DblClick();
-    void Command1_Click();                       // Insert
-    void Command10_Click();                      // Delete
-    void Command8_Click();                       // Modify
-    void Command25_Click();                      // Clear
-    void Command9_Click() { closeToBackdrop(); } // Close
-    void Text2_Change();
-    void Text8_Change();
-    void Text5_LostFocus();
-    void Text6_LostFocus();
-    void Text8_LostFocus();
+    Q_INVOKABLE void ls1_DblClick();
+    Q_INVOKABLE void Command1_Click();                       // Insert
+    Q_INVOKABLE void Command10_Click();                      // Delete
+    Q_INVOKABLE void Command8_Click();                       // Modify
+    Q_INVOKABLE void Command25_Click();                      // Clear
+    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
+    Q_INVOKABLE void Text2_Change();
+    Q_INVOKABLE void Text8_Change();
+    Q_INVOKABLE void Text5_LostFocus();
+    Q_INVOKABLE void Text6_LostFocus();
+    Q_INVOKABLE void Text8_LostFocus();
 
     // Values kept for the whole run, also when the window is closed and opened again.
     struct State

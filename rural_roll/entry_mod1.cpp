@@ -121,21 +121,6 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     // Enter in a location box moves to the next; from the station box to the list, which leaves
     // the station box and so chooses the place.
     forms::enterChain({Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, ls1});
-
-    on(Combo2, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo3_GotFocus);
-    on(Combo4, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo4_GotFocus);
-    on(Combo5, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo5_GotFocus);
-    on(Combo6, &forms::ComboBox::GotFocus, &Entry_Mod1::Combo6_GotFocus);
-    on(Combo6, &forms::ComboBox::LostFocus, &Entry_Mod1::Combo6_LostFocus);
-    on(Command1, &forms::CommandButton::Click, &Entry_Mod1::Command1_Click);
-    on(Command8, &forms::CommandButton::Click, &Entry_Mod1::Command8_Click);
-    on(Command10, &forms::CommandButton::Click, &Entry_Mod1::Command10_Click);
-    on(Command25, &forms::CommandButton::Click, &Entry_Mod1::Command25_Click);
-    on(Command9, &forms::CommandButton::Click, &Entry_Mod1::Command9_Click);
-    on(ls1, &forms::ListView::DblClick, &Entry_Mod1::ls1_DblClick);
-    on(Text5, &forms::TextBox::LostFocus, &Entry_Mod1::Text5_LostFocus);
-    on(Text6, &forms::TextBox::LostFocus, &Entry_Mod1::Text6_LostFocus);
 }
 
 void Entry_Mod1::Form_Load()

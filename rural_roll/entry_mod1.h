@@ -22,20 +22,20 @@ public:
     void Form_Activate() override;
     void Form_Unload(int &Cancel) override;
 
-    void Combo2_GotFocus();
-    void Combo3_GotFocus();
-    void Combo4_GotFocus();
-    void Combo5_GotFocus();
-    void Combo6_GotFocus();
-    void Combo6_LostFocus();
-    void Command1_Click();  // insert
-    void Command8_Click();  // change
-    void Command10_Click(); // delete
-    void Command25_Click(); // clear
-    void Command9_Click();  // close
-    void ls1_DblClick();
-    void Text5_LostFocus();
-    void Text6_LostFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Combo3_GotFocus();
+    Q_INVOKABLE void Combo4_GotFocus();
+    Q_INVOKABLE void Combo5_GotFocus();
+    Q_INVOKABLE void Combo6_GotFocus();
+    Q_INVOKABLE void Combo6_LostFocus();
+    Q_INVOKABLE void Command1_Click();  // insert
+    Q_INVOKABLE void Command8_Click();  // change
+    Q_INVOKABLE void Command10_Click(); // delete
+    Q_INVOKABLE void Command25_Click(); // clear
+    Q_INVOKABLE void Command9_Click();  // close
+    Q_INVOKABLE void ls1_DblClick();
+    Q_INVOKABLE void Text5_LostFocus();
+    Q_INVOKABLE void Text6_LostFocus();
     void clear(); // empties the entry boxes, refills the list and the last serial
 
     // The kind the window serves, fixed by its load.

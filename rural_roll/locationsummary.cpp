@@ -91,14 +91,6 @@ LocationSummary::LocationSummary(const QString &formName, bool revised)
     Command1->setKrutiFont(true);
     Command1->setGeometry(640, 162, 120, 36);
     resize(840, top + 220);
-
-    on(Option1, &forms::OptionButton::Click, &LocationSummary::Option1_Click);
-    on(Option2, &forms::OptionButton::Click, &LocationSummary::Option2_Click);
-    on(Option3, &forms::OptionButton::Click, &LocationSummary::Option3_Click);
-    on(Combo2, &forms::ComboBox::GotFocus, &LocationSummary::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &LocationSummary::Combo3_GotFocus);
-    on(Text2, &forms::TextBox::GotFocus, &LocationSummary::Text2_GotFocus);
-    on(Command1, &forms::CommandButton::Click, &LocationSummary::Command1_Click);
 }
 
 LocationSummary::State &LocationSummary::st() const

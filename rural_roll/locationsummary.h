@@ -18,13 +18,13 @@ public:
     void Form_Load() override;
     void Form_Unload(int &Cancel) override;
 
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
-    void Combo2_GotFocus();
-    void Combo3_GotFocus();
-    void Text2_GotFocus();
-    void Command1_Click();
+    Q_INVOKABLE void Option1_Click();
+    Q_INVOKABLE void Option2_Click();
+    Q_INVOKABLE void Option3_Click();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Combo3_GotFocus();
+    Q_INVOKABLE void Text2_GotFocus();
+    Q_INVOKABLE void Command1_Click();
 
     // The codes and prefix found by the last look-ups; kept while the program runs (one set per
     // window), also when the window is closed and opened again.

@@ -22,9 +22,6 @@ poll_rep::poll_rep() : PrintChoice(QStringLiteral("poll_rep"))
     Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 118, 510);
     addButtons(this, 240, 200);
     resize(740, 250);
-
-    on(Combo2, &forms::ComboBox::GotFocus, &poll_rep::Combo2_GotFocus);
-    on(Combo1, &forms::ComboBox::GotFocus, &poll_rep::Combo1_GotFocus);
 }
 
 void poll_rep::Form_Load()

@@ -35,9 +35,6 @@ poll_rep_rev::poll_rep_rev() : PrintChoice(QStringLiteral("poll_rep_rev"))
     Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 210, kBoxWidth);
     addButtons(this, 240, 292);
     resize(740, 342);
-
-    on(Combo2, &forms::ComboBox::GotFocus, &poll_rep_rev::Combo2_GotFocus);
-    on(Combo1, &forms::ComboBox::GotFocus, &poll_rep_rev::Combo1_GotFocus);
 }
 
 void poll_rep_rev::Form_Load()

@@ -16,8 +16,8 @@ public:
 
     void Form_Load() override;
 
-    void Combo2_GotFocus();
-    void Combo1_GotFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Combo1_GotFocus();
     void Command1_Click() override;
 
     static const QString kFirstYear; // "2005", also the preset year

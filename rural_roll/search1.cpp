@@ -47,9 +47,6 @@ search1::search1() : Form(QStringLiteral("search1"))
                     {110, 110, 120, 90, 140, 200, 200, 80, 100, 230, 150, 160, 110, 130});
     for (int c = 0; c < 14; ++c)
         ls1->setColumnKruti(c, true);
-
-    on(Combo1, &forms::ComboBox::Click, &search1::Combo1_Click);
-    on(Text1, &forms::TextBox::LostFocus, &search1::Text1_LostFocus);
 }
 
 void search1::Form_Activate()

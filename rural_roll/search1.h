@@ -16,8 +16,8 @@ public:
     void Form_Activate() override;
     void Form_Unload(int &Cancel) override;
 
-    void Combo1_Click();
-    void Text1_LostFocus();
+    Q_INVOKABLE void Combo1_Click();
+    Q_INVOKABLE void Text1_LostFocus();
 
     // The column the typed text is matched against ("b.sno" or "b.nm"); kept for the whole
     // run, also when the window is closed and opened again.

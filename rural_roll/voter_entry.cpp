@@ -76,22 +76,6 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
     forms::enterChain(
         {Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text4, Text5, Text6, Combo4, Text8},
         [this] { Command6->setFocus(Qt::TabFocusReason); });
-
-    on(Combo1, &forms::ComboBox::Click, &Voter_Entry::Combo1_Click);
-    on(Combo2, &forms::ComboBox::Click, &Voter_Entry::Combo2_Click);
-    on(Combo3, &forms::ComboBox::Click, &Voter_Entry::Combo3_Click);
-    on(Combo5, &forms::ComboBox::Click, &Voter_Entry::Combo5_Click);
-    on(Combo5, &forms::ComboBox::LostFocus, &Voter_Entry::Combo5_LostFocus);
-    on(Text2, &forms::TextBox::GotFocus, &Voter_Entry::Text2_GotFocus);
-    on(Text5, &forms::TextBox::LostFocus, &Voter_Entry::Text5_LostFocus);
-    on(Text6, &forms::TextBox::LostFocus, &Voter_Entry::Text6_LostFocus);
-    on(Text8, &forms::TextBox::Change, &Voter_Entry::Text8_Change);
-    on(Text8, &forms::TextBox::LostFocus, &Voter_Entry::Text8_LostFocus);
-    on(Command6, &forms::CommandButton::Click, &Voter_Entry::Command6_Click);
-    on(Command1, &forms::CommandButton::Click, &Voter_Entry::Command1_Click);
-    on(Command10, &forms::CommandButton::Click, &Voter_Entry::Command10_Click);
-    on(Command9, &forms::CommandButton::Click, &Voter_Entry::Command9_Click);
-    on(Command2, &forms::CommandButton::Click, &Voter_Entry::Command2_Click);
 }
 
 void Voter_Entry::Form_Load()

@@ -19,24 +19,24 @@ public:
 
     void Form_Load() override;
 
-    void Combo1_Click();
-    void Combo2_Click();
-    void Combo3_Click();
-    void Combo5_Click();
-    void Combo5_LostFocus();
-    void Text2_GotFocus();
-    void Text5_LostFocus();
-    void Text6_LostFocus();
-    void Text8_Change();
-    void Text8_LostFocus();
-    void Command6_Click();                       // Save
-    void Command1_Click();                       // shows the upkeep window
-    void Command10_Click();                      // shows the voter search
-    void Command9_Click() { closeToBackdrop(); } // Close
-    void Command2_Click();                       // Reset
-    void com_ena1();                             // locks the place boxes
-    void com_anab();                             // unlocks them
-    void clear12();                              // refills the list, moves on to the next voter
+    Q_INVOKABLE void Combo1_Click();
+    Q_INVOKABLE void Combo2_Click();
+    Q_INVOKABLE void Combo3_Click();
+    Q_INVOKABLE void Combo5_Click();
+    Q_INVOKABLE void Combo5_LostFocus();
+    Q_INVOKABLE void Text2_GotFocus();
+    Q_INVOKABLE void Text5_LostFocus();
+    Q_INVOKABLE void Text6_LostFocus();
+    Q_INVOKABLE void Text8_Change();
+    Q_INVOKABLE void Text8_LostFocus();
+    Q_INVOKABLE void Command6_Click();                       // Save
+    Q_INVOKABLE void Command1_Click();                       // shows the upkeep window
+    Q_INVOKABLE void Command10_Click();                      // shows the voter search
+    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
+    Q_INVOKABLE void Command2_Click();                       // Reset
+    void com_ena1();                                         // locks the place boxes
+    void com_anab();                                         // unlocks them
+    void clear12(); // refills the list, moves on to the next voter
 
     // Values kept beside the controls for the whole run.
     struct State

@@ -35,8 +35,6 @@ mem_det::mem_det() : Form(QStringLiteral("mem_det"))
         new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Dykst"));
     Command1->setKrutiFont(true);
     Command1->setGeometry(854, 458, 120, 40);
-
-    on(Command1, &forms::CommandButton::Click, &mem_det::Command1_Click);
 }
 
 void mem_det::Form_Load()

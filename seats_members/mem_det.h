@@ -14,8 +14,8 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int &Cancel) override;
-    void Command1_Click(); // Close
-    void clear();          // fills the list
+    Q_INVOKABLE void Command1_Click(); // Close
+    void clear();                      // fills the list
 
     forms::Frame *Frame1;
     forms::ListView *ls1;

@@ -174,16 +174,6 @@ Member::Member() : WorkForm(QStringLiteral("Member"))
     Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 610);
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("MhVsy"), 740);
     Command1 = button(QStringLiteral("Command1"), QStringLiteral("Dykst"), 870);
-
-    on(Combo1, &forms::ComboBox::LostFocus, &Member::Combo1_LostFocus);
-    on(Combo2, &forms::ComboBox::LostFocus, &Member::Combo2_LostFocus);
-    on(Combo5, &forms::ComboBox::GotFocus, &Member::Combo5_GotFocus);
-    on(Text1, &forms::TextBox::LostFocus, &Member::Text1_LostFocus);
-    on(Text5, &forms::TextBox::LostFocus, &Member::Text5_LostFocus);
-    on(Text6, &forms::TextBox::LostFocus, &Member::Text6_LostFocus);
-    on(Command6, &forms::CommandButton::Click, &Member::Command6_Click);
-    on(Command2, &forms::CommandButton::Click, &Member::Command2_Click);
-    on(Command1, &forms::CommandButton::Click, &Member::Command1_Click);
 }
 
 void Member::Form_Load()

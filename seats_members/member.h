@@ -19,17 +19,17 @@ public:
 
     void Form_Load() override;
 
-    void Combo1_LostFocus(); // district chosen: its blocks
-    void Combo2_LostFocus(); // block chosen: its panchayats
-    void Combo5_GotFocus();  // categories listed afresh
-    void Text1_LostFocus();
-    void Text5_LostFocus();
-    void Text6_LostFocus();
-    void Command6_Click(); // Save
-    void Command2_Click(); // Detail
-    void Command1_Click(); // Close
-    void RADIO();          // the option pairs into the answers
-    void clear();          // empties the entry boxes after a save
+    Q_INVOKABLE void Combo1_LostFocus(); // district chosen: its blocks
+    Q_INVOKABLE void Combo2_LostFocus(); // block chosen: its panchayats
+    Q_INVOKABLE void Combo5_GotFocus();  // categories listed afresh
+    Q_INVOKABLE void Text1_LostFocus();
+    Q_INVOKABLE void Text5_LostFocus();
+    Q_INVOKABLE void Text6_LostFocus();
+    Q_INVOKABLE void Command6_Click(); // Save
+    Q_INVOKABLE void Command2_Click(); // Detail
+    Q_INVOKABLE void Command1_Click(); // Close
+    void RADIO();                      // the option pairs into the answers
+    void clear();                      // empties the entry boxes after a save
 
     // The option pair of answer i (0 ... 12, stored order): O(2i+1), O(2i+2).
     forms::OptionButton *option(int answer, bool first) const

@@ -111,8 +111,6 @@ Nomination::Nomination() : WorkForm(QStringLiteral("Nomination"))
     Command6->setKrutiFont(true);
     Command6->setGeometry(800, Frame5->height() - 44, 130, 36);
     fmMain->resize(960, Frame5->y() + Frame5->height() + 10);
-
-    on(Command6, &forms::CommandButton::Click, &Nomination::Command6_Click);
 }
 
 QList<forms::TextBox *> Nomination::boxes() const

@@ -16,7 +16,7 @@ public:
 
     void Form_Load() override;
 
-    void Command6_Click(); // Next
+    Q_INVOKABLE void Command6_Click(); // Next
 
     forms::Frame *fmMain;
     forms::Frame *Frame6; // constituency and house

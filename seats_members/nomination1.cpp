@@ -114,8 +114,6 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
     Command6->setKrutiFont(true);
     Command6->setGeometry(kWidth - 150, Frame1->y() + Frame1->height() + 6, 130, 36);
     fmMain->resize(kWidth, Command6->y() + Command6->height() + 10);
-
-    on(Command6, &forms::CommandButton::Click, &Nomination1::Command6_Click);
 }
 
 void Nomination1::Form_Load()

@@ -109,9 +109,6 @@ Nomination2::Nomination2() : WorkForm(QStringLiteral("Nomination2"))
     Command1->setKrutiFont(true);
     Command1->setGeometry(860, buttons, 110, 36);
     fmMain->resize(1000, buttons + 46);
-
-    on(Command6, &forms::CommandButton::Click, &Nomination2::Command6_Click);
-    on(Command1, &forms::CommandButton::Click, &Nomination2::Command1_Click);
 }
 
 void Nomination2::Form_Load()

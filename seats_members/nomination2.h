@@ -16,8 +16,8 @@ public:
 
     void Form_Load() override;
 
-    void Command6_Click();                       // Save
-    void Command1_Click() { closeToBackdrop(); } // Close
+    Q_INVOKABLE void Command6_Click();                       // Save
+    Q_INVOKABLE void Command1_Click() { closeToBackdrop(); } // Close
 
     forms::Frame *fmMain;
     forms::Frame *Frame2; // (A) loans and government dues

@@ -111,12 +111,6 @@ Seat_details::Seat_details() : WorkForm(QStringLiteral("Seat_details"))
     order << Combo3 << Text1 << Combo6 << wardBox(2) << Combo2 << Combo1 << Command6 << Command1;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
-
-    on(Combo2, &forms::ComboBox::GotFocus, &Seat_details::Combo2_GotFocus);
-    on(Text1, &forms::TextBox::GotFocus, &Seat_details::Text1_GotFocus);
-    on(Text1, &forms::TextBox::LostFocus, &Seat_details::Text1_LostFocus);
-    on(Command6, &forms::CommandButton::Click, &Seat_details::Command6_Click);
-    on(Command1, &forms::CommandButton::Click, &Seat_details::Command1_Click);
 }
 
 void Seat_details::Form_Load()

@@ -18,12 +18,12 @@ public:
 
     void Form_Load() override;
 
-    void Combo2_GotFocus();
-    void Text1_GotFocus();
-    void Text1_LostFocus();
-    void Command6_Click(); // Save
-    void Command1_Click(); // Close
-    void clear();          // refreshes the list for the chosen district and block
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Text1_GotFocus();
+    Q_INVOKABLE void Text1_LostFocus();
+    Q_INVOKABLE void Command6_Click(); // Save
+    Q_INVOKABLE void Command1_Click(); // Close
+    void clear();                      // refreshes the list for the chosen district and block
 
     // The box of ward 1 to 15 (wardBox(1) is Combo5).
     forms::ComboBox *wardBox(int ward) const { return m_wards.at(ward - 1); }

@@ -87,12 +87,6 @@ Seat_Res_Det::Seat_Res_Det() : WorkForm(QStringLiteral("Seat_Res_Det"))
     setTabOrder(Combo2, Combo1);
     setTabOrder(Combo1, Command6);
     setTabOrder(Command6, Command1);
-
-    on(Combo2, &forms::ComboBox::GotFocus, &Seat_Res_Det::Combo2_GotFocus);
-    on(Text1, &forms::TextBox::GotFocus, &Seat_Res_Det::Text1_GotFocus);
-    on(Text1, &forms::TextBox::LostFocus, &Seat_Res_Det::Text1_LostFocus);
-    on(Command6, &forms::CommandButton::Click, &Seat_Res_Det::Command6_Click);
-    on(Command1, &forms::CommandButton::Click, &Seat_Res_Det::Command1_Click);
 }
 
 // The tier is fixed here: the layout, the saves and the list all follow the pcode of the load.

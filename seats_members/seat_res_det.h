@@ -19,12 +19,12 @@ public:
 
     void Form_Load() override;
 
-    void Combo2_GotFocus();
-    void Text1_GotFocus();
-    void Text1_LostFocus();
-    void Command6_Click();                       // Save
-    void Command1_Click() { closeToBackdrop(); } // Close
-    void clear();                                // refreshes the tier's list
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Text1_GotFocus();
+    Q_INVOKABLE void Text1_LostFocus();
+    Q_INVOKABLE void Command6_Click();                       // Save
+    Q_INVOKABLE void Command1_Click() { closeToBackdrop(); } // Close
+    void clear();                                            // refreshes the tier's list
 
     // The pcode the window was loaded for ("" before its load).
     QString tier() const { return m_pcode; }

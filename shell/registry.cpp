@@ -51,6 +51,11 @@ bool isRegistered(const QString &name)
     return windows().contains(name);
 }
 
+QStringList registeredWindows()
+{
+    return windows().keys();
+}
+
 QString notBuiltText(const QString &name)
 {
     return name + QStringLiteral(": this window is not built yet");

@@ -18,6 +18,8 @@ using ShowWindowFn = std::function<forms::Form *()>;
 
 void registerWindow(const QString &name, ShowWindowFn show);
 bool isRegistered(const QString &name);
+// The names of the registered windows, sorted.
+QStringList registeredWindows();
 // Shows the named window (its default instance: loaded on first show, else brought to the
 // front), or its placeholder. Returns the window shown.
 forms::Form *showWindow(const QString &name);

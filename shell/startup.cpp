@@ -78,7 +78,6 @@ frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
     lblCredit3->setGeometry(0, 312, 560, 24);
 
     Timer1 = new forms::Timer(this, QStringLiteral("Timer1"), 2000, true);
-    on(Frame1, &forms::Frame::Click, &frmSplash::Frame1_Click);
     on(Timer1, &forms::Timer::Tick, &frmSplash::Timer1_Timer);
     centreOnScreen(this);
 }
@@ -148,8 +147,6 @@ frmLogin::frmLogin() : Form(QStringLiteral("frmLogin"))
 
     setDefaultButton(cmdOK);
     setCancelButton(cmdCancel);
-    on(cmdOK, &forms::CommandButton::Click, &frmLogin::cmdOK_Click);
-    on(cmdCancel, &forms::CommandButton::Click, &frmLogin::cmdCancel_Click);
     centreOnScreen(this);
     txtUserName->setFocus();
 }

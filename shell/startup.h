@@ -13,7 +13,7 @@ class frmSplash : public forms::Form
 public:
     frmSplash();
     void Form_KeyPress(int &KeyAscii) override;
-    void Frame1_Click();
+    Q_INVOKABLE void Frame1_Click();
     void Timer1_Timer();
 
     forms::Frame *Frame1;
@@ -38,8 +38,8 @@ public:
     static const QString kPassword;
 
     frmLogin();
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    Q_INVOKABLE void cmdOK_Click();
+    Q_INVOKABLE void cmdCancel_Click();
 
     forms::Label *lblLabels0; // "&User Name"
     forms::TextBox *txtUserName;

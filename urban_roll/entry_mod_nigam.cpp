@@ -119,23 +119,6 @@ Entry_Mod_nigam::Entry_Mod_nigam() : WorkForm(QStringLiteral("Entry_Mod_nigam"))
     forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text5, Combo4, Text8}, [this] {
         (Command2->isEnabled() ? Command2 : Command8)->setFocus(Qt::TabFocusReason);
     });
-
-    on(Combo1, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo1_Click);
-    on(Combo2, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo2_Click);
-    on(Combo3, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo3_Click);
-    on(Combo6, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo6_Click);
-    on(Combo7, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo7_Click);
-    on(Combo5, &forms::ComboBox::Click, &Entry_Mod_nigam::Combo5_Click);
-    on(ls1, &forms::ListView::DblClick, &Entry_Mod_nigam::ls1_DblClick);
-    on(Command2, &forms::CommandButton::Click, &Entry_Mod_nigam::Command2_Click);
-    on(Command8, &forms::CommandButton::Click, &Entry_Mod_nigam::Command8_Click);
-    on(Command1, &forms::CommandButton::Click, &Entry_Mod_nigam::Command1_Click);
-    on(Command3, &forms::CommandButton::Click, &Entry_Mod_nigam::Command3_Click);
-    on(Command9, &forms::CommandButton::Click, &Entry_Mod_nigam::Command9_Click);
-    on(Text2, &forms::TextBox::Change, &Entry_Mod_nigam::Text2_Change);
-    on(Text8, &forms::TextBox::Change, &Entry_Mod_nigam::Text8_Change);
-    on(Text5, &forms::TextBox::LostFocus, &Entry_Mod_nigam::Text5_LostFocus);
-    on(Text1, &forms::TextBox::LostFocus, &Entry_Mod_nigam::Text1_LostFocus);
 }
 
 PlaceBoxes Entry_Mod_nigam::places() const

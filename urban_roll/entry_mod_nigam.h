@@ -21,22 +21,22 @@ public:
 
     void Form_Load() override;
 
-    void Combo1_Click();
-    void Combo2_Click();
-    void Combo3_Click();
-    void Combo6_Click();
-    void Combo7_Click();
-    void Combo5_Click();
-    void ls1_DblClick();
-    void Command2_Click();                       // Insert
-    void Command8_Click();                       // Change
-    void Command1_Click();                       // Delete
-    void Command3_Click();                       // Clear
-    void Command9_Click() { closeToBackdrop(); } // Close
-    void Text2_Change();
-    void Text8_Change();
-    void Text5_LostFocus();
-    void Text1_LostFocus();
+    Q_INVOKABLE void Combo1_Click();
+    Q_INVOKABLE void Combo2_Click();
+    Q_INVOKABLE void Combo3_Click();
+    Q_INVOKABLE void Combo6_Click();
+    Q_INVOKABLE void Combo7_Click();
+    Q_INVOKABLE void Combo5_Click();
+    Q_INVOKABLE void ls1_DblClick();
+    Q_INVOKABLE void Command2_Click();                       // Insert
+    Q_INVOKABLE void Command8_Click();                       // Change
+    Q_INVOKABLE void Command1_Click();                       // Delete
+    Q_INVOKABLE void Command3_Click();                       // Clear
+    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
+    Q_INVOKABLE void Text2_Change();
+    Q_INVOKABLE void Text8_Change();
+    Q_INVOKABLE void Text5_LostFocus();
+    Q_INVOKABLE void Text1_LostFocus();
     void clear12();    // refills the list with the voters of the chosen code
     void enable_ta1(); // insert mode
     void enable_ta();  // change mode

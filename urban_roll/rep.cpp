@@ -28,9 +28,6 @@ rep::rep() : PrintChoice(QStringLiteral("rep"))
     Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 118, kBoxWidth);
     addButtons(Frame1, 130, 178);
     resize(540, 254);
-
-    on(Combo3, &forms::ComboBox::Click, &rep::Combo3_Click);
-    on(Combo2, &forms::ComboBox::Click, &rep::Combo2_Click);
 }
 
 void rep::Form_Load()

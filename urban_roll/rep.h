@@ -15,8 +15,8 @@ public:
 
     void Form_Load() override;
 
-    void Combo3_Click();
-    void Combo2_Click();
+    Q_INVOKABLE void Combo3_Click();
+    Q_INVOKABLE void Combo2_Click();
     void Command1_Click() override;
 
     forms::Label *Label1;

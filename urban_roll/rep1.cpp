@@ -36,9 +36,6 @@ rep1::rep1() : PrintChoice(QStringLiteral("rep1"))
     Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 210, kBoxWidth);
     addButtons(Frame1, 130, 270);
     resize(540, 346);
-
-    on(Combo2, &forms::ComboBox::GotFocus, &rep1::Combo2_GotFocus);
-    on(Combo1, &forms::ComboBox::GotFocus, &rep1::Combo1_GotFocus);
 }
 
 void rep1::Form_Load()

@@ -17,8 +17,8 @@ public:
 
     void Form_Load() override;
 
-    void Combo2_GotFocus();
-    void Combo1_GotFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Combo1_GotFocus();
     void Command1_Click() override;
 
     forms::Label *Label1;

@@ -85,23 +85,6 @@ Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_ni
     forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2},
                       [this] { Text6->setFocus(Qt::TabFocusReason); });
     forms::enterChain({Text5, Combo4, Text8}, [this] { Command6->setFocus(Qt::TabFocusReason); });
-
-    on(Combo1, &forms::ComboBox::Click, &Voter_Entry_nigam::Combo1_Click);
-    on(Combo2, &forms::ComboBox::Click, &Voter_Entry_nigam::Combo2_Click);
-    on(Combo3, &forms::ComboBox::Click, &Voter_Entry_nigam::Combo3_Click);
-    on(Combo6, &forms::ComboBox::Click, &Voter_Entry_nigam::Combo6_Click);
-    on(Combo7, &forms::ComboBox::Click, &Voter_Entry_nigam::Combo7_Click);
-    on(Combo5, &forms::ComboBox::Click, &Voter_Entry_nigam::Combo5_Click);
-    on(Combo5, &forms::ComboBox::LostFocus, &Voter_Entry_nigam::Combo5_LostFocus);
-    on(Text2, &forms::TextBox::GotFocus, &Voter_Entry_nigam::Text2_GotFocus);
-    on(Text5, &forms::TextBox::LostFocus, &Voter_Entry_nigam::Text5_LostFocus);
-    on(Text1, &forms::TextBox::LostFocus, &Voter_Entry_nigam::Text1_LostFocus);
-    on(Text8, &forms::TextBox::Change, &Voter_Entry_nigam::Text8_Change);
-    on(Command6, &forms::CommandButton::Click, &Voter_Entry_nigam::Command6_Click);
-    on(Command2, &forms::CommandButton::Click, &Voter_Entry_nigam::Command2_Click);
-    on(Command1, &forms::CommandButton::Click, &Voter_Entry_nigam::Command1_Click);
-    on(Command9, &forms::CommandButton::Click, &Voter_Entry_nigam::Command9_Click);
-    on(Command10, &forms::CommandButton::Click, &Voter_Entry_nigam::Command10_Click);
 }
 
 PlaceBoxes Voter_Entry_nigam::places() const

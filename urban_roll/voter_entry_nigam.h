@@ -18,23 +18,23 @@ public:
 
     void Form_Load() override;
 
-    void Combo1_Click();
-    void Combo2_Click();
-    void Combo3_Click();
-    void Combo6_Click();
-    void Combo7_Click();
-    void Combo5_Click();
-    void Combo5_LostFocus();
-    void Text2_GotFocus();
-    void Text5_LostFocus();
-    void Text1_LostFocus();
-    void Text8_Change();
-    void Command6_Click(); // Save
-    void Command2_Click(); // shows the upkeep window
-    void Command1_Click(); // shows the printed-roll window and closes this one
-    void Command9_Click() { closeToBackdrop(); } // Close
-    void Command10_Click();                      // Reset: unlocks the place boxes
-    void clear12();                              // refills the list, moves on to the next voter
+    Q_INVOKABLE void Combo1_Click();
+    Q_INVOKABLE void Combo2_Click();
+    Q_INVOKABLE void Combo3_Click();
+    Q_INVOKABLE void Combo6_Click();
+    Q_INVOKABLE void Combo7_Click();
+    Q_INVOKABLE void Combo5_Click();
+    Q_INVOKABLE void Combo5_LostFocus();
+    Q_INVOKABLE void Text2_GotFocus();
+    Q_INVOKABLE void Text5_LostFocus();
+    Q_INVOKABLE void Text1_LostFocus();
+    Q_INVOKABLE void Text8_Change();
+    Q_INVOKABLE void Command6_Click(); // Save
+    Q_INVOKABLE void Command2_Click(); // shows the upkeep window
+    Q_INVOKABLE void Command1_Click(); // shows the printed-roll window and closes this one
+    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
+    Q_INVOKABLE void Command10_Click();                      // Reset: unlocks the place boxes
+    void clear12(); // refills the list, moves on to the next voter
 
     // Values kept beside the controls for the whole run.
     struct State

@@ -144,20 +144,6 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
     enterTo(Combo8, {Command6});
     enterTo(Combo6, {});
     enterTo(Combo7, {});
-
-    on(Combo2, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo2_GotFocus);
-    on(Combo3, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo3_GotFocus);
-    on(Combo6, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo6_GotFocus);
-    on(Combo7, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo7_GotFocus);
-    on(Combo5, &forms::ComboBox::GotFocus, &Voter_Entry_nigam_rev::Combo5_GotFocus);
-    on(Combo5, &forms::ComboBox::LostFocus, &Voter_Entry_nigam_rev::Combo5_LostFocus);
-    on(Text2, &forms::TextBox::GotFocus, &Voter_Entry_nigam_rev::Text2_GotFocus);
-    on(Command6, &forms::CommandButton::Click, &Voter_Entry_nigam_rev::Command6_Click);
-    on(Command10, &forms::CommandButton::Click, &Voter_Entry_nigam_rev::Command10_Click);
-    on(Command1, &forms::CommandButton::Click, &Voter_Entry_nigam_rev::Command1_Click);
-    on(Command9, &forms::CommandButton::Click, &Voter_Entry_nigam_rev::Command9_Click);
-    on(Text5, &forms::TextBox::LostFocus, &Voter_Entry_nigam_rev::Text5_LostFocus);
-    on(Text1, &forms::TextBox::LostFocus, &Voter_Entry_nigam_rev::Text1_LostFocus);
 }
 
 void Voter_Entry_nigam_rev::Form_Load()

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaMethod>
 
 #include <map>
 #include <utility>
@@ -141,14 +142,93 @@ void Form::raiseActivate()
     s_activating = outer;
 }
 
+namespace {
+
+// Carries one control event to one handler of a window, guarded.
+class HandlerRelay : public QObject
+{
+    Q_OBJECT
+public:
+    HandlerRelay(Form *form, int method) : QObject(form), m_form(form), m_method(method) {}
+
+public slots:
+    void fire() { call(nullptr); }
+    void fireKey(int &key) { call(&key); }
+
+private:
+    void call(int *key)
+    {
+        guard([&] {
+            void *args[] = {nullptr, key};
+            QMetaObject::metacall(m_form, QMetaObject::InvokeMetaMethod, m_method, args);
+        });
+    }
+    Form *m_form;
+    int m_method;
+};
+
+} // namespace
+
+void Form::connectHandlers()
+{
+    const QMetaObject *mo = metaObject();
+    for (int i = QWidget::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
+        const QMetaMethod handler = mo->method(i);
+        if (handler.methodType() != QMetaMethod::Method &&
+            handler.methodType() != QMetaMethod::Slot)
+            continue;
+        const QString name = QString::fromLatin1(handler.name());
+        const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+        if (cut <= 0 || name.startsWith(QLatin1String("Form_")))
+            continue;
+        // A derived class that declares the handler again shadows its base's entry.
+        if (mo->indexOfMethod(handler.methodSignature().constData()) != i)
+            continue;
+        const QString control = name.left(cut);
+        const QByteArray event = name.mid(cut + 1).toLatin1();
+        QObject *sender = findChild<QObject *>(control);
+        if (!sender) {
+            // Controls made in Form_Load are wired after it.
+            if (m_loaded)
+                qWarning("%s: no control %s for %s", qPrintable(objectName()), qPrintable(control),
+                         handler.methodSignature().constData());
+            continue;
+        }
+        if (m_wired.contains(qMakePair(QPointer<QObject>(sender), i)))
+            continue;
+        const bool takesKey = handler.parameterCount() == 1;
+        const QMetaObject *smo = sender->metaObject();
+        int signal = -1;
+        for (int s = 0; s < smo->methodCount() && signal < 0; ++s) {
+            const QMetaMethod m = smo->method(s);
+            if (m.methodType() == QMetaMethod::Signal && m.name() == event &&
+                (!takesKey || (m.parameterCount() >= 1 &&
+                               m.parameterTypeName(0) == handler.parameterTypeName(0))))
+                signal = s;
+        }
+        if (signal < 0 || handler.parameterCount() > 1) {
+            qWarning("%s: %s has no event for %s", qPrintable(objectName()), qPrintable(control),
+                     handler.methodSignature().constData());
+            continue;
+        }
+        auto *relay = new HandlerRelay(this, i);
+        const QMetaObject &rmo = HandlerRelay::staticMetaObject;
+        const QMetaMethod fire = rmo.method(rmo.indexOfSlot(takesKey ? "fireKey(int&)" : "fire()"));
+        QObject::connect(sender, smo->method(signal), relay, fire);
+        m_wired.append(qMakePair(QPointer<QObject>(sender), i));
+    }
+}
+
 void Form::showForm()
 {
     if (m_unloaded)
         return; // a closed window is dead; forms::show<T>() creates a fresh one
+    connectHandlers();
     if (!m_loaded) {
         m_loaded = true;
         s_open.append(this);
         guard([this] { Form_Load(); });
+        connectHandlers();
         if (m_unloaded)
             return; // its load closed it
     }
@@ -347,3 +427,5 @@ void resetForTests()
 }
 
 } // namespace forms
+
+#include "form.moc"

@@ -74,6 +74,13 @@ public:
     template <typename Sender, typename Signal, typename W, typename... A>
     QMetaObject::Connection on(Sender *sender, Signal signal, void (W::*handler)(A...));
 
+    // Connects each handler named after a control of this window and one of its events
+    // (`Text1_LostFocus`, `Text1_KeyPress(int &)`, declared Q_INVOKABLE) to that event, as the
+    // forms designer does; the handler runs guarded. The layer calls it when the window is made
+    // and around Form_Load, so controls made later are wired too; a handler is wired once. A
+    // handler whose control or event does not exist is reported as a warning.
+    void connectHandlers();
+
     // Window events; override the ones the window has.
     virtual void Form_Load() {}
     virtual void Form_Activate() {} // became the active window (only when that changes)
@@ -110,6 +117,8 @@ private:
     bool m_keyPreview = false;
     bool m_subClosing = false;
     bool m_shown = false;
+    QList<QPair<QPointer<QObject>, int>>
+        m_wired; // (control, handler method) pairs already connected
     QPointer<QMdiSubWindow> m_sub;
     QPointer<CommandButton> m_default;
     QPointer<CommandButton> m_cancel;
@@ -128,6 +137,7 @@ template <typename T> T *instance()
     if (!f) {
         f = new T();
         detail::setDefaultInstance(typeid(T), f);
+        f->connectHandlers();
     }
     return static_cast<T *>(f);
 }

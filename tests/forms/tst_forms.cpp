@@ -92,6 +92,35 @@ public:
     forms::TextBox *Text1;
 };
 
+// Handlers wired by their names: a key handler that changes the key, a click handler that a
+// derived window declares again, a box made by the load, a handler that throws, and one whose
+// control does not exist.
+class Named : public forms::Form
+{
+    Q_OBJECT
+public:
+    Named() : Form(QStringLiteral("Named"))
+    {
+        Text1 = new forms::TextBox(this, QStringLiteral("Text1"));
+        Command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    }
+    void Form_Load() override { Text2 = new forms::TextBox(this, QStringLiteral("Text2")); }
+    Q_INVOKABLE void Text1_KeyPress(int &k) { k = k == 'x' ? 0 : k - 'a' + 'A'; }
+    Q_INVOKABLE virtual void Command1_Click() { g_log << "base click"; }
+    Q_INVOKABLE void Text2_Change() { g_log << "change " + Text2->text(); }
+    Q_INVOKABLE void Text1_Change() { throw db::Error(QStringLiteral("no such table: Dist")); }
+    Q_INVOKABLE void Text9_Change() {}
+    forms::TextBox *Text1, *Text2 = nullptr;
+    forms::CommandButton *Command1;
+};
+
+class DerivedNamed : public Named
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Command1_Click() override { g_log << "derived click"; }
+};
+
 } // namespace
 
 class TestForms : public QObject
@@ -125,6 +154,26 @@ private slots:
     }
     void cleanup() { forms::resetForTests(); }
     void cleanupTestCase() { delete m_main; }
+
+    void handlersAreWiredByName()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "Named: no control Text9 for Text9_Change()");
+        DerivedNamed *w = forms::show<DerivedNamed>();
+        w->Command1->click();
+        w->Text2->setText(QStringLiteral("b"));
+        QCOMPARE(g_log, QStringList({"derived click", "change b"})); // each handler once
+        int key = 'a';
+        emit w->Text1->KeyPress(key);
+        QCOMPARE(key, int('A'));
+        key = 'x';
+        emit w->Text1->KeyPress(key);
+        QCOMPARE(key, 0);
+        w->Text1->setText(QStringLiteral("a")); // the handler throws: shown, not fatal
+        QCOMPARE(forms::shownTexts(), QStringList({"no such table: Dist"}));
+        w->connectHandlers(); // again: nothing wired twice
+        w->Command1->click();
+        QCOMPARE(g_log.count(QStringLiteral("derived click")), 2);
+    }
 
     void defaultInstanceLoadsOnceAndKeepsState()
     {
