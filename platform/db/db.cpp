@@ -321,10 +321,6 @@ bool alive(QSqlDatabase &database)
 
 } // namespace
 
-Error::Error(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
-
 void setDataFile(const QString &path)
 {
     if (path != s_dataFileOverride) {

@@ -2,21 +2,15 @@
 // without reaching the database themselves.
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/db/messageerror.h"
 
 namespace db {
 
 // The one error type of the database layer; message() is the database's own text.
-class Error : public std::runtime_error
+class Error : public MessageError
 {
 public:
-    explicit Error(const QString &message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using MessageError::MessageError;
 };
 
 } // namespace db

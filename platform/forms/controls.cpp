@@ -461,10 +461,28 @@ void ComboBox::setLocked(bool on)
         lineEdit()->setReadOnly(on);
 }
 
-// ---- CheckBox, OptionButton, CommandButton ----
+// ---- Caption, CheckBox, OptionButton, CommandButton ----
+
+Caption::Caption(QWidget *self, std::function<void(const QString &)> show)
+    : m_self(self), m_show(std::move(show))
+{
+}
+
+void Caption::setKrutiFont(bool on, qreal pointSize)
+{
+    m_kruti = on;
+    m_self->setFont(on ? glyph::hindiFont(pointSize) : QFont());
+    setCaption(m_caption);
+}
+
+void Caption::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    m_show(shown(caption, m_kruti));
+}
 
 CheckBox::CheckBox(QWidget *parent, const QString &name, const QString &caption)
-    : QCheckBox(parent), Control(this)
+    : QCheckBox(parent), Control(this), Caption(this, [this](const QString &t) { setText(t); })
 {
     setObjectName(name);
     setCaption(caption);
@@ -472,21 +490,8 @@ CheckBox::CheckBox(QWidget *parent, const QString &name, const QString &caption)
     connect(this, &QCheckBox::toggled, this, [this] { emit Click(); });
 }
 
-void CheckBox::setKrutiFont(bool on)
-{
-    m_kruti = on;
-    setFont(on ? glyph::hindiFont() : QFont());
-    setCaption(m_caption);
-}
-
-void CheckBox::setCaption(const QString &caption)
-{
-    m_caption = caption;
-    setText(shown(caption, m_kruti));
-}
-
 OptionButton::OptionButton(QWidget *parent, const QString &name, const QString &caption)
-    : QRadioButton(parent), Control(this)
+    : QRadioButton(parent), Control(this), Caption(this, [this](const QString &t) { setText(t); })
 {
     setObjectName(name);
     setCaption(caption);
@@ -497,21 +502,8 @@ OptionButton::OptionButton(QWidget *parent, const QString &name, const QString &
     });
 }
 
-void OptionButton::setKrutiFont(bool on)
-{
-    m_kruti = on;
-    setFont(on ? glyph::hindiFont() : QFont());
-    setCaption(m_caption);
-}
-
-void OptionButton::setCaption(const QString &caption)
-{
-    m_caption = caption;
-    setText(shown(caption, m_kruti));
-}
-
 CommandButton::CommandButton(QWidget *parent, const QString &name, const QString &caption)
-    : QPushButton(parent), Control(this)
+    : QPushButton(parent), Control(this), Caption(this, [this](const QString &t) { setText(t); })
 {
     setObjectName(name);
     setAutoDefault(false);
@@ -520,38 +512,13 @@ CommandButton::CommandButton(QWidget *parent, const QString &name, const QString
     connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
 }
 
-void CommandButton::setKrutiFont(bool on)
-{
-    m_kruti = on;
-    setFont(on ? glyph::hindiFont() : QFont());
-    setCaption(m_caption);
-}
-
-void CommandButton::setCaption(const QString &caption)
-{
-    m_caption = caption;
-    setText(shown(caption, m_kruti));
-}
-
 // ---- Frame, Label, Image ----
 
-Frame::Frame(QWidget *parent, const QString &name, const QString &caption) : QGroupBox(parent)
+Frame::Frame(QWidget *parent, const QString &name, const QString &caption)
+    : QGroupBox(parent), Caption(this, [this](const QString &t) { setTitle(t); })
 {
     setObjectName(name);
     setCaption(caption);
-}
-
-void Frame::setKrutiFont(bool on)
-{
-    m_kruti = on;
-    setFont(on ? glyph::hindiFont() : QFont());
-    setCaption(m_caption);
-}
-
-void Frame::setCaption(const QString &caption)
-{
-    m_caption = caption;
-    setTitle(shown(caption, m_kruti));
 }
 
 void Frame::mousePressEvent(QMouseEvent *event)
@@ -569,28 +536,11 @@ void Frame::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
 }
 
-Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLabel(parent)
+Label::Label(QWidget *parent, const QString &name, const QString &caption)
+    : QLabel(parent), Caption(this, [this](const QString &t) { setText(t); })
 {
     setObjectName(name);
     setCaption(caption);
-}
-
-void Label::setKrutiFont(bool on, qreal pointSize)
-{
-    m_kruti = on;
-    setFont(on ? glyph::hindiFont(pointSize) : QFont());
-    refresh();
-}
-
-void Label::setCaption(const QString &caption)
-{
-    m_caption = caption;
-    refresh();
-}
-
-void Label::refresh()
-{
-    setText(shown(m_caption, m_kruti));
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -57,6 +57,26 @@ private:
     std::function<void()> m_enter;
 };
 
+// The caption of a labelled control (button, frame, label): kept as given (glyph codes with the
+// "Kruti Dev" font) and shown converted, in that font or the plain one.
+class Caption
+{
+public:
+    void setKrutiFont(bool on, qreal pointSize = 12);
+    void setCaption(const QString &caption); // on a button "&" marks the access key
+    QString caption() const { return m_caption; }
+
+protected:
+    // show: puts the text as shown on the control (its text, or its title for a frame).
+    Caption(QWidget *self, std::function<void(const QString &)> show);
+
+private:
+    QWidget *m_self;
+    std::function<void(const QString &)> m_show;
+    QString m_caption;
+    bool m_kruti = false;
+};
+
 // The forms control that holds w (w itself or an ancestor), or nullptr.
 Control *controlOf(QWidget *w);
 // The KeyAscii of a key press (13 Enter, 27 Esc, 8 Backspace, the character), or 0 if none.
@@ -179,7 +199,7 @@ private:
     Kind m_kind;
 };
 
-class CheckBox : public QCheckBox, public Control
+class CheckBox : public QCheckBox, public Control, public Caption
 {
     Q_OBJECT
     Q_PROPERTY(QString value READ valueText)
@@ -197,20 +217,13 @@ public:
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int v) { setChecked(v != 0); } // raises Click when it changes
     QString valueText() const { return QString::number(value()); }
-    void setKrutiFont(bool on);
-    void setCaption(const QString &caption);
-    QString caption() const { return m_caption; }
 
 signals:
     void Click();
-
-private:
-    QString m_caption;
-    bool m_kruti = false;
 };
 
 // Option button: exclusive among the option buttons of the same container.
-class OptionButton : public QRadioButton, public Control
+class OptionButton : public QRadioButton, public Control, public Caption
 {
     Q_OBJECT
     Q_PROPERTY(QString value READ valueText)
@@ -228,19 +241,12 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool on) { setChecked(on); } // raises Click when it becomes chosen
     QString valueText() const { return isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
-    void setKrutiFont(bool on);
-    void setCaption(const QString &caption);
-    QString caption() const { return m_caption; }
 
 signals:
     void Click();
-
-private:
-    QString m_caption;
-    bool m_kruti = false;
 };
 
-class CommandButton : public QPushButton, public Control
+class CommandButton : public QPushButton, public Control, public Caption
 {
     Q_OBJECT
     Q_PROPERTY(QString value READ caption)
@@ -255,29 +261,19 @@ signals:
 
 public:
     CommandButton(QWidget *parent, const QString &name, const QString &caption = {});
-    void setKrutiFont(bool on);
-    void setCaption(const QString &caption); // "&" marks the access key
-    QString caption() const { return m_caption; }
 
 signals:
     void Click();
-
-private:
-    QString m_caption;
-    bool m_kruti = false;
 };
 
 // Frame: a container with an optional caption. Disabling it disables what it holds. Click: a
 // click on the frame's own surface (not on the labels and pictures inside it).
-class Frame : public QGroupBox
+class Frame : public QGroupBox, public Caption
 {
     Q_OBJECT
     Q_PROPERTY(QString value READ caption)
 public:
     Frame(QWidget *parent, const QString &name, const QString &caption = {});
-    void setKrutiFont(bool on);
-    void setCaption(const QString &caption);
-    QString caption() const { return m_caption; }
 
 signals:
     void Click();
@@ -287,22 +283,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QString m_caption;
-    bool m_kruti = false;
     bool m_pressed = false;
 };
 
 // Label. Its caption is stored as given (glyph codes with the "Kruti Dev" font) and shown
 // converted. Clicks on it do not reach the frame behind it.
-class Label : public QLabel
+class Label : public QLabel, public Caption
 {
     Q_OBJECT
     Q_PROPERTY(QString value READ caption WRITE setCaption)
 public:
     Label(QWidget *parent, const QString &name, const QString &caption = {});
-    void setKrutiFont(bool on, qreal pointSize = 12);
-    void setCaption(const QString &caption);
-    QString caption() const { return m_caption; }
 
 signals:
     void Click();
@@ -312,11 +303,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    void refresh();
-    QString m_caption;
-    bool m_kruti = false;
 };
 
 // Image: a picture, optionally stretched to the control. Clicks stay on it.

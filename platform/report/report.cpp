@@ -17,10 +17,6 @@
 
 namespace report {
 
-Error::Error(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
-
 // ---- definitions ----
 
 namespace {

@@ -12,6 +12,7 @@
 // Without a viewer: report::newReport("list")->run() gives the PageModel (tests read it).
 #pragma once
 
+#include "platform/db/messageerror.h"
 #include "platform/report/layout.h"
 
 #include <QByteArray>
@@ -20,7 +21,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -28,14 +28,10 @@ class QPagedPaintDevice;
 namespace report {
 
 // A report that cannot be made or run; message() is for the user.
-class Error : public std::runtime_error
+class Error : public db::MessageError
 {
 public:
-    explicit Error(const QString &message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using MessageError::MessageError;
 };
 
 // Where definitions live: ":/reports/<name>.json" (kestavo_add_reports puts them there).
