@@ -12,6 +12,8 @@
 #include "platform/report/report.h"
 #include "platform/report/viewer.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 namespace shell {
@@ -34,83 +36,39 @@ private:
     void viewReport();
 };
 
+// A viewer window of its own: its name and caption; each is a window class of its own, with its
+// own default instance.
+template <std::size_t N> struct Literal
+{
+    constexpr Literal(const char (&s)[N]) { std::copy_n(s, N, text); }
+    char text[N];
+};
+template <Literal Name, Literal Caption, bool TopLevel = false> class Viewer : public ReportWindow
+{
+public:
+    Viewer()
+        : ReportWindow(QString::fromLatin1(Name.text), QString::fromLatin1(Caption.text), TopLevel)
+    {
+    }
+};
+
 // Inside the main window.
-class polling : public ReportWindow
-{
-public:
-    polling();
-};
-class list_poll : public ReportWindow
-{
-public:
-    list_poll();
-};
-class polling_apm : public ReportWindow
-{
-public:
-    polling_apm();
-};
-class polling_par : public ReportWindow
-{
-public:
-    polling_par();
-};
-class polling_san : public ReportWindow
-{
-public:
-    polling_san();
-};
-class polling_vil : public ReportWindow
-{
-public:
-    polling_vil();
-}; // nothing opens it
-class pollingnigam : public ReportWindow
-{
-public:
-    pollingnigam();
-};
-class res_pra_frm : public ReportWindow
-{
-public:
-    res_pra_frm();
-};
-class res_mem_frm : public ReportWindow
-{
-public:
-    res_mem_frm();
-};
-class res_bdc_frm : public ReportWindow
-{
-public:
-    res_bdc_frm();
-};
-class zila_pres : public ReportWindow
-{
-public:
-    zila_pres();
-};
-class zilamem : public ReportWindow
-{
-public:
-    zilamem();
-};
+using polling = Viewer<"polling", "Polling Stations List">;
+using list_poll = Viewer<"list_poll", "List of Polling Stations & Places">;
+using polling_apm = Viewer<"polling_apm", "Polling Stations List">;
+using polling_par = Viewer<"polling_par", "Polling Stations List">;
+using polling_san = Viewer<"polling_san", "Polling Stations List">;
+using polling_vil = Viewer<"polling_vil", "Polling Stations List">; // nothing opens it
+using pollingnigam = Viewer<"pollingnigam", "Voter List">;
+using res_pra_frm = Viewer<"res_pra_frm", "Result">;
+using res_mem_frm = Viewer<"res_mem_frm", "Result">;
+using res_bdc_frm = Viewer<"res_bdc_frm", "Result">;
+using zila_pres = Viewer<"zila_pres", "Result">;
+using zilamem = Viewer<"zilamem", "Result">;
 // Separate top-level windows.
-class pollingnigam_apm : public ReportWindow
-{
-public:
-    pollingnigam_apm();
-};
-class pollingnigam_par : public ReportWindow
-{
-public:
-    pollingnigam_par();
-};
-class pollingnigam_san : public ReportWindow
-{
-public:
-    pollingnigam_san();
-};
+using pollingnigam_apm = Viewer<"pollingnigam_apm", "Voter List", true>;
+using pollingnigam_par = Viewer<"pollingnigam_par", "Voter List", true>;
+using pollingnigam_san = Viewer<"pollingnigam_san", "Voter List", true>;
 
 // Assigns the report to the viewer window T and shows it.
 template <typename T> T *showReport(std::shared_ptr<report::Report> r)
