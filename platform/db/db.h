@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/db/dberror.h"
+#include "platform/db/numbers.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -103,12 +104,5 @@ QString quote(const QString &text);
 // DROP VIEW IF EXISTS name; CREATE VIEW name AS select — in one transaction.
 void recreateView(const QString &name, const QString &selectSql);
 bool viewExists(const QString &name);
-
-// The leading-number rule: blanks, tabs and line feeds anywhere are ignored, then a sign,
-// digits, one decimal point and an exponent (E or D) are read up to the first other
-// character; "&H" / "&O" read hexadecimal / octal; anything else reads 0.
-double val(const QString &text);
-// The shortest decimal text of a number: 12, 0.5, -3.25 (integers never as 1E+15).
-QString numText(double value);
 
 } // namespace db
