@@ -67,6 +67,28 @@ struct Parser
         return v.toDouble();
     }
 
+    // A text's clearance from the rules around its box: [across, down], or [across, top,
+    // bottom] where the space above and below differ.
+    struct Inset
+    {
+        double across, top, bottom;
+    };
+    Inset inset(const QJsonObject &o, const char *key, Inset fallback, const QString &where) const
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return fallback;
+        const QJsonArray a = v.toArray();
+        if (a.size() != 2 && a.size() != 3)
+            fail(QStringLiteral("%1 of %2 is [across, down] or [across, top, bottom]")
+                     .arg(QLatin1String(key), where));
+        for (const QJsonValue &n : a)
+            if (!n.isDouble() || n.toDouble() < 0)
+                fail(QStringLiteral("%1 of %2 must be numbers of twips, not negative")
+                         .arg(QLatin1String(key), where));
+        return {a.at(0).toDouble(), a.at(1).toDouble(), a.at(a.size() - 1).toDouble()};
+    }
+
     Font font(const QJsonValue &v, Font base, const QString &where) const
     {
         if (v.isUndefined())
@@ -241,16 +263,41 @@ struct Parser
             fail(QStringLiteral("the grid must be an object"));
         const QJsonObject g = v.toObject();
         onlyKeys(g,
-                 {"headingTop",      "numberTop",    "headingFont",  "numberFont",  "detailFont",
-                  "detailAlign",     "detailHeight", "totalTop",     "totalHeight", "totalFont",
-                  "totalCaption",    "spans",        "columns",      "ruleWidth",   "band",
-                  "headingBottom",   "numbers",      "headingInset", "cellInset",   "headingWrap",
-                  "headBottomWidth", "wrapAlign"},
+                 {"headingTop",
+                  "numberTop",
+                  "headingFont",
+                  "numberFont",
+                  "detailFont",
+                  "detailAlign",
+                  "detailHeight",
+                  "totalTop",
+                  "totalHeight",
+                  "totalFont",
+                  "totalCaption",
+                  "spans",
+                  "columns",
+                  "ruleWidth",
+                  "band",
+                  "headingBottom",
+                  "numbers",
+                  "headingInset",
+                  "cellInset",
+                  "headingWrap",
+                  "headBottomWidth",
+                  "wrapAlign",
+                  "headTopWidth",
+                  "headingNames",
+                  "headingLines",
+                  "spanFont",
+                  "spanInset",
+                  "spannedHeadingFont",
+                  "spannedHeadingInset"},
                  where);
         struct Col
         {
             double left, width, headingTop;
-            QString heading, field, caption, name;
+            QStringList heading; // its lines
+            QString field, caption, name;
             int total = 0; // 0 none, 1 sum, 2 count
             bool numbered = true;
             Control cell;
@@ -273,11 +320,12 @@ struct Parser
             numbers ? number(g, "numberTop", headingBottom, where) : headingBottom;
         const double ruleWidth = number(g, "ruleWidth", 15, where);
         const double headBottomWidth = number(g, "headBottomWidth", ruleWidth, where);
-        // Heading texts and cells keep clear of the rules by these insets.
-        const QJsonArray hi = g.value(QLatin1String("headingInset")).toArray({20, 20});
-        if (hi.size() != 2)
-            fail(QStringLiteral("the grid's headingInset is [across, down]"));
-        const double headingInsetX = hi.at(0).toDouble(), headingInsetY = hi.at(1).toDouble();
+        const double headTopWidth = number(g, "headTopWidth", ruleWidth, where);
+        // Heading texts and cells keep clear of the rules by these insets; the headings of the
+        // columns under a span may have their own.
+        const Inset headingInset = inset(g, "headingInset", {20, 20, 20}, where);
+        const Inset spannedHeadingInset = inset(g, "spannedHeadingInset", headingInset, where);
+        const Inset spanInset = inset(g, "spanInset", {20, 20, 20}, where);
         const double cellInset = number(g, "cellInset", 40, where);
         const bool headingWrap = g.value(QLatin1String("headingWrap")).toBool(true);
         // A cell that wraps stands centred on its box's height (default) or from its top.
@@ -286,6 +334,28 @@ struct Parser
         if (wrapAlign != QLatin1String("center") && wrapAlign != QLatin1String("top"))
             fail(QStringLiteral("the grid's wrapAlign is center or top"));
         const Font headingFont = font(g.value(QLatin1String("headingFont")), defaultFont, where);
+        const Font spanFont = font(g.value(QLatin1String("spanFont")), headingFont, where);
+        const Font spannedHeadingFont =
+            font(g.value(QLatin1String("spannedHeadingFont")), headingFont, where);
+        // A heading of several lines sets each in its own box: from the top of the heading's
+        // space, its height, its font (over the heading's).
+        struct HeadingLine
+        {
+            double top, height;
+            QJsonValue font;
+        };
+        QList<HeadingLine> headingLines;
+        for (const QJsonValue &hv : g.value(QLatin1String("headingLines")).toArray()) {
+            const QJsonObject h = hv.toObject();
+            const QString hw = QStringLiteral("a heading line of the grid");
+            onlyKeys(h, {"top", "height", "font"}, hw);
+            headingLines.append({number(h, "top", 0, hw), number(h, "height", 0, hw),
+                                 h.value(QLatin1String("font"))});
+            if (headingLines.last().height <= 0)
+                fail(hw + QStringLiteral(" needs its height"));
+        }
+        // Heading cells are named Heading<n>, or after their column's cell with this in front.
+        const QString headingNames = g.value(QLatin1String("headingNames")).toString();
         const Font numberFont = font(g.value(QLatin1String("numberFont")), defaultFont, where);
         const Font detailFont = font(g.value(QLatin1String("detailFont")), defaultFont, where);
         const Font totalFont = font(g.value(QLatin1String("totalFont")), defaultFont, where);
@@ -320,7 +390,11 @@ struct Parser
                 fail(cw + QStringLiteral(" needs a width"));
             if (!cols.isEmpty() && col.left < cols.last().left + cols.last().width - 30)
                 fail(cw + QStringLiteral(" overlaps the column before it"));
-            col.heading = c.value(QLatin1String("heading")).toString();
+            const QJsonValue heading = c.value(QLatin1String("heading"));
+            col.heading = heading.isArray() ? strings(heading, cw + QStringLiteral("'s heading"))
+                                            : QStringList{heading.toString()};
+            if (col.heading.size() > 1 && col.heading.size() > headingLines.size())
+                fail(cw + QStringLiteral(" has more heading lines than the grid's headingLines"));
             col.headingTop = number(c, "headingTop", -1, cw);
             col.field = c.value(QLatin1String("field")).toString();
             col.caption = c.value(QLatin1String("caption")).toString();
@@ -371,16 +445,19 @@ struct Parser
         {
             int from, to; // column indexes, inclusive
             double bottom;
-            QString caption;
+            QString caption, name;
         };
         QList<Span> spans;
         for (const QJsonValue &sv : g.value(QLatin1String("spans")).toArray()) {
             const QJsonObject s = sv.toObject();
-            onlyKeys(s, {"caption", "columns", "bottom"}, QStringLiteral("a span of the grid"));
+            onlyKeys(s, {"caption", "columns", "bottom", "name"},
+                     QStringLiteral("a span of the grid"));
             const QJsonArray sc = s.value(QLatin1String("columns")).toArray();
             Span sp{sc.at(0).toInt() - 1, sc.at(1).toInt() - 1,
                     number(s, "bottom", 0, QStringLiteral("a span of the grid")),
-                    s.value(QLatin1String("caption")).toString()};
+                    s.value(QLatin1String("caption")).toString(),
+                    s.value(QLatin1String("name"))
+                        .toString(QStringLiteral("Span%1").arg(spans.size() + 1))};
             if (sc.size() != 2 || sp.from < 0 || sp.to < sp.from || sp.to >= cols.size())
                 fail(QStringLiteral("a span of the grid names its first and last column, "
                                     "numbered from 1"));
@@ -425,7 +502,8 @@ struct Parser
 
         // Group header: spanning headings, column headings, column numbers, rules.
         const double gridLeft = cols.first().left;
-        rule(head, QStringLiteral("GridTop"), gridLeft, headingTop, gridRight - gridLeft, 0);
+        rule(head, QStringLiteral("GridTop"), gridLeft, headingTop, gridRight - gridLeft, 0,
+             headTopWidth);
         if (numbers)
             rule(head, QStringLiteral("GridNumbersTop"), gridLeft, numberTop, gridRight - gridLeft,
                  0);
@@ -435,10 +513,11 @@ struct Parser
             const Span &s = spans.at(k);
             const double x = cols.at(s.from).left;
             const double w = cols.at(s.to).left + cols.at(s.to).width - x;
-            head.controls.append(
-                label(QStringLiteral("Span%1").arg(k + 1),
-                      QRectF(x + 20, headingTop + 20, w - 40, s.bottom - headingTop - 40),
-                      s.caption, headingFont, centred, true));
+            head.controls.append(label(
+                s.name,
+                QRectF(x + spanInset.across, headingTop + spanInset.top, w - 2 * spanInset.across,
+                       s.bottom - headingTop - spanInset.top - spanInset.bottom),
+                s.caption, spanFont, centred, headingWrap));
             rule(head, QStringLiteral("SpanRule%1").arg(k + 1), x, s.bottom, w, 0);
         }
         int columnNo = 0;
@@ -448,11 +527,31 @@ struct Parser
             double top = s ? s->bottom : headingTop;
             if (c.headingTop >= 0)
                 top = std::max(top, c.headingTop);
-            head.controls.append(
-                label(QStringLiteral("Heading%1").arg(i + 1),
-                      QRectF(c.left + headingInsetX, top + headingInsetY,
-                             c.width - 2 * headingInsetX, numberTop - top - 2 * headingInsetY),
-                      c.heading, headingFont, centred, headingWrap));
+            const Inset &in = s ? spannedHeadingInset : headingInset;
+            const Font &hf = s ? spannedHeadingFont : headingFont;
+            const QString name = headingNames.isEmpty() ? QStringLiteral("Heading%1").arg(i + 1)
+                                                        : headingNames + c.name;
+            if (c.heading.size() == 1) {
+                head.controls.append(
+                    label(name,
+                          QRectF(c.left + in.across, top + in.top, c.width - 2 * in.across,
+                                 numberTop - top - in.top - in.bottom),
+                          c.heading.first(), hf, centred, headingWrap));
+            } else {
+                // Further lines add their number to the heading's name (Heading2_2, HeadWard2).
+                for (int k = 0; k < c.heading.size(); ++k) {
+                    const HeadingLine &hl = headingLines.at(k);
+                    const QString suffix = k == 0 ? QString()
+                                           : headingNames.isEmpty()
+                                               ? QStringLiteral("_%1").arg(k + 1)
+                                               : QString::number(k + 1);
+                    head.controls.append(label(name + suffix,
+                                               QRectF(c.left + in.across, top + hl.top,
+                                                      c.width - 2 * in.across, hl.height),
+                                               c.heading.at(k), font(hl.font, hf, where), centred,
+                                               headingWrap));
+                }
+            }
             // An unnumbered column leaves its cell of the number row empty.
             if (numbers && c.numbered)
                 head.controls.append(

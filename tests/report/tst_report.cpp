@@ -262,6 +262,15 @@ private slots:
             "controls": [{"kind": "label", "name": "L", "at": [0, 0, 10, 10],
                           "caption": "${titel}"}]}})")
             << "a parameter it is not given: ${titel}";
+        QTest::newRow("heading of more lines than the grid sets")
+            << QByteArray(R"({"groupHeader": {"height": 900}, "detail": {"height": 300},
+            "grid": {"headingLines": [{"top": 0, "height": 200}],
+            "columns": [{"left": 0, "width": 500, "heading": ["a", "b"]}]}})")
+            << "more heading lines";
+        QTest::newRow("inset of four numbers")
+            << QByteArray(R"({"groupHeader": {"height": 900}, "detail": {"height": 300},
+            "grid": {"spanInset": [1, 2, 3, 4], "columns": [{"left": 0, "width": 500}]}})")
+            << "[across, top, bottom]";
         QTest::newRow("parameter not a text")
             << QByteArray(R"({"parameters": {"title": 3}})") << "parameter title must be a text";
     }
@@ -365,6 +374,61 @@ private slots:
         QCOMPARE(QRectF(a->left, a->top, a->width, a->height), QRectF(60, 0, 880, 600));
         QCOMPARE(a->alignment, Qt::AlignLeft);
         QCOMPARE(find(BandKind::Detail, "GridRule2")->left, 1000);
+    }
+
+    // Headings of two lines in two sizes under a grid that names them after their cells:
+    // each line in its box and font, insets that differ above and below, a span and the
+    // headings under it with their own fonts and insets, a thicker rule over the headings.
+    void gridHeadingOptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRectF>("at");
+        QTest::addColumn<double>("size"); // of the font, or the pen of a rule
+        QTest::newRow("first line") << "HeadA" << QRectF(30, 250, 940, 270) << 10.0;
+        QTest::newRow("second line") << "HeadA2" << QRectF(30, 510, 940, 270) << 9.0;
+        QTest::newRow("top and bottom insets") << "HeadB" << QRectF(1030, 360, 740, 400) << 10.0;
+        QTest::newRow("span") << "HeadGroup" << QRectF(1830, 230, 1140, 260) << 11.0;
+        QTest::newRow("under the span") << "HeadC" << QRectF(1840, 520, 520, 360) << 9.5;
+        QTest::newRow("rule over the headings") << "GridTop" << QRectF(0, 200, 3000, 0) << 25.0;
+        QTest::newRow("rule under the span") << "SpanRule1" << QRectF(1800, 500, 1200, 0) << 15.0;
+    }
+
+    void gridHeadingOptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRectF, at);
+        QFETCH(double, size);
+        const Layout l = parseDefinition(R"({"pageHeader": {"height": 1000},
+            "detail": {"height": 300},
+            "grid": {"band": "pageHeader", "headingTop": 200, "headingBottom": 900,
+                     "numbers": false, "headTopWidth": 25, "headingNames": "Head",
+                     "headingWrap": false,
+                     "headingInset": [30, 160, 140],
+                     "headingFont": {"face": "Kruti Dev 010", "size": 10, "bold": true},
+                     "headingLines": [{"top": 50, "height": 270},
+                                      {"top": 310, "height": 270, "font": {"size": 9}}],
+                     "spanFont": {"size": 11}, "spanInset": [30, 30, 10],
+                     "spannedHeadingFont": {"size": 9.5}, "spannedHeadingInset": [40, 20],
+                     "spans": [{"name": "HeadGroup", "caption": "g", "columns": [3, 4],
+                                "bottom": 500}],
+              "columns": [{"left": 0, "width": 1000, "heading": ["a", "a2"], "name": "A"},
+                          {"left": 1000, "width": 800, "heading": "b", "name": "B"},
+                          {"left": 1800, "width": 600, "heading": "c", "name": "C"},
+                          {"left": 2400, "width": 600, "heading": "d", "name": "D"}]}})",
+                                         "t.json");
+        const Control *c = nullptr;
+        for (const Control &k : l.band(BandKind::PageHeader).controls)
+            if (k.name == name)
+                c = &k;
+        QVERIFY(c);
+        QCOMPARE(QRectF(c->left, c->top, c->width, c->height), at);
+        if (c->kind == ControlKind::Line) {
+            QCOMPARE(c->lineWidth, size);
+        } else {
+            QCOMPARE(c->font.size, size);
+            QVERIFY(c->font.bold && c->font.isGlyph()); // only the size changed
+            QVERIFY(!c->wrap);
+        }
     }
 
     // Variants of one definition: each gives its own parameters, the base's default stands
