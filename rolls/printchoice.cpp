@@ -13,6 +13,36 @@ void PrintChoice::addFrame(int width, int height)
     Frame1->setGeometry(10, 8, width, height);
 }
 
+void PrintChoice::addRows(std::initializer_list<Row> rows, int boxWidth)
+{
+    int top = 26;
+    for (const Row &row : rows) {
+        auto *l = new forms::Label(Frame1, QStringLiteral("Label%1").arg(row.labelNo), row.caption);
+        l->setKrutiFont(true);
+        l->setGeometry(20, top + 2, 160, 30);
+        *row.label = l;
+        auto *box = new forms::ComboBox(Frame1, QStringLiteral("Combo%1").arg(row.boxNo));
+        box->setKrutiFont(true);
+        box->setGeometry(190, top, boxWidth, 32);
+        *row.box = box;
+        top += 46;
+    }
+}
+
+void PrintChoice::fillKinds(forms::ComboBox *box)
+{
+    box->clear();
+    for (const rural_roll::RevisionKind &k : rural_roll::revisionKinds())
+        box->addItem(k.name);
+}
+
+void PrintChoice::fillYears(forms::ComboBox *box, int first, int last)
+{
+    box->clear();
+    for (int year = first; year <= last; ++year)
+        box->addItem(QString::number(year));
+}
+
 void PrintChoice::addButtons(QWidget *parent, int left, int top)
 {
     Command1 =
@@ -41,22 +71,6 @@ void PrintChoice::closePrinted()
 {
     m_printed = true;
     unload();
-}
-
-forms::Label *choiceLabel(QWidget *parent, const QString &name, const QString &caption, int top)
-{
-    auto *l = new forms::Label(parent, name, caption);
-    l->setKrutiFont(true);
-    l->setGeometry(20, top + 2, 160, 30);
-    return l;
-}
-
-forms::ComboBox *choiceBox(QWidget *parent, const QString &name, int top, int width)
-{
-    auto *box = new forms::ComboBox(parent, name);
-    box->setKrutiFont(true);
-    box->setGeometry(190, top, width, 32);
-    return box;
 }
 
 const rural_roll::RevisionKind *chosenKind(forms::ComboBox *kindBox)

@@ -25,12 +25,36 @@ public:
     forms::Frame *Frame1 = nullptr;
     forms::CommandButton *Command1 = nullptr;
     forms::CommandButton *Command2 = nullptr;
+    // The rows every roll print choice has: district, block (or tahsil) and polling station.
+    forms::Label *Label1 = nullptr; // district
+    forms::Label *Label2 = nullptr; // block or tahsil
+    forms::ComboBox *Combo2 = nullptr;
+    forms::Label *Label3 = nullptr; // polling station
+    forms::ComboBox *Combo1 = nullptr;
 
 protected:
     explicit PrintChoice(const QString &name);
 
+    // One choice row: the caption "Label<labelNo>" and the box "Combo<boxNo>", kept in the
+    // members label and box point to.
+    struct Row
+    {
+        forms::Label **label;
+        int labelNo;
+        QString caption;
+        forms::ComboBox **box;
+        int boxNo;
+    };
+
     // The frame that holds the choice rows.
     void addFrame(int width, int height);
+    // The rows in the frame, one under the other, each box boxWidth wide; the boxes are made in
+    // the order of the rows, which is their focus order.
+    void addRows(std::initializer_list<Row> rows, int boxWidth);
+    // Empties the box and adds the names of the revision kinds.
+    static void fillKinds(forms::ComboBox *box);
+    // Empties the box and adds the years first to last.
+    static void fillYears(forms::ComboBox *box, int first, int last);
     // Report at `left` and Close beside it, on `parent`; created last, so they come last in the
     // focus order.
     void addButtons(QWidget *parent, int left, int top);
@@ -40,11 +64,6 @@ protected:
 private:
     bool m_printed = false;
 };
-
-// The caption of a choice row, level with its box.
-forms::Label *choiceLabel(QWidget *parent, const QString &name, const QString &caption, int top);
-// The box of a choice row.
-forms::ComboBox *choiceBox(QWidget *parent, const QString &name, int top, int width);
 
 // The kind the kind box names; a box that names none is said and gets the focus.
 const rural_roll::RevisionKind *chosenKind(forms::ComboBox *kindBox);

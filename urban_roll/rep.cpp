@@ -9,23 +9,15 @@
 
 namespace urban_roll {
 
-namespace {
-constexpr int kBoxWidth = 310;
-} // namespace
-
 rep::rep() : PrintChoice(QStringLiteral("rep"))
 {
     setWindowTitle(QStringLiteral("Form1"));
 
     addFrame(520, 236);
-    Label1 = rolls::choiceLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"), 26);
-    Label2 = rolls::choiceLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("rglhy"), 72);
-    Label3 = rolls::choiceLabel(Frame1, QStringLiteral("Label3"),
-                                QStringLiteral("ernku LFky dk uke"), 118);
-    // Created in the focus order: district, tahsil, station, Report, Close.
-    Combo3 = rolls::choiceBox(Frame1, QStringLiteral("Combo3"), 26, kBoxWidth);
-    Combo2 = rolls::choiceBox(Frame1, QStringLiteral("Combo2"), 72, kBoxWidth);
-    Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 118, kBoxWidth);
+    addRows({{&Label1, 1, QStringLiteral("ftyk"), &Combo3, 3},
+             {&Label2, 2, QStringLiteral("rglhy"), &Combo2, 2},
+             {&Label3, 3, QStringLiteral("ernku LFky dk uke"), &Combo1, 1}},
+            310);
     addButtons(Frame1, 130, 178);
     resize(540, 254);
 }
