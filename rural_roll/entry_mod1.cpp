@@ -121,6 +121,7 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     // Enter in a location box moves to the next; from the station box to the list, which leaves
     // the station box and so chooses the place.
     forms::enterChain({Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, ls1});
+    closingQuotesOnLeave({Text5, Text6});
 }
 
 void Entry_Mod1::Form_Load()
@@ -392,16 +393,6 @@ void Entry_Mod1::Command9_Click()
 {
     unload();
     shell::first_show();
-}
-
-void Entry_Mod1::Text5_LostFocus()
-{
-    Text5->setText(shell::closingQuotes(Text5->text()));
-}
-
-void Entry_Mod1::Text6_LostFocus()
-{
-    Text6->setText(shell::closingQuotes(Text6->text()));
 }
 
 } // namespace rural_roll

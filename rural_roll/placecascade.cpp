@@ -123,4 +123,11 @@ void PlaceBoxes::setEnabled(bool on) const
         box->setEnabled(on);
 }
 
+void PlaceBoxes::refillOnFocus(CascadeCodes &(*codes)()) const
+{
+    for (forms::ComboBox *box : all().mid(1))
+        QObject::connect(box, &forms::ComboBox::GotFocus, box,
+                         [boxes = *this, box, codes] { boxes.refill(box, codes()); });
+}
+
 } // namespace rural_roll

@@ -73,6 +73,9 @@ public:
     // place carries it.
     QString chosenPlace() const;
     void setEnabled(bool on) const;
+    // Wires the cascade: each box below the district refills itself (refill) when it gets the
+    // focus, keeping the codes found in the codes that `codes` gives.
+    void refillOnFocus(CascadeCodes &(*codes)()) const;
 };
 
 } // namespace rural_roll

@@ -11,30 +11,17 @@
 #include "urban_roll/urbanplaces.h"
 #include "urban_roll/urbanvoters.h"
 
+#include <tuple>
+
 namespace urban_roll {
 
-const QString Voter_Entry_nigam::kTitle = QStringLiteral("Entry Form");
-const QString Voter_Entry_nigam::kHeading =
-    QStringLiteral("uxj fuxe@uxj ikfydk ifj\"kn@uxj iapk;r fuokZpd ukekoyh & 2007");
-
-Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_nigam"))
+Voter_Entry_nigam::Voter_Entry_nigam()
+    : UrbanVoterForm(QStringLiteral("Voter_Entry_nigam"), 680, {10, 42, 980, 212},
+                     {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+                      QStringLiteral("Label4"), QStringLiteral("Label5"), QStringLiteral("Label6")})
 {
-    setWindowTitle(kTitle);
-    setOpenMaximized(true);
-
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 1000, 680);
-    fmMain->setFlat(true);
-
-    // The title twice, a little apart and in two colours, so that it looks shadowed.
-    Label8 = rural_roll::rollTitle(fmMain, QStringLiteral("Label8"), kHeading, 22, 4);
-    Label8->setStyleSheet(QStringLiteral("color: grey"));
-    Label10 = rural_roll::rollTitle(fmMain, QStringLiteral("Label10"), kHeading, 20, 2);
-    Label10->setStyleSheet(QStringLiteral("color: darkblue"));
-
-    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 42, 980, 212);
-    int labelNo = 0;
+    // The voter's captions are numbered on from those of the location boxes.
+    int labelNo = 6;
     const auto list = [this, &labelNo](const QString &n, const QString &caption, int x, int y,
                                        int labelWidth, int boxWidth) {
         return rural_roll::captionedList(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
@@ -47,13 +34,7 @@ Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_ni
                                         maxLength);
     };
 
-    // Created in the tab order.
-    Combo1 = list(QStringLiteral("1"), QStringLiteral("ftyk"), 10, 10, 70, 220);
-    Combo2 = list(QStringLiteral("2"), QStringLiteral("rglhy"), 320, 10, 70, 220);
-    Combo3 = list(QStringLiteral("3"), QStringLiteral("uxj fuxe@ fudk; dk uke"), 620, 10, 170, 180);
-    Combo6 = list(QStringLiteral("6"), QStringLiteral("Hkkx la0"), 10, 48, 70, 220);
-    Combo7 = list(QStringLiteral("7"), QStringLiteral("okMZ dze la[;k"), 320, 48, 120, 170);
-    Combo5 = list(QStringLiteral("5"), QStringLiteral("dksM la0"), 620, 48, 90, 260);
+    // Created in the tab order, after the location boxes.
     Text2 = box(QStringLiteral("2"), QStringLiteral("vuqØekad"), 10, 90, 70, 120, 0);
     Text6 = box(QStringLiteral("6"), QStringLiteral("irk@edku u0"), 320, 90, 120, 200, 15);
     Text5 = box(QStringLiteral("5"), QStringLiteral("ernkrk dk uke"), 10, 128, 130, 320, 30);
@@ -75,54 +56,15 @@ Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_ni
     Command10->setKrutiFont(false);
     Command10->setFont(QFont(QStringLiteral("Verdana")));
 
-    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(10, 324, 980, 346);
-    ls1->setColumns(rural_roll::voterListHeaders(false), {110, 70, 100, 170, 170, 170, 80, 90});
-    for (int c = 0; c < 8; ++c)
-        ls1->setColumnKruti(c, true);
+    ls1 = rural_roll::voterList(fmMain, {10, 324, 980, 346}, false,
+                                {110, 70, 100, 170, 170, 170, 80, 90}, false);
 
     // Enter skips the part and ward boxes and the mother's or father's name box.
     forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2},
                       [this] { Text6->setFocus(Qt::TabFocusReason); });
     forms::enterChain({Text5, Combo4, Text8}, [this] { Command6->setFocus(Qt::TabFocusReason); });
-}
-
-PlaceBoxes Voter_Entry_nigam::places() const
-{
-    return {Combo1, Combo2, Combo3, Combo6, Combo7, Combo5};
-}
-
-void Voter_Entry_nigam::Form_Load()
-{
-    shell::connect();
-    places().fillDistricts();
-    rural_roll::fillSexes(Combo4);
-    Combo4->setText(rural_roll::kMale);
-}
-
-void Voter_Entry_nigam::Combo1_Click()
-{
-    places().refillAfter(Combo1);
-}
-
-void Voter_Entry_nigam::Combo2_Click()
-{
-    places().refillAfter(Combo2);
-}
-
-void Voter_Entry_nigam::Combo3_Click()
-{
-    places().refillAfter(Combo3);
-}
-
-void Voter_Entry_nigam::Combo6_Click()
-{
-    places().refillAfter(Combo6);
-}
-
-void Voter_Entry_nigam::Combo7_Click()
-{
-    places().refillAfter(Combo7);
+    wireBoxes({Text8});
+    rural_roll::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
 }
 
 void Voter_Entry_nigam::Combo5_Click()
@@ -133,37 +75,7 @@ void Voter_Entry_nigam::Combo5_Click()
 // A look-up that fails proposes 1, as for a place without voters.
 void Voter_Entry_nigam::proposeSerial()
 {
-    int next = 1;
-    try {
-        next = nextSerial(Combo5->text());
-    } catch (const db::Error &) {
-    }
-    Text2->setText(QString::number(next));
-}
-
-void Voter_Entry_nigam::Combo5_LostFocus()
-{
-    proposeSerial();
-}
-
-void Voter_Entry_nigam::Text2_GotFocus()
-{
-    proposeSerial();
-}
-
-void Voter_Entry_nigam::Text5_LostFocus()
-{
-    rural_roll::closingQuotesIn(Text5);
-}
-
-void Voter_Entry_nigam::Text1_LostFocus()
-{
-    rural_roll::closingQuotesIn(Text1);
-}
-
-void Voter_Entry_nigam::Text8_Change()
-{
-    shell::numfilter(Text8);
+    rural_roll::proposeSerial(Text2, [this] { return nextSerial(Combo5->text()); });
 }
 
 void Voter_Entry_nigam::Command6_Click()
@@ -223,12 +135,7 @@ void Voter_Entry_nigam::Command6_Click()
 
 void Voter_Entry_nigam::clear12()
 {
-    ls1->clear();
-    try {
-        ls1->setRows(placeVoterRows(st().chosen));
-    } catch (const db::Error &) {
-        ls1->clear();
-    }
+    rural_roll::fillVoterList(ls1, [] { return placeVoterRows(st().chosen); });
     if (Text2->isEnabled())
         Text2->setFocus();
     Text5->setFocus();

@@ -3,6 +3,7 @@
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
 #include "platform/glyph/glyph.h"
+#include "rolls/rollsteps.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
 #include "urban_roll/rep1.h"
@@ -144,6 +145,8 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
     enterTo(Combo8, {Command6});
     enterTo(Combo6, {});
     enterTo(Combo7, {});
+    rural_roll::closingQuotesOnLeave({Text5, Text1});
+    rural_roll::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
 }
 
 void Voter_Entry_nigam_rev::Form_Load()
@@ -195,22 +198,7 @@ void Voter_Entry_nigam_rev::Combo5_GotFocus()
 // The serial proposed for the code in the code box; 1 when it cannot be read.
 void Voter_Entry_nigam_rev::proposeSerial()
 {
-    qint64 proposal = 1;
-    try {
-        proposal = revisionSerialProposal(Combo5->text());
-    } catch (const db::Error &) {
-    }
-    Text2->setText(QString::number(proposal));
-}
-
-void Voter_Entry_nigam_rev::Combo5_LostFocus()
-{
-    proposeSerial();
-}
-
-void Voter_Entry_nigam_rev::Text2_GotFocus()
-{
-    proposeSerial();
+    rural_roll::proposeSerial(Text2, [this] { return revisionSerialProposal(Combo5->text()); });
 }
 
 void Voter_Entry_nigam_rev::setLocationEnabled(bool on)
@@ -265,12 +253,7 @@ void Voter_Entry_nigam_rev::Command6_Click()
     insertUrbanRevisionEntry(e, *kind, *yr);
 
     // Set for the next voter of the same place, kind and year.
-    qint64 next = 1;
-    try {
-        next = nextRevisionSerial(*cd);
-    } catch (const db::Error &) {
-    }
-    Text2->setText(QString::number(next));
+    rural_roll::proposeSerial(Text2, [&cd] { return nextRevisionSerial(*cd); });
     Text2->setEnabled(false);
     Text6->setText(QString());
     Text5->setText(QString());
@@ -295,16 +278,6 @@ void Voter_Entry_nigam_rev::Command1_Click()
 void Voter_Entry_nigam_rev::Command9_Click()
 {
     unload();
-}
-
-void Voter_Entry_nigam_rev::Text5_LostFocus()
-{
-    Text5->setText(shell::closingQuotes(Text5->text()));
-}
-
-void Voter_Entry_nigam_rev::Text1_LostFocus()
-{
-    Text1->setText(shell::closingQuotes(Text1->text()));
 }
 
 } // namespace urban_roll
