@@ -56,6 +56,8 @@ std::optional<int> wholeNumber(const QString &text, int min, int max);
 std::optional<int> yearNumber(const QString &text);
 inline constexpr int kMaxAge = 32767; // ages are 16-bit numbers
 inline constexpr int kMinAge = -32768;
+inline constexpr int kMaxSerial = 2147483647; // serial numbers are 32-bit
+inline constexpr int kMinSerial = -2147483647 - 1;
 
 // Records one entry of the kind in year yr, in one transaction: the first entry of a place also
 // copies the place into ele_loc1 with the kind's flag set and the other two flags NULL; a place

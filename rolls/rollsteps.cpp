@@ -2,6 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "rolls/revision.h"
 #include "rolls/voterrules.h"
 #include "shell/filters.h"
 #include "shell/helpers.h"
@@ -95,6 +96,14 @@ void closingQuotesIn(forms::TextBox *box)
     const QString filtered = shell::closingQuotes(box->text());
     if (filtered != box->text())
         box->setText(filtered);
+}
+
+std::optional<int> ageIn(forms::TextBox *box, const QString &message)
+{
+    const std::optional<int> age = acceptedAge(box->text());
+    if (!age)
+        checkAge(box, message);
+    return age;
 }
 
 bool checkAge(forms::TextBox *box, const QString &message)
@@ -200,6 +209,21 @@ void proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &pro
             return;
     }
     serialBox->setText(QString::number(next));
+}
+
+void refuse(const QString &message, QWidget *box)
+{
+    forms::MsgBox(message);
+    if (box->isEnabled())
+        box->setFocus();
+}
+
+std::optional<int> numberIn(forms::TextBox *box, int min, int max, const QString &message)
+{
+    const std::optional<int> n = wholeNumber(box->text(), min, max);
+    if (!n)
+        refuse(message, box);
+    return n;
 }
 
 void proposeOnEntry(forms::ComboBox *codeBox, forms::TextBox *serialBox,

@@ -54,6 +54,8 @@ void closingQuotesIn(forms::TextBox *box);
 // message unless another is given), the box emptied and the focus put back. Returns whether the
 // age was accepted.
 bool checkAge(forms::TextBox *box, const QString &message = kAgeMessage);
+// The age to store: the box's age when the rule accepts it; otherwise none, after checkAge.
+std::optional<int> ageIn(forms::TextBox *box, const QString &message = kAgeMessage);
 
 // The content frame fmMain of a roll window that opens maximised with the title: 1000 wide and
 // height high, flat.
@@ -130,6 +132,18 @@ void fillVoterList(forms::ListView *list, const std::function<QList<QStringList>
 // with keepOnError what the box holds stays.
 void proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
                    bool keepOnError = false);
+// The messages of the two revision windows.
+inline const QString kRevisionNoKind = QStringLiteral("Open this window from the revision menu");
+inline const QString kSerialOutOfRange = QStringLiteral("Serial number is out of range");
+inline const QString kAgeOutOfRange = QStringLiteral("Age is out of range");
+inline const QString kYearNotANumber = QStringLiteral("Year must be a number");
+
+// Says the message and puts the focus on the box, when it can take it.
+void refuse(const QString &message, QWidget *box);
+// The number of the box when it lies in [min, max] (wholeNumber); otherwise the message is said
+// with the focus on the box, and none comes back.
+std::optional<int> numberIn(forms::TextBox *box, int min, int max, const QString &message);
+
 // Leaving the code box and entering the serial box run propose.
 void proposeOnEntry(forms::ComboBox *codeBox, forms::TextBox *serialBox,
                     const std::function<void()> &propose);

@@ -200,11 +200,9 @@ void Entry_Mod::Command1_Click()
                                {Text2, QStringLiteral("No Is can't be blank")}}) ||
         !particularsGiven())
         return;
-    const std::optional<int> age = acceptedAge(Text8->text());
-    if (!age) {
-        checkAge(Text8);
+    const std::optional<int> age = ageIn(Text8);
+    if (!age)
         return;
-    }
     closingQuotesIn(Text5);
     closingQuotesIn(Text6);
     const Voter v{Text1->text(),  0,    Text3->text(), Text4->text(), Text5->text(), Text6->text(),
@@ -231,11 +229,9 @@ void Entry_Mod::Command8_Click()
     closingQuotesIn(Text6);
     if (!particularsGiven())
         return;
-    const std::optional<int> age = acceptedAge(Text8->text());
-    if (!age) {
-        checkAge(Text8);
+    const std::optional<int> age = ageIn(Text8);
+    if (!age)
         return;
-    }
     const Voter &loaded = *st().loaded;
     const Voter v{loaded.cd,     loaded.sno,     Text3->text(), Text4->text(), Text5->text(),
                   Text6->text(), Combo7->text(), *age,          mark()};

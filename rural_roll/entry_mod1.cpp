@@ -13,16 +13,10 @@ namespace rural_roll {
 namespace {
 
 const QString kCodeBlank = QStringLiteral("Code Can't be blank");
-const QString kSerialRange = QStringLiteral("Serial number is out of range");
-const QString kAgeRange = QStringLiteral("Age is out of range");
-const QString kYearNotNumber = QStringLiteral("Year must be a number");
-const QString kNoKind = QStringLiteral("Open this window from the revision menu");
 const QString kNoStation = QStringLiteral("No polling place has this polling station");
 const QString kNotChanged = QStringLiteral("Record not found: nothing changed");
 const QString kNotDeleted = QStringLiteral("Record not found: nothing deleted");
 const QString kModifyTitle = QStringLiteral("Modify");
-constexpr int kMaxSerial = 2147483647; // serial numbers are 32-bit
-constexpr int kMinSerial = -2147483647 - 1;
 
 } // namespace
 
@@ -251,24 +245,18 @@ std::optional<RevisionEntry> Entry_Mod1::boxEntry()
 {
     RevisionEntry e;
     e.cd = Text1->text();
-    const std::optional<int> sno = wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
-    if (!sno) {
-        forms::MsgBox(kSerialRange);
-        Text2->setFocus();
+    const std::optional<int> sno = numberIn(Text2, kMinSerial, kMaxSerial, kSerialOutOfRange);
+    if (!sno)
         return std::nullopt;
-    }
     e.sno = *sno;
     e.vno = Text3->text();
     e.add_hno = Text4->text();
     e.nm = Text5->text();
     e.fh_nm = Text6->text();
     e.sex = Text7->text();
-    const std::optional<int> age = wholeNumber(Text8->text(), kMinAge, kMaxAge);
-    if (!age) {
-        forms::MsgBox(kAgeRange);
-        Text8->setFocus();
+    const std::optional<int> age = numberIn(Text8, kMinAge, kMaxAge, kAgeOutOfRange);
+    if (!age)
         return std::nullopt;
-    }
     e.age = *age;
     return e;
 }
@@ -278,7 +266,7 @@ std::optional<RevisionEntry> Entry_Mod1::boxEntry()
 void Entry_Mod1::Command1_Click()
 {
     if (m_kind.letter.isEmpty()) {
-        forms::MsgBox(kNoKind);
+        forms::MsgBox(kRevisionNoKind);
         return;
     }
     if (Text1->text().trimmed().isEmpty()) {
@@ -290,11 +278,8 @@ void Entry_Mod1::Command1_Click()
     if (!e)
         return;
     const std::optional<int> yr = yearNumber(Combo8->text());
-    if (!yr) {
-        forms::MsgBox(kYearNotNumber);
-        Combo8->setFocus();
-        return;
-    }
+    if (!yr)
+        return refuse(kYearNotANumber, Combo8);
     const RevisionPlace place{Combo1->text(), Combo2->text(), Combo3->text(),
                               Combo4->text(), Combo5->text(), Combo6->text()};
     insertRevisionEntry(*e, m_kind, *yr, place);
@@ -367,12 +352,9 @@ void Entry_Mod1::Command8_Click()
 void Entry_Mod1::Command10_Click()
 {
     const QString cd = Text1->text();
-    const std::optional<int> sno = wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
-    if (!sno) {
-        forms::MsgBox(kSerialRange);
-        Text2->setFocus();
+    const std::optional<int> sno = numberIn(Text2, kMinSerial, kMaxSerial, kSerialOutOfRange);
+    if (!sno)
         return;
-    }
     if (forms::MsgBox(QStringLiteral("Do you want to delete the Sno ") + QString::number(*sno),
                       forms::vbOKCancel) != forms::vbOK)
         return;

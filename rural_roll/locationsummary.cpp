@@ -43,15 +43,16 @@ LocationSummary::LocationSummary(const QString &formName, bool revised)
     Frame2 = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("fo\"k; pqfu;s"));
     Frame2->setKrutiFont(true);
     Frame2->setGeometry(10, 8, 820, 70);
-    const auto option = [this](const QString &name, const QString &caption, int x) {
-        auto *o = new forms::OptionButton(Frame2, name, caption);
-        o->setKrutiFont(true);
-        o->setGeometry(x, 28, 200, 30);
-        return o;
-    };
-    Option1 = option(QStringLiteral("Option1"), QStringLiteral("ftyk"), 30);
-    Option2 = option(QStringLiteral("Option2"), QStringLiteral("fodkl[k.M+"), 290);
-    Option3 = option(QStringLiteral("Option3"), QStringLiteral("xzke iapk;r"), 550);
+    // The whole district, a block, a gram panchayat: Option1 to Option3, 260 apart.
+    const QStringList scopes{QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
+                             QStringLiteral("xzke iapk;r")};
+    forms::OptionButton **options[] = {&Option1, &Option2, &Option3};
+    for (int i = 0; i < 3; ++i) {
+        *options[i] =
+            new forms::OptionButton(Frame2, QStringLiteral("Option%1").arg(i + 1), scopes[i]);
+        (*options[i])->setKrutiFont(true);
+        (*options[i])->setGeometry(30 + 260 * i, 28, 200, 30);
+    }
 
     int top = 86;
     if (m_revised) {
@@ -78,18 +79,15 @@ LocationSummary::LocationSummary(const QString &formName, bool revised)
     Combo2 = combo(Frame1, QStringLiteral("Combo2"), 190, 72);
     Combo3 = combo(Frame1, QStringLiteral("Combo3"), 190, 118);
     const auto countBox = [this](const QString &name, int y) {
-        auto *t = new forms::TextBox(Frame1, name);
-        t->setKrutiFont(true);
+        forms::TextBox *t = forms::krutiTextBox(Frame1, name);
         t->setGeometry(610, y, 180, 32);
         return t;
     };
     Text2 = countBox(QStringLiteral("Text2"), 26);
     Text3 = countBox(QStringLiteral("Text3"), 72);
     Text4 = countBox(QStringLiteral("Text4"), 118);
-    Command1 =
-        new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Dykst"));
-    Command1->setKrutiFont(true);
-    Command1->setGeometry(640, 162, 120, 36);
+    Command1 = forms::krutiButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Dykst"),
+                                  {640, 162, 120, 36});
     resize(840, top + 220);
 }
 

@@ -149,11 +149,9 @@ void Voter_Entry::Command6_Click()
                                {Text6, QStringLiteral("Mother/Father Name Can't be blank")}}))
         return;
     // An age the rule refuses (an emptied box too) is never stored.
-    const std::optional<int> age = acceptedAge(Text8->text());
-    if (!age) {
-        checkAge(Text8);
+    const std::optional<int> age = ageIn(Text8);
+    if (!age)
         return;
-    }
     closingQuotesIn(Text5);
     closingQuotesIn(Text6);
     const QString cd = Combo5->text();

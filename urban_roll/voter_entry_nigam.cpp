@@ -88,11 +88,9 @@ void Voter_Entry_nigam::Command6_Click()
                                {Combo7, QStringLiteral("Ward No Can't be blank")}}))
         return;
     // An age the rule refuses (an empty box too) is never stored; a fraction is stored rounded.
-    const std::optional<int> age = rural_roll::acceptedAge(Text8->text());
-    if (!age) {
-        rural_roll::checkAge(Text8, kAgeMessage);
+    const std::optional<int> age = rural_roll::ageIn(Text8, kAgeMessage);
+    if (!age)
         return;
-    }
     // The address may be blanks (a house without a number): only an empty box is refused.
     if (Text6->text().isEmpty()) {
         forms::MsgBox(QStringLiteral("Address Can't be blank"));

@@ -19,14 +19,8 @@ const QString Voter_Entry_nigam_rev::kTitle =
 
 namespace {
 
-const QString kNoKind = QStringLiteral("Open this window from the revision menu");
 const QString kNoPlace = QStringLiteral("No polling place has this code");
-const QString kSerialRange = QStringLiteral("Serial number is out of range");
-const QString kAgeRange = QStringLiteral("Age is out of range");
 const QString kAgeNotNumber = QStringLiteral("Age must be a number");
-const QString kYearNotNumber = QStringLiteral("Year must be a number");
-constexpr int kMaxSerial = 2147483647; // serial numbers are 32-bit
-constexpr int kMinSerial = -2147483647 - 1;
 
 // Enter in `from` moves the focus to the first of `to` that can take it (a box locked after a
 // save is passed over).
@@ -214,33 +208,29 @@ void Voter_Entry_nigam_rev::Command6_Click()
 {
     const RevisionKind *kind = rural_roll::kindOfLetter(shell::rev_type);
     if (!kind) {
-        forms::MsgBox(kNoKind);
+        forms::MsgBox(rural_roll::kRevisionNoKind);
         return;
     }
     for (forms::ComboBox *box : {Combo1, Combo2, Combo3})
         box->setText(shell::closingQuotes(box->text()));
 
-    const auto refuse = [](const QString &message, QWidget *box) {
-        forms::MsgBox(message);
-        if (box->isEnabled())
-            box->setFocus();
-    };
     const std::optional<QString> cd = urbanPlaceCode(Combo5->text());
     if (!cd)
-        return refuse(kNoPlace, Combo5);
-    const std::optional<int> sno = rural_roll::wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
+        return rural_roll::refuse(kNoPlace, Combo5);
+    const std::optional<int> sno = rural_roll::numberIn(
+        Text2, rural_roll::kMinSerial, rural_roll::kMaxSerial, rural_roll::kSerialOutOfRange);
     if (!sno)
-        return refuse(kSerialRange, Text2);
+        return;
     // The age is a whole number written as digits, as the year is: a blank or other text is
     // refused, never stored as 0.
     const std::optional<int> age = rural_roll::yearNumber(Text8->text());
     if (!age)
-        return refuse(kAgeNotNumber, Text8);
+        return rural_roll::refuse(kAgeNotNumber, Text8);
     if (*age > rural_roll::kMaxAge)
-        return refuse(kAgeRange, Text8);
+        return rural_roll::refuse(rural_roll::kAgeOutOfRange, Text8);
     const std::optional<int> yr = rural_roll::yearNumber(Combo8->text());
     if (!yr)
-        return refuse(kYearNotNumber, Combo8);
+        return rural_roll::refuse(rural_roll::kYearNotANumber, Combo8);
 
     UrbanRevisionEntry e;
     e.cd = *cd;
