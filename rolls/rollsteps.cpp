@@ -106,6 +106,12 @@ std::optional<int> ageIn(forms::TextBox *box, const QString &message)
     return age;
 }
 
+void closingQuotesIn(std::initializer_list<forms::TextBox *> boxes)
+{
+    for (forms::TextBox *box : boxes)
+        closingQuotesIn(box);
+}
+
 bool checkAge(forms::TextBox *box, const QString &message)
 {
     if (acceptedAge(box->text()))
@@ -172,6 +178,13 @@ std::optional<QStringList> confirmedRow(forms::ListView *list)
                       forms::vbOKCancel) != forms::vbOK)
         return std::nullopt;
     return cells;
+}
+
+void putValues(std::initializer_list<QWidget *> boxes, const QStringList &values)
+{
+    int i = 0;
+    for (QWidget *box : boxes)
+        box->setProperty("value", values.value(i++));
 }
 
 bool deleteConfirmed(const std::function<int()> &deleteRow)

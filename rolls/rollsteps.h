@@ -49,6 +49,7 @@ void fitColumnsToHeaders(forms::ListView *list);
 
 // Every apostrophe in the box becomes the closing typographic quote (names hold none).
 void closingQuotesIn(forms::TextBox *box);
+void closingQuotesIn(std::initializer_list<forms::TextBox *> boxes);
 
 // The age rule: an age the rule refuses (an empty box too) is said (with the rural roll's
 // message unless another is given), the box emptied and the focus put back. Returns whether the
@@ -101,6 +102,9 @@ std::optional<Voter> listedVoter(const QStringList &cells, VotersAt votersAt,
     forms::MsgBox(kNoLongerStored);
     return std::nullopt;
 }
+
+// Puts the values into the boxes (text boxes or lists), in order.
+void putValues(std::initializer_list<QWidget *> boxes, const QStringList &values);
 
 // Asks to delete the loaded voter and, confirmed, runs deleteRow (giving the rows deleted) and
 // says whether the voter was deleted or no longer stored. Gives whether it was confirmed.

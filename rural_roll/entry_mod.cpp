@@ -154,9 +154,7 @@ void Entry_Mod::ls1_DblClick()
     const std::optional<QStringList> cells = confirmedRow(ls1);
     if (!cells)
         return;
-    st().loaded = listedVoter<Voter>(*cells, votersAt, [](const Voter &v) {
-        return QStringList{v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, QString::number(v.age)};
-    });
+    st().loaded = listedVoter<Voter>(*cells, votersAt, particulars);
     if (!st().loaded) {
         leaveLoadedVoter();
         return;
@@ -168,12 +166,8 @@ void Entry_Mod::ls1_DblClick()
     places().setEnabled(false);
     Text1->setText(v.cd);
     Text2->setText(QString::number(v.sno));
-    Text3->setText(v.vno);
-    Text4->setText(v.add_hno);
-    Text5->setText(v.nm);
-    Text6->setText(v.fh_nm);
-    Combo7->setText(v.sex); // a word not in the list leaves the box as it was
-    Text8->setText(QString::number(v.age));
+    // A sex word not in the list leaves the sex box as it was.
+    putValues({Text3, Text4, Text5, Text6, Combo7, Text8}, particulars(v));
     // The mark shows what the row holds, so that a change keeps it unless the user changes it.
     Check1->setChecked(v.del.toString() == QLatin1String("X"));
     Text1->setEnabled(false);
@@ -203,8 +197,7 @@ void Entry_Mod::Command1_Click()
     const std::optional<int> age = ageIn(Text8);
     if (!age)
         return;
-    closingQuotesIn(Text5);
-    closingQuotesIn(Text6);
+    closingQuotesIn({Text5, Text6});
     const Voter v{Text1->text(),  0,    Text3->text(), Text4->text(), Text5->text(), Text6->text(),
                   Combo7->text(), *age, mark()};
     if (!insertedAtTypedSerial(v, Text2, insertVoterAt, nextSerial))
@@ -225,8 +218,7 @@ void Entry_Mod::Command8_Click()
 {
     if (!st().loaded)
         return;
-    closingQuotesIn(Text5);
-    closingQuotesIn(Text6);
+    closingQuotesIn({Text5, Text6});
     if (!particularsGiven())
         return;
     const std::optional<int> age = ageIn(Text8);

@@ -158,21 +158,12 @@ void Entry_Mod1::Form_Unload(int &)
 // the boxes below it empty (and forgets the code found before, so no list of another unit shows).
 void Entry_Mod1::Combo2_GotFocus()
 {
-    Combo2->clear();
-    st().dist_code = geography::districtCode(Combo1->text());
-    if (st().dist_code)
-        forms::fillCombo(Combo2, geography::blockNames(*st().dist_code));
+    refillBlocks(Combo1, Combo2, st().dist_code, geography::blockNames);
 }
 
 void Entry_Mod1::Combo3_GotFocus()
 {
-    Combo3->clear();
-    st().block_code.reset();
-    if (!st().dist_code)
-        return;
-    st().block_code = geography::blockCode(*st().dist_code, Combo2->text());
-    if (st().block_code)
-        forms::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *st().block_code));
+    refillGrampans(Combo2, Combo3, st().dist_code, st().block_code, geography::grampanNames);
 }
 
 PlaceNames Entry_Mod1::chosenNames() const

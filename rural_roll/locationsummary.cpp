@@ -1,6 +1,7 @@
 #include "rural_roll/locationsummary.h"
 
 #include "geography/lookups.h"
+#include "rural_roll/placecascade.h"
 #include "rural_roll/rollprint.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
@@ -152,24 +153,13 @@ void LocationSummary::Option3_Click()
 // Blocks of the district named in the district box; a name that is no district lists none.
 void LocationSummary::Combo2_GotFocus()
 {
-    Combo2->clear();
-    st().dcd = geography::districtCode(Combo1->text());
-    if (!st().dcd)
-        return;
-    forms::fillCombo(Combo2, geography::blockNamesByName(*st().dcd));
+    refillBlocks(Combo1, Combo2, st().dcd, geography::blockNamesByName);
 }
 
 // Gram panchayats of the block named in the block box, within the district looked up before.
 void LocationSummary::Combo3_GotFocus()
 {
-    Combo3->clear();
-    st().tcd.reset();
-    if (!st().dcd)
-        return;
-    st().tcd = geography::blockCode(*st().dcd, Combo2->text());
-    if (!st().tcd)
-        return;
-    forms::fillCombo(Combo3, geography::grampanNamesByName(*st().dcd, *st().tcd));
+    refillGrampans(Combo2, Combo3, st().dcd, st().tcd, geography::grampanNamesByName);
 }
 
 // Counts the scope afresh each time the total box is entered.

@@ -77,6 +77,11 @@ int modifyVoter(const Voter &loaded, const Voter &changed)
     return bindLoaded(s, loaded).exec().rowsAffected();
 }
 
+QStringList particulars(const Voter &v)
+{
+    return {v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, QString::number(v.age)};
+}
+
 QList<Voter> votersAt(const QString &cd, int sno)
 {
     db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, del "

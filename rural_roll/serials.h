@@ -53,6 +53,9 @@ int deleteVoter(const Voter &loaded);
 // serial number stay. Gives the rows changed (0 when it is no longer stored as loaded).
 int modifyVoter(const Voter &loaded, const Voter &changed);
 
+// The voter's particulars as the voters' list shows them: vno, add_hno, nm, fh_nm, sex, age.
+QStringList particulars(const Voter &v);
+
 // The voters at serial sno of the place (one, unless old data repeats the number).
 QList<Voter> votersAt(const QString &cd, int sno);
 

@@ -152,8 +152,7 @@ void Voter_Entry::Command6_Click()
     const std::optional<int> age = ageIn(Text8);
     if (!age)
         return;
-    closingQuotesIn(Text5);
-    closingQuotesIn(Text6);
+    closingQuotesIn({Text5, Text6});
     const QString cd = Combo5->text();
     const std::optional<int> sno = typedSerial(Text2->text());
     const Voter v{cd,

@@ -133,9 +133,7 @@ void Entry_Mod_nigam::ls1_DblClick()
     const std::optional<QStringList> cells = rural_roll::confirmedRow(ls1);
     if (!cells)
         return;
-    st().picked = rural_roll::listedVoter<Voter>(*cells, votersAt, [](const Voter &v) {
-        return QStringList{v.vno, v.hno, v.nm, v.fhnm, v.sex, QString::number(v.age)};
-    });
+    st().picked = rural_roll::listedVoter<Voter>(*cells, votersAt, particulars);
     if (!st().picked) {
         leavePicked();
         return;
@@ -144,12 +142,8 @@ void Entry_Mod_nigam::ls1_DblClick()
     enable_ta();
     Text3->setText(v.cd);
     Text2->setText(QString::number(v.sno));
-    Text4->setText(v.vno);
-    Text6->setText(v.hno);
-    Text5->setText(v.nm);
-    Text1->setText(v.fhnm);
-    Combo4->setText(v.sex); // a word not in the list leaves the box as it was
-    Text8->setText(QString::number(v.age));
+    // A sex word not in the list leaves the sex box as it was.
+    rural_roll::putValues({Text4, Text6, Text5, Text1, Combo4, Text8}, particulars(v));
 }
 
 bool Entry_Mod_nigam::particularsGiven()
@@ -174,8 +168,7 @@ void Entry_Mod_nigam::Command2_Click()
     if (!geography::noneBlank({{Text2, QStringLiteral("No Is can't be blank")}}) ||
         !particularsGiven())
         return;
-    rural_roll::closingQuotesIn(Text5);
-    rural_roll::closingQuotesIn(Text1);
+    rural_roll::closingQuotesIn({Text5, Text1});
     const Voter v{Text3->text(),  0,
                   Text4->text(),  Text6->text(),
                   Text5->text(),  Text1->text(),
@@ -193,8 +186,7 @@ void Entry_Mod_nigam::Command8_Click()
         forms::MsgBox(kNothingPicked);
         return;
     }
-    rural_roll::closingQuotesIn(Text5);
-    rural_roll::closingQuotesIn(Text1);
+    rural_roll::closingQuotesIn({Text5, Text1});
     if (!particularsGiven())
         return;
     const Voter &picked = *st().picked;

@@ -70,6 +70,11 @@ int modifyVoter(const Voter &loaded, const Voter &changed)
     return bindLoaded(s, loaded).exec().rowsAffected();
 }
 
+QStringList particulars(const Voter &v)
+{
+    return {v.vno, v.hno, v.nm, v.fhnm, v.sex, QString::number(v.age)};
+}
+
 QList<Voter> votersAt(const QString &cd, int sno)
 {
     db::Statement s(QStringLiteral("SELECT cd, sno, vno, hno, nm, fhnm, sex, age "

@@ -100,8 +100,7 @@ void Voter_Entry_nigam::Command6_Click()
     if (!geography::noneBlank({{Text5, QStringLiteral("Voter Name Can't be blank")},
                                {Text1, QStringLiteral("Mother/Father Name Can't be blank")}}))
         return;
-    rural_roll::closingQuotesIn(Text5);
-    rural_roll::closingQuotesIn(Text1);
+    rural_roll::closingQuotesIn({Text5, Text1});
     const QString cd = Combo5->text();
     const std::optional<int> sno = rural_roll::typedSerial(Text2->text());
     const Voter v{cd,
