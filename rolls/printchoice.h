@@ -46,18 +46,20 @@ protected:
         int boxNo;
     };
 
-    // The frame that holds the choice rows.
-    void addFrame(int width, int height);
-    // The rows in the frame, one under the other, each box boxWidth wide; the boxes are made in
-    // the order of the rows, which is their focus order.
-    void addRows(std::initializer_list<Row> rows, int boxWidth);
+    // The rows every window has: the district (its box named by the window), the block or
+    // tahsil under `caption`, and the polling station.
+    Row districtRow(forms::ComboBox **box, int boxNo);
+    Row blockRow(const QString &caption);
+    Row stationRow();
+
+    // Lays the window out: the frame frameWidth wide with the rows one under the other, each box
+    // boxWidth wide (made in the order of the rows, which is their focus order), then Report and
+    // Close centred below the rows, in the frame or below it, and the window fitted round them.
+    void layOut(std::initializer_list<Row> rows, int frameWidth, int boxWidth, bool buttonsInFrame);
     // Empties the box and adds the names of the revision kinds.
     static void fillKinds(forms::ComboBox *box);
     // Empties the box and adds the years first to last.
     static void fillYears(forms::ComboBox *box, int first, int last);
-    // Report at `left` and Close beside it, on `parent`; created last, so they come last in the
-    // focus order.
-    void addButtons(QWidget *parent, int left, int top);
     // Closes the window after a print: the viewer keeps the backdrop hidden.
     void closePrinted();
 

@@ -11,13 +11,8 @@ poll_rep::poll_rep() : PrintChoice(QStringLiteral("poll_rep"))
 {
     setWindowTitle(QStringLiteral("Polling Place Wise "));
 
-    addFrame(720, 180);
-    addRows({{&Label1, 1, QStringLiteral("ftyk"), &Combo3, 3},
-             {&Label2, 2, QStringLiteral("fodkl[k.M+"), &Combo2, 2},
-             {&Label3, 3, QStringLiteral("ernku LFky dk uke"), &Combo1, 1}},
-            510);
-    addButtons(this, 240, 200);
-    resize(740, 250);
+    layOut({districtRow(&Combo3, 3), blockRow(QStringLiteral("fodkl[k.M+")), stationRow()}, 720,
+           510, false);
 }
 
 void poll_rep::Form_Load()

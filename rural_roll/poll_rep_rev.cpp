@@ -14,15 +14,12 @@ poll_rep_rev::poll_rep_rev() : PrintChoice(QStringLiteral("poll_rep_rev"))
 {
     setWindowTitle(QStringLiteral("Polling Place Wise (Revised)"));
 
-    addFrame(720, 272);
-    addRows({{&Label5, 5, QStringLiteral("o\"kZ"), &Combo5, 5},
-             {&Label1, 1, QStringLiteral("ftyk"), &Combo4, 4},
-             {&Label2, 2, QStringLiteral("fodkl[k.M+"), &Combo2, 2},
-             {&Label4, 4, QStringLiteral("iwjd lwph Ádkj"), &Combo3, 3},
-             {&Label3, 3, QStringLiteral("ernku LFky dk uke"), &Combo1, 1}},
-            510);
-    addButtons(this, 240, 292);
-    resize(740, 342);
+    layOut({{&Label5, 5, QStringLiteral("o\"kZ"), &Combo5, 5},
+            districtRow(&Combo4, 4),
+            blockRow(QStringLiteral("fodkl[k.M+")),
+            {&Label4, 4, QStringLiteral("iwjd lwph Ádkj"), &Combo3, 3},
+            stationRow()},
+           720, 510, false);
 }
 
 void poll_rep_rev::Form_Load()

@@ -21,14 +21,13 @@ public:
 
     Q_INVOKABLE void Combo5_Click();
     Q_INVOKABLE void ls1_DblClick();
-    Q_INVOKABLE void Command2_Click();                       // Insert
-    Q_INVOKABLE void Command8_Click();                       // Change
-    Q_INVOKABLE void Command1_Click();                       // Delete
-    Q_INVOKABLE void Command3_Click();                       // Clear
-    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
-    void clear12();    // refills the list with the voters of the chosen code
-    void enable_ta1(); // insert mode
-    void enable_ta();  // change mode
+    Q_INVOKABLE void Command2_Click(); // Insert
+    Q_INVOKABLE void Command8_Click(); // Change
+    Q_INVOKABLE void Command1_Click(); // Delete
+    Q_INVOKABLE void Command3_Click(); // Clear
+    void clear12();                    // refills the list with the voters of the chosen code
+    void enable_ta1();                 // insert mode
+    void enable_ta();                  // change mode
 
     // Values kept beside the controls for the whole run.
     struct State

@@ -13,13 +13,8 @@ rep::rep() : PrintChoice(QStringLiteral("rep"))
 {
     setWindowTitle(QStringLiteral("Form1"));
 
-    addFrame(520, 236);
-    addRows({{&Label1, 1, QStringLiteral("ftyk"), &Combo3, 3},
-             {&Label2, 2, QStringLiteral("rglhy"), &Combo2, 2},
-             {&Label3, 3, QStringLiteral("ernku LFky dk uke"), &Combo1, 1}},
-            310);
-    addButtons(Frame1, 130, 178);
-    resize(540, 254);
+    layOut({districtRow(&Combo3, 3), blockRow(QStringLiteral("rglhy")), stationRow()}, 520, 310,
+           true);
 }
 
 void rep::Form_Load()

@@ -14,17 +14,14 @@ rep1::rep1() : PrintChoice(QStringLiteral("rep1"))
 {
     setWindowTitle(QStringLiteral("Form1"));
 
-    addFrame(520, 328);
-    addRows({{&Label1, 1, QStringLiteral("ftyk"), &Combo3, 3},
-             {&Label2, 2, QStringLiteral("rglhy"), &Combo2, 2},
-             {&Label4, 4, QStringLiteral("iqujh{k.k izdkj"), &Combo4, 4},
-             {&Label5, 5, QStringLiteral("o\"kZ"), &Combo5, 5},
-             {&Label3, 3, QStringLiteral("ernku LFky dk uke"), &Combo1, 1}},
-            310);
+    layOut({districtRow(&Combo3, 3),
+            blockRow(QStringLiteral("rglhy")),
+            {&Label4, 4, QStringLiteral("iqujh{k.k izdkj"), &Combo4, 4},
+            {&Label5, 5, QStringLiteral("o\"kZ"), &Combo5, 5},
+            stationRow()},
+           520, 310, true);
     Combo5->setKrutiFont(false); // years, in the size of the other boxes
     Combo5->setFont(glyph::hindiFont());
-    addButtons(Frame1, 130, 270);
-    resize(540, 346);
 }
 
 void rep1::Form_Load()

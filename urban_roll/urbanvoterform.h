@@ -17,6 +17,7 @@ class UrbanVoterForm : public shell::WorkForm
     Q_OBJECT
 public:
     void Form_Load() override; // the districts; the sexes, male chosen
+    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
 
     static const QString kTitle;   // "Entry Form"
     static const QString kHeading; // the title of the urban bodies' roll

@@ -15,12 +15,11 @@ public:
     Voter_Entry_nigam();
 
     Q_INVOKABLE void Combo5_Click();
-    Q_INVOKABLE void Command6_Click(); // Save
-    Q_INVOKABLE void Command2_Click(); // shows the upkeep window
-    Q_INVOKABLE void Command1_Click(); // shows the printed-roll window and closes this one
-    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
-    Q_INVOKABLE void Command10_Click();                      // Reset: unlocks the place boxes
-    void clear12(); // refills the list, moves on to the next voter
+    Q_INVOKABLE void Command6_Click();  // Save
+    Q_INVOKABLE void Command2_Click();  // shows the upkeep window
+    Q_INVOKABLE void Command1_Click();  // shows the printed-roll window and closes this one
+    Q_INVOKABLE void Command10_Click(); // Reset: unlocks the place boxes
+    void clear12();                     // refills the list, moves on to the next voter
 
     // Values kept beside the controls for the whole run.
     struct State
