@@ -4,6 +4,8 @@
 // serial numbers are typed by the user and never renumbered.
 #pragma once
 
+#include "rolls/voterrules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,18 +34,9 @@ std::optional<RevisionKind> revisionKind(const QString &letter);
 // The letter of a kind name; "" when the name is none of the three.
 QString revisionKindLetter(const QString &name);
 
-// The particulars of one entry, as the window's boxes hold them.
-struct RevisionEntry
-{
-    QString cd;
-    int sno = 0;
-    QString vno;
-    QString add_hno;
-    QString nm;
-    QString fh_nm;
-    QString sex;
-    int age = 0;
-};
+// The particulars of one entry, as the window's boxes hold them: those of a voter (an entry
+// has no mark; del stays null).
+using RevisionEntry = Voter;
 
 // The place as chosen in the location boxes: district, block, gram panchayat, included village,
 // polling centre and polling station (names, as the boxes hold them).

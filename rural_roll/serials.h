@@ -5,27 +5,14 @@
 // one UPDATE over the place's rows that the index on (cd, sno) finds.
 #pragma once
 
+#include "rolls/voterrules.h"
+
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include <optional>
 
 namespace rural_roll {
-
-// One voter in the stored column order of Voter_list.
-struct Voter
-{
-    QString cd;
-    int sno = 0;
-    QString vno;
-    QString add_hno;
-    QString nm;
-    QString fh_nm;
-    QString sex;
-    int age = 0;
-    QVariant del; // "X" marked, " " not marked; null for a row the entry window wrote
-};
 
 // The largest serial number of the place; none when it has no voters.
 std::optional<int> lastSerial(const QString &cd);
