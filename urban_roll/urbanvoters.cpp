@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "rolls/denseserials.h"
+#include "rolls/voterrows.h"
 
 namespace urban_roll {
 
@@ -89,18 +90,7 @@ QList<Voter> votersAt(const QString &cd, int sno)
 
 QList<QStringList> placeVoterRows(const QString &cd)
 {
-    db::Statement s(QStringLiteral("SELECT cd, sno, vno, hno, nm, fhnm, sex, age "
-                                   "FROM Voter_list_nigam WHERE cd = ? ORDER BY sno DESC"),
-                    {cd});
-    QList<QStringList> rows;
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList cells;
-        cells.reserve(8);
-        for (int c = 0; c < 8; ++c)
-            cells << s.text(c);
-        rows << cells;
-    }
-    return rows;
+    return rolls::placeVoterRows(rolls::Roll::Urban, cd, true, 8);
 }
 
 } // namespace urban_roll
