@@ -35,16 +35,11 @@ Entry_Mod_nigam::Entry_Mod_nigam()
     };
 
     // Created in the tab order: the place boxes, the buttons, the voter's boxes, the list.
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 134, 980, 56);
-    const auto button = [this](const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(Frame1, name, caption, {x, 10, 160, 36});
-    };
-    Command8 = button(QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 20);
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("bUlVZ"), 210);
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("fMyhV"), 400);
-    Command3 = button(QStringLiteral("Command3"), QStringLiteral("fDy;j"), 590);
-    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 780);
+    addButtons(134, {{&Command8, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ")},
+                     {&Command2, QStringLiteral("Command2"), QStringLiteral("bUlVZ")},
+                     {&Command1, QStringLiteral("Command1"), QStringLiteral("fMyhV")},
+                     {&Command3, QStringLiteral("Command3"), QStringLiteral("fDy;j")},
+                     {&Command9, QStringLiteral("Command9"), QStringLiteral("Dykst")}});
 
     Frame3 = new forms::Frame(fmMain, QStringLiteral("Frame3"));
     Frame3->setGeometry(10, 194, 980, 166);

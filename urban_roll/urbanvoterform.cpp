@@ -1,5 +1,6 @@
 #include "urban_roll/urbanvoterform.h"
 
+#include "platform/forms/scaffold.h"
 #include "rolls/rollsteps.h"
 #include "rolls/voterrules.h"
 #include "shell/globals.h"
@@ -35,6 +36,17 @@ UrbanVoterForm::UrbanVoterForm(const QString &name, int height, const QRect &fra
     Combo6 = list(6, QStringLiteral("Hkkx la0"), 10, 48, 70, 220);
     Combo7 = list(7, QStringLiteral("okMZ dze la[;k"), 320, 48, 120, 170);
     Combo5 = list(5, QStringLiteral("dksM la0"), 620, 48, 90, 260);
+}
+
+void UrbanVoterForm::addButtons(int top, std::initializer_list<Button> buttons)
+{
+    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
+    Frame1->setGeometry(10, top, 980, 56);
+    int x = 20;
+    for (const Button &b : buttons) {
+        *b.button = forms::krutiButton(Frame1, b.name, b.caption, {x, 10, 160, 36});
+        x += 190;
+    }
 }
 
 PlaceBoxes UrbanVoterForm::places() const

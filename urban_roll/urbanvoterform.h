@@ -49,6 +49,16 @@ protected:
     UrbanVoterForm(const QString &name, int height, const QRect &frame2,
                    const QStringList &labelNames);
 
+    // One button of the row: made as `name` with the caption, kept in the member it points to.
+    struct Button
+    {
+        forms::CommandButton **button;
+        QString name;
+        QString caption;
+    };
+    // Frame1 at `top` with the buttons in a row, 190 apart, in the Kruti font.
+    void addButtons(int top, std::initializer_list<Button> buttons);
+
     PlaceBoxes places() const;
     // Once the window has made its boxes: the location cascade, closing quotes in the name boxes
     // when left, and only numbers in numberBoxes.

@@ -43,16 +43,11 @@ Voter_Entry_nigam::Voter_Entry_nigam()
     Combo4 = list(QStringLiteral("4"), QStringLiteral("fyax¼L=h@iq#\"k½"), 10, 166, 150, 110);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 320, 166, 60, 70, 3);
 
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 260, 980, 56);
-    const auto button = [this](const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(Frame1, name, caption, {x, 10, 160, 36});
-    };
-    Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("eksMhQkbZ"), 210);
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("fizUV"), 400);
-    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 590);
-    Command10 = button(QStringLiteral("Command10"), QStringLiteral("Reset"), 780);
+    addButtons(260, {{&Command6, QStringLiteral("Command6"), QStringLiteral("lso")},
+                     {&Command2, QStringLiteral("Command2"), QStringLiteral("eksMhQkbZ")},
+                     {&Command1, QStringLiteral("Command1"), QStringLiteral("fizUV")},
+                     {&Command9, QStringLiteral("Command9"), QStringLiteral("Dykst")},
+                     {&Command10, QStringLiteral("Command10"), QStringLiteral("Reset")}});
     Command10->setKrutiFont(false);
     Command10->setFont(QFont(QStringLiteral("Verdana")));
 
