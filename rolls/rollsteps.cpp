@@ -143,6 +143,16 @@ std::pair<forms::Label *, forms::Label *> shadowedTitle(QWidget *parent, const Q
     return {shadow, title};
 }
 
+void buttonRow(QWidget *parent, const QRect &first, int step,
+               std::initializer_list<RowButton> buttons)
+{
+    QRect at = first;
+    for (const RowButton &b : buttons) {
+        *b.button = forms::krutiButton(parent, b.name, b.caption, at);
+        at.translate(step, 0);
+    }
+}
+
 forms::ListView *voterList(QWidget *parent, const QRect &geometry, bool withMark,
                            const QList<int> &widths, bool fitted)
 {

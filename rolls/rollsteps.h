@@ -68,6 +68,18 @@ std::pair<forms::Label *, forms::Label *> shadowedTitle(QWidget *parent, const Q
                                                         const QString &titleName,
                                                         const QString &text);
 
+// A button of a row: made as `name` with the caption, kept in the member it points to.
+struct RowButton
+{
+    forms::CommandButton **button;
+    QString name;
+    QString caption;
+};
+// The buttons in the Kruti font on parent, in a row: the first at `first`, each next `step`
+// further right.
+void buttonRow(QWidget *parent, const QRect &first, int step,
+               std::initializer_list<RowButton> buttons);
+
 // The voters' list ls1 at geometry: the voter columns (with the mark column when withMark) in the
 // Kruti font at the widths given; fitted, each column is at least as wide as its header.
 forms::ListView *voterList(QWidget *parent, const QRect &geometry, bool withMark,

@@ -66,16 +66,15 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 336, 800, 52);
-    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(parent, name, caption, {x, 10, 150, 34});
-    };
-    Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 12);
-    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("fMyhV"), 208);
-    Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 404);
-    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("bUlVZ"), 600);
+    buttonRow(Frame1, {12, 10, 150, 34}, 196,
+              {{&Command8, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ")},
+               {&Command10, QStringLiteral("Command10"), QStringLiteral("fMyhV")},
+               {&Command25, QStringLiteral("Command25"), QStringLiteral("fDy;j")},
+               {&Command1, QStringLiteral("Command1"), QStringLiteral("bUlVZ")}});
     Frame4 = new forms::Frame(fmMain, QStringLiteral("Frame4"));
     Frame4->setGeometry(820, 336, 170, 52);
-    Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 10);
+    Command9 = forms::krutiButton(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"),
+                                  {10, 10, 150, 34});
 
     ls1 = voterList(fmMain, {10, 394, 980, 252}, true, {120, 70, 90, 150, 190, 190, 80, 90, 40},
                     true);

@@ -81,19 +81,18 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     Combo8 = new forms::ComboBox(Frame3, QStringLiteral("Combo8"));
     Combo8->setGeometry(890, 102, 90, 32);
 
-    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(parent, name, caption, {x, 12, 120, 36});
-    };
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 350, 560, 56);
-    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("bUlVZ"), 12);
-    Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 148);
+    buttonRow(Frame1, {12, 12, 120, 36}, 136,
+              {{&Command1, QStringLiteral("Command1"), QStringLiteral("bUlVZ")},
+               {&Command8, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ")},
+               {&Command10, QStringLiteral("Command10"), QStringLiteral("fMyhV")},
+               {&Command25, QStringLiteral("Command25"), QStringLiteral("fDy;j")}});
     Command8->setEnabled(false);
-    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("fMyhV"), 284);
-    Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 420);
     Frame4 = new forms::Frame(this, QStringLiteral("Frame4"));
     Frame4->setGeometry(580, 350, 150, 56);
-    Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 14);
+    Command9 = forms::krutiButton(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"),
+                                  {14, 12, 120, 36});
 
     ls1 = new forms::ListView(this, QStringLiteral("ls1"));
     ls1->setGeometry(10, 414, 1000, 220);

@@ -49,14 +49,12 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
     Combo4 = list(QStringLiteral("4"), QStringLiteral("fyax¼L=h@iq#\"k½"), 20, 244, 150, 100);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 300, 244, 60, 70, 3);
 
-    const auto button = [this](const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(fmMain, name, caption, {x, 292, 140, 36});
-    };
-    Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
-    Command10 = button(QStringLiteral("Command10"), QStringLiteral("lpZ"), 180);
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("eksMhQkbZ"), 340);
-    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 500);
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("Reset"), 660);
+    buttonRow(fmMain, {20, 292, 140, 36}, 160,
+              {{&Command6, QStringLiteral("Command6"), QStringLiteral("lso")},
+               {&Command10, QStringLiteral("Command10"), QStringLiteral("lpZ")},
+               {&Command1, QStringLiteral("Command1"), QStringLiteral("eksMhQkbZ")},
+               {&Command9, QStringLiteral("Command9"), QStringLiteral("Dykst")},
+               {&Command2, QStringLiteral("Command2"), QStringLiteral("Reset")}});
     Command2->setKrutiFont(false);
     Command2->setFont(QFont(QStringLiteral("Verdana")));
 

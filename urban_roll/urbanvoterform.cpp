@@ -38,15 +38,11 @@ UrbanVoterForm::UrbanVoterForm(const QString &name, int height, const QRect &fra
     Combo5 = list(5, QStringLiteral("dksM la0"), 620, 48, 90, 260);
 }
 
-void UrbanVoterForm::addButtons(int top, std::initializer_list<Button> buttons)
+void UrbanVoterForm::addButtons(int top, std::initializer_list<rural_roll::RowButton> buttons)
 {
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, top, 980, 56);
-    int x = 20;
-    for (const Button &b : buttons) {
-        *b.button = forms::krutiButton(Frame1, b.name, b.caption, {x, 10, 160, 36});
-        x += 190;
-    }
+    rural_roll::buttonRow(Frame1, {20, 10, 160, 36}, 190, buttons);
 }
 
 PlaceBoxes UrbanVoterForm::places() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/forms/forms.h"
+#include "rolls/rollsteps.h"
 #include "shell/workform.h"
 #include "urban_roll/placeboxes.h"
 
@@ -49,15 +50,8 @@ protected:
     UrbanVoterForm(const QString &name, int height, const QRect &frame2,
                    const QStringList &labelNames);
 
-    // One button of the row: made as `name` with the caption, kept in the member it points to.
-    struct Button
-    {
-        forms::CommandButton **button;
-        QString name;
-        QString caption;
-    };
     // Frame1 at `top` with the buttons in a row, 190 apart, in the Kruti font.
-    void addButtons(int top, std::initializer_list<Button> buttons);
+    void addButtons(int top, std::initializer_list<rural_roll::RowButton> buttons);
 
     PlaceBoxes places() const;
     // Once the window has made its boxes: the location cascade, closing quotes in the name boxes
