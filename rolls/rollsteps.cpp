@@ -252,8 +252,10 @@ std::optional<int> numberIn(forms::TextBox *box, int min, int max, const QString
 void proposeOnEntry(forms::ComboBox *codeBox, forms::TextBox *serialBox,
                     const std::function<void()> &propose)
 {
-    QObject::connect(codeBox, &forms::ComboBox::LostFocus, codeBox, propose);
-    QObject::connect(serialBox, &forms::TextBox::GotFocus, serialBox, propose);
+    // Run guarded, as every handler is.
+    const auto guarded = [propose] { forms::guard(propose); };
+    QObject::connect(codeBox, &forms::ComboBox::LostFocus, codeBox, guarded);
+    QObject::connect(serialBox, &forms::TextBox::GotFocus, serialBox, guarded);
 }
 
 } // namespace rural_roll

@@ -127,8 +127,9 @@ void PlaceBoxes::setEnabled(bool on) const
 void PlaceBoxes::refillOnFocus(CascadeCodes &(*codes)()) const
 {
     for (forms::ComboBox *box : all().mid(1))
-        QObject::connect(box, &forms::ComboBox::GotFocus, box,
-                         [boxes = *this, box, codes] { boxes.refill(box, codes()); });
+        QObject::connect(box, &forms::ComboBox::GotFocus, box, [boxes = *this, box, codes] {
+            forms::guard([&] { boxes.refill(box, codes()); });
+        });
 }
 
 void refillBlocks(forms::ComboBox *districtBox, forms::ComboBox *blockBox, std::optional<int> &dcd,

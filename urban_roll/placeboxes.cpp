@@ -56,7 +56,7 @@ void PlaceBoxes::refillOnChoice() const
 {
     for (forms::ComboBox *box : all().mid(0, 5))
         QObject::connect(box, &forms::ComboBox::Click, box,
-                         [boxes = *this, box] { boxes.refillAfter(box); });
+                         [boxes = *this, box] { forms::guard([&] { boxes.refillAfter(box); }); });
 }
 
 } // namespace urban_roll
