@@ -4,15 +4,36 @@
 
 namespace rolls {
 
+namespace {
+
+struct RollTable
+{
+    QString table;
+    QString columns;
+};
+
+// By Roll: the rural roll, the urban roll.
+const RollTable &rollTable(Roll roll)
+{
+    static const RollTable tables[] = {
+        {QStringLiteral("Voter_list"),
+         QStringLiteral("cd, sno, vno, add_hno, nm, fh_nm, sex, age, del")},
+        {QStringLiteral("Voter_list_nigam"),
+         QStringLiteral("cd, sno, vno, hno, nm, fhnm, sex, age")},
+    };
+    return tables[int(roll)];
+}
+
+} // namespace
+
 QString tableName(Roll roll)
 {
-    switch (roll) {
-    case Roll::Rural:
-        return QStringLiteral("Voter_list");
-    case Roll::Urban:
-        return QStringLiteral("Voter_list_nigam");
-    }
-    return QString();
+    return rollTable(roll).table;
+}
+
+QString voterColumns(Roll roll)
+{
+    return rollTable(roll).columns;
 }
 
 std::optional<int> lastSerial(Roll roll, const QString &cd)

@@ -22,6 +22,8 @@ enum class Roll {
 
 // The table of the roll.
 QString tableName(Roll roll);
+// The roll's columns in stored order, as a select list.
+QString voterColumns(Roll roll);
 
 // The largest serial number of the place; none when it has no voters.
 std::optional<int> lastSerial(Roll roll, const QString &cd);

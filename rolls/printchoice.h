@@ -25,26 +25,47 @@ public:
     forms::Frame *Frame1 = nullptr;
     forms::CommandButton *Command1 = nullptr;
     forms::CommandButton *Command2 = nullptr;
+    // The rows every roll print choice has: district, block (or tahsil) and polling station.
+    forms::Label *Label1 = nullptr; // district
+    forms::Label *Label2 = nullptr; // block or tahsil
+    forms::ComboBox *Combo2 = nullptr;
+    forms::Label *Label3 = nullptr; // polling station
+    forms::ComboBox *Combo1 = nullptr;
 
 protected:
     explicit PrintChoice(const QString &name);
 
-    // The frame that holds the choice rows.
-    void addFrame(int width, int height);
-    // Report at `left` and Close beside it, on `parent`; created last, so they come last in the
-    // focus order.
-    void addButtons(QWidget *parent, int left, int top);
+    // One choice row: the caption "Label<labelNo>" and the box "Combo<boxNo>", kept in the
+    // members label and box point to.
+    struct Row
+    {
+        forms::Label **label;
+        int labelNo;
+        QString caption;
+        forms::ComboBox **box;
+        int boxNo;
+    };
+
+    // The rows every window has: the district (its box named by the window), the block or
+    // tahsil under `caption`, and the polling station.
+    Row districtRow(forms::ComboBox **box, int boxNo);
+    Row blockRow(const QString &caption);
+    Row stationRow();
+
+    // Lays the window out: the frame frameWidth wide with the rows one under the other, each box
+    // boxWidth wide (made in the order of the rows, which is their focus order), then Report and
+    // Close centred below the rows, in the frame or below it, and the window fitted round them.
+    void layOut(std::initializer_list<Row> rows, int frameWidth, int boxWidth, bool buttonsInFrame);
+    // Empties the box and adds the names of the revision kinds.
+    static void fillKinds(forms::ComboBox *box);
+    // Empties the box and adds the years first to last.
+    static void fillYears(forms::ComboBox *box, int first, int last);
     // Closes the window after a print: the viewer keeps the backdrop hidden.
     void closePrinted();
 
 private:
     bool m_printed = false;
 };
-
-// The caption of a choice row, level with its box.
-forms::Label *choiceLabel(QWidget *parent, const QString &name, const QString &caption, int top);
-// The box of a choice row.
-forms::ComboBox *choiceBox(QWidget *parent, const QString &name, int top, int width);
 
 // The kind the kind box names; a box that names none is said and gets the focus.
 const rural_roll::RevisionKind *chosenKind(forms::ComboBox *kindBox);

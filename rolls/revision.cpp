@@ -1,6 +1,7 @@
 #include "rolls/revision.h"
 
 #include "platform/db/db.h"
+#include "rolls/voterrows.h"
 
 #include <cmath>
 
@@ -121,17 +122,10 @@ int deleteRevisionEntries(const QString &cd, int sno)
 
 QList<QStringList> revisionEntries(const QString &cd, const QString &kindLetter)
 {
-    QList<QStringList> rows;
     db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, yr "
                                    "FROM Voter_list1 WHERE cd = ? AND type = ? ORDER BY sno"),
                     {cd, kindLetter});
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList cells;
-        for (int c = 0; c < 9; ++c)
-            cells << s.text(c);
-        rows << cells;
-    }
-    return rows;
+    return rolls::textRows(s, 9);
 }
 
 std::optional<QStringList> revisionEntry(const QString &cd, int sno)
@@ -139,13 +133,10 @@ std::optional<QStringList> revisionEntry(const QString &cd, int sno)
     db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age "
                                    "FROM Voter_list1 WHERE cd = ? AND sno = ?"),
                     {cd, sno});
-    s.exec();
-    if (s.eof())
+    const QList<QStringList> rows = rolls::textRows(s, 8); // the first, should old data repeat it
+    if (rows.isEmpty())
         return std::nullopt;
-    QStringList cells;
-    for (int c = 0; c < 8; ++c)
-        cells << s.text(c);
-    return cells;
+    return rows.first();
 }
 
 std::optional<qint64> lastRevisionSerial(const QString &cd, bool kindListed)

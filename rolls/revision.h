@@ -4,6 +4,8 @@
 // serial numbers are typed by the user and never renumbered.
 #pragma once
 
+#include "rolls/voterrules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,18 +34,9 @@ std::optional<RevisionKind> revisionKind(const QString &letter);
 // The letter of a kind name; "" when the name is none of the three.
 QString revisionKindLetter(const QString &name);
 
-// The particulars of one entry, as the window's boxes hold them.
-struct RevisionEntry
-{
-    QString cd;
-    int sno = 0;
-    QString vno;
-    QString add_hno;
-    QString nm;
-    QString fh_nm;
-    QString sex;
-    int age = 0;
-};
+// The particulars of one entry, as the window's boxes hold them: those of a voter (an entry
+// has no mark; del stays null).
+using RevisionEntry = Voter;
 
 // The place as chosen in the location boxes: district, block, gram panchayat, included village,
 // polling centre and polling station (names, as the boxes hold them).
@@ -56,6 +49,8 @@ std::optional<int> wholeNumber(const QString &text, int min, int max);
 std::optional<int> yearNumber(const QString &text);
 inline constexpr int kMaxAge = 32767; // ages are 16-bit numbers
 inline constexpr int kMinAge = -32768;
+inline constexpr int kMaxSerial = 2147483647; // serial numbers are 32-bit
+inline constexpr int kMinSerial = -2147483647 - 1;
 
 // Records one entry of the kind in year yr, in one transaction: the first entry of a place also
 // copies the place into ele_loc1 with the kind's flag set and the other two flags NULL; a place

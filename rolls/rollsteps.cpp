@@ -1,8 +1,11 @@
 #include "rolls/rollsteps.h"
 
+#include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "rolls/revision.h"
 #include "rolls/voterrules.h"
 #include "shell/filters.h"
+#include "shell/helpers.h"
 
 #include <QHeaderView>
 
@@ -95,6 +98,20 @@ void closingQuotesIn(forms::TextBox *box)
         box->setText(filtered);
 }
 
+std::optional<int> ageIn(forms::TextBox *box, const QString &message)
+{
+    const std::optional<int> age = acceptedAge(box->text());
+    if (!age)
+        checkAge(box, message);
+    return age;
+}
+
+void closingQuotesIn(std::initializer_list<forms::TextBox *> boxes)
+{
+    for (forms::TextBox *box : boxes)
+        closingQuotesIn(box);
+}
+
 bool checkAge(forms::TextBox *box, const QString &message)
 {
     if (acceptedAge(box->text()))
@@ -103,6 +120,142 @@ bool checkAge(forms::TextBox *box, const QString &message)
     box->setText(QString());
     box->setFocus();
     return false;
+}
+
+forms::Frame *rollFrame(forms::Form *form, const QString &title, int height)
+{
+    form->setWindowTitle(title);
+    form->setOpenMaximized(true);
+    auto *frame = new forms::Frame(form, QStringLiteral("fmMain"));
+    frame->setGeometry(0, 0, 1000, height);
+    frame->setFlat(true);
+    return frame;
+}
+
+std::pair<forms::Label *, forms::Label *> shadowedTitle(QWidget *parent, const QString &shadowName,
+                                                        const QString &titleName,
+                                                        const QString &text)
+{
+    forms::Label *shadow = rollTitle(parent, shadowName, text, 22, 4);
+    shadow->setStyleSheet(QStringLiteral("color: grey"));
+    forms::Label *title = rollTitle(parent, titleName, text, 20, 2);
+    title->setStyleSheet(QStringLiteral("color: darkblue"));
+    return {shadow, title};
+}
+
+void buttonRow(QWidget *parent, const QRect &first, int step,
+               std::initializer_list<RowButton> buttons)
+{
+    QRect at = first;
+    for (const RowButton &b : buttons) {
+        *b.button = forms::krutiButton(parent, b.name, b.caption, at);
+        at.translate(step, 0);
+    }
+}
+
+forms::ListView *voterList(QWidget *parent, const QRect &geometry, bool withMark,
+                           const QList<int> &widths, bool fitted)
+{
+    auto *list = new forms::ListView(parent, QStringLiteral("ls1"));
+    list->setGeometry(geometry);
+    list->setColumns(voterListHeaders(withMark), widths);
+    for (int c = 0; c < 8; ++c)
+        list->setColumnKruti(c, true); // the mark "X" is shown as it is stored
+    if (fitted)
+        fitColumnsToHeaders(list);
+    return list;
+}
+
+void digitsOnly(std::initializer_list<forms::TextBox *> boxes)
+{
+    for (forms::TextBox *box : boxes)
+        QObject::connect(box, &forms::TextBox::Change, box, [box] { shell::numfilter(box); });
+}
+
+void closingQuotesOnLeave(std::initializer_list<forms::TextBox *> boxes)
+{
+    for (forms::TextBox *box : boxes)
+        QObject::connect(box, &forms::TextBox::LostFocus, box, [box] { closingQuotesIn(box); });
+}
+
+std::optional<QStringList> confirmedRow(forms::ListView *list)
+{
+    const int row = list->selectedRow();
+    if (row < 0)
+        return std::nullopt;
+    const QStringList cells = list->rowCells(row);
+    if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + cells.value(1),
+                      forms::vbOKCancel) != forms::vbOK)
+        return std::nullopt;
+    return cells;
+}
+
+void putValues(std::initializer_list<QWidget *> boxes, const QStringList &values)
+{
+    int i = 0;
+    for (QWidget *box : boxes)
+        box->setProperty("value", values.value(i++));
+}
+
+bool deleteConfirmed(const std::function<int()> &deleteRow)
+{
+    if (forms::MsgBox(QStringLiteral("Do you want to delete this record"), forms::vbOKCancel) !=
+        forms::vbOK)
+        return false;
+    forms::MsgBox(deleteRow() ? QStringLiteral("Record Deleted") : kNoLongerStored);
+    return true;
+}
+
+void sayChanged(int changed)
+{
+    forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully") : kNoLongerStored);
+}
+
+void fillVoterList(forms::ListView *list, const std::function<QList<QStringList>()> &rows)
+{
+    list->clear();
+    try {
+        list->setRows(rows());
+    } catch (const db::Error &) {
+        list->clear();
+    }
+}
+
+void proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
+                   bool keepOnError)
+{
+    qint64 next = 1;
+    try {
+        next = proposal();
+    } catch (const db::Error &) {
+        if (keepOnError)
+            return;
+    }
+    serialBox->setText(QString::number(next));
+}
+
+void refuse(const QString &message, QWidget *box)
+{
+    forms::MsgBox(message);
+    if (box->isEnabled())
+        box->setFocus();
+}
+
+std::optional<int> numberIn(forms::TextBox *box, int min, int max, const QString &message)
+{
+    const std::optional<int> n = wholeNumber(box->text(), min, max);
+    if (!n)
+        refuse(message, box);
+    return n;
+}
+
+void proposeOnEntry(forms::ComboBox *codeBox, forms::TextBox *serialBox,
+                    const std::function<void()> &propose)
+{
+    // Run guarded, as every handler is.
+    const auto guarded = [propose] { forms::guard(propose); };
+    QObject::connect(codeBox, &forms::ComboBox::LostFocus, codeBox, guarded);
+    QObject::connect(serialBox, &forms::TextBox::GotFocus, serialBox, guarded);
 }
 
 } // namespace rural_roll

@@ -5,6 +5,11 @@
 #include "platform/forms/forms.h"
 #include "rolls/voterrules.h"
 
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
 namespace rural_roll {
 
 // A caption in the Kruti font at (x, y + 2), labelWidth wide, and right of it at
@@ -44,10 +49,119 @@ void fitColumnsToHeaders(forms::ListView *list);
 
 // Every apostrophe in the box becomes the closing typographic quote (names hold none).
 void closingQuotesIn(forms::TextBox *box);
+void closingQuotesIn(std::initializer_list<forms::TextBox *> boxes);
 
 // The age rule: an age the rule refuses (an empty box too) is said (with the rural roll's
 // message unless another is given), the box emptied and the focus put back. Returns whether the
 // age was accepted.
 bool checkAge(forms::TextBox *box, const QString &message = kAgeMessage);
+// The age to store: the box's age when the rule accepts it; otherwise none, after checkAge.
+std::optional<int> ageIn(forms::TextBox *box, const QString &message = kAgeMessage);
+
+// The content frame fmMain of a roll window that opens maximised with the title: 1000 wide and
+// height high, flat.
+forms::Frame *rollFrame(forms::Form *form, const QString &title, int height);
+
+// The heading of the urban roll windows twice, a little apart and in two colours, so that it
+// looks shadowed: the grey shadow (shadowName, made first) and the dark blue title (titleName).
+std::pair<forms::Label *, forms::Label *> shadowedTitle(QWidget *parent, const QString &shadowName,
+                                                        const QString &titleName,
+                                                        const QString &text);
+
+// A button of a row: made as `name` with the caption, kept in the member it points to.
+struct RowButton
+{
+    forms::CommandButton **button;
+    QString name;
+    QString caption;
+};
+// The buttons in the Kruti font on parent, in a row: the first at `first`, each next `step`
+// further right.
+void buttonRow(QWidget *parent, const QRect &first, int step,
+               std::initializer_list<RowButton> buttons);
+
+// The voters' list ls1 at geometry: the voter columns (with the mark column when withMark) in the
+// Kruti font at the widths given; fitted, each column is at least as wide as its header.
+forms::ListView *voterList(QWidget *parent, const QRect &geometry, bool withMark,
+                           const QList<int> &widths, bool fitted);
+
+// The number boxes of a roll window: every change keeps only what numfilter lets through.
+void digitsOnly(std::initializer_list<forms::TextBox *> boxes);
+// The name boxes: leaving one turns its apostrophes into closing quotes.
+void closingQuotesOnLeave(std::initializer_list<forms::TextBox *> boxes);
+
+// The row of the voters' list picked for a change: the selected row's cells, once the user has
+// confirmed modifying the record of its serial number; none without a row or when cancelled.
+std::optional<QStringList> confirmedRow(forms::ListView *list);
+
+// The stored voter a list row shows: of the voters at the row's place and serial number (old data
+// may repeat a serial number), the one whose particulars (ward, address, names, sex, age, as
+// particulars gives them) are those of the row, else the first. None, and that said, when the
+// voter is no longer stored.
+template <typename Voter, typename VotersAt, typename Particulars>
+std::optional<Voter> listedVoter(const QStringList &cells, VotersAt votersAt,
+                                 Particulars particulars)
+{
+    QList<Voter> found;
+    if (const std::optional<int> sno = typedSerial(cells.value(1)))
+        found = votersAt(cells.value(0), *sno);
+    for (const Voter &v : std::as_const(found)) {
+        if (particulars(v) == cells.mid(2, 6))
+            return v;
+    }
+    if (!found.isEmpty())
+        return found.first();
+    forms::MsgBox(kNoLongerStored);
+    return std::nullopt;
+}
+
+// Puts the values into the boxes (text boxes or lists), in order.
+void putValues(std::initializer_list<QWidget *> boxes, const QStringList &values);
+
+// Asks to delete the loaded voter and, confirmed, runs deleteRow (giving the rows deleted) and
+// says whether the voter was deleted or no longer stored. Gives whether it was confirmed.
+bool deleteConfirmed(const std::function<int()> &deleteRow);
+// Says whether the voter was changed (changed rows) or is no longer stored.
+void sayChanged(int changed);
+
+// Inserts the voter at the serial number typed in serialBox (insert gives false when the number
+// lies outside 1 to the place's next serial number, next gives that number). A number refused
+// is said with the range and the serial box gets the focus. Gives whether it was inserted.
+template <typename Voter, typename Insert, typename Next>
+bool insertedAtTypedSerial(Voter v, forms::TextBox *serialBox, Insert insert, Next next)
+{
+    const std::optional<int> k = typedSerial(serialBox->text());
+    if (k)
+        v.sno = *k;
+    if (!k || !insert(v)) {
+        forms::MsgBox(serialRangeMessage(next(v.cd)));
+        serialBox->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// Empties the voters' list and fills it with the rows read; a read that fails leaves it empty.
+void fillVoterList(forms::ListView *list, const std::function<QList<QStringList>()> &rows);
+
+// Puts the serial number that proposal gives into the serial box; when it cannot be read, 1, or
+// with keepOnError what the box holds stays.
+void proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
+                   bool keepOnError = false);
+// The messages of the two revision windows.
+inline const QString kRevisionNoKind = QStringLiteral("Open this window from the revision menu");
+inline const QString kSerialOutOfRange = QStringLiteral("Serial number is out of range");
+inline const QString kAgeOutOfRange = QStringLiteral("Age is out of range");
+inline const QString kYearNotANumber = QStringLiteral("Year must be a number");
+
+// Says the message and puts the focus on the box, when it can take it.
+void refuse(const QString &message, QWidget *box);
+// The number of the box when it lies in [min, max] (wholeNumber); otherwise the message is said
+// with the focus on the box, and none comes back.
+std::optional<int> numberIn(forms::TextBox *box, int min, int max, const QString &message);
+
+// Leaving the code box and entering the serial box run propose.
+void proposeOnEntry(forms::ComboBox *codeBox, forms::TextBox *serialBox,
+                    const std::function<void()> &propose);
 
 } // namespace rural_roll

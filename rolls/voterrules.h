@@ -1,12 +1,28 @@
-// Rules for the particulars of a voter typed into the roll windows: the accepted ages, the two
-// sex words, and the numbers taken from the serial and age boxes.
+// The particulars of a voter typed into the roll windows and their rules: the rural roll's voter,
+// the accepted ages, the two sex words, and the numbers taken from the serial and age boxes.
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
 namespace rural_roll {
+
+// One voter of the rural roll in the stored column order of Voter_list; an entry of its revision
+// (Voter_list1) has the same particulars.
+struct Voter
+{
+    QString cd;
+    int sno = 0;
+    QString vno;
+    QString add_hno;
+    QString nm;
+    QString fh_nm;
+    QString sex;
+    int age = 0;
+    QVariant del{}; // "X" marked, " " not marked; null for a row the entry window wrote
+};
 
 // Sex words as stored (glyph-encoded): male, female; the order of the sex boxes.
 inline const QString kMale = QStringLiteral("iq0");

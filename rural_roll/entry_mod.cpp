@@ -14,24 +14,9 @@ namespace rural_roll {
 
 const QString Entry_Mod::kTitle = QStringLiteral("Voter Modification Form");
 
-namespace {
-
-QString serialRange(const QString &cd)
-{
-    return serialRangeMessage(nextSerial(cd));
-}
-
-} // namespace
-
 Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 {
-    setWindowTitle(kTitle);
-    setOpenMaximized(true);
-
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 1000, 690);
-    fmMain->setFlat(true);
-
+    fmMain = rollFrame(this, kTitle, 690);
     Label21 = rollTitle(fmMain, QStringLiteral("Label21"), kRuralRollTitle, 20, 2);
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
@@ -81,23 +66,18 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 336, 800, 52);
-    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(parent, name, caption, {x, 10, 150, 34});
-    };
-    Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 12);
-    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("fMyhV"), 208);
-    Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 404);
-    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("bUlVZ"), 600);
+    buttonRow(Frame1, {12, 10, 150, 34}, 196,
+              {{&Command8, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ")},
+               {&Command10, QStringLiteral("Command10"), QStringLiteral("fMyhV")},
+               {&Command25, QStringLiteral("Command25"), QStringLiteral("fDy;j")},
+               {&Command1, QStringLiteral("Command1"), QStringLiteral("bUlVZ")}});
     Frame4 = new forms::Frame(fmMain, QStringLiteral("Frame4"));
     Frame4->setGeometry(820, 336, 170, 52);
-    Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 10);
+    Command9 = forms::krutiButton(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"),
+                                  {10, 10, 150, 34});
 
-    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(10, 394, 980, 252);
-    ls1->setColumns(voterListHeaders(true), {120, 70, 90, 150, 190, 190, 80, 90, 40});
-    for (int c = 0; c < 8; ++c)
-        ls1->setColumnKruti(c, true); // the mark "X" is shown as it is stored
-    fitColumnsToHeaders(ls1);
+    ls1 = voterList(fmMain, {10, 394, 980, 252}, true, {120, 70, 90, 150, 190, 190, 80, 90, 40},
+                    true);
     ls1->setCheckBoxes(true);
 
     Label19 =
@@ -105,6 +85,9 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
     Label20 = label(fmMain, QStringLiteral("Label20"), QString(), 160, 652, 120);
 
     places().enterChain(ls1);
+    places().refillOnFocus([]() -> CascadeCodes & { return st().codes; });
+    digitsOnly({Text2, Text8});
+    closingQuotesOnLeave({Text5, Text6});
 }
 
 PlaceBoxes Entry_Mod::places() const
@@ -129,31 +112,6 @@ void Entry_Mod::Form_Activate()
     if (Combo1->isEnabled())
         Combo1->setFocus();
     shell::connect();
-}
-
-void Entry_Mod::Combo2_GotFocus()
-{
-    places().refill(Combo2, st().codes);
-}
-
-void Entry_Mod::Combo3_GotFocus()
-{
-    places().refill(Combo3, st().codes);
-}
-
-void Entry_Mod::Combo4_GotFocus()
-{
-    places().refill(Combo4, st().codes);
-}
-
-void Entry_Mod::Combo5_GotFocus()
-{
-    places().refill(Combo5, st().codes);
-}
-
-void Entry_Mod::Combo6_GotFocus()
-{
-    places().refill(Combo6, st().codes);
 }
 
 void Entry_Mod::Combo6_LostFocus()
@@ -192,29 +150,11 @@ void Entry_Mod::ls1_DblClick()
         t->setText(QString());
     if (!atMostOneTicked(ls1))
         return;
-    const int row = ls1->selectedRow();
-    if (row < 0)
+    const std::optional<QStringList> cells = confirmedRow(ls1);
+    if (!cells)
         return;
-    const QStringList cells = ls1->rowCells(row);
-    if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + cells.value(1),
-                      forms::vbOKCancel) != forms::vbOK)
-        return;
-    // The row as the list shows it; where old data repeats the serial number, the one whose
-    // particulars are those of the clicked row.
-    QList<Voter> found;
-    if (const std::optional<int> sno = typedSerial(cells.value(1)))
-        found = votersAt(cells.value(0), *sno);
-    for (const Voter &v : std::as_const(found)) {
-        if (QStringList{v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, QString::number(v.age)} ==
-            cells.mid(2, 6)) {
-            st().loaded = v;
-            break;
-        }
-    }
-    if (!st().loaded && !found.isEmpty())
-        st().loaded = found.first();
+    st().loaded = listedVoter<Voter>(*cells, votersAt, particulars);
     if (!st().loaded) {
-        forms::MsgBox(kNoLongerStored);
         leaveLoadedVoter();
         return;
     }
@@ -225,12 +165,8 @@ void Entry_Mod::ls1_DblClick()
     places().setEnabled(false);
     Text1->setText(v.cd);
     Text2->setText(QString::number(v.sno));
-    Text3->setText(v.vno);
-    Text4->setText(v.add_hno);
-    Text5->setText(v.nm);
-    Text6->setText(v.fh_nm);
-    Combo7->setText(v.sex); // a word not in the list leaves the box as it was
-    Text8->setText(QString::number(v.age));
+    // A sex word not in the list leaves the sex box as it was.
+    putValues({Text3, Text4, Text5, Text6, Combo7, Text8}, particulars(v));
     // The mark shows what the row holds, so that a change keeps it unless the user changes it.
     Check1->setChecked(v.del.toString() == QLatin1String("X"));
     Text1->setEnabled(false);
@@ -257,23 +193,14 @@ void Entry_Mod::Command1_Click()
                                {Text2, QStringLiteral("No Is can't be blank")}}) ||
         !particularsGiven())
         return;
-    const std::optional<int> age = acceptedAge(Text8->text());
-    if (!age) {
-        checkAge(Text8);
+    const std::optional<int> age = ageIn(Text8);
+    if (!age)
         return;
-    }
-    closingQuotesIn(Text5);
-    closingQuotesIn(Text6);
-    Voter v{Text1->text(),  0,    Text3->text(), Text4->text(), Text5->text(), Text6->text(),
-            Combo7->text(), *age, mark()};
-    const std::optional<int> k = typedSerial(Text2->text());
-    if (k)
-        v.sno = *k;
-    if (!k || !insertVoterAt(v)) {
-        forms::MsgBox(serialRange(v.cd));
-        Text2->setFocus();
+    closingQuotesIn({Text5, Text6});
+    const Voter v{Text1->text(),  0,    Text3->text(), Text4->text(), Text5->text(), Text6->text(),
+                  Combo7->text(), *age, mark()};
+    if (!insertedAtTypedSerial(v, Text2, insertVoterAt, nextSerial))
         return;
-    }
     forms::MsgBox(QStringLiteral("Record Update"));
     clear();
 }
@@ -282,32 +209,24 @@ void Entry_Mod::Command10_Click()
 {
     if (!st().loaded)
         return;
-    if (forms::MsgBox(QStringLiteral("Do you want to delete this record"), forms::vbOKCancel) !=
-        forms::vbOK)
-        return;
-    const int deleted = deleteVoter(*st().loaded);
-    forms::MsgBox(deleted ? QStringLiteral("Record Deleted") : kNoLongerStored);
-    leaveLoadedVoter();
+    if (deleteConfirmed([] { return deleteVoter(*st().loaded); }))
+        leaveLoadedVoter();
 }
 
 void Entry_Mod::Command8_Click()
 {
     if (!st().loaded)
         return;
-    closingQuotesIn(Text5);
-    closingQuotesIn(Text6);
+    closingQuotesIn({Text5, Text6});
     if (!particularsGiven())
         return;
-    const std::optional<int> age = acceptedAge(Text8->text());
-    if (!age) {
-        checkAge(Text8);
+    const std::optional<int> age = ageIn(Text8);
+    if (!age)
         return;
-    }
     const Voter &loaded = *st().loaded;
     const Voter v{loaded.cd,     loaded.sno,     Text3->text(), Text4->text(), Text5->text(),
                   Text6->text(), Combo7->text(), *age,          mark()};
-    const int changed = modifyVoter(loaded, v);
-    forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully") : kNoLongerStored);
+    sayChanged(modifyVoter(loaded, v));
     leaveLoadedVoter();
 }
 
@@ -325,26 +244,6 @@ void Entry_Mod::leaveLoadedVoter()
     if (Text1->text().isEmpty())
         Text1->setText(st().place);
     clear();
-}
-
-void Entry_Mod::Text2_Change()
-{
-    shell::numfilter(Text2);
-}
-
-void Entry_Mod::Text8_Change()
-{
-    shell::numfilter(Text8);
-}
-
-void Entry_Mod::Text5_LostFocus()
-{
-    closingQuotesIn(Text5);
-}
-
-void Entry_Mod::Text6_LostFocus()
-{
-    closingQuotesIn(Text6);
 }
 
 void Entry_Mod::Text8_LostFocus()

@@ -21,11 +21,6 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
 
-    Q_INVOKABLE void Combo2_GotFocus();
-    Q_INVOKABLE void Combo3_GotFocus();
-    Q_INVOKABLE void Combo4_GotFocus();
-    Q_INVOKABLE void Combo5_GotFocus();
-    Q_INVOKABLE void Combo6_GotFocus();
     Q_INVOKABLE void Combo6_LostFocus();
     void clear(); // empties the voter's boxes, refills the list and the last serial
     Q_INVOKABLE void ls1_DblClick();
@@ -34,10 +29,6 @@ public:
     Q_INVOKABLE void Command8_Click();                       // Modify
     Q_INVOKABLE void Command25_Click();                      // Clear
     Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
-    Q_INVOKABLE void Text2_Change();
-    Q_INVOKABLE void Text8_Change();
-    Q_INVOKABLE void Text5_LostFocus();
-    Q_INVOKABLE void Text6_LostFocus();
     Q_INVOKABLE void Text8_LostFocus();
 
     // Values kept for the whole run, also when the window is closed and opened again.

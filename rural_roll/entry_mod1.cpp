@@ -13,16 +13,10 @@ namespace rural_roll {
 namespace {
 
 const QString kCodeBlank = QStringLiteral("Code Can't be blank");
-const QString kSerialRange = QStringLiteral("Serial number is out of range");
-const QString kAgeRange = QStringLiteral("Age is out of range");
-const QString kYearNotNumber = QStringLiteral("Year must be a number");
-const QString kNoKind = QStringLiteral("Open this window from the revision menu");
 const QString kNoStation = QStringLiteral("No polling place has this polling station");
 const QString kNotChanged = QStringLiteral("Record not found: nothing changed");
 const QString kNotDeleted = QStringLiteral("Record not found: nothing deleted");
 const QString kModifyTitle = QStringLiteral("Modify");
-constexpr int kMaxSerial = 2147483647; // serial numbers are 32-bit
-constexpr int kMinSerial = -2147483647 - 1;
 
 } // namespace
 
@@ -87,19 +81,18 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     Combo8 = new forms::ComboBox(Frame3, QStringLiteral("Combo8"));
     Combo8->setGeometry(890, 102, 90, 32);
 
-    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(parent, name, caption, {x, 12, 120, 36});
-    };
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 350, 560, 56);
-    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("bUlVZ"), 12);
-    Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 148);
+    buttonRow(Frame1, {12, 12, 120, 36}, 136,
+              {{&Command1, QStringLiteral("Command1"), QStringLiteral("bUlVZ")},
+               {&Command8, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ")},
+               {&Command10, QStringLiteral("Command10"), QStringLiteral("fMyhV")},
+               {&Command25, QStringLiteral("Command25"), QStringLiteral("fDy;j")}});
     Command8->setEnabled(false);
-    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("fMyhV"), 284);
-    Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 420);
     Frame4 = new forms::Frame(this, QStringLiteral("Frame4"));
     Frame4->setGeometry(580, 350, 150, 56);
-    Command9 = button(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"), 14);
+    Command9 = forms::krutiButton(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"),
+                                  {14, 12, 120, 36});
 
     ls1 = new forms::ListView(this, QStringLiteral("ls1"));
     ls1->setGeometry(10, 414, 1000, 220);
@@ -121,6 +114,7 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     // Enter in a location box moves to the next; from the station box to the list, which leaves
     // the station box and so chooses the place.
     forms::enterChain({Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, ls1});
+    closingQuotesOnLeave({Text5, Text6});
 }
 
 void Entry_Mod1::Form_Load()
@@ -163,21 +157,12 @@ void Entry_Mod1::Form_Unload(int &)
 // the boxes below it empty (and forgets the code found before, so no list of another unit shows).
 void Entry_Mod1::Combo2_GotFocus()
 {
-    Combo2->clear();
-    st().dist_code = geography::districtCode(Combo1->text());
-    if (st().dist_code)
-        forms::fillCombo(Combo2, geography::blockNames(*st().dist_code));
+    refillBlocks(Combo1, Combo2, st().dist_code, geography::blockNames);
 }
 
 void Entry_Mod1::Combo3_GotFocus()
 {
-    Combo3->clear();
-    st().block_code.reset();
-    if (!st().dist_code)
-        return;
-    st().block_code = geography::blockCode(*st().dist_code, Combo2->text());
-    if (st().block_code)
-        forms::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *st().block_code));
+    refillGrampans(Combo2, Combo3, st().dist_code, st().block_code, geography::grampanNames);
 }
 
 PlaceNames Entry_Mod1::chosenNames() const
@@ -250,24 +235,18 @@ std::optional<RevisionEntry> Entry_Mod1::boxEntry()
 {
     RevisionEntry e;
     e.cd = Text1->text();
-    const std::optional<int> sno = wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
-    if (!sno) {
-        forms::MsgBox(kSerialRange);
-        Text2->setFocus();
+    const std::optional<int> sno = numberIn(Text2, kMinSerial, kMaxSerial, kSerialOutOfRange);
+    if (!sno)
         return std::nullopt;
-    }
     e.sno = *sno;
     e.vno = Text3->text();
     e.add_hno = Text4->text();
     e.nm = Text5->text();
     e.fh_nm = Text6->text();
     e.sex = Text7->text();
-    const std::optional<int> age = wholeNumber(Text8->text(), kMinAge, kMaxAge);
-    if (!age) {
-        forms::MsgBox(kAgeRange);
-        Text8->setFocus();
+    const std::optional<int> age = numberIn(Text8, kMinAge, kMaxAge, kAgeOutOfRange);
+    if (!age)
         return std::nullopt;
-    }
     e.age = *age;
     return e;
 }
@@ -277,7 +256,7 @@ std::optional<RevisionEntry> Entry_Mod1::boxEntry()
 void Entry_Mod1::Command1_Click()
 {
     if (m_kind.letter.isEmpty()) {
-        forms::MsgBox(kNoKind);
+        forms::MsgBox(kRevisionNoKind);
         return;
     }
     if (Text1->text().trimmed().isEmpty()) {
@@ -289,11 +268,8 @@ void Entry_Mod1::Command1_Click()
     if (!e)
         return;
     const std::optional<int> yr = yearNumber(Combo8->text());
-    if (!yr) {
-        forms::MsgBox(kYearNotNumber);
-        Combo8->setFocus();
-        return;
-    }
+    if (!yr)
+        return refuse(kYearNotANumber, Combo8);
     const RevisionPlace place{Combo1->text(), Combo2->text(), Combo3->text(),
                               Combo4->text(), Combo5->text(), Combo6->text()};
     insertRevisionEntry(*e, m_kind, *yr, place);
@@ -366,12 +342,9 @@ void Entry_Mod1::Command8_Click()
 void Entry_Mod1::Command10_Click()
 {
     const QString cd = Text1->text();
-    const std::optional<int> sno = wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
-    if (!sno) {
-        forms::MsgBox(kSerialRange);
-        Text2->setFocus();
+    const std::optional<int> sno = numberIn(Text2, kMinSerial, kMaxSerial, kSerialOutOfRange);
+    if (!sno)
         return;
-    }
     if (forms::MsgBox(QStringLiteral("Do you want to delete the Sno ") + QString::number(*sno),
                       forms::vbOKCancel) != forms::vbOK)
         return;
@@ -392,16 +365,6 @@ void Entry_Mod1::Command9_Click()
 {
     unload();
     shell::first_show();
-}
-
-void Entry_Mod1::Text5_LostFocus()
-{
-    Text5->setText(shell::closingQuotes(Text5->text()));
-}
-
-void Entry_Mod1::Text6_LostFocus()
-{
-    Text6->setText(shell::closingQuotes(Text6->text()));
 }
 
 } // namespace rural_roll

@@ -34,8 +34,6 @@ public:
     Q_INVOKABLE void Command25_Click(); // clear
     Q_INVOKABLE void Command9_Click();  // close
     Q_INVOKABLE void ls1_DblClick();
-    Q_INVOKABLE void Text5_LostFocus();
-    Q_INVOKABLE void Text6_LostFocus();
     void clear(); // empties the entry boxes, refills the list and the last serial
 
     // The kind the window serves, fixed by its load.

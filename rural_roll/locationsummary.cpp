@@ -1,6 +1,7 @@
 #include "rural_roll/locationsummary.h"
 
 #include "geography/lookups.h"
+#include "rural_roll/placecascade.h"
 #include "rural_roll/rollprint.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
@@ -43,15 +44,16 @@ LocationSummary::LocationSummary(const QString &formName, bool revised)
     Frame2 = new forms::Frame(this, QStringLiteral("Frame2"), QStringLiteral("fo\"k; pqfu;s"));
     Frame2->setKrutiFont(true);
     Frame2->setGeometry(10, 8, 820, 70);
-    const auto option = [this](const QString &name, const QString &caption, int x) {
-        auto *o = new forms::OptionButton(Frame2, name, caption);
-        o->setKrutiFont(true);
-        o->setGeometry(x, 28, 200, 30);
-        return o;
-    };
-    Option1 = option(QStringLiteral("Option1"), QStringLiteral("ftyk"), 30);
-    Option2 = option(QStringLiteral("Option2"), QStringLiteral("fodkl[k.M+"), 290);
-    Option3 = option(QStringLiteral("Option3"), QStringLiteral("xzke iapk;r"), 550);
+    // The whole district, a block, a gram panchayat: Option1 to Option3, 260 apart.
+    const QStringList scopes{QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
+                             QStringLiteral("xzke iapk;r")};
+    forms::OptionButton **options[] = {&Option1, &Option2, &Option3};
+    for (int i = 0; i < 3; ++i) {
+        *options[i] =
+            new forms::OptionButton(Frame2, QStringLiteral("Option%1").arg(i + 1), scopes[i]);
+        (*options[i])->setKrutiFont(true);
+        (*options[i])->setGeometry(30 + 260 * i, 28, 200, 30);
+    }
 
     int top = 86;
     if (m_revised) {
@@ -78,18 +80,15 @@ LocationSummary::LocationSummary(const QString &formName, bool revised)
     Combo2 = combo(Frame1, QStringLiteral("Combo2"), 190, 72);
     Combo3 = combo(Frame1, QStringLiteral("Combo3"), 190, 118);
     const auto countBox = [this](const QString &name, int y) {
-        auto *t = new forms::TextBox(Frame1, name);
-        t->setKrutiFont(true);
+        forms::TextBox *t = forms::krutiTextBox(Frame1, name);
         t->setGeometry(610, y, 180, 32);
         return t;
     };
     Text2 = countBox(QStringLiteral("Text2"), 26);
     Text3 = countBox(QStringLiteral("Text3"), 72);
     Text4 = countBox(QStringLiteral("Text4"), 118);
-    Command1 =
-        new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Dykst"));
-    Command1->setKrutiFont(true);
-    Command1->setGeometry(640, 162, 120, 36);
+    Command1 = forms::krutiButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Dykst"),
+                                  {640, 162, 120, 36});
     resize(840, top + 220);
 }
 
@@ -154,24 +153,13 @@ void LocationSummary::Option3_Click()
 // Blocks of the district named in the district box; a name that is no district lists none.
 void LocationSummary::Combo2_GotFocus()
 {
-    Combo2->clear();
-    st().dcd = geography::districtCode(Combo1->text());
-    if (!st().dcd)
-        return;
-    forms::fillCombo(Combo2, geography::blockNamesByName(*st().dcd));
+    refillBlocks(Combo1, Combo2, st().dcd, geography::blockNamesByName);
 }
 
 // Gram panchayats of the block named in the block box, within the district looked up before.
 void LocationSummary::Combo3_GotFocus()
 {
-    Combo3->clear();
-    st().tcd.reset();
-    if (!st().dcd)
-        return;
-    st().tcd = geography::blockCode(*st().dcd, Combo2->text());
-    if (!st().tcd)
-        return;
-    forms::fillCombo(Combo3, geography::grampanNamesByName(*st().dcd, *st().tcd));
+    refillGrampans(Combo2, Combo3, st().dcd, st().tcd, geography::grampanNamesByName);
 }
 
 // Counts the scope afresh each time the total box is entered.

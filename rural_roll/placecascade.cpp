@@ -2,6 +2,7 @@
 
 #include "geography/lookups.h"
 #include "platform/db/db.h"
+#include "platform/forms/scaffold.h"
 
 namespace rural_roll {
 
@@ -121,6 +122,36 @@ void PlaceBoxes::setEnabled(bool on) const
 {
     for (forms::ComboBox *box : all())
         box->setEnabled(on);
+}
+
+void PlaceBoxes::refillOnFocus(CascadeCodes &(*codes)()) const
+{
+    for (forms::ComboBox *box : all().mid(1))
+        QObject::connect(box, &forms::ComboBox::GotFocus, box, [boxes = *this, box, codes] {
+            forms::guard([&] { boxes.refill(box, codes()); });
+        });
+}
+
+void refillBlocks(forms::ComboBox *districtBox, forms::ComboBox *blockBox, std::optional<int> &dcd,
+                  QStringList (*blocks)(int dcd))
+{
+    blockBox->clear();
+    dcd = geography::districtCode(districtBox->text());
+    if (dcd)
+        forms::fillCombo(blockBox, blocks(*dcd));
+}
+
+void refillGrampans(forms::ComboBox *blockBox, forms::ComboBox *grampanBox,
+                    const std::optional<int> &dcd, std::optional<int> &tcd,
+                    QStringList (*grampans)(int dcd, int tcd))
+{
+    grampanBox->clear();
+    tcd.reset();
+    if (!dcd)
+        return;
+    tcd = geography::blockCode(*dcd, blockBox->text());
+    if (tcd)
+        forms::fillCombo(grampanBox, grampans(*dcd, *tcd));
 }
 
 } // namespace rural_roll

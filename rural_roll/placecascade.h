@@ -46,6 +46,18 @@ struct CascadeCodes
     int tcd = 0;
 };
 
+// The district and block steps of the windows that look the codes up afresh each time a box
+// gets the focus. Blocks: empties blockBox, looks up the district named in districtBox into dcd
+// and lists its blocks; a name that is no district leaves dcd empty and lists none.
+void refillBlocks(forms::ComboBox *districtBox, forms::ComboBox *blockBox, std::optional<int> &dcd,
+                  QStringList (*blocks)(int dcd));
+// Gram panchayats: empties grampanBox, looks up the block named in blockBox within district dcd
+// into tcd and lists its gram panchayats; without a district or such a block tcd stays empty and
+// none are listed.
+void refillGrampans(forms::ComboBox *blockBox, forms::ComboBox *grampanBox,
+                    const std::optional<int> &dcd, std::optional<int> &tcd,
+                    QStringList (*grampans)(int dcd, int tcd));
+
 class PlaceBoxes
 {
 public:
@@ -73,6 +85,9 @@ public:
     // place carries it.
     QString chosenPlace() const;
     void setEnabled(bool on) const;
+    // Wires the cascade: each box below the district refills itself (refill) when it gets the
+    // focus, keeping the codes found in the codes that `codes` gives.
+    void refillOnFocus(CascadeCodes &(*codes)()) const;
 };
 
 } // namespace rural_roll

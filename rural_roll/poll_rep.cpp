@@ -11,17 +11,8 @@ poll_rep::poll_rep() : PrintChoice(QStringLiteral("poll_rep"))
 {
     setWindowTitle(QStringLiteral("Polling Place Wise "));
 
-    addFrame(720, 180);
-    Label1 = rolls::choiceLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"), 26);
-    Label2 = rolls::choiceLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 72);
-    Label3 = rolls::choiceLabel(Frame1, QStringLiteral("Label3"),
-                                QStringLiteral("ernku LFky dk uke"), 118);
-    // Created in the focus order: Combo3, Combo2, Combo1, Command1, Command2.
-    Combo3 = rolls::choiceBox(Frame1, QStringLiteral("Combo3"), 26, 510);
-    Combo2 = rolls::choiceBox(Frame1, QStringLiteral("Combo2"), 72, 510);
-    Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 118, 510);
-    addButtons(this, 240, 200);
-    resize(740, 250);
+    layOut({districtRow(&Combo3, 3), blockRow(QStringLiteral("fodkl[k.M+")), stationRow()}, 720,
+           510, false);
 }
 
 void poll_rep::Form_Load()

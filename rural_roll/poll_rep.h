@@ -19,12 +19,7 @@ public:
     Q_INVOKABLE void Combo1_GotFocus();
     void Command1_Click() override;
 
-    forms::Label *Label1;
-    forms::ComboBox *Combo3; // district
-    forms::Label *Label2;
-    forms::ComboBox *Combo2; // block
-    forms::Label *Label3;
-    forms::ComboBox *Combo1; // polling station
+    forms::ComboBox *Combo3 = nullptr; // district; Combo2 block, Combo1 polling station
 };
 
 } // namespace rural_roll

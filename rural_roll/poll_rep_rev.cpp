@@ -10,44 +10,25 @@ namespace rural_roll {
 const QString poll_rep_rev::kFirstYear = QStringLiteral("2005");
 const QString poll_rep_rev::kLastYear = QStringLiteral("2010");
 
-namespace {
-constexpr int kBoxWidth = 510;
-} // namespace
-
 poll_rep_rev::poll_rep_rev() : PrintChoice(QStringLiteral("poll_rep_rev"))
 {
     setWindowTitle(QStringLiteral("Polling Place Wise (Revised)"));
 
-    addFrame(720, 272);
-    Label5 = rolls::choiceLabel(Frame1, QStringLiteral("Label5"), QStringLiteral("o\"kZ"), 26);
-    Label1 = rolls::choiceLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"), 72);
-    Label2 =
-        rolls::choiceLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 118);
-    Label4 =
-        rolls::choiceLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("iwjd lwph Ádkj"), 164);
-    Label3 = rolls::choiceLabel(Frame1, QStringLiteral("Label3"),
-                                QStringLiteral("ernku LFky dk uke"), 210);
-    // Created in the focus order: year, district, block, kind, station, Report, Close.
-    Combo5 = rolls::choiceBox(Frame1, QStringLiteral("Combo5"), 26, kBoxWidth);
-    Combo4 = rolls::choiceBox(Frame1, QStringLiteral("Combo4"), 72, kBoxWidth);
-    Combo2 = rolls::choiceBox(Frame1, QStringLiteral("Combo2"), 118, kBoxWidth);
-    Combo3 = rolls::choiceBox(Frame1, QStringLiteral("Combo3"), 164, kBoxWidth);
-    Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 210, kBoxWidth);
-    addButtons(this, 240, 292);
-    resize(740, 342);
+    layOut({{&Label5, 5, QStringLiteral("o\"kZ"), &Combo5, 5},
+            districtRow(&Combo4, 4),
+            blockRow(QStringLiteral("fodkl[k.M+")),
+            {&Label4, 4, QStringLiteral("iwjd lwph Ádkj"), &Combo3, 3},
+            stationRow()},
+           720, 510, false);
 }
 
 void poll_rep_rev::Form_Load()
 {
     shell::connect();
     forms::fillCombo(Combo4, revisedDistricts());
-    Combo3->clear();
-    for (const RevisionKind &k : revisionKinds())
-        Combo3->addItem(k.name);
+    fillKinds(Combo3);
     Combo3->setText(kindOfLetter(QStringLiteral("P"))->name);
-    Combo5->clear();
-    for (int y = kFirstYear.toInt(); y <= kLastYear.toInt(); ++y)
-        Combo5->addItem(QString::number(y));
+    fillYears(Combo5, kFirstYear.toInt(), kLastYear.toInt());
     Combo5->setText(kFirstYear);
 }
 

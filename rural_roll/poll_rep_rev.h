@@ -23,16 +23,12 @@ public:
     static const QString kFirstYear; // "2005", also the preset year
     static const QString kLastYear;  // "2010"
 
-    forms::Label *Label5;
-    forms::ComboBox *Combo5; // year
-    forms::Label *Label1;
-    forms::ComboBox *Combo4; // district
-    forms::Label *Label2;
-    forms::ComboBox *Combo2; // block
-    forms::Label *Label4;
-    forms::ComboBox *Combo3; // kind
-    forms::Label *Label3;
-    forms::ComboBox *Combo1; // polling station
+    // Besides the district, block and station rows (Combo2 block, Combo1 polling station):
+    forms::Label *Label5 = nullptr;
+    forms::ComboBox *Combo5 = nullptr; // year
+    forms::ComboBox *Combo4 = nullptr; // district
+    forms::Label *Label4 = nullptr;
+    forms::ComboBox *Combo3 = nullptr; // kind
 };
 
 } // namespace rural_roll

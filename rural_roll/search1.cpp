@@ -1,5 +1,6 @@
 #include "rural_roll/search1.h"
 
+#include "platform/forms/scaffold.h"
 #include "rural_roll/votersearch.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
@@ -21,17 +22,11 @@ search1::search1() : Form(QStringLiteral("search1"))
         new forms::Frame(this, QStringLiteral("Frame1"), QStringLiteral("oksVj dh tkudkjh ds fy,"));
     Frame1->setKrutiFont(true);
     Frame1->setGeometry(10, 6, 760, 110);
-    Label1 = new forms::Label(Frame1, QStringLiteral("Label1"), QStringLiteral("fo\"k; pqfu;s"));
-    Label1->setKrutiFont(true);
-    Label1->setGeometry(20, 30, 200, 30);
-    Combo1 = new forms::ComboBox(Frame1, QStringLiteral("Combo1"));
-    Combo1->setKrutiFont(true);
-    Combo1->setGeometry(230, 28, 300, 32);
-    Label2 = new forms::Label(Frame1, QStringLiteral("Label2"));
-    Label2->setKrutiFont(true);
-    Label2->setGeometry(20, 68, 200, 30);
-    Text1 = new forms::TextBox(Frame1, QStringLiteral("Text1"));
-    Text1->setKrutiFont(true);
+    Label1 = forms::krutiLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("fo\"k; pqfu;s"),
+                               {20, 30, 200, 30});
+    Combo1 = forms::krutiComboBox(Frame1, QStringLiteral("Combo1"), {230, 28, 300, 32});
+    Label2 = forms::krutiLabel(Frame1, QStringLiteral("Label2"), QString(), {20, 68, 200, 30});
+    Text1 = forms::krutiTextBox(Frame1, QStringLiteral("Text1"));
     Text1->setGeometry(230, 66, 300, 32);
 
     ls1 = new forms::ListView(this, QStringLiteral("ls1"));

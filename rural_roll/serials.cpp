@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "rolls/denseserials.h"
+#include "rolls/voterrows.h"
 
 namespace rural_roll {
 
@@ -77,6 +78,11 @@ int modifyVoter(const Voter &loaded, const Voter &changed)
     return bindLoaded(s, loaded).exec().rowsAffected();
 }
 
+QStringList particulars(const Voter &v)
+{
+    return {v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, QString::number(v.age)};
+}
+
 QList<Voter> votersAt(const QString &cd, int sno)
 {
     db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, del "
@@ -101,20 +107,7 @@ QList<Voter> votersAt(const QString &cd, int sno)
 
 QList<QStringList> placeVoterRows(const QString &cd, bool descending, bool withMark)
 {
-    const int columns = withMark ? 9 : 8;
-    db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, del "
-                                   "FROM Voter_list WHERE cd = ? ORDER BY sno ") +
-                        (descending ? QStringLiteral("DESC") : QStringLiteral("ASC")),
-                    {cd});
-    QList<QStringList> rows;
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList cells;
-        cells.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            cells << s.text(c);
-        rows << cells;
-    }
-    return rows;
+    return rolls::placeVoterRows(rolls::Roll::Rural, cd, descending, withMark ? 9 : 8);
 }
 
 } // namespace rural_roll

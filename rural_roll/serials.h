@@ -5,27 +5,14 @@
 // one UPDATE over the place's rows that the index on (cd, sno) finds.
 #pragma once
 
+#include "rolls/voterrules.h"
+
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include <optional>
 
 namespace rural_roll {
-
-// One voter in the stored column order of Voter_list.
-struct Voter
-{
-    QString cd;
-    int sno = 0;
-    QString vno;
-    QString add_hno;
-    QString nm;
-    QString fh_nm;
-    QString sex;
-    int age = 0;
-    QVariant del; // "X" marked, " " not marked; null for a row the entry window wrote
-};
 
 // The largest serial number of the place; none when it has no voters.
 std::optional<int> lastSerial(const QString &cd);
@@ -52,6 +39,9 @@ int deleteVoter(const Voter &loaded);
 // Rewrites the loaded voter's particulars (ward, address, names, sex, age, mark); its code and
 // serial number stay. Gives the rows changed (0 when it is no longer stored as loaded).
 int modifyVoter(const Voter &loaded, const Voter &changed);
+
+// The voter's particulars as the voters' list shows them: vno, add_hno, nm, fh_nm, sex, age.
+QStringList particulars(const Voter &v);
 
 // The voters at serial sno of the place (one, unless old data repeats the number).
 QList<Voter> votersAt(const QString &cd, int sno);

@@ -20,13 +20,7 @@ const QString Voter_Entry::kTitle = QStringLiteral("Entry Form");
 
 Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
 {
-    setWindowTitle(kTitle);
-    setOpenMaximized(true);
-
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 1000, 680);
-    fmMain->setFlat(true);
-
+    fmMain = rollFrame(this, kTitle, 680);
     Label9 = rollTitle(fmMain, QStringLiteral("Label9"), kRuralRollTitle, 20, 2);
 
     const auto list = [this](const QString &n, const QString &caption, int x, int y, int labelWidth,
@@ -55,27 +49,24 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
     Combo4 = list(QStringLiteral("4"), QStringLiteral("fyax¼L=h@iq#\"k½"), 20, 244, 150, 100);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 300, 244, 60, 70, 3);
 
-    const auto button = [this](const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(fmMain, name, caption, {x, 292, 140, 36});
-    };
-    Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
-    Command10 = button(QStringLiteral("Command10"), QStringLiteral("lpZ"), 180);
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("eksMhQkbZ"), 340);
-    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 500);
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("Reset"), 660);
+    buttonRow(fmMain, {20, 292, 140, 36}, 160,
+              {{&Command6, QStringLiteral("Command6"), QStringLiteral("lso")},
+               {&Command10, QStringLiteral("Command10"), QStringLiteral("lpZ")},
+               {&Command1, QStringLiteral("Command1"), QStringLiteral("eksMhQkbZ")},
+               {&Command9, QStringLiteral("Command9"), QStringLiteral("Dykst")},
+               {&Command2, QStringLiteral("Command2"), QStringLiteral("Reset")}});
     Command2->setKrutiFont(false);
     Command2->setFont(QFont(QStringLiteral("Verdana")));
 
-    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(20, 340, 960, 330);
-    ls1->setColumns(voterListHeaders(false), {100, 70, 100, 170, 190, 190, 80, 90});
-    for (int c = 0; c < 8; ++c)
-        ls1->setColumnKruti(c, true);
-    fitColumnsToHeaders(ls1);
+    ls1 =
+        voterList(fmMain, {20, 340, 960, 330}, false, {100, 70, 100, 170, 190, 190, 80, 90}, true);
 
     forms::enterChain(
         {Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text4, Text5, Text6, Combo4, Text8},
         [this] { Command6->setFocus(Qt::TabFocusReason); });
+    proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
+    digitsOnly({Text8});
+    closingQuotesOnLeave({Text5, Text6});
 }
 
 void Voter_Entry::Form_Load()
@@ -132,38 +123,11 @@ void Voter_Entry::Combo5_Click()
     st().place = Combo5->text();
 }
 
+// A look-up that fails leaves the serial box as it is.
 void Voter_Entry::proposeSerial()
 {
-    try {
-        Text2->setText(QString::number(nextSerial(Combo5->text())));
-    } catch (const db::Error &) {
-        // the serial box keeps what it holds
-    }
-}
-
-void Voter_Entry::Combo5_LostFocus()
-{
-    proposeSerial();
-}
-
-void Voter_Entry::Text2_GotFocus()
-{
-    proposeSerial();
-}
-
-void Voter_Entry::Text5_LostFocus()
-{
-    closingQuotesIn(Text5);
-}
-
-void Voter_Entry::Text6_LostFocus()
-{
-    closingQuotesIn(Text6);
-}
-
-void Voter_Entry::Text8_Change()
-{
-    shell::numfilter(Text8);
+    rural_roll::proposeSerial(
+        Text2, [this] { return nextSerial(Combo5->text()); }, true);
 }
 
 void Voter_Entry::Text8_LostFocus()
@@ -183,13 +147,10 @@ void Voter_Entry::Command6_Click()
                                {Text6, QStringLiteral("Mother/Father Name Can't be blank")}}))
         return;
     // An age the rule refuses (an emptied box too) is never stored.
-    const std::optional<int> age = acceptedAge(Text8->text());
-    if (!age) {
-        checkAge(Text8);
+    const std::optional<int> age = ageIn(Text8);
+    if (!age)
         return;
-    }
-    closingQuotesIn(Text5);
-    closingQuotesIn(Text6);
+    closingQuotesIn({Text5, Text6});
     const QString cd = Combo5->text();
     const std::optional<int> sno = typedSerial(Text2->text());
     const Voter v{cd,
@@ -230,12 +191,7 @@ void Voter_Entry::com_anab()
 
 void Voter_Entry::clear12()
 {
-    ls1->clear();
-    try {
-        ls1->setRows(placeVoterRows(st().place, true, false));
-    } catch (const db::Error &) {
-        ls1->clear();
-    }
+    fillVoterList(ls1, [] { return placeVoterRows(st().place, true, false); });
     Text2->setFocus();
     proposeSerial(); // also when the window is not the active one
     Text5->setFocus();

@@ -23,11 +23,6 @@ public:
     Q_INVOKABLE void Combo2_Click();
     Q_INVOKABLE void Combo3_Click();
     Q_INVOKABLE void Combo5_Click();
-    Q_INVOKABLE void Combo5_LostFocus();
-    Q_INVOKABLE void Text2_GotFocus();
-    Q_INVOKABLE void Text5_LostFocus();
-    Q_INVOKABLE void Text6_LostFocus();
-    Q_INVOKABLE void Text8_Change();
     Q_INVOKABLE void Text8_LostFocus();
     Q_INVOKABLE void Command6_Click();                       // Save
     Q_INVOKABLE void Command1_Click();                       // shows the upkeep window

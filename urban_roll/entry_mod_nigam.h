@@ -4,16 +4,14 @@
 // voters move down), so that the place's serial numbers stay 1 to n.
 #pragma once
 
-#include "platform/forms/forms.h"
-#include "shell/workform.h"
-#include "urban_roll/placeboxes.h"
+#include "urban_roll/urbanvoterform.h"
 #include "urban_roll/urbanvoters.h"
 
 #include <optional>
 
 namespace urban_roll {
 
-class Entry_Mod_nigam : public shell::WorkForm
+class Entry_Mod_nigam : public UrbanVoterForm
 {
     Q_OBJECT
 public:
@@ -21,25 +19,15 @@ public:
 
     void Form_Load() override;
 
-    Q_INVOKABLE void Combo1_Click();
-    Q_INVOKABLE void Combo2_Click();
-    Q_INVOKABLE void Combo3_Click();
-    Q_INVOKABLE void Combo6_Click();
-    Q_INVOKABLE void Combo7_Click();
     Q_INVOKABLE void Combo5_Click();
     Q_INVOKABLE void ls1_DblClick();
-    Q_INVOKABLE void Command2_Click();                       // Insert
-    Q_INVOKABLE void Command8_Click();                       // Change
-    Q_INVOKABLE void Command1_Click();                       // Delete
-    Q_INVOKABLE void Command3_Click();                       // Clear
-    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
-    Q_INVOKABLE void Text2_Change();
-    Q_INVOKABLE void Text8_Change();
-    Q_INVOKABLE void Text5_LostFocus();
-    Q_INVOKABLE void Text1_LostFocus();
-    void clear12();    // refills the list with the voters of the chosen code
-    void enable_ta1(); // insert mode
-    void enable_ta();  // change mode
+    Q_INVOKABLE void Command2_Click(); // Insert
+    Q_INVOKABLE void Command8_Click(); // Change
+    Q_INVOKABLE void Command1_Click(); // Delete
+    Q_INVOKABLE void Command3_Click(); // Clear
+    void clear12();                    // refills the list with the voters of the chosen code
+    void enable_ta1();                 // insert mode
+    void enable_ta();                  // change mode
 
     // Values kept beside the controls for the whole run.
     struct State
@@ -49,37 +37,15 @@ public:
     };
     static State &st() { return forms::state<State>(); }
 
-    static const QString kTitle; // "Entry Form"
-
-    forms::Frame *fmMain;
-    forms::Label *Label8;
-    forms::Label *Label10;
-    forms::Frame *Frame2;
-    forms::ComboBox *Combo1;
-    forms::ComboBox *Combo2;
-    forms::ComboBox *Combo3;
-    forms::ComboBox *Combo6;
-    forms::ComboBox *Combo7;
-    forms::ComboBox *Combo5;
-    forms::Frame *Frame1;
     forms::CommandButton *Command8;
     forms::CommandButton *Command2;
     forms::CommandButton *Command1;
     forms::CommandButton *Command3;
-    forms::CommandButton *Command9;
     forms::Frame *Frame3;
-    forms::TextBox *Text3;
-    forms::TextBox *Text2;
-    forms::TextBox *Text4;
-    forms::TextBox *Text6;
-    forms::TextBox *Text5;
-    forms::TextBox *Text1;
-    forms::ComboBox *Combo4;
-    forms::TextBox *Text8;
-    forms::ListView *ls1;
+    forms::TextBox *Text3; // code
+    forms::TextBox *Text4; // ward
 
 private:
-    PlaceBoxes places() const;
     bool particularsGiven(); // the checks from the ward box on, the age last
     void resetBoxes();       // after an insert, a change or a deletion
     void leavePicked();      // back to insert mode with the list refilled

@@ -52,4 +52,11 @@ void PlaceBoxes::setEnabled(bool on) const
         c->setEnabled(on);
 }
 
+void PlaceBoxes::refillOnChoice() const
+{
+    for (forms::ComboBox *box : all().mid(0, 5))
+        QObject::connect(box, &forms::ComboBox::Click, box,
+                         [boxes = *this, box] { forms::guard([&] { boxes.refillAfter(box); }); });
+}
+
 } // namespace urban_roll

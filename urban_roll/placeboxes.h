@@ -26,6 +26,8 @@ public:
     // boxes above it. A statement that fails leaves it empty, without a message.
     void refillAfter(forms::ComboBox *box) const;
     void setEnabled(bool on) const;
+    // Wires the cascade: a choice in each box but the last refills the next (refillAfter).
+    void refillOnChoice() const;
 };
 
 } // namespace urban_roll

@@ -9,25 +9,12 @@
 
 namespace urban_roll {
 
-namespace {
-constexpr int kBoxWidth = 310;
-} // namespace
-
 rep::rep() : PrintChoice(QStringLiteral("rep"))
 {
     setWindowTitle(QStringLiteral("Form1"));
 
-    addFrame(520, 236);
-    Label1 = rolls::choiceLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"), 26);
-    Label2 = rolls::choiceLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("rglhy"), 72);
-    Label3 = rolls::choiceLabel(Frame1, QStringLiteral("Label3"),
-                                QStringLiteral("ernku LFky dk uke"), 118);
-    // Created in the focus order: district, tahsil, station, Report, Close.
-    Combo3 = rolls::choiceBox(Frame1, QStringLiteral("Combo3"), 26, kBoxWidth);
-    Combo2 = rolls::choiceBox(Frame1, QStringLiteral("Combo2"), 72, kBoxWidth);
-    Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 118, kBoxWidth);
-    addButtons(Frame1, 130, 178);
-    resize(540, 254);
+    layOut({districtRow(&Combo3, 3), blockRow(QStringLiteral("rglhy")), stationRow()}, 520, 310,
+           true);
 }
 
 void rep::Form_Load()

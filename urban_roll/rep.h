@@ -19,12 +19,7 @@ public:
     Q_INVOKABLE void Combo2_Click();
     void Command1_Click() override;
 
-    forms::Label *Label1;
-    forms::ComboBox *Combo3; // district
-    forms::Label *Label2;
-    forms::ComboBox *Combo2; // tahsil
-    forms::Label *Label3;
-    forms::ComboBox *Combo1; // polling station
+    forms::ComboBox *Combo3 = nullptr; // district; Combo2 tahsil, Combo1 polling station
 };
 
 } // namespace urban_roll

@@ -10,44 +10,26 @@
 
 namespace urban_roll {
 
-namespace {
-constexpr int kBoxWidth = 310;
-} // namespace
-
 rep1::rep1() : PrintChoice(QStringLiteral("rep1"))
 {
     setWindowTitle(QStringLiteral("Form1"));
 
-    addFrame(520, 328);
-    Label1 = rolls::choiceLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"), 26);
-    Label2 = rolls::choiceLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("rglhy"), 72);
-    Label4 = rolls::choiceLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("iqujh{k.k izdkj"),
-                                118);
-    Label5 = rolls::choiceLabel(Frame1, QStringLiteral("Label5"), QStringLiteral("o\"kZ"), 164);
-    Label3 = rolls::choiceLabel(Frame1, QStringLiteral("Label3"),
-                                QStringLiteral("ernku LFky dk uke"), 210);
-    // Created in the focus order: district, tahsil, kind, year, station, Report, Close.
-    Combo3 = rolls::choiceBox(Frame1, QStringLiteral("Combo3"), 26, kBoxWidth);
-    Combo2 = rolls::choiceBox(Frame1, QStringLiteral("Combo2"), 72, kBoxWidth);
-    Combo4 = rolls::choiceBox(Frame1, QStringLiteral("Combo4"), 118, kBoxWidth);
-    Combo5 = rolls::choiceBox(Frame1, QStringLiteral("Combo5"), 164, kBoxWidth);
+    layOut({districtRow(&Combo3, 3),
+            blockRow(QStringLiteral("rglhy")),
+            {&Label4, 4, QStringLiteral("iqujh{k.k izdkj"), &Combo4, 4},
+            {&Label5, 5, QStringLiteral("o\"kZ"), &Combo5, 5},
+            stationRow()},
+           520, 310, true);
     Combo5->setKrutiFont(false); // years, in the size of the other boxes
     Combo5->setFont(glyph::hindiFont());
-    Combo1 = rolls::choiceBox(Frame1, QStringLiteral("Combo1"), 210, kBoxWidth);
-    addButtons(Frame1, 130, 270);
-    resize(540, 346);
 }
 
 void rep1::Form_Load()
 {
     shell::connect();
     forms::fillCombo(Combo3, placeDistricts());
-    Combo4->clear();
-    for (const RevisionKind &k : rural_roll::revisionKinds())
-        Combo4->addItem(k.name);
-    Combo5->clear();
-    for (int year = 2003; year <= 2012; ++year)
-        Combo5->addItem(QString::number(year)); // nothing chosen
+    fillKinds(Combo4);
+    fillYears(Combo5, 2003, 2012); // nothing chosen
 }
 
 void rep1::Combo2_GotFocus()

@@ -21,16 +21,12 @@ public:
     Q_INVOKABLE void Combo1_GotFocus();
     void Command1_Click() override;
 
-    forms::Label *Label1;
-    forms::ComboBox *Combo3; // district
-    forms::Label *Label2;
-    forms::ComboBox *Combo2; // tahsil
-    forms::Label *Label4;
-    forms::ComboBox *Combo4; // kind
-    forms::Label *Label5;
-    forms::ComboBox *Combo5; // year
-    forms::Label *Label3;
-    forms::ComboBox *Combo1; // polling station
+    // Besides the district, tahsil and station rows (Combo2 tahsil, Combo1 polling station):
+    forms::ComboBox *Combo3 = nullptr; // district
+    forms::Label *Label4 = nullptr;
+    forms::ComboBox *Combo4 = nullptr; // kind
+    forms::Label *Label5 = nullptr;
+    forms::ComboBox *Combo5 = nullptr; // year
 };
 
 } // namespace urban_roll

@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "rolls/denseserials.h"
+#include "rolls/voterrows.h"
 
 namespace urban_roll {
 
@@ -70,6 +71,11 @@ int modifyVoter(const Voter &loaded, const Voter &changed)
     return bindLoaded(s, loaded).exec().rowsAffected();
 }
 
+QStringList particulars(const Voter &v)
+{
+    return {v.vno, v.hno, v.nm, v.fhnm, v.sex, QString::number(v.age)};
+}
+
 QList<Voter> votersAt(const QString &cd, int sno)
 {
     db::Statement s(QStringLiteral("SELECT cd, sno, vno, hno, nm, fhnm, sex, age "
@@ -84,18 +90,7 @@ QList<Voter> votersAt(const QString &cd, int sno)
 
 QList<QStringList> placeVoterRows(const QString &cd)
 {
-    db::Statement s(QStringLiteral("SELECT cd, sno, vno, hno, nm, fhnm, sex, age "
-                                   "FROM Voter_list_nigam WHERE cd = ? ORDER BY sno DESC"),
-                    {cd});
-    QList<QStringList> rows;
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList cells;
-        cells.reserve(8);
-        for (int c = 0; c < 8; ++c)
-            cells << s.text(c);
-        rows << cells;
-    }
-    return rows;
+    return rolls::placeVoterRows(rolls::Roll::Urban, cd, true, 8);
 }
 
 } // namespace urban_roll

@@ -48,6 +48,9 @@ int deleteVoter(const Voter &loaded);
 // number stay. Gives the rows changed (0 when it is no longer stored as loaded).
 int modifyVoter(const Voter &loaded, const Voter &changed);
 
+// The voter's particulars as the voters' list shows them: vno, hno, nm, fhnm, sex, age.
+QStringList particulars(const Voter &v);
+
 // The voters at serial sno of the place (one, unless old data repeats the number).
 QList<Voter> votersAt(const QString &cd, int sno);
 

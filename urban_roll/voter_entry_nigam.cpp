@@ -11,30 +11,17 @@
 #include "urban_roll/urbanplaces.h"
 #include "urban_roll/urbanvoters.h"
 
+#include <tuple>
+
 namespace urban_roll {
 
-const QString Voter_Entry_nigam::kTitle = QStringLiteral("Entry Form");
-const QString Voter_Entry_nigam::kHeading =
-    QStringLiteral("uxj fuxe@uxj ikfydk ifj\"kn@uxj iapk;r fuokZpd ukekoyh & 2007");
-
-Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_nigam"))
+Voter_Entry_nigam::Voter_Entry_nigam()
+    : UrbanVoterForm(QStringLiteral("Voter_Entry_nigam"), 680, {10, 42, 980, 212},
+                     {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+                      QStringLiteral("Label4"), QStringLiteral("Label5"), QStringLiteral("Label6")})
 {
-    setWindowTitle(kTitle);
-    setOpenMaximized(true);
-
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 1000, 680);
-    fmMain->setFlat(true);
-
-    // The title twice, a little apart and in two colours, so that it looks shadowed.
-    Label8 = rural_roll::rollTitle(fmMain, QStringLiteral("Label8"), kHeading, 22, 4);
-    Label8->setStyleSheet(QStringLiteral("color: grey"));
-    Label10 = rural_roll::rollTitle(fmMain, QStringLiteral("Label10"), kHeading, 20, 2);
-    Label10->setStyleSheet(QStringLiteral("color: darkblue"));
-
-    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 42, 980, 212);
-    int labelNo = 0;
+    // The voter's captions are numbered on from those of the location boxes.
+    int labelNo = 6;
     const auto list = [this, &labelNo](const QString &n, const QString &caption, int x, int y,
                                        int labelWidth, int boxWidth) {
         return rural_roll::captionedList(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
@@ -47,13 +34,7 @@ Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_ni
                                         maxLength);
     };
 
-    // Created in the tab order.
-    Combo1 = list(QStringLiteral("1"), QStringLiteral("ftyk"), 10, 10, 70, 220);
-    Combo2 = list(QStringLiteral("2"), QStringLiteral("rglhy"), 320, 10, 70, 220);
-    Combo3 = list(QStringLiteral("3"), QStringLiteral("uxj fuxe@ fudk; dk uke"), 620, 10, 170, 180);
-    Combo6 = list(QStringLiteral("6"), QStringLiteral("Hkkx la0"), 10, 48, 70, 220);
-    Combo7 = list(QStringLiteral("7"), QStringLiteral("okMZ dze la[;k"), 320, 48, 120, 170);
-    Combo5 = list(QStringLiteral("5"), QStringLiteral("dksM la0"), 620, 48, 90, 260);
+    // Created in the tab order, after the location boxes.
     Text2 = box(QStringLiteral("2"), QStringLiteral("vuqØekad"), 10, 90, 70, 120, 0);
     Text6 = box(QStringLiteral("6"), QStringLiteral("irk@edku u0"), 320, 90, 120, 200, 15);
     Text5 = box(QStringLiteral("5"), QStringLiteral("ernkrk dk uke"), 10, 128, 130, 320, 30);
@@ -62,67 +43,23 @@ Voter_Entry_nigam::Voter_Entry_nigam() : WorkForm(QStringLiteral("Voter_Entry_ni
     Combo4 = list(QStringLiteral("4"), QStringLiteral("fyax¼L=h@iq#\"k½"), 10, 166, 150, 110);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 320, 166, 60, 70, 3);
 
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 260, 980, 56);
-    const auto button = [this](const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(Frame1, name, caption, {x, 10, 160, 36});
-    };
-    Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("eksMhQkbZ"), 210);
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("fizUV"), 400);
-    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 590);
-    Command10 = button(QStringLiteral("Command10"), QStringLiteral("Reset"), 780);
+    addButtons(260, {{&Command6, QStringLiteral("Command6"), QStringLiteral("lso")},
+                     {&Command2, QStringLiteral("Command2"), QStringLiteral("eksMhQkbZ")},
+                     {&Command1, QStringLiteral("Command1"), QStringLiteral("fizUV")},
+                     {&Command9, QStringLiteral("Command9"), QStringLiteral("Dykst")},
+                     {&Command10, QStringLiteral("Command10"), QStringLiteral("Reset")}});
     Command10->setKrutiFont(false);
     Command10->setFont(QFont(QStringLiteral("Verdana")));
 
-    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(10, 324, 980, 346);
-    ls1->setColumns(rural_roll::voterListHeaders(false), {110, 70, 100, 170, 170, 170, 80, 90});
-    for (int c = 0; c < 8; ++c)
-        ls1->setColumnKruti(c, true);
+    ls1 = rural_roll::voterList(fmMain, {10, 324, 980, 346}, false,
+                                {110, 70, 100, 170, 170, 170, 80, 90}, false);
 
     // Enter skips the part and ward boxes and the mother's or father's name box.
     forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2},
                       [this] { Text6->setFocus(Qt::TabFocusReason); });
     forms::enterChain({Text5, Combo4, Text8}, [this] { Command6->setFocus(Qt::TabFocusReason); });
-}
-
-PlaceBoxes Voter_Entry_nigam::places() const
-{
-    return {Combo1, Combo2, Combo3, Combo6, Combo7, Combo5};
-}
-
-void Voter_Entry_nigam::Form_Load()
-{
-    shell::connect();
-    places().fillDistricts();
-    rural_roll::fillSexes(Combo4);
-    Combo4->setText(rural_roll::kMale);
-}
-
-void Voter_Entry_nigam::Combo1_Click()
-{
-    places().refillAfter(Combo1);
-}
-
-void Voter_Entry_nigam::Combo2_Click()
-{
-    places().refillAfter(Combo2);
-}
-
-void Voter_Entry_nigam::Combo3_Click()
-{
-    places().refillAfter(Combo3);
-}
-
-void Voter_Entry_nigam::Combo6_Click()
-{
-    places().refillAfter(Combo6);
-}
-
-void Voter_Entry_nigam::Combo7_Click()
-{
-    places().refillAfter(Combo7);
+    wireBoxes({Text8});
+    rural_roll::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
 }
 
 void Voter_Entry_nigam::Combo5_Click()
@@ -133,37 +70,7 @@ void Voter_Entry_nigam::Combo5_Click()
 // A look-up that fails proposes 1, as for a place without voters.
 void Voter_Entry_nigam::proposeSerial()
 {
-    int next = 1;
-    try {
-        next = nextSerial(Combo5->text());
-    } catch (const db::Error &) {
-    }
-    Text2->setText(QString::number(next));
-}
-
-void Voter_Entry_nigam::Combo5_LostFocus()
-{
-    proposeSerial();
-}
-
-void Voter_Entry_nigam::Text2_GotFocus()
-{
-    proposeSerial();
-}
-
-void Voter_Entry_nigam::Text5_LostFocus()
-{
-    rural_roll::closingQuotesIn(Text5);
-}
-
-void Voter_Entry_nigam::Text1_LostFocus()
-{
-    rural_roll::closingQuotesIn(Text1);
-}
-
-void Voter_Entry_nigam::Text8_Change()
-{
-    shell::numfilter(Text8);
+    rural_roll::proposeSerial(Text2, [this] { return nextSerial(Combo5->text()); });
 }
 
 void Voter_Entry_nigam::Command6_Click()
@@ -176,11 +83,9 @@ void Voter_Entry_nigam::Command6_Click()
                                {Combo7, QStringLiteral("Ward No Can't be blank")}}))
         return;
     // An age the rule refuses (an empty box too) is never stored; a fraction is stored rounded.
-    const std::optional<int> age = rural_roll::acceptedAge(Text8->text());
-    if (!age) {
-        rural_roll::checkAge(Text8, kAgeMessage);
+    const std::optional<int> age = rural_roll::ageIn(Text8, kAgeMessage);
+    if (!age)
         return;
-    }
     // The address may be blanks (a house without a number): only an empty box is refused.
     if (Text6->text().isEmpty()) {
         forms::MsgBox(QStringLiteral("Address Can't be blank"));
@@ -190,8 +95,7 @@ void Voter_Entry_nigam::Command6_Click()
     if (!geography::noneBlank({{Text5, QStringLiteral("Voter Name Can't be blank")},
                                {Text1, QStringLiteral("Mother/Father Name Can't be blank")}}))
         return;
-    rural_roll::closingQuotesIn(Text5);
-    rural_roll::closingQuotesIn(Text1);
+    rural_roll::closingQuotesIn({Text5, Text1});
     const QString cd = Combo5->text();
     const std::optional<int> sno = rural_roll::typedSerial(Text2->text());
     const Voter v{cd,
@@ -223,12 +127,7 @@ void Voter_Entry_nigam::Command6_Click()
 
 void Voter_Entry_nigam::clear12()
 {
-    ls1->clear();
-    try {
-        ls1->setRows(placeVoterRows(st().chosen));
-    } catch (const db::Error &) {
-        ls1->clear();
-    }
+    rural_roll::fillVoterList(ls1, [] { return placeVoterRows(st().chosen); });
     if (Text2->isEnabled())
         Text2->setFocus();
     Text5->setFocus();

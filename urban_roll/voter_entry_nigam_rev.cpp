@@ -3,6 +3,7 @@
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
 #include "platform/glyph/glyph.h"
+#include "rolls/rollsteps.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
 #include "urban_roll/rep1.h"
@@ -18,14 +19,8 @@ const QString Voter_Entry_nigam_rev::kTitle =
 
 namespace {
 
-const QString kNoKind = QStringLiteral("Open this window from the revision menu");
 const QString kNoPlace = QStringLiteral("No polling place has this code");
-const QString kSerialRange = QStringLiteral("Serial number is out of range");
-const QString kAgeRange = QStringLiteral("Age is out of range");
 const QString kAgeNotNumber = QStringLiteral("Age must be a number");
-const QString kYearNotNumber = QStringLiteral("Year must be a number");
-constexpr int kMaxSerial = 2147483647; // serial numbers are 32-bit
-constexpr int kMinSerial = -2147483647 - 1;
 
 // Enter in `from` moves the focus to the first of `to` that can take it (a box locked after a
 // save is passed over).
@@ -144,6 +139,8 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
     enterTo(Combo8, {Command6});
     enterTo(Combo6, {});
     enterTo(Combo7, {});
+    rural_roll::closingQuotesOnLeave({Text5, Text1});
+    rural_roll::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
 }
 
 void Voter_Entry_nigam_rev::Form_Load()
@@ -195,22 +192,7 @@ void Voter_Entry_nigam_rev::Combo5_GotFocus()
 // The serial proposed for the code in the code box; 1 when it cannot be read.
 void Voter_Entry_nigam_rev::proposeSerial()
 {
-    qint64 proposal = 1;
-    try {
-        proposal = revisionSerialProposal(Combo5->text());
-    } catch (const db::Error &) {
-    }
-    Text2->setText(QString::number(proposal));
-}
-
-void Voter_Entry_nigam_rev::Combo5_LostFocus()
-{
-    proposeSerial();
-}
-
-void Voter_Entry_nigam_rev::Text2_GotFocus()
-{
-    proposeSerial();
+    rural_roll::proposeSerial(Text2, [this] { return revisionSerialProposal(Combo5->text()); });
 }
 
 void Voter_Entry_nigam_rev::setLocationEnabled(bool on)
@@ -226,33 +208,29 @@ void Voter_Entry_nigam_rev::Command6_Click()
 {
     const RevisionKind *kind = rural_roll::kindOfLetter(shell::rev_type);
     if (!kind) {
-        forms::MsgBox(kNoKind);
+        forms::MsgBox(rural_roll::kRevisionNoKind);
         return;
     }
     for (forms::ComboBox *box : {Combo1, Combo2, Combo3})
         box->setText(shell::closingQuotes(box->text()));
 
-    const auto refuse = [](const QString &message, QWidget *box) {
-        forms::MsgBox(message);
-        if (box->isEnabled())
-            box->setFocus();
-    };
     const std::optional<QString> cd = urbanPlaceCode(Combo5->text());
     if (!cd)
-        return refuse(kNoPlace, Combo5);
-    const std::optional<int> sno = rural_roll::wholeNumber(Text2->text(), kMinSerial, kMaxSerial);
+        return rural_roll::refuse(kNoPlace, Combo5);
+    const std::optional<int> sno = rural_roll::numberIn(
+        Text2, rural_roll::kMinSerial, rural_roll::kMaxSerial, rural_roll::kSerialOutOfRange);
     if (!sno)
-        return refuse(kSerialRange, Text2);
+        return;
     // The age is a whole number written as digits, as the year is: a blank or other text is
     // refused, never stored as 0.
     const std::optional<int> age = rural_roll::yearNumber(Text8->text());
     if (!age)
-        return refuse(kAgeNotNumber, Text8);
+        return rural_roll::refuse(kAgeNotNumber, Text8);
     if (*age > rural_roll::kMaxAge)
-        return refuse(kAgeRange, Text8);
+        return rural_roll::refuse(rural_roll::kAgeOutOfRange, Text8);
     const std::optional<int> yr = rural_roll::yearNumber(Combo8->text());
     if (!yr)
-        return refuse(kYearNotNumber, Combo8);
+        return rural_roll::refuse(rural_roll::kYearNotANumber, Combo8);
 
     UrbanRevisionEntry e;
     e.cd = *cd;
@@ -265,12 +243,7 @@ void Voter_Entry_nigam_rev::Command6_Click()
     insertUrbanRevisionEntry(e, *kind, *yr);
 
     // Set for the next voter of the same place, kind and year.
-    qint64 next = 1;
-    try {
-        next = nextRevisionSerial(*cd);
-    } catch (const db::Error &) {
-    }
-    Text2->setText(QString::number(next));
+    rural_roll::proposeSerial(Text2, [&cd] { return nextRevisionSerial(*cd); });
     Text2->setEnabled(false);
     Text6->setText(QString());
     Text5->setText(QString());
@@ -295,16 +268,6 @@ void Voter_Entry_nigam_rev::Command1_Click()
 void Voter_Entry_nigam_rev::Command9_Click()
 {
     unload();
-}
-
-void Voter_Entry_nigam_rev::Text5_LostFocus()
-{
-    Text5->setText(shell::closingQuotes(Text5->text()));
-}
-
-void Voter_Entry_nigam_rev::Text1_LostFocus()
-{
-    Text1->setText(shell::closingQuotes(Text1->text()));
 }
 
 } // namespace urban_roll

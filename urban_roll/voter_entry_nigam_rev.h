@@ -21,14 +21,10 @@ public:
     Q_INVOKABLE void Combo6_GotFocus();
     Q_INVOKABLE void Combo7_GotFocus();
     Q_INVOKABLE void Combo5_GotFocus();
-    Q_INVOKABLE void Combo5_LostFocus();
-    Q_INVOKABLE void Text2_GotFocus();
     Q_INVOKABLE void Command6_Click();  // save
     Q_INVOKABLE void Command10_Click(); // new booth or ward
     Q_INVOKABLE void Command1_Click();  // print
     Q_INVOKABLE void Command9_Click();  // close
-    Q_INVOKABLE void Text5_LostFocus();
-    Q_INVOKABLE void Text1_LostFocus();
 
     // The title, in the glyph encoding.
     static const QString kTitle;
