@@ -17,19 +17,13 @@ const char *const kYears[] = {"2005", "2006", "2007", "2008", "2009", "2010"};
 
 const CandidateReturn *candidateReturn(const QString &code)
 {
-    for (const CandidateReturn &r : kReturns)
-        if (code == QLatin1String(r.code))
-            return &r;
-    return nullptr;
+    return findReturn(kReturns, code);
 }
 
 can_frm::can_frm()
     : ChoiceForm(QStringLiteral("can_frm"), QStringLiteral("Candidate Details...."),
-                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-                  {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("o\"kZ")}})
+                 {{1, kDistrictCaption}, {2, kYearCaption}})
 {
-    Combo1 = box(QStringLiteral("Combo1"));
-    Combo2 = box(QStringLiteral("Combo2"));
 }
 
 // Every district of the geography, whether or not the return has rows for it.

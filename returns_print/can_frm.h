@@ -23,10 +23,7 @@ class can_frm : public ChoiceForm
 public:
     can_frm();
 
-    void Command1_Click() override;
-
-    forms::ComboBox *Combo1; // district
-    forms::ComboBox *Combo2; // year
+    void Command1_Click() override; // Combo1 district, Combo2 year
 
 protected:
     void load() override;

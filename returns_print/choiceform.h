@@ -7,9 +7,10 @@
 // window stays open and no report opens.
 //
 // A new choice window: derive, give the boxes to the constructor, fill the first box in load(),
-// connect the GotFocus handlers of the later boxes (each calls fill()), and let Command1_Click
-// call print(). Register it with showChoice<T>() so that showing it for another return loads it
-// afresh:
+// declare the GotFocus handlers of the later boxes (`Combo2_GotFocus`, each calls fill()), and
+// let Command1_Click call print(); a window whose lists cascade through one table derives from
+// CascadeForm instead. Register it with showChoice<T>() so that showing it for another return
+// loads it afresh:
 //   shell::registerWindow("Per7_rep", [] { return showChoice<Per7_rep>(); });
 #pragma once
 
@@ -21,11 +22,12 @@ class ChoiceForm : public forms::Form
 {
     Q_OBJECT
 public:
+    // A box: its number N (the combo box `ComboN` and its label `LabelN`) and the label's
+    // caption (glyph codes).
     struct Box
     {
-        QString combo;   // the combo box's name ("Combo1")
-        QString label;   // its label's name ("Label1")
-        QString caption; // the label's caption (glyph codes)
+        int number;
+        const char *caption;
     };
     ChoiceForm(const QString &name, const QString &caption, const QList<Box> &boxes);
 
@@ -39,6 +41,11 @@ public:
 
     forms::Frame *Frame1;
     forms::CommandButton *Command1;
+    // The boxes by number; nullptr where the window has no box of that number.
+    forms::ComboBox *Combo1 = nullptr;
+    forms::ComboBox *Combo2 = nullptr;
+    forms::ComboBox *Combo3 = nullptr;
+    forms::ComboBox *Combo4 = nullptr;
     forms::ComboBox *box(const QString &name) const;
     forms::Label *label(const QString &name) const;
 
@@ -67,6 +74,21 @@ template <typename T> forms::Form *showChoice()
     if (T *open = forms::loaded<T>(); open && !open->servesFlags())
         open->unload();
     return forms::show<T>();
+}
+
+// The captions the boxes share (glyph codes).
+inline const char *const kDistrictCaption = "ftyk";
+inline const char *const kYearCaption = "o\"kZ";
+inline const char *const kBlockCaption = "fodkl[k.M+";
+inline const char *const kDescriptionCaption = "fooj.k";
+
+// The entry of a window's fixed table of returns that has the code, or nullptr.
+template <typename R, std::size_t N> const R *findReturn(const R (&returns)[N], const QString &code)
+{
+    for (const R &r : returns)
+        if (code == QLatin1String(r.code))
+            return &r;
+    return nullptr;
 }
 
 // Trims blanks (spaces) from both ends of a text, as the year is trimmed before a print.

@@ -22,21 +22,13 @@ const NominationReturn kReturns[] = {
 
 const NominationReturn *nominationReturn(const QString &code)
 {
-    for (const NominationReturn &r : kReturns)
-        if (code == QLatin1String(r.code))
-            return &r;
-    return nullptr;
+    return findReturn(kReturns, code);
 }
 
 Per1_frm::Per1_frm()
     : ChoiceForm(QStringLiteral("Per1_frm"), QStringLiteral("Performa1....."),
-                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-                  {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fooj.k")},
-                  {QStringLiteral("Combo4"), QStringLiteral("Label4"), QStringLiteral("o\"kZ")}})
+                 {{1, kDistrictCaption}, {3, kDescriptionCaption}, {4, kYearCaption}})
 {
-    Combo1 = box(QStringLiteral("Combo1"));
-    Combo3 = box(QStringLiteral("Combo3"));
-    Combo4 = box(QStringLiteral("Combo4"));
 }
 
 bool Per1_frm::unopposedPlaces() const

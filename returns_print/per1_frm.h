@@ -29,10 +29,8 @@ public:
     Q_INVOKABLE void Combo4_GotFocus();
     void Command1_Click() override;
 
-    forms::ComboBox *Combo1; // district
-    forms::ComboBox *Combo3; // the return's description (purpose)
-    forms::ComboBox *Combo4; // year
-    QString purpose_text;    // the purpose of the return the window loaded for
+    // Combo1 district, Combo3 the return's description (purpose), Combo4 year.
+    QString purpose_text; // the purpose of the return the window loaded for
 
 protected:
     void load() override;

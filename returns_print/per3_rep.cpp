@@ -21,22 +21,13 @@ const SeatGroupReturn kReturns[] = {
 
 const SeatGroupReturn *seatGroupReturn(const QString &code)
 {
-    for (const SeatGroupReturn &r : kReturns)
-        if (code == QLatin1String(r.code))
-            return &r;
-    return nullptr;
+    return findReturn(kReturns, code);
 }
 
 Per3_rep::Per3_rep()
-    : ChoiceForm(
-          QStringLiteral("Per3_rep"), QStringLiteral("Performa3....."),
-          {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-           {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+")},
-           {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("o\"kZ")}})
+    : ChoiceForm(QStringLiteral("Per3_rep"), QStringLiteral("Performa3....."),
+                 {{1, kDistrictCaption}, {2, kBlockCaption}, {3, kYearCaption}})
 {
-    Combo1 = box(QStringLiteral("Combo1"));
-    Combo2 = box(QStringLiteral("Combo2"));
-    Combo3 = box(QStringLiteral("Combo3"));
 }
 
 bool Per3_rep::byBlock() const

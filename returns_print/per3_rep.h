@@ -29,10 +29,8 @@ public:
     Q_INVOKABLE void Combo3_GotFocus();
     void Command1_Click() override;
 
-    forms::ComboBox *Combo1; // district
-    forms::ComboBox *Combo2; // block (return 3(1) only)
-    forms::ComboBox *Combo3; // year
-    QString seat_text;       // the seat group of the return the window loaded for
+    // Combo1 district, Combo2 block (return 3(1) only), Combo3 year.
+    QString seat_text; // the seat group of the return the window loaded for
 
 protected:
     void load() override;

@@ -15,10 +15,7 @@ const BodyKindReturn kReturns[] = {
 
 const BodyKindReturn *bodyKindReturn(const QString &code)
 {
-    for (const BodyKindReturn &r : kReturns)
-        if (code == QLatin1String(r.code))
-            return &r;
-    return nullptr;
+    return findReturn(kReturns, code);
 }
 
 QString bodyKindLetter(const QString &bodyKindText)
@@ -29,13 +26,8 @@ QString bodyKindLetter(const QString &bodyKindText)
 
 Per4_frm::Per4_frm()
     : ChoiceForm(QStringLiteral("Per4_frm"), QStringLiteral("Performa-4(1)(2) & 5 ....."),
-                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-                  {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fooj.k")},
-                  {QStringLiteral("Combo4"), QStringLiteral("Label4"), QStringLiteral("o\"kZ")}})
+                 {{1, kDistrictCaption}, {3, kDescriptionCaption}, {4, kYearCaption}})
 {
-    Combo1 = box(QStringLiteral("Combo1"));
-    Combo3 = box(QStringLiteral("Combo3"));
-    Combo4 = box(QStringLiteral("Combo4"));
 }
 
 void Per4_frm::load()

@@ -33,10 +33,8 @@ public:
     Q_INVOKABLE void Combo4_GotFocus();
     void Command1_Click() override;
 
-    forms::ComboBox *Combo1; // district
-    forms::ComboBox *Combo3; // body kind
-    forms::ComboBox *Combo4; // year
-    QString city_flag;       // the body-kind letter of the year list
+    // Combo1 district, Combo3 body kind, Combo4 year.
+    QString city_flag; // the body-kind letter of the year list
 
 protected:
     void load() override;

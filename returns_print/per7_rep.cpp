@@ -16,71 +16,40 @@ const YearDistrictReturn kReturns[] = {
 
 const YearDistrictReturn *yearDistrictReturn(const QString &code)
 {
-    for (const YearDistrictReturn &r : kReturns)
-        if (code == QLatin1String(r.code))
-            return &r;
-    return nullptr;
+    return findReturn(kReturns, code);
 }
 
 Per7_rep::Per7_rep()
-    : ChoiceForm(
-          QStringLiteral("Per7_rep"), QStringLiteral("Performa7....."),
-          {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("o\"kZ")},
-           {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("ftyk")},
-           {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fodkl[k.M+")}})
+    : CascadeForm(QStringLiteral("Per7_rep"), QStringLiteral("Performa7....."),
+                  {{1, kYearCaption}, {2, kDistrictCaption}, {3, kBlockCaption}})
 {
-    Combo1 = box(QStringLiteral("Combo1"));
-    Combo2 = box(QStringLiteral("Combo2"));
-    Combo3 = box(QStringLiteral("Combo3"));
     Label3 = label(QStringLiteral("Label3"));
 }
 
-// The years of the return's table; the block box only for the returns printed by block. A
-// return the window does not print fills and changes nothing.
-void Per7_rep::load()
+// Year, district and, where the return is printed by block, the block.
+std::optional<CascadeForm::Cascade> Per7_rep::cascade() const
 {
     const YearDistrictReturn *r = yearDistrictReturn(variant());
     if (!r)
-        return;
-    Label3->setVisible(r->byBlock);
-    Combo3->setVisible(r->byBlock);
-    // The table name comes from the fixed list of returns, never from typed text.
-    fill(Combo1, QStringLiteral("SELECT distinct(yr) FROM ") + QLatin1String(r->table));
-}
-
-void Per7_rep::Combo2_GotFocus()
-{
-    Combo2->clear();
-    if (const YearDistrictReturn *r = yearDistrictReturn(variant()))
-        fill(Combo2,
-             QStringLiteral("Select distinct(dnm) from ") + QLatin1String(r->table) +
-                 QStringLiteral(" where yr=?"),
-             {Combo1->text()});
-}
-
-void Per7_rep::Combo3_GotFocus()
-{
-    const YearDistrictReturn *r = yearDistrictReturn(variant());
-    if (!r || !r->byBlock)
-        return;
-    fill(Combo3,
-         QStringLiteral("Select distinct(tnm) from ") + QLatin1String(r->table) +
-             QStringLiteral(" where yr=? and dnm=?"),
-         {Combo1->text(), Combo2->text()});
-}
-
-// Year, district and, where the return is printed by block, the block, as they stand.
-void Per7_rep::Command1_Click()
-{
-    const YearDistrictReturn *r = yearDistrictReturn(variant());
-    if (!r) {
-        unload();
-        return;
-    }
-    QStringList texts{Combo1->text(), Combo2->text()};
+        return std::nullopt;
+    Cascade c{QLatin1String(r->table),
+              {QStringLiteral("yr"), QStringLiteral("dnm")},
+              QLatin1String(r->command),
+              QLatin1String(r->report)};
     if (r->byBlock)
-        texts << Combo3->text();
-    print(QLatin1String(r->command), texts, QLatin1String(r->report));
+        c.columns << QStringLiteral("tnm");
+    return c;
+}
+
+// The block box only for the returns printed by block. A return the window does not print
+// fills and changes nothing.
+void Per7_rep::load()
+{
+    if (const YearDistrictReturn *r = yearDistrictReturn(variant())) {
+        Label3->setVisible(r->byBlock);
+        Combo3->setVisible(r->byBlock);
+    }
+    CascadeForm::load();
 }
 
 } // namespace returns_print
