@@ -1,26 +1,14 @@
 #include "results/blockresultform.h"
 
-#include "shell/globals.h"
-
 namespace results {
 
 BlockResultForm::BlockResultForm(const QString &name, const QString &frameCaption)
-    : ResultForm(name, frameCaption)
+    : ResultForm(name, frameCaption, true)
 {
-    Label17 = label(QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
-    Combo4 = choiceBox(QStringLiteral("Combo4"));
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("in"));
-    Combo3 = choiceBox(QStringLiteral("Combo3"));
-    Label14 = label(QStringLiteral("Label14"), QStringLiteral("ftyk"));
-    Combo1 = choiceBox(QStringLiteral("Combo1"));
     Label16 = label(QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"));
     Combo6 = choiceBox(QStringLiteral("Combo6"));
     Label10 = label(QStringLiteral("Label10"), QStringLiteral("xzke iapk;r"));
     Combo2 = choiceBox(QStringLiteral("Combo2"));
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("fot;h mEehnokj dk uke"));
-    Text1 = textBox(QStringLiteral("Text1"));
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("vkj{k.k"));
-    Combo5 = choiceBox(QStringLiteral("Combo5"));
     Label5 = label(QStringLiteral("Label5"), QStringLiteral("pquko fpUg"));
     Text2 = textBox(QStringLiteral("Text2"));
     Label6 = label(QStringLiteral("Label6"), QStringLiteral("dqy izkIr oS/k er"));
@@ -33,26 +21,22 @@ BlockResultForm::BlockResultForm(const QString &name, const QString &frameCaptio
     Text6 = textBox(QStringLiteral("Text6"));
 }
 
+void BlockResultForm::layOutWith(const QList<Field> &variantFields)
+{
+    layOut(QList<Field>{{Label17, Combo4}, {Label2, Combo3}, {Label14, Combo1}, {Label16, Combo6}} +
+           variantFields +
+           QList<Field>{{Label3, Text1},
+                        {Label4, Combo5},
+                        {Label5, Text2},
+                        {Label6, Text3},
+                        {Label7, Text4},
+                        {Label8, Text5},
+                        {Label9, Text6}});
+}
+
 QList<forms::TextBox *> BlockResultForm::textBoxes() const
 {
     return {Text1, Text2, Text3, Text4, Text5, Text6};
-}
-
-// Also the reset after a save: the block and gram panchayat lists keep their items and their
-// choice, the other lists and the boxes start again, and the focus goes to the post list.
-void BlockResultForm::Form_Load()
-{
-    fillYears(Combo4);
-    loadVariant();
-    forms::guard([] { shell::connect(); });
-    fillDistricts(Combo1);
-    fillReservations(Combo5);
-    for (forms::TextBox *box : textBoxes())
-        box->setText(QString());
-    if (isVisible())
-        Combo3->setFocus();
-    else
-        Combo4->setFocus(); // the first show starts at the year, first in the order of entry
 }
 
 void BlockResultForm::Combo6_GotFocus()

@@ -5,6 +5,7 @@
 #include "platform/forms/scaffold.h"
 #include "results/resultrules.h"
 #include "shell/filters.h"
+#include "shell/globals.h"
 
 namespace results {
 
@@ -14,7 +15,8 @@ constexpr int kTop = 30;
 constexpr int kRowHeight = 46;
 } // namespace
 
-ResultForm::ResultForm(const QString &name, const QString &frameCaption) : WorkForm(name)
+ResultForm::ResultForm(const QString &name, const QString &frameCaption, bool withPost)
+    : WorkForm(name)
 {
     setWindowTitle(QStringLiteral("Result"));
     fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
@@ -25,10 +27,37 @@ ResultForm::ResultForm(const QString &name, const QString &frameCaption) : WorkF
     Command6 = buttons.save;
     Command2 = buttons.report;
     Command1 = buttons.close;
+
+    Label17 = label(QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
+    Combo4 = choiceBox(QStringLiteral("Combo4"));
+    if (withPost) {
+        Label2 = label(QStringLiteral("Label2"), QStringLiteral("in"));
+        Combo3 = choiceBox(QStringLiteral("Combo3"));
+    }
+    Label14 = label(QStringLiteral("Label14"), QStringLiteral("ftyk"));
+    Combo1 = choiceBox(QStringLiteral("Combo1"));
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("fot;h mEehnokj dk uke"));
+    Text1 = textBox(QStringLiteral("Text1"));
+    if (withPost) {
+        Label4 = label(QStringLiteral("Label4"), QStringLiteral("vkj{k.k"));
+        Combo5 = choiceBox(QStringLiteral("Combo5"));
+    }
 }
 
-void ResultForm::setRows(int rows)
+void ResultForm::layOut(const QList<Field> &fields)
 {
+    int place = -1;
+    QList<QWidget *> order;
+    for (const Field &f : fields) {
+        if (!f.samePlace)
+            ++place;
+        const int y = kTop + place / 2 * kRowHeight;
+        const int x = place % 2 ? 500 : 10;
+        f.label->setGeometry(x, y, 220, 34);
+        f.box->setGeometry(x + 225, y, 250, 34);
+        order << f.box;
+    }
+    const int rows = (place + 2) / 2;
     const int frameHeight = kTop + rows * kRowHeight + 10;
     Frame1->setGeometry(10, 10, 990, frameHeight);
     const int y = 10 + frameHeight + 14;
@@ -36,6 +65,26 @@ void ResultForm::setRows(int rows)
     Command2->setGeometry(760, y, 110, 40);
     Command1->setGeometry(880, y, 110, 40);
     fmMain->setGeometry(0, 0, 1010, y + 54);
+
+    order << Command6 << Command2 << Command1;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void ResultForm::Form_Load()
+{
+    fillYears(Combo4);
+    loadVariant();
+    forms::guard([] { shell::connect(); });
+    fillDistricts(Combo1);
+    if (Combo5)
+        fillReservations(Combo5);
+    for (forms::TextBox *box : textBoxes())
+        box->setText(QString());
+    if (!isVisible())
+        Combo4->setFocus();
+    else if (Combo3)
+        Combo3->setFocus();
 }
 
 forms::Label *ResultForm::label(const QString &name, const QString &caption)
@@ -53,14 +102,6 @@ forms::TextBox *ResultForm::textBox(const QString &name)
     auto *t = forms::krutiTextBox(Frame1, name);
     t->setMaxLength(kTextLength);
     return t;
-}
-
-void ResultForm::place(QWidget *label, QWidget *box, int row, bool right)
-{
-    const int y = kTop + row * kRowHeight;
-    const int x = right ? 500 : 10;
-    label->setGeometry(x, y, 220, 34);
-    box->setGeometry(x + 225, y, 250, 34);
 }
 
 void ResultForm::fillYears(forms::ComboBox *box)
