@@ -9,16 +9,17 @@ BlockResultForm::BlockResultForm(const QString &name, const QString &frameCaptio
     Combo6 = choiceBox(QStringLiteral("Combo6"));
     Label10 = label(QStringLiteral("Label10"), QStringLiteral("xzke iapk;r"));
     Combo2 = choiceBox(QStringLiteral("Combo2"));
-    Label5 = label(QStringLiteral("Label5"), QStringLiteral("pquko fpUg"));
-    Text2 = textBox(QStringLiteral("Text2"));
-    Label6 = label(QStringLiteral("Label6"), QStringLiteral("dqy izkIr oS/k er"));
-    Text3 = textBox(QStringLiteral("Text3"));
-    Label7 = label(QStringLiteral("Label7"), QStringLiteral("gkjs gq, izzFke mEehnokj dk uke"));
-    Text4 = textBox(QStringLiteral("Text4"));
-    Label8 = label(QStringLiteral("Label8"), QStringLiteral("pquko fpUg"));
-    Text5 = textBox(QStringLiteral("Text5"));
-    Label9 = label(QStringLiteral("Label9"), QStringLiteral("dqy izkIr oS/k er"));
-    Text6 = textBox(QStringLiteral("Text6"));
+    // The winner's symbol and votes, the runner-up's name, symbol and votes: Label5 to Label9
+    // with Text2 to Text6.
+    const char *const captions[] = {"pquko fpUg", "dqy izkIr oS/k er",
+                                    "gkjs gq, izzFke mEehnokj dk uke", "pquko fpUg",
+                                    "dqy izkIr oS/k er"};
+    forms::Label **labels[] = {&Label5, &Label6, &Label7, &Label8, &Label9};
+    forms::TextBox **boxes[] = {&Text2, &Text3, &Text4, &Text5, &Text6};
+    for (int i = 0; i < int(std::size(boxes)); ++i) {
+        *labels[i] = label(QStringLiteral("Label%1").arg(i + 5), QString::fromUtf8(captions[i]));
+        *boxes[i] = textBox(QStringLiteral("Text%1").arg(i + 2));
+    }
 }
 
 void BlockResultForm::layOutWith(const QList<Field> &variantFields)

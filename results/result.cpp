@@ -10,7 +10,8 @@ struct PradhanCodes : LookupCodes
 
 Result::Result() : BlockResultForm(QStringLiteral("Result"), QStringLiteral(" xzke iapk;r iz/kku "))
 {
-    layOutWith({{Label10, Combo2}}); // the gram panchayat
+    layOutWith({{Label10, Combo2}});             // the gram panchayat
+    filterOnLeave({Text1, Text2, Text4, Text5}); // the votes boxes keep what is typed
 }
 
 LookupCodes &Result::codes()
@@ -26,23 +27,6 @@ void Result::loadVariant()
 void Result::fillEntry(ResultEntry &entry) const
 {
     entry.grampan = Combo2->text();
-}
-
-void Result::Text1_LostFocus()
-{
-    filterApostrophes(Text1);
-}
-void Result::Text2_LostFocus()
-{
-    filterApostrophes(Text2);
-}
-void Result::Text4_LostFocus()
-{
-    filterApostrophes(Text4);
-}
-void Result::Text5_LostFocus()
-{
-    filterApostrophes(Text5);
 }
 
 } // namespace results

@@ -20,6 +20,7 @@ Result_main::Result_main()
             {Label14, Combo1},
             {Label3, Text1},
             {Label4, Combo5}});
+    filterOnLeave({Text1});
 }
 
 LookupCodes &Result_main::codes()
@@ -48,11 +49,6 @@ void Result_main::Command6_Click()
     e.win_can = Text1->text();
     e.res = Combo5->text();
     saveResult([&] { storePresidentResult(e); });
-}
-
-void Result_main::Text1_LostFocus()
-{
-    filterApostrophes(Text1);
 }
 
 } // namespace results

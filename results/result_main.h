@@ -13,7 +13,6 @@ public:
     Result_main();
 
     Q_INVOKABLE void Command6_Click(); // save
-    Q_INVOKABLE void Text1_LostFocus();
 
     // Does the window serve the pcode the menu has just set? (false before its load)
     bool servesFlags() const;

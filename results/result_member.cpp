@@ -27,6 +27,7 @@ Result_member::Result_member()
     // The kshetra panchayat ward number or the gram panchayat (one place, one shown), then the
     // ward number.
     layOutWith({{Label12, Text7}, {Label10, Combo2, true}, {Label11, Combo7}});
+    filterOnLeave({Text1, Text2, Text3, Text4, Text5, Text6});
 }
 
 bool Result_member::servesFlags() const
@@ -82,31 +83,6 @@ void Result_member::fillEntry(ResultEntry &entry) const
         entry.grampan = Combo2->text();
         entry.wno = Combo7->text();
     }
-}
-
-void Result_member::Text1_LostFocus()
-{
-    filterApostrophes(Text1);
-}
-void Result_member::Text2_LostFocus()
-{
-    filterApostrophes(Text2);
-}
-void Result_member::Text3_LostFocus()
-{
-    filterApostrophes(Text3);
-}
-void Result_member::Text4_LostFocus()
-{
-    filterApostrophes(Text4);
-}
-void Result_member::Text5_LostFocus()
-{
-    filterApostrophes(Text5);
-}
-void Result_member::Text6_LostFocus()
-{
-    filterApostrophes(Text6);
 }
 
 } // namespace results

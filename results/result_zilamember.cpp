@@ -21,6 +21,7 @@ Result_Zilamember::Result_Zilamember()
     // Year, district, winner's name, constituency number, constituency.
     layOut(
         {{Label17, Combo4}, {Label14, Combo1}, {Label3, Text1}, {Label5, Text2}, {Label6, Text3}});
+    filterOnLeave({Text1, Text2, Text3});
 }
 
 LookupCodes &Result_Zilamember::codes()
@@ -37,19 +38,6 @@ void Result_Zilamember::Command6_Click()
     e.seat_no = Text2->text();
     e.seat_loc = Text3->text();
     saveResult([&] { storeZilaMemberResult(e); });
-}
-
-void Result_Zilamember::Text1_LostFocus()
-{
-    filterApostrophes(Text1);
-}
-void Result_Zilamember::Text2_LostFocus()
-{
-    filterApostrophes(Text2);
-}
-void Result_Zilamember::Text3_LostFocus()
-{
-    filterApostrophes(Text3);
 }
 
 } // namespace results

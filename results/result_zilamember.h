@@ -13,9 +13,6 @@ public:
     Result_Zilamember();
 
     Q_INVOKABLE void Command6_Click(); // save
-    Q_INVOKABLE void Text1_LostFocus();
-    Q_INVOKABLE void Text2_LostFocus();
-    Q_INVOKABLE void Text3_LostFocus();
 
     forms::Label *Label5, *Label6;
     forms::TextBox *Text2; // territorial constituency number

@@ -158,11 +158,16 @@ void ResultForm::lookUpGrampans(forms::ComboBox *grampan, const forms::ComboBox 
     }
 }
 
-void ResultForm::filterApostrophes(forms::TextBox *box)
+void ResultForm::filterOnLeave(const QList<forms::TextBox *> &boxes)
 {
-    const QString filtered = shell::openingQuotes(box->text());
-    if (filtered != box->text())
-        box->setText(filtered);
+    for (forms::TextBox *box : boxes)
+        connect(box, &forms::TextBox::LostFocus, this, [box] {
+            forms::guard([box] {
+                const QString filtered = shell::openingQuotes(box->text());
+                if (filtered != box->text())
+                    box->setText(filtered);
+            });
+        });
 }
 
 void ResultForm::saveResult(const std::function<void()> &store)

@@ -92,8 +92,9 @@ protected:
     void lookUpGrampans(forms::ComboBox *grampan, const forms::ComboBox *block);
     virtual LookupCodes &codes() = 0;
 
-    // Every apostrophe in a free-text box becomes the opening typographic quote.
-    static void filterApostrophes(forms::TextBox *box);
+    // Every apostrophe in these free-text boxes becomes the opening typographic quote when the
+    // box loses the focus.
+    void filterOnLeave(const QList<forms::TextBox *> &boxes);
 
     // Runs the store: on success says "Record Saved" and loads the window again (its reset);
     // on a refusal says why and keeps what was typed.
