@@ -7,15 +7,8 @@
 
 namespace returns_print {
 
-// A return the window prints: its code, command and report.
-struct CandidateReturn
-{
-    const char *code;
-    const char *command;
-    const char *report;
-};
 // The return of that code ("8", "81", "82"), or nullptr.
-const CandidateReturn *candidateReturn(const QString &code);
+const PrintedReturn *candidateReturn(const QString &code);
 
 class can_frm : public ChoiceForm
 {

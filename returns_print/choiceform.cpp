@@ -97,6 +97,15 @@ bool ChoiceForm::print(const QString &command, const QStringList &texts, const Q
     return true;
 }
 
+bool ChoiceForm::printReturn(const PrintedReturn *r, const QStringList &texts)
+{
+    if (!r) {
+        unload();
+        return false;
+    }
+    return print(QLatin1String(r->command), texts, QLatin1String(r->report));
+}
+
 QString trimBlanks(const QString &text)
 {
     qsizetype from = 0, to = text.size();

@@ -18,6 +18,19 @@
 
 namespace returns_print {
 
+// A return a choice window prints, one entry of the window's fixed table of returns: the code
+// `pcode` names it by, the table its lists read (nullptr where the window lists from
+// elsewhere), the data environment's command, the data report, and whether it is chosen by
+// block as well.
+struct PrintedReturn
+{
+    const char *code;
+    const char *table;
+    const char *command;
+    const char *report;
+    bool byBlock;
+};
+
 class ChoiceForm : public forms::Form
 {
     Q_OBJECT
@@ -60,6 +73,9 @@ protected:
     // the window. A failing command shows the database's message, keeps the window and shows
     // no report; returns false then.
     bool print(const QString &command, const QStringList &texts, const QString &report);
+    // The same with the return's command and report; a window loaded for no return it prints
+    // only closes.
+    bool printReturn(const PrintedReturn *r, const QStringList &texts);
 
 private:
     QString m_variant;

@@ -8,13 +8,10 @@
 
 namespace returns_print {
 
-// A return the window prints: its code, the purpose text of its nom_paper rows (empty for
-// 2(1)-A), and its report.
-struct NominationReturn
+// A return the window prints, with the purpose text of its nom_paper rows (empty for 2(1)-A).
+struct NominationReturn : PrintedReturn
 {
-    const char *code;
     const char *purpose;
-    const char *report;
 };
 // The return of that code ("1", "12" to "16", "21" to "23", "21a"), or nullptr.
 const NominationReturn *nominationReturn(const QString &code);

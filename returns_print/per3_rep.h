@@ -8,13 +8,10 @@
 
 namespace returns_print {
 
-// A return the window prints: its code, seat-group text, command and report.
-struct SeatGroupReturn
+// A return the window prints, with the seat-group text its rows are told apart by.
+struct SeatGroupReturn : PrintedReturn
 {
-    const char *code;
     const char *seatGroup;
-    const char *command;
-    const char *report;
 };
 // The return of that code ("3", "31", "32", "33"), or nullptr.
 const SeatGroupReturn *seatGroupReturn(const QString &code);

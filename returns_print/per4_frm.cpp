@@ -4,16 +4,16 @@ namespace returns_print {
 
 namespace {
 
-const BodyKindReturn kReturns[] = {
-    {"41", "Performa41", "Per41_Grouping", "Can_Det_Rep41"},
-    {"42", "Performa42", "Per42_Grouping", "Can_Det_Rep42"},
-    {"5", "Performa5", "Per5_Grouping", "Can_Det_Rep5"},
-    {"6", "Performa6", "Per6_Grouping", "Can_Det_Rep6"},
+const PrintedReturn kReturns[] = {
+    {"41", "Performa41", "Per41_Grouping", "Can_Det_Rep41", false},
+    {"42", "Performa42", "Per42_Grouping", "Can_Det_Rep42", false},
+    {"5", "Performa5", "Per5_Grouping", "Can_Det_Rep5", false},
+    {"6", "Performa6", "Per6_Grouping", "Can_Det_Rep6", false},
 };
 
 } // namespace
 
-const BodyKindReturn *bodyKindReturn(const QString &code)
+const PrintedReturn *bodyKindReturn(const QString &code)
 {
     return findReturn(kReturns, code);
 }
@@ -33,7 +33,7 @@ Per4_frm::Per4_frm()
 void Per4_frm::load()
 {
     // The table name comes from the fixed list of returns, never from typed text.
-    if (const BodyKindReturn *r = bodyKindReturn(variant()))
+    if (const PrintedReturn *r = bodyKindReturn(variant()))
         fill(Combo1, QStringLiteral("Select distinct(dnm) from ") + QLatin1String(r->table));
 }
 
@@ -48,7 +48,7 @@ void Per4_frm::Combo4_GotFocus()
 {
     city_flag = bodyKindLetter(Combo3->text());
     Combo4->clear();
-    if (const BodyKindReturn *r = bodyKindReturn(variant()))
+    if (const PrintedReturn *r = bodyKindReturn(variant()))
         fill(Combo4,
              QStringLiteral("Select distinct(yr) from ") + QLatin1String(r->table) +
                  QStringLiteral(" where dnm=? and city=?"),
@@ -58,14 +58,8 @@ void Per4_frm::Combo4_GotFocus()
 // The body kind printed is the one the box shows now, whatever the year list was made for.
 void Per4_frm::Command1_Click()
 {
-    const BodyKindReturn *r = bodyKindReturn(variant());
-    if (!r) {
-        unload();
-        return;
-    }
     city_flag = bodyKindLetter(Combo3->text());
-    print(QLatin1String(r->command), {trimBlanks(Combo4->text()), Combo1->text(), city_flag},
-          QLatin1String(r->report));
+    printReturn(bodyKindReturn(variant()), {trimBlanks(Combo4->text()), Combo1->text(), city_flag});
 }
 
 } // namespace returns_print

@@ -4,17 +4,17 @@ namespace returns_print {
 
 namespace {
 
-const YearDistrictReturn kReturns[] = {
-    {"7", "Performa7", true, "Per7_Grouping", "Can_Det_Rep7"},
-    {"11", "Per11", true, "per11_Grouping", "Can_Det_Rep11"},
-    {"91", "Performa91", false, "Per91_Grouping", "Can_Det_Rep91"},
-    {"92", "Performa92", false, "Per92_Grouping", "Can_Det_Rep92"},
-    {"10", "Performa10", false, "Per10_Grouping", "Can_Det_Rep10"},
+const PrintedReturn kReturns[] = {
+    {"7", "Performa7", "Per7_Grouping", "Can_Det_Rep7", true},
+    {"11", "Per11", "per11_Grouping", "Can_Det_Rep11", true},
+    {"91", "Performa91", "Per91_Grouping", "Can_Det_Rep91", false},
+    {"92", "Performa92", "Per92_Grouping", "Can_Det_Rep92", false},
+    {"10", "Performa10", "Per10_Grouping", "Can_Det_Rep10", false},
 };
 
 } // namespace
 
-const YearDistrictReturn *yearDistrictReturn(const QString &code)
+const PrintedReturn *yearDistrictReturn(const QString &code)
 {
     return findReturn(kReturns, code);
 }
@@ -29,7 +29,7 @@ Per7_rep::Per7_rep()
 // Year, district and, where the return is printed by block, the block.
 std::optional<CascadeForm::Cascade> Per7_rep::cascade() const
 {
-    const YearDistrictReturn *r = yearDistrictReturn(variant());
+    const PrintedReturn *r = yearDistrictReturn(variant());
     if (!r)
         return std::nullopt;
     Cascade c{QLatin1String(r->table),
@@ -45,7 +45,7 @@ std::optional<CascadeForm::Cascade> Per7_rep::cascade() const
 // fills and changes nothing.
 void Per7_rep::load()
 {
-    if (const YearDistrictReturn *r = yearDistrictReturn(variant())) {
+    if (const PrintedReturn *r = yearDistrictReturn(variant())) {
         Label3->setVisible(r->byBlock);
         Combo3->setVisible(r->byBlock);
     }

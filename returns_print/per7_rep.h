@@ -7,18 +7,8 @@
 
 namespace returns_print {
 
-// A return the window prints: its code, table, whether it is printed by block, command and
-// report.
-struct YearDistrictReturn
-{
-    const char *code;
-    const char *table;
-    bool byBlock;
-    const char *command;
-    const char *report;
-};
 // The return of that code ("7", "11", "91", "92", "10"), or nullptr.
-const YearDistrictReturn *yearDistrictReturn(const QString &code);
+const PrintedReturn *yearDistrictReturn(const QString &code);
 
 class Per7_rep : public CascadeForm
 {
