@@ -1,5 +1,8 @@
 #include "results/blockresultform.h"
 
+#include "geography/lookups.h"
+#include "platform/db/db.h"
+
 namespace results {
 
 BlockResultForm::BlockResultForm(const QString &name, const QString &frameCaption)
@@ -42,12 +45,33 @@ QList<forms::TextBox *> BlockResultForm::textBoxes() const
 
 void BlockResultForm::Combo6_GotFocus()
 {
-    lookUpBlocks(Combo6, Combo1);
+    Combo6->clear();
+    LookupCodes &c = codes();
+    try {
+        if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
+            c.dcd = dcd;
+        if (c.dcd)
+            forms::fillCombo(Combo6, geography::blockNames(*c.dcd));
+    } catch (const db::Error &) {
+        Combo6->clear();
+    }
 }
 
+// The block is looked up within the window's district: a block name that other districts
+// use too must not bring their codes.
 void BlockResultForm::Combo2_GotFocus()
 {
-    lookUpGrampans(Combo2, Combo6);
+    Combo2->clear();
+    LookupCodes &c = codes();
+    if (!c.dcd)
+        return;
+    try {
+        if (const std::optional<int> tcd = geography::blockCode(*c.dcd, Combo6->text()))
+            c.tcd = *tcd;
+        forms::fillCombo(Combo2, geography::grampanNames(*c.dcd, c.tcd));
+    } catch (const db::Error &) {
+        Combo2->clear();
+    }
 }
 
 void BlockResultForm::Command6_Click()

@@ -7,7 +7,18 @@
 #include "results/resultform.h"
 #include "results/resultrules.h"
 
+#include <optional>
+
 namespace results {
+
+// The codes of the last district and block look-ups of a window. They outlive the window's
+// resets and its closing: a block list focused before a district is chosen again lists the
+// blocks of the district looked up last.
+struct LookupCodes
+{
+    std::optional<int> dcd; // none until the first district look-up
+    int tcd = 0;
+};
 
 class BlockResultForm : public ResultForm
 {
@@ -15,9 +26,14 @@ class BlockResultForm : public ResultForm
 public:
     BlockResultForm(const QString &name, const QString &frameCaption);
 
-    Q_INVOKABLE void Combo6_GotFocus(); // block look-up
-    Q_INVOKABLE void Combo2_GotFocus(); // gram panchayat look-up
-    Q_INVOKABLE void Command6_Click();  // save
+    // The block and gram panchayat look-ups: the list is emptied and refilled with the blocks
+    // of the district named in the district list, or the gram panchayats (and urban bodies) of
+    // the block named in the block list within that district. A name found updates the window's
+    // code; a name not found leaves the code of the last look-up. A failed read leaves the list
+    // empty without a message (one would take the focus from the list).
+    Q_INVOKABLE void Combo6_GotFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
+    Q_INVOKABLE void Command6_Click(); // save
 
     forms::Label *Label16, *Label10, *Label5, *Label6, *Label7, *Label8, *Label9;
     forms::ComboBox *Combo6; // block
@@ -37,6 +53,8 @@ protected:
     virtual ResultKind kind() const = 0;
     virtual void fillEntry(ResultEntry &entry) const { Q_UNUSED(entry) }
     QList<forms::TextBox *> textBoxes() const override;
+    // The window's own look-up codes.
+    virtual LookupCodes &codes() = 0;
 };
 
 } // namespace results

@@ -5,12 +5,6 @@
 
 namespace results {
 
-namespace {
-struct PresidentCodes : LookupCodes // the window looks nothing up
-{
-};
-} // namespace
-
 Result_main::Result_main()
     : ResultForm(QStringLiteral("Result_main"), QStringLiteral(" v/;{k@mik/;{k in "), true)
 {
@@ -21,11 +15,6 @@ Result_main::Result_main()
             {Label3, Text1},
             {Label4, Combo5}});
     filterOnLeave({Text1});
-}
-
-LookupCodes &Result_main::codes()
-{
-    return forms::state<PresidentCodes>();
 }
 
 bool Result_main::servesFlags() const

@@ -20,7 +20,6 @@ public:
 protected:
     // The post of the first load, kept by the reset after a save.
     void loadVariant() override;
-    LookupCodes &codes() override;
 
 private:
     QString m_post; // fixed by the first load

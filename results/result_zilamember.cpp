@@ -4,12 +4,6 @@
 
 namespace results {
 
-namespace {
-struct ZilaMemberCodes : LookupCodes // the window looks nothing up
-{
-};
-} // namespace
-
 Result_Zilamember::Result_Zilamember()
     : ResultForm(QStringLiteral("Result_Zilamember"), QStringLiteral(" ftyk iapk;r lnL; "), false)
 {
@@ -22,11 +16,6 @@ Result_Zilamember::Result_Zilamember()
     layOut(
         {{Label17, Combo4}, {Label14, Combo1}, {Label3, Text1}, {Label5, Text2}, {Label6, Text3}});
     filterOnLeave({Text1, Text2, Text3});
-}
-
-LookupCodes &Result_Zilamember::codes()
-{
-    return forms::state<ZilaMemberCodes>();
 }
 
 void Result_Zilamember::Command6_Click()

@@ -20,7 +20,6 @@ public:
 
 protected:
     QList<forms::TextBox *> textBoxes() const override { return {Text1, Text2, Text3}; }
-    LookupCodes &codes() override;
 };
 
 } // namespace results

@@ -127,37 +127,6 @@ void ResultForm::setPost(forms::ComboBox *box, const QString &post)
     box->addItem(post);
 }
 
-void ResultForm::lookUpBlocks(forms::ComboBox *block, const forms::ComboBox *district)
-{
-    block->clear();
-    LookupCodes &c = codes();
-    try {
-        if (const std::optional<int> dcd = geography::districtCode(district->text()))
-            c.dcd = dcd;
-        if (c.dcd)
-            forms::fillCombo(block, geography::blockNames(*c.dcd));
-    } catch (const db::Error &) {
-        block->clear();
-    }
-}
-
-// The block is looked up within the window's district: a block name that other districts
-// use too must not bring their codes.
-void ResultForm::lookUpGrampans(forms::ComboBox *grampan, const forms::ComboBox *block)
-{
-    grampan->clear();
-    LookupCodes &c = codes();
-    if (!c.dcd)
-        return;
-    try {
-        if (const std::optional<int> tcd = geography::blockCode(*c.dcd, block->text()))
-            c.tcd = *tcd;
-        forms::fillCombo(grampan, geography::grampanNames(*c.dcd, c.tcd));
-    } catch (const db::Error &) {
-        grampan->clear();
-    }
-}
-
 void ResultForm::filterOnLeave(const QList<forms::TextBox *> &boxes)
 {
     for (forms::TextBox *box : boxes)

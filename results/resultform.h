@@ -2,28 +2,17 @@
 // buttons (save, report, close), close and unload showing the backdrop, fitting, the fields of
 // year, district and winner's name (and post and reserved category where the window has them),
 // the layout of the fields, the load and its list fills (years showing "2005", districts,
-// reserved categories, the one post item), the district and block look-ups with the codes the
-// window keeps, the apostrophe filter of its free-text boxes, and the save: "Record Saved" and
-// a reset when the result was stored, the database's reason (and the boxes as they were) when
-// it was not.
+// reserved categories, the one post item), the apostrophe filter of its free-text boxes, and the
+// save: "Record Saved" and a reset when the result was stored, the database's reason (and the
+// boxes as they were) when it was not.
 #pragma once
 
 #include "platform/forms/forms.h"
 #include "shell/workform.h"
 
 #include <functional>
-#include <optional>
 
 namespace results {
-
-// The codes of the last district and block look-ups of a window. They outlive the window's
-// resets and its closing: a block list focused before a district is chosen again lists the
-// blocks of the district looked up last.
-struct LookupCodes
-{
-    std::optional<int> dcd; // none until the first district look-up
-    int tcd = 0;
-};
 
 class ResultForm : public shell::WorkForm
 {
@@ -82,15 +71,6 @@ protected:
     static void fillDistricts(forms::ComboBox *box);
     static void fillReservations(forms::ComboBox *box);
     static void setPost(forms::ComboBox *box, const QString &post); // the one item, none chosen
-
-    // Look-ups run when a list gets the focus: the list is emptied and refilled with the blocks
-    // of the district named in the district list, or the gram panchayats (and urban bodies) of
-    // the block named in the block list within that district. A name found updates the window's
-    // code; a name not found leaves the code of the last look-up. A failed read leaves the list
-    // empty without a message (one would take the focus from the list).
-    void lookUpBlocks(forms::ComboBox *block, const forms::ComboBox *district);
-    void lookUpGrampans(forms::ComboBox *grampan, const forms::ComboBox *block);
-    virtual LookupCodes &codes() = 0;
 
     // Every apostrophe in these free-text boxes becomes the opening typographic quote when the
     // box loses the focus.
