@@ -74,7 +74,7 @@ void BlockResultForm::Combo2_GotFocus()
     }
 }
 
-void BlockResultForm::Command6_Click()
+void BlockResultForm::store()
 {
     ResultEntry e;
     e.yr = Combo4->text();
@@ -88,8 +88,7 @@ void BlockResultForm::Command6_Click()
     e.sign1 = Text5->text();
     e.votes1 = Text6->text();
     fillEntry(e);
-    const ResultKind k = kind();
-    saveResult([&] { storeResult(k, e); });
+    storeResult(kind(), e);
 }
 
 } // namespace results

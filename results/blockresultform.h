@@ -33,7 +33,6 @@ public:
     // empty without a message (one would take the focus from the list).
     Q_INVOKABLE void Combo6_GotFocus();
     Q_INVOKABLE void Combo2_GotFocus();
-    Q_INVOKABLE void Command6_Click(); // save
 
     forms::Label *Label16, *Label10, *Label5, *Label6, *Label7, *Label8, *Label9;
     forms::ComboBox *Combo6; // block
@@ -53,6 +52,7 @@ protected:
     virtual ResultKind kind() const = 0;
     virtual void fillEntry(ResultEntry &entry) const { Q_UNUSED(entry) }
     QList<forms::TextBox *> textBoxes() const override;
+    void store() override;
     // The window's own look-up codes.
     virtual LookupCodes &codes() = 0;
 };

@@ -29,7 +29,7 @@ void Result_main::loadVariant()
     setPost(Combo3, m_post);
 }
 
-void Result_main::Command6_Click()
+void Result_main::store()
 {
     PresidentEntry e;
     e.yr = Combo4->text();
@@ -37,7 +37,7 @@ void Result_main::Command6_Click()
     e.post = Combo3->text();
     e.win_can = Text1->text();
     e.res = Combo5->text();
-    saveResult([&] { storePresidentResult(e); });
+    storePresidentResult(e);
 }
 
 } // namespace results

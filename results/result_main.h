@@ -12,14 +12,13 @@ class Result_main : public ResultForm
 public:
     Result_main();
 
-    Q_INVOKABLE void Command6_Click(); // save
-
     // Does the window serve the pcode the menu has just set? (false before its load)
     bool servesFlags() const;
 
 protected:
     // The post of the first load, kept by the reset after a save.
     void loadVariant() override;
+    void store() override;
 
 private:
     QString m_post; // fixed by the first load

@@ -18,7 +18,7 @@ Result_Zilamember::Result_Zilamember()
     filterOnLeave({Text1, Text2, Text3});
 }
 
-void Result_Zilamember::Command6_Click()
+void Result_Zilamember::store()
 {
     ZilaMemberEntry e;
     e.yr = Combo4->text();
@@ -26,7 +26,7 @@ void Result_Zilamember::Command6_Click()
     e.can_nm = Text1->text();
     e.seat_no = Text2->text();
     e.seat_loc = Text3->text();
-    saveResult([&] { storeZilaMemberResult(e); });
+    storeZilaMemberResult(e);
 }
 
 } // namespace results

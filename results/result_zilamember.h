@@ -12,14 +12,13 @@ class Result_Zilamember : public ResultForm
 public:
     Result_Zilamember();
 
-    Q_INVOKABLE void Command6_Click(); // save
-
     forms::Label *Label5, *Label6;
     forms::TextBox *Text2; // territorial constituency number
     forms::TextBox *Text3; // territorial constituency
 
 protected:
     QList<forms::TextBox *> textBoxes() const override { return {Text1, Text2, Text3}; }
+    void store() override;
 };
 
 } // namespace results

@@ -73,12 +73,17 @@ void ResultForm::layOut(const QList<Field> &fields)
 
 void ResultForm::Form_Load()
 {
-    fillYears(Combo4);
+    forms::fillComboFirst(Combo4, resultYears());
     loadVariant();
     forms::guard([] { shell::connect(); });
-    fillDistricts(Combo1);
-    if (Combo5)
-        fillReservations(Combo5);
+    // A failed read leaves its list empty and says why.
+    forms::refillCombo(Combo1, geography::districtNames);
+    if (Combo5) {
+        Combo5->clear();
+        forms::guard([this] {
+            forms::fillCombo(Combo5, db::column(QStringLiteral("SELECT jnm FROM jati")));
+        });
+    }
     for (forms::TextBox *box : textBoxes())
         box->setText(QString());
     if (!isVisible())
@@ -104,23 +109,6 @@ forms::TextBox *ResultForm::textBox(const QString &name)
     return t;
 }
 
-void ResultForm::fillYears(forms::ComboBox *box)
-{
-    forms::fillComboFirst(box, resultYears());
-}
-
-void ResultForm::fillDistricts(forms::ComboBox *box)
-{
-    forms::refillCombo(box, geography::districtNames);
-}
-
-void ResultForm::fillReservations(forms::ComboBox *box)
-{
-    box->clear();
-    forms::guard(
-        [&] { forms::fillCombo(box, db::column(QStringLiteral("SELECT jnm FROM jati"))); });
-}
-
 void ResultForm::setPost(forms::ComboBox *box, const QString &post)
 {
     box->clear();
@@ -139,7 +127,7 @@ void ResultForm::filterOnLeave(const QList<forms::TextBox *> &boxes)
         });
 }
 
-void ResultForm::saveResult(const std::function<void()> &store)
+void ResultForm::Command6_Click()
 {
     try {
         store();

@@ -10,8 +10,6 @@
 #include "platform/forms/forms.h"
 #include "shell/workform.h"
 
-#include <functional>
-
 namespace results {
 
 class ResultForm : public shell::WorkForm
@@ -26,6 +24,9 @@ public:
     // first show starts at the year, first in the order of entry; a reset goes to the post list
     // (a window without one leaves the focus where it is).
     void Form_Load() override;
+    // The save: stores the result; on success says "Record Saved" and loads the window again (its
+    // reset); on a refusal says why and keeps what was typed.
+    Q_INVOKABLE void Command6_Click();
     Q_INVOKABLE void Command1_Click() { closeToBackdrop(); } // close
 
     forms::Frame *fmMain;
@@ -66,19 +67,15 @@ protected:
     // The text boxes the load empties.
     virtual QList<forms::TextBox *> textBoxes() const { return {Text1}; }
 
-    // Load fills. A failed read leaves its list empty and says why.
-    static void fillYears(forms::ComboBox *box);
-    static void fillDistricts(forms::ComboBox *box);
-    static void fillReservations(forms::ComboBox *box);
-    static void setPost(forms::ComboBox *box, const QString &post); // the one item, none chosen
+    // The post list of a variant: the one item, none chosen.
+    static void setPost(forms::ComboBox *box, const QString &post);
 
     // Every apostrophe in these free-text boxes becomes the opening typographic quote when the
     // box loses the focus.
     void filterOnLeave(const QList<forms::TextBox *> &boxes);
 
-    // Runs the store: on success says "Record Saved" and loads the window again (its reset);
-    // on a refusal says why and keeps what was typed.
-    void saveResult(const std::function<void()> &store);
+    // Stores the result the boxes hold; throws db::Error when it is refused.
+    virtual void store() = 0;
 };
 
 } // namespace results
