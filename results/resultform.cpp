@@ -6,6 +6,7 @@
 #include "results/resultrules.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace results {
 
@@ -129,14 +130,8 @@ void ResultForm::filterOnLeave(const QList<forms::TextBox *> &boxes)
 
 void ResultForm::Command6_Click()
 {
-    try {
-        store();
-    } catch (const db::Error &e) {
-        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
-        return;
-    }
-    forms::MsgBox(QStringLiteral("Record Saved"));
-    Form_Load();
+    if (shell::saveRecord([this] { store(); }, QStringLiteral("Record Saved")))
+        Form_Load();
 }
 
 } // namespace results
