@@ -9,9 +9,9 @@
 // A new choice window: derive, give the boxes to the constructor, fill the first box in load(),
 // declare the GotFocus handlers of the later boxes (`Combo2_GotFocus`, each calls fill()), and
 // let Command1_Click call print(); a window whose lists cascade through one table derives from
-// CascadeForm instead. Register it with showChoice<T>() so that showing it for another return
-// loads it afresh:
-//   shell::registerWindow("Per7_rep", [] { return showChoice<Per7_rep>(); });
+// CascadeForm instead. Register it with shell::showServing<T> so that showing it for another
+// return loads it afresh:
+//   shell::registerWindow("Per7_rep", &shell::showServing<Per7_rep>);
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -82,15 +82,6 @@ private:
     QList<forms::ComboBox *> m_boxes;
     QList<forms::Label *> m_labels;
 };
-
-// Shows the default instance of T; an open one that serves another return is unloaded first,
-// so that it loads afresh for the return now named.
-template <typename T> forms::Form *showChoice()
-{
-    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
-        open->unload();
-    return forms::show<T>();
-}
 
 // The captions the boxes share (glyph codes).
 inline const char *const kDistrictCaption = "ftyk";
