@@ -1,36 +1,41 @@
 #include "results/blockresultform.h"
 
-#include "shell/globals.h"
+#include "geography/lookups.h"
+#include "platform/db/db.h"
 
 namespace results {
 
 BlockResultForm::BlockResultForm(const QString &name, const QString &frameCaption)
-    : ResultForm(name, frameCaption)
+    : ResultForm(name, frameCaption, true)
 {
-    Label17 = label(QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
-    Combo4 = choiceBox(QStringLiteral("Combo4"));
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("in"));
-    Combo3 = choiceBox(QStringLiteral("Combo3"));
-    Label14 = label(QStringLiteral("Label14"), QStringLiteral("ftyk"));
-    Combo1 = choiceBox(QStringLiteral("Combo1"));
     Label16 = label(QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"));
     Combo6 = choiceBox(QStringLiteral("Combo6"));
     Label10 = label(QStringLiteral("Label10"), QStringLiteral("xzke iapk;r"));
     Combo2 = choiceBox(QStringLiteral("Combo2"));
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("fot;h mEehnokj dk uke"));
-    Text1 = textBox(QStringLiteral("Text1"));
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("vkj{k.k"));
-    Combo5 = choiceBox(QStringLiteral("Combo5"));
-    Label5 = label(QStringLiteral("Label5"), QStringLiteral("pquko fpUg"));
-    Text2 = textBox(QStringLiteral("Text2"));
-    Label6 = label(QStringLiteral("Label6"), QStringLiteral("dqy izkIr oS/k er"));
-    Text3 = textBox(QStringLiteral("Text3"));
-    Label7 = label(QStringLiteral("Label7"), QStringLiteral("gkjs gq, izzFke mEehnokj dk uke"));
-    Text4 = textBox(QStringLiteral("Text4"));
-    Label8 = label(QStringLiteral("Label8"), QStringLiteral("pquko fpUg"));
-    Text5 = textBox(QStringLiteral("Text5"));
-    Label9 = label(QStringLiteral("Label9"), QStringLiteral("dqy izkIr oS/k er"));
-    Text6 = textBox(QStringLiteral("Text6"));
+    // The winner's symbol and votes, the runner-up's name, symbol and votes: Label5 to Label9
+    // with Text2 to Text6.
+    const char *const captions[] = {"pquko fpUg", "dqy izkIr oS/k er",
+                                    "gkjs gq, izzFke mEehnokj dk uke", "pquko fpUg",
+                                    "dqy izkIr oS/k er"};
+    forms::Label **labels[] = {&Label5, &Label6, &Label7, &Label8, &Label9};
+    forms::TextBox **boxes[] = {&Text2, &Text3, &Text4, &Text5, &Text6};
+    for (int i = 0; i < int(std::size(boxes)); ++i) {
+        *labels[i] = label(QStringLiteral("Label%1").arg(i + 5), QString::fromUtf8(captions[i]));
+        *boxes[i] = textBox(QStringLiteral("Text%1").arg(i + 2));
+    }
+}
+
+void BlockResultForm::layOutWith(const QList<Field> &variantFields)
+{
+    layOut(QList<Field>{{Label17, Combo4}, {Label2, Combo3}, {Label14, Combo1}, {Label16, Combo6}} +
+           variantFields +
+           QList<Field>{{Label3, Text1},
+                        {Label4, Combo5},
+                        {Label5, Text2},
+                        {Label6, Text3},
+                        {Label7, Text4},
+                        {Label8, Text5},
+                        {Label9, Text6}});
 }
 
 QList<forms::TextBox *> BlockResultForm::textBoxes() const
@@ -38,34 +43,38 @@ QList<forms::TextBox *> BlockResultForm::textBoxes() const
     return {Text1, Text2, Text3, Text4, Text5, Text6};
 }
 
-// Also the reset after a save: the block and gram panchayat lists keep their items and their
-// choice, the other lists and the boxes start again, and the focus goes to the post list.
-void BlockResultForm::Form_Load()
-{
-    fillYears(Combo4);
-    loadVariant();
-    forms::guard([] { shell::connect(); });
-    fillDistricts(Combo1);
-    fillReservations(Combo5);
-    for (forms::TextBox *box : textBoxes())
-        box->setText(QString());
-    if (isVisible())
-        Combo3->setFocus();
-    else
-        Combo4->setFocus(); // the first show starts at the year, first in the order of entry
-}
-
 void BlockResultForm::Combo6_GotFocus()
 {
-    lookUpBlocks(Combo6, Combo1);
+    Combo6->clear();
+    LookupCodes &c = codes();
+    try {
+        if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
+            c.dcd = dcd;
+        if (c.dcd)
+            forms::fillCombo(Combo6, geography::blockNames(*c.dcd));
+    } catch (const db::Error &) {
+        Combo6->clear();
+    }
 }
 
+// The block is looked up within the window's district: a block name that other districts
+// use too must not bring their codes.
 void BlockResultForm::Combo2_GotFocus()
 {
-    lookUpGrampans(Combo2, Combo6);
+    Combo2->clear();
+    LookupCodes &c = codes();
+    if (!c.dcd)
+        return;
+    try {
+        if (const std::optional<int> tcd = geography::blockCode(*c.dcd, Combo6->text()))
+            c.tcd = *tcd;
+        forms::fillCombo(Combo2, geography::grampanNames(*c.dcd, c.tcd));
+    } catch (const db::Error &) {
+        Combo2->clear();
+    }
 }
 
-void BlockResultForm::Command6_Click()
+void BlockResultForm::store()
 {
     ResultEntry e;
     e.yr = Combo4->text();
@@ -79,8 +88,7 @@ void BlockResultForm::Command6_Click()
     e.sign1 = Text5->text();
     e.votes1 = Text6->text();
     fillEntry(e);
-    const ResultKind k = kind();
-    saveResult([&] { storeResult(k, e); });
+    storeResult(kind(), e);
 }
 
 } // namespace results

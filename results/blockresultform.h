@@ -7,7 +7,18 @@
 #include "results/resultform.h"
 #include "results/resultrules.h"
 
+#include <optional>
+
 namespace results {
+
+// The codes of the last district and block look-ups of a window. They outlive the window's
+// resets and its closing: a block list focused before a district is chosen again lists the
+// blocks of the district looked up last.
+struct LookupCodes
+{
+    std::optional<int> dcd; // none until the first district look-up
+    int tcd = 0;
+};
 
 class BlockResultForm : public ResultForm
 {
@@ -15,20 +26,17 @@ class BlockResultForm : public ResultForm
 public:
     BlockResultForm(const QString &name, const QString &frameCaption);
 
-    void Form_Load() override;
-    Q_INVOKABLE void Combo6_GotFocus(); // block look-up
-    Q_INVOKABLE void Combo2_GotFocus(); // gram panchayat look-up
-    Q_INVOKABLE void Command6_Click();  // save
+    // The block and gram panchayat look-ups: the list is emptied and refilled with the blocks
+    // of the district named in the district list, or the gram panchayats (and urban bodies) of
+    // the block named in the block list within that district. A name found updates the window's
+    // code; a name not found leaves the code of the last look-up. A failed read leaves the list
+    // empty without a message (one would take the focus from the list).
+    Q_INVOKABLE void Combo6_GotFocus();
+    Q_INVOKABLE void Combo2_GotFocus();
 
-    forms::Label *Label17, *Label2, *Label14, *Label16, *Label10;
-    forms::Label *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
-    forms::ComboBox *Combo4; // year
-    forms::ComboBox *Combo3; // post (not stored)
-    forms::ComboBox *Combo1; // district
+    forms::Label *Label16, *Label10, *Label5, *Label6, *Label7, *Label8, *Label9;
     forms::ComboBox *Combo6; // block
     forms::ComboBox *Combo2; // gram panchayat
-    forms::ComboBox *Combo5; // reservation
-    forms::TextBox *Text1;   // winner's name
     forms::TextBox *Text2;   // winner's symbol
     forms::TextBox *Text3;   // winner's votes
     forms::TextBox *Text4;   // runner-up's name
@@ -36,13 +44,17 @@ public:
     forms::TextBox *Text6;   // runner-up's votes
 
 protected:
-    // The variant's part of the load, before the lists are filled: its post item and layout.
-    virtual void loadVariant() = 0;
+    // Lays the fields out with the variant's own after the block: year, post, district, block,
+    // the variant's, winner's name, reservation, symbol and votes, runner-up's name, symbol and
+    // votes.
+    void layOutWith(const QList<Field> &variantFields);
     // The table the save writes, and the variant's own boxes in the entry.
     virtual ResultKind kind() const = 0;
     virtual void fillEntry(ResultEntry &entry) const { Q_UNUSED(entry) }
-    // The text boxes the load empties.
-    virtual QList<forms::TextBox *> textBoxes() const;
+    QList<forms::TextBox *> textBoxes() const override;
+    void store() override;
+    // The window's own look-up codes.
+    virtual LookupCodes &codes() = 0;
 };
 
 } // namespace results

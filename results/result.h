@@ -11,11 +11,6 @@ class Result : public BlockResultForm
 public:
     Result();
 
-    Q_INVOKABLE void Text1_LostFocus();
-    Q_INVOKABLE void Text2_LostFocus();
-    Q_INVOKABLE void Text4_LostFocus();
-    Q_INVOKABLE void Text5_LostFocus();
-
 protected:
     void loadVariant() override;
     ResultKind kind() const override { return ResultKind::Pradhan; }

@@ -24,29 +24,10 @@ Result_member::Result_member()
     Label11 = label(QStringLiteral("Label11"), QStringLiteral("okMZ la[;k"));
     Combo7 = choiceBox(QStringLiteral("Combo7"));
 
-    setRows(7);
-    // Left: year, district, the kshetra panchayat ward number or the gram panchayat (one place,
-    // one shown), winner's name and symbol, runner-up's name and votes; right: post, block,
-    // ward number, reservation, winner's votes, runner-up's symbol.
-    place(Label17, Combo4, 0, false);
-    place(Label2, Combo3, 0, true);
-    place(Label14, Combo1, 1, false);
-    place(Label16, Combo6, 1, true);
-    place(Label12, Text7, 2, false);
-    place(Label10, Combo2, 2, false);
-    place(Label11, Combo7, 2, true);
-    place(Label3, Text1, 3, false);
-    place(Label4, Combo5, 3, true);
-    place(Label5, Text2, 4, false);
-    place(Label6, Text3, 4, true);
-    place(Label7, Text4, 5, false);
-    place(Label8, Text5, 5, true);
-    place(Label9, Text6, 6, false);
-
-    QWidget *order[] = {Combo4, Combo3, Combo1, Combo6, Text7, Combo2,   Combo7,   Text1,   Combo5,
-                        Text2,  Text3,  Text4,  Text5,  Text6, Command6, Command2, Command1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    // The kshetra panchayat ward number or the gram panchayat (one place, one shown), then the
+    // ward number.
+    layOutWith({{Label12, Text7}, {Label10, Combo2, true}, {Label11, Combo7}});
+    filterOnLeave({Text1, Text2, Text3, Text4, Text5, Text6});
 }
 
 bool Result_member::servesFlags() const
@@ -102,31 +83,6 @@ void Result_member::fillEntry(ResultEntry &entry) const
         entry.grampan = Combo2->text();
         entry.wno = Combo7->text();
     }
-}
-
-void Result_member::Text1_LostFocus()
-{
-    filterApostrophes(Text1);
-}
-void Result_member::Text2_LostFocus()
-{
-    filterApostrophes(Text2);
-}
-void Result_member::Text3_LostFocus()
-{
-    filterApostrophes(Text3);
-}
-void Result_member::Text4_LostFocus()
-{
-    filterApostrophes(Text4);
-}
-void Result_member::Text5_LostFocus()
-{
-    filterApostrophes(Text5);
-}
-void Result_member::Text6_LostFocus()
-{
-    filterApostrophes(Text6);
 }
 
 } // namespace results

@@ -22,13 +22,6 @@ public:
     // Does the window serve the pcode the menu has just set? (false before its load)
     bool servesFlags() const;
 
-    Q_INVOKABLE void Text1_LostFocus();
-    Q_INVOKABLE void Text2_LostFocus();
-    Q_INVOKABLE void Text3_LostFocus();
-    Q_INVOKABLE void Text4_LostFocus();
-    Q_INVOKABLE void Text5_LostFocus();
-    Q_INVOKABLE void Text6_LostFocus();
-
     forms::Label *Label11;   // ward number
     forms::Label *Label12;   // kshetra panchayat ward number
     forms::ComboBox *Combo7; // ward number, "1" to "15"

@@ -15,35 +15,22 @@ ResultChoiceForm::ResultChoiceForm(const QString &name, const QString &caption, 
 
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
     Frame1->setKrutiFont(true);
-    Label14 = new forms::Label(Frame1, QStringLiteral("Label14"), QStringLiteral("ftyk"));
-    Label14->setKrutiFont(true);
-    Label14->setGeometry(20, 30, 130, 30);
-    if (withBlock) {
-        Label3 = new forms::Label(Frame1, QStringLiteral("Label3"), QStringLiteral("fodkl[k.M+"));
-        Label3->setKrutiFont(true);
-        Label3->setGeometry(20, 76, 130, 30);
-    }
-    Label1 = new forms::Label(Frame1, QStringLiteral("Label1"), QStringLiteral("o\"kZ"));
-    Label1->setKrutiFont(true);
-    Label1->setGeometry(20, withBlock ? 122 : 76, 130, 30);
+    Label14 = forms::krutiLabel(Frame1, QStringLiteral("Label14"), QStringLiteral("ftyk"),
+                                QRect(20, 30, 130, 30));
+    if (withBlock)
+        Label3 = forms::krutiLabel(Frame1, QStringLiteral("Label3"), QStringLiteral("fodkl[k.M+"),
+                                   QRect(20, 76, 130, 30));
+    Label1 = forms::krutiLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("o\"kZ"),
+                               QRect(20, withBlock ? 122 : 76, 130, 30));
 
     // Created in the focus order: district, block, year, report button.
-    Combo1 = new forms::ComboBox(Frame1, QStringLiteral("Combo1"));
-    Combo1->setKrutiFont(true);
-    Combo1->setGeometry(160, 28, 300, 32);
-    Combo2 = new forms::ComboBox(Frame1, QStringLiteral("Combo2"));
-    Combo2->setKrutiFont(true);
-    Combo2->setGeometry(160, 74, 300, 32);
-    if (withBlock) {
-        Combo3 = new forms::ComboBox(Frame1, QStringLiteral("Combo3"));
-        Combo3->setKrutiFont(true);
-        Combo3->setGeometry(160, 120, 300, 32);
-    }
+    Combo1 = forms::krutiComboBox(Frame1, QStringLiteral("Combo1"), QRect(160, 28, 300, 32));
+    Combo2 = forms::krutiComboBox(Frame1, QStringLiteral("Combo2"), QRect(160, 74, 300, 32));
+    if (withBlock)
+        Combo3 = forms::krutiComboBox(Frame1, QStringLiteral("Combo3"), QRect(160, 120, 300, 32));
     const int buttonTop = withBlock ? 176 : 130;
-    Command1 =
-        new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"));
-    Command1->setKrutiFont(true);
-    Command1->setGeometry(160, buttonTop, 130, 36);
+    Command1 = forms::krutiButton(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"),
+                                  QRect(160, buttonTop, 130, 36));
     Frame1->setGeometry(10, 8, 490, buttonTop + 60);
     resize(510, buttonTop + 80);
 
@@ -97,25 +84,24 @@ void ResultChoiceForm::Command1_Click()
     unload();
 }
 
+namespace {
+
+template <typename Viewer> void showIn(std::shared_ptr<report::Report> report)
+{
+    shell::showReport<Viewer>(std::move(report));
+}
+
+} // namespace
+
 void showSheet(ResultSheet sheet, std::shared_ptr<report::Report> report)
 {
-    switch (sheet) {
-    case ResultSheet::Pradhan:
-        shell::showReport<shell::res_pra_frm>(std::move(report));
-        break;
-    case ResultSheet::WardMember:
-        shell::showReport<shell::res_mem_frm>(std::move(report));
-        break;
-    case ResultSheet::BdcMember:
-        shell::showReport<shell::res_bdc_frm>(std::move(report));
-        break;
-    case ResultSheet::Presidents:
-        shell::showReport<shell::zila_pres>(std::move(report));
-        break;
-    case ResultSheet::ZilaMembers:
-        shell::showReport<shell::zilamem>(std::move(report));
-        break;
-    }
+    // The viewer window of each sheet, in the order of ResultSheet.
+    using ShowFn = void (*)(std::shared_ptr<report::Report>);
+    static constexpr ShowFn kViewers[] = {&showIn<shell::res_pra_frm>, &showIn<shell::res_mem_frm>,
+                                          &showIn<shell::res_bdc_frm>, &showIn<shell::zila_pres>,
+                                          &showIn<shell::zilamem>};
+    static_assert(std::size(kViewers) == std::size_t(ResultSheet::ZilaMembers) + 1);
+    kViewers[std::size_t(sheet)](std::move(report));
 }
 
 } // namespace results

@@ -5,6 +5,8 @@
 #include "platform/forms/scaffold.h"
 #include "results/resultrules.h"
 #include "shell/filters.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace results {
 
@@ -14,7 +16,8 @@ constexpr int kTop = 30;
 constexpr int kRowHeight = 46;
 } // namespace
 
-ResultForm::ResultForm(const QString &name, const QString &frameCaption) : WorkForm(name)
+ResultForm::ResultForm(const QString &name, const QString &frameCaption, bool withPost)
+    : WorkForm(name)
 {
     setWindowTitle(QStringLiteral("Result"));
     fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
@@ -25,10 +28,37 @@ ResultForm::ResultForm(const QString &name, const QString &frameCaption) : WorkF
     Command6 = buttons.save;
     Command2 = buttons.report;
     Command1 = buttons.close;
+
+    Label17 = label(QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
+    Combo4 = choiceBox(QStringLiteral("Combo4"));
+    if (withPost) {
+        Label2 = label(QStringLiteral("Label2"), QStringLiteral("in"));
+        Combo3 = choiceBox(QStringLiteral("Combo3"));
+    }
+    Label14 = label(QStringLiteral("Label14"), QStringLiteral("ftyk"));
+    Combo1 = choiceBox(QStringLiteral("Combo1"));
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("fot;h mEehnokj dk uke"));
+    Text1 = textBox(QStringLiteral("Text1"));
+    if (withPost) {
+        Label4 = label(QStringLiteral("Label4"), QStringLiteral("vkj{k.k"));
+        Combo5 = choiceBox(QStringLiteral("Combo5"));
+    }
 }
 
-void ResultForm::setRows(int rows)
+void ResultForm::layOut(const QList<Field> &fields)
 {
+    int place = -1;
+    QList<QWidget *> order;
+    for (const Field &f : fields) {
+        if (!f.samePlace)
+            ++place;
+        const int y = kTop + place / 2 * kRowHeight;
+        const int x = place % 2 ? 500 : 10;
+        f.label->setGeometry(x, y, 220, 34);
+        f.box->setGeometry(x + 225, y, 250, 34);
+        order << f.box;
+    }
+    const int rows = (place + 2) / 2;
     const int frameHeight = kTop + rows * kRowHeight + 10;
     Frame1->setGeometry(10, 10, 990, frameHeight);
     const int y = 10 + frameHeight + 14;
@@ -36,6 +66,31 @@ void ResultForm::setRows(int rows)
     Command2->setGeometry(760, y, 110, 40);
     Command1->setGeometry(880, y, 110, 40);
     fmMain->setGeometry(0, 0, 1010, y + 54);
+
+    order << Command6 << Command2 << Command1;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void ResultForm::Form_Load()
+{
+    forms::fillComboFirst(Combo4, resultYears());
+    loadVariant();
+    forms::guard([] { shell::connect(); });
+    // A failed read leaves its list empty and says why.
+    forms::refillCombo(Combo1, geography::districtNames);
+    if (Combo5) {
+        Combo5->clear();
+        forms::guard([this] {
+            forms::fillCombo(Combo5, db::column(QStringLiteral("SELECT jnm FROM jati")));
+        });
+    }
+    for (forms::TextBox *box : textBoxes())
+        box->setText(QString());
+    if (!isVisible())
+        Combo4->setFocus();
+    else if (Combo3)
+        Combo3->setFocus();
 }
 
 forms::Label *ResultForm::label(const QString &name, const QString &caption)
@@ -55,85 +110,28 @@ forms::TextBox *ResultForm::textBox(const QString &name)
     return t;
 }
 
-void ResultForm::place(QWidget *label, QWidget *box, int row, bool right)
-{
-    const int y = kTop + row * kRowHeight;
-    const int x = right ? 500 : 10;
-    label->setGeometry(x, y, 220, 34);
-    box->setGeometry(x + 225, y, 250, 34);
-}
-
-void ResultForm::fillYears(forms::ComboBox *box)
-{
-    forms::fillComboFirst(box, resultYears());
-}
-
-void ResultForm::fillDistricts(forms::ComboBox *box)
-{
-    forms::refillCombo(box, geography::districtNames);
-}
-
-void ResultForm::fillReservations(forms::ComboBox *box)
-{
-    box->clear();
-    forms::guard(
-        [&] { forms::fillCombo(box, db::column(QStringLiteral("SELECT jnm FROM jati"))); });
-}
-
 void ResultForm::setPost(forms::ComboBox *box, const QString &post)
 {
     box->clear();
     box->addItem(post);
 }
 
-void ResultForm::lookUpBlocks(forms::ComboBox *block, const forms::ComboBox *district)
+void ResultForm::filterOnLeave(const QList<forms::TextBox *> &boxes)
 {
-    block->clear();
-    LookupCodes &c = codes();
-    try {
-        if (const std::optional<int> dcd = geography::districtCode(district->text()))
-            c.dcd = dcd;
-        if (c.dcd)
-            forms::fillCombo(block, geography::blockNames(*c.dcd));
-    } catch (const db::Error &) {
-        block->clear();
-    }
+    for (forms::TextBox *box : boxes)
+        connect(box, &forms::TextBox::LostFocus, this, [box] {
+            forms::guard([box] {
+                const QString filtered = shell::openingQuotes(box->text());
+                if (filtered != box->text())
+                    box->setText(filtered);
+            });
+        });
 }
 
-// The block is looked up within the window's district: a block name that other districts
-// use too must not bring their codes.
-void ResultForm::lookUpGrampans(forms::ComboBox *grampan, const forms::ComboBox *block)
+void ResultForm::Command6_Click()
 {
-    grampan->clear();
-    LookupCodes &c = codes();
-    if (!c.dcd)
-        return;
-    try {
-        if (const std::optional<int> tcd = geography::blockCode(*c.dcd, block->text()))
-            c.tcd = *tcd;
-        forms::fillCombo(grampan, geography::grampanNames(*c.dcd, c.tcd));
-    } catch (const db::Error &) {
-        grampan->clear();
-    }
-}
-
-void ResultForm::filterApostrophes(forms::TextBox *box)
-{
-    const QString filtered = shell::openingQuotes(box->text());
-    if (filtered != box->text())
-        box->setText(filtered);
-}
-
-void ResultForm::saveResult(const std::function<void()> &store)
-{
-    try {
-        store();
-    } catch (const db::Error &e) {
-        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
-        return;
-    }
-    forms::MsgBox(QStringLiteral("Record Saved"));
-    Form_Load();
+    if (shell::saveRecord([this] { store(); }, QStringLiteral("Record Saved")))
+        Form_Load();
 }
 
 } // namespace results

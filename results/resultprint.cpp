@@ -4,55 +4,47 @@
 
 namespace results {
 
+namespace {
+
+// What each sheet prints from: its table, the view re-created for it and the report definition
+// reading that view.
+struct SheetNames
+{
+    const char *table;
+    const char *view;
+    const char *report;
+};
+
+// In the order of ResultSheet.
+constexpr SheetNames kSheets[] = {
+    {"Result_Pradhan", "temp_pradhan", "Result_Pradhan"},
+    {"Result_Wardmember", "temp_mem", "Result_mem"},
+    {"Result_bdcmember", "temp_bdc", "Result_bdc"},
+    {"Result_Pres", "temp_pres", "Result_Pres"},
+    {"Result_Zilamember", "Result_temp", "Result_Zilamem"},
+};
+static_assert(std::size(kSheets) == std::size_t(ResultSheet::ZilaMembers) + 1);
+
+const SheetNames &names(ResultSheet sheet)
+{
+    return kSheets[std::size_t(sheet)];
+}
+
+} // namespace
+
 QString sheetTable(ResultSheet sheet)
 {
-    switch (sheet) {
-    case ResultSheet::Pradhan:
-        return QStringLiteral("Result_Pradhan");
-    case ResultSheet::WardMember:
-        return QStringLiteral("Result_Wardmember");
-    case ResultSheet::BdcMember:
-        return QStringLiteral("Result_bdcmember");
-    case ResultSheet::Presidents:
-        return QStringLiteral("Result_Pres");
-    case ResultSheet::ZilaMembers:
-        return QStringLiteral("Result_Zilamember");
-    }
-    return {};
+    return QLatin1String(names(sheet).table);
 }
 
 QString sheetView(ResultSheet sheet)
 {
-    switch (sheet) {
-    case ResultSheet::Pradhan:
-        return QStringLiteral("temp_pradhan");
-    case ResultSheet::WardMember:
-        return QStringLiteral("temp_mem");
-    case ResultSheet::BdcMember:
-        return QStringLiteral("temp_bdc");
-    case ResultSheet::Presidents:
-        return QStringLiteral("temp_pres");
-    case ResultSheet::ZilaMembers:
-        return QStringLiteral("Result_temp");
-    }
-    return {};
+    return QLatin1String(names(sheet).view);
 }
 
 QString sheetReport(ResultSheet sheet)
 {
-    switch (sheet) {
-    case ResultSheet::Pradhan:
-        return QStringLiteral("Result_Pradhan");
-    case ResultSheet::WardMember:
-        return QStringLiteral("Result_mem");
-    case ResultSheet::BdcMember:
-        return QStringLiteral("Result_bdc");
-    case ResultSheet::Presidents:
-        return QStringLiteral("Result_Pres");
-    case ResultSheet::ZilaMembers:
-        return QStringLiteral("Result_Zilamem");
-    }
-    return {};
+    return QLatin1String(names(sheet).report);
 }
 
 bool sheetHasBlock(ResultSheet sheet)

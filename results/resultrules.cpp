@@ -28,6 +28,13 @@ QString tooLarge(const QString &text)
     return QStringLiteral("The votes \"%1\" are too large to be stored.").arg(text.trimmed());
 }
 
+// The columns every result table ends with: the winner's, the first runner-up's and the year,
+// the votes as `votes` stores them.
+QVariantList contestColumns(const ResultEntry &e, QVariant (*votes)(const QString &))
+{
+    return {e.win_can, e.res, e.sign, votes(e.votes), e.run_can, e.sign1, votes(e.votes1), e.yr};
+}
+
 } // namespace
 
 QStringList resultYears()
@@ -80,46 +87,13 @@ QVariantList resultRow(ResultKind kind, int sno, const ResultEntry &e)
 {
     switch (kind) {
     case ResultKind::Pradhan:
-        return {sno,
-                e.dist,
-                e.tah,
-                e.grampan,
-                e.win_can,
-                e.res,
-                e.sign,
-                pradhanVotes(e.votes),
-                e.run_can,
-                e.sign1,
-                pradhanVotes(e.votes1),
-                e.yr};
+        return QVariantList{sno, e.dist, e.tah, e.grampan} + contestColumns(e, pradhanVotes);
     case ResultKind::WardMember:
         // The ward number is an integer column; the list offers "1" to "15".
-        return {e.dist,
-                e.tah,
-                sno,
-                e.grampan,
-                qint64(db::val(e.wno)),
-                e.win_can,
-                e.res,
-                e.sign,
-                memberVotes(e.votes),
-                e.run_can,
-                e.sign1,
-                memberVotes(e.votes1),
-                e.yr};
+        return QVariantList{e.dist, e.tah, sno, e.grampan, qint64(db::val(e.wno))} +
+               contestColumns(e, memberVotes);
     case ResultKind::BdcMember:
-        return {e.dist,
-                e.tah,
-                sno,
-                e.block_wno,
-                e.win_can,
-                e.res,
-                e.sign,
-                memberVotes(e.votes),
-                e.run_can,
-                e.sign1,
-                memberVotes(e.votes1),
-                e.yr};
+        return QVariantList{e.dist, e.tah, sno, e.block_wno} + contestColumns(e, memberVotes);
     }
     return {};
 }

@@ -4,10 +4,11 @@ namespace returns_print {
 
 namespace {
 
-const CandidateReturn kReturns[] = {
-    {"8", "Per8_Grouping", "Can_Det_Rep8"},
-    {"81", "Per81_Grouping", "Can_Det_Rep81"},
-    {"82", "Per82_Grouping", "Can_Det_Rep82"},
+// The district list is that of the geography: no return table is read.
+const PrintedReturn kReturns[] = {
+    {"8", nullptr, "Per8_Grouping", "Can_Det_Rep8", false},
+    {"81", nullptr, "Per81_Grouping", "Can_Det_Rep81", false},
+    {"82", nullptr, "Per82_Grouping", "Can_Det_Rep82", false},
 };
 
 // The years the window offers, whatever the tables hold.
@@ -15,21 +16,15 @@ const char *const kYears[] = {"2005", "2006", "2007", "2008", "2009", "2010"};
 
 } // namespace
 
-const CandidateReturn *candidateReturn(const QString &code)
+const PrintedReturn *candidateReturn(const QString &code)
 {
-    for (const CandidateReturn &r : kReturns)
-        if (code == QLatin1String(r.code))
-            return &r;
-    return nullptr;
+    return findReturn(kReturns, code);
 }
 
 can_frm::can_frm()
     : ChoiceForm(QStringLiteral("can_frm"), QStringLiteral("Candidate Details...."),
-                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-                  {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("o\"kZ")}})
+                 {{1, kDistrictCaption}, {2, kYearCaption}})
 {
-    Combo1 = box(QStringLiteral("Combo1"));
-    Combo2 = box(QStringLiteral("Combo2"));
 }
 
 // Every district of the geography, whether or not the return has rows for it.
@@ -45,12 +40,7 @@ void can_frm::load()
 // update items set `mode`) does not stop the print. The texts go as they stand.
 void can_frm::Command1_Click()
 {
-    const CandidateReturn *r = candidateReturn(variant());
-    if (!r) {
-        unload();
-        return;
-    }
-    print(QLatin1String(r->command), {Combo1->text(), Combo2->text()}, QLatin1String(r->report));
+    printReturn(candidateReturn(variant()), {Combo1->text(), Combo2->text()});
 }
 
 } // namespace returns_print

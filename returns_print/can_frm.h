@@ -7,15 +7,8 @@
 
 namespace returns_print {
 
-// A return the window prints: its code, command and report.
-struct CandidateReturn
-{
-    const char *code;
-    const char *command;
-    const char *report;
-};
 // The return of that code ("8", "81", "82"), or nullptr.
-const CandidateReturn *candidateReturn(const QString &code);
+const PrintedReturn *candidateReturn(const QString &code);
 
 class can_frm : public ChoiceForm
 {
@@ -23,10 +16,7 @@ class can_frm : public ChoiceForm
 public:
     can_frm();
 
-    void Command1_Click() override;
-
-    forms::ComboBox *Combo1; // district
-    forms::ComboBox *Combo2; // year
+    void Command1_Click() override; // Combo1 district, Combo2 year
 
 protected:
     void load() override;

@@ -3,31 +3,15 @@
 // menu item shows it: it is shown by name (shell::showWindow("Can_rep_frm")).
 #pragma once
 
-#include "returns_print/choiceform.h"
+#include "returns_print/cascadeform.h"
 
 namespace returns_print {
 
-class Can_rep_frm : public ChoiceForm
+class Can_rep_frm : public CascadeForm
 {
     Q_OBJECT
 public:
     Can_rep_frm();
-
-    // The window serves one report whatever `pcode` says.
-    bool servesFlags() const override { return true; }
-
-    Q_INVOKABLE void Combo2_GotFocus();
-    Q_INVOKABLE void Combo3_GotFocus();
-    Q_INVOKABLE void Combo4_GotFocus();
-    void Command1_Click() override;
-
-    forms::ComboBox *Combo1; // district
-    forms::ComboBox *Combo2; // block
-    forms::ComboBox *Combo3; // post
-    forms::ComboBox *Combo4; // year
-
-protected:
-    void load() override;
 };
 
 } // namespace returns_print

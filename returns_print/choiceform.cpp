@@ -12,29 +12,24 @@ ChoiceForm::ChoiceForm(const QString &name, const QString &caption, const QList<
     : Form(name)
 {
     setWindowTitle(caption);
+    const int rows = int(boxes.size());
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 8, 470, 80 + 48 * int(boxes.size()));
-    int y = 30;
+    Frame1->setGeometry(10, 8, 470, 80 + 48 * rows);
     // Created in the focus order: the boxes top to bottom, then the button.
-    for (const Box &b : boxes) {
-        auto *l = new forms::Label(Frame1, b.label, b.caption);
-        l->setKrutiFont(true);
-        l->setGeometry(20, y + 2, 130, 30);
-        m_labels.append(l);
-        y += 48;
-    }
-    y = 30;
-    for (const Box &b : boxes) {
-        auto *c = new forms::ComboBox(Frame1, b.combo);
-        c->setKrutiFont(true);
-        c->setGeometry(160, y, 280, 32);
+    for (int i = 0; i < rows; ++i)
+        m_labels.append(forms::krutiLabel(Frame1, QStringLiteral("Label%1").arg(boxes[i].number),
+                                          QString::fromUtf8(boxes[i].caption),
+                                          QRect(20, 32 + 48 * i, 130, 30)));
+    forms::ComboBox **numbered[] = {&Combo1, &Combo2, &Combo3, &Combo4};
+    for (int i = 0; i < rows; ++i) {
+        auto *c = forms::krutiComboBox(Frame1, QStringLiteral("Combo%1").arg(boxes[i].number),
+                                       QRect(160, 30 + 48 * i, 280, 32));
         m_boxes.append(c);
-        y += 48;
+        if (boxes[i].number >= 1 && boxes[i].number <= int(std::size(numbered)))
+            *numbered[boxes[i].number - 1] = c;
     }
-    Command1 =
-        new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"));
-    Command1->setKrutiFont(true);
-    Command1->setGeometry(160, y + 8, 130, 36);
+    Command1 = forms::krutiButton(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"),
+                                  QRect(160, 38 + 48 * rows, 130, 36));
     resize(490, Frame1->height() + 20);
 }
 
@@ -100,6 +95,15 @@ bool ChoiceForm::print(const QString &command, const QStringList &texts, const Q
     showDataReport(report);
     unload();
     return true;
+}
+
+bool ChoiceForm::printReturn(const PrintedReturn *r, const QStringList &texts)
+{
+    if (!r) {
+        unload();
+        return false;
+    }
+    return print(QLatin1String(r->command), texts, QLatin1String(r->report));
 }
 
 QString trimBlanks(const QString &text)

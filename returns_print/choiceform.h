@@ -7,25 +7,40 @@
 // window stays open and no report opens.
 //
 // A new choice window: derive, give the boxes to the constructor, fill the first box in load(),
-// connect the GotFocus handlers of the later boxes (each calls fill()), and let Command1_Click
-// call print(). Register it with showChoice<T>() so that showing it for another return loads it
-// afresh:
-//   shell::registerWindow("Per7_rep", [] { return showChoice<Per7_rep>(); });
+// declare the GotFocus handlers of the later boxes (`Combo2_GotFocus`, each calls fill()), and
+// let Command1_Click call print(); a window whose lists cascade through one table derives from
+// CascadeForm instead. Register it with shell::showServing<T> so that showing it for another
+// return loads it afresh:
+//   shell::registerWindow("Per7_rep", &shell::showServing<Per7_rep>);
 #pragma once
 
 #include "platform/forms/forms.h"
 
 namespace returns_print {
 
+// A return a choice window prints, one entry of the window's fixed table of returns: the code
+// `pcode` names it by, the table its lists read (nullptr where the window lists from
+// elsewhere), the data environment's command, the data report, and whether it is chosen by
+// block as well.
+struct PrintedReturn
+{
+    const char *code;
+    const char *table;
+    const char *command;
+    const char *report;
+    bool byBlock;
+};
+
 class ChoiceForm : public forms::Form
 {
     Q_OBJECT
 public:
+    // A box: its number N (the combo box `ComboN` and its label `LabelN`) and the label's
+    // caption (glyph codes).
     struct Box
     {
-        QString combo;   // the combo box's name ("Combo1")
-        QString label;   // its label's name ("Label1")
-        QString caption; // the label's caption (glyph codes)
+        int number;
+        const char *caption;
     };
     ChoiceForm(const QString &name, const QString &caption, const QList<Box> &boxes);
 
@@ -39,6 +54,11 @@ public:
 
     forms::Frame *Frame1;
     forms::CommandButton *Command1;
+    // The boxes by number; nullptr where the window has no box of that number.
+    forms::ComboBox *Combo1 = nullptr;
+    forms::ComboBox *Combo2 = nullptr;
+    forms::ComboBox *Combo3 = nullptr;
+    forms::ComboBox *Combo4 = nullptr;
     forms::ComboBox *box(const QString &name) const;
     forms::Label *label(const QString &name) const;
 
@@ -53,6 +73,9 @@ protected:
     // the window. A failing command shows the database's message, keeps the window and shows
     // no report; returns false then.
     bool print(const QString &command, const QStringList &texts, const QString &report);
+    // The same with the return's command and report; a window loaded for no return it prints
+    // only closes.
+    bool printReturn(const PrintedReturn *r, const QStringList &texts);
 
 private:
     QString m_variant;
@@ -60,13 +83,19 @@ private:
     QList<forms::Label *> m_labels;
 };
 
-// Shows the default instance of T; an open one that serves another return is unloaded first,
-// so that it loads afresh for the return now named.
-template <typename T> forms::Form *showChoice()
+// The captions the boxes share (glyph codes).
+inline const char *const kDistrictCaption = "ftyk";
+inline const char *const kYearCaption = "o\"kZ";
+inline const char *const kBlockCaption = "fodkl[k.M+";
+inline const char *const kDescriptionCaption = "fooj.k";
+
+// The entry of a window's fixed table of returns that has the code, or nullptr.
+template <typename R, std::size_t N> const R *findReturn(const R (&returns)[N], const QString &code)
 {
-    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
-        open->unload();
-    return forms::show<T>();
+    for (const R &r : returns)
+        if (code == QLatin1String(r.code))
+            return &r;
+    return nullptr;
 }
 
 // Trims blanks (spaces) from both ends of a text, as the year is trimmed before a print.

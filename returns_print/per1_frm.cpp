@@ -6,37 +6,35 @@ namespace {
 
 // The purpose texts are the values the entry window stores, compared as they stand.
 const NominationReturn kReturns[] = {
-    {"1", "izknsf”kd fuokZpu {ks«kksa dk fooj.k", "Can_Det_Rep1"},
-    {"12", "izkIr@tek uke funsZ“ku i«k", "Can_Det_Rep12"},
-    {"13", "fujLr fd;s x;s uke funsZ“ku i«k", "Can_Det_Rep13"},
-    {"14", "oS/k uke funsZ“ku i«k", "Can_Det_Rep14"},
-    {"15", "okil fy;s x;s uke funsZ“ku i«k", "Can_Det_Rep15"},
-    {"16", "lfojks/k fuokZpu gsrq mEehnokjksa ds uke funsZ“ku i«k", "Can_Det_Rep16"},
-    {"21", "fufoZjks/k fuokZfpr mEehnokjksa dk fooj.k", "Can_Det_Rep21"},
-    {"22", "lfojks/k fuokZfpr mEehnokjksa dk fooj.k", "Can_Det_Rep22"},
-    {"23", "fjDr in@LFkkuksa dk fooj.k", "Can_Det_Rep23"},
-    {"21a", "", "Can_Det_Rep21A"},
+    {{"1", "nom_paper", "PER1_Grouping", "Can_Det_Rep1", false},
+     "izknsf”kd fuokZpu {ks«kksa dk fooj.k"},
+    {{"12", "nom_paper", "PER1_Grouping", "Can_Det_Rep12", false}, "izkIr@tek uke funsZ“ku i«k"},
+    {{"13", "nom_paper", "PER1_Grouping", "Can_Det_Rep13", false},
+     "fujLr fd;s x;s uke funsZ“ku i«k"},
+    {{"14", "nom_paper", "PER1_Grouping", "Can_Det_Rep14", false}, "oS/k uke funsZ“ku i«k"},
+    {{"15", "nom_paper", "PER1_Grouping", "Can_Det_Rep15", false},
+     "okil fy;s x;s uke funsZ“ku i«k"},
+    {{"16", "nom_paper", "PER1_Grouping", "Can_Det_Rep16", false},
+     "lfojks/k fuokZpu gsrq mEehnokjksa ds uke funsZ“ku i«k"},
+    {{"21", "nom_paper", "PER1_Grouping", "Can_Det_Rep21", false},
+     "fufoZjks/k fuokZfpr mEehnokjksa dk fooj.k"},
+    {{"22", "nom_paper", "PER1_Grouping", "Can_Det_Rep22", false},
+     "lfojks/k fuokZfpr mEehnokjksa dk fooj.k"},
+    {{"23", "nom_paper", "PER1_Grouping", "Can_Det_Rep23", false}, "fjDr in@LFkkuksa dk fooj.k"},
+    {{"21a", "Performa21A", "Per21a_Grouping", "Can_Det_Rep21A", false}, ""},
 };
 
 } // namespace
 
 const NominationReturn *nominationReturn(const QString &code)
 {
-    for (const NominationReturn &r : kReturns)
-        if (code == QLatin1String(r.code))
-            return &r;
-    return nullptr;
+    return findReturn(kReturns, code);
 }
 
 Per1_frm::Per1_frm()
     : ChoiceForm(QStringLiteral("Per1_frm"), QStringLiteral("Performa1....."),
-                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-                  {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fooj.k")},
-                  {QStringLiteral("Combo4"), QStringLiteral("Label4"), QStringLiteral("o\"kZ")}})
+                 {{1, kDistrictCaption}, {3, kDescriptionCaption}, {4, kYearCaption}})
 {
-    Combo1 = box(QStringLiteral("Combo1"));
-    Combo3 = box(QStringLiteral("Combo3"));
-    Combo4 = box(QStringLiteral("Combo4"));
 }
 
 bool Per1_frm::unopposedPlaces() const
@@ -81,16 +79,10 @@ void Per1_frm::Combo4_GotFocus()
 void Per1_frm::Command1_Click()
 {
     const NominationReturn *r = nominationReturn(variant());
-    if (!r) {
-        unload();
-        return;
-    }
     if (unopposedPlaces())
-        print(QStringLiteral("Per21a_Grouping"), {Combo4->text(), Combo1->text()},
-              QLatin1String(r->report));
+        printReturn(r, {Combo4->text(), Combo1->text()});
     else
-        print(QStringLiteral("PER1_Grouping"), {Combo1->text(), Combo3->text(), Combo4->text()},
-              QLatin1String(r->report));
+        printReturn(r, {Combo1->text(), Combo3->text(), Combo4->text()});
 }
 
 } // namespace returns_print

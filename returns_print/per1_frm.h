@@ -8,13 +8,10 @@
 
 namespace returns_print {
 
-// A return the window prints: its code, the purpose text of its nom_paper rows (empty for
-// 2(1)-A), and its report.
-struct NominationReturn
+// A return the window prints, with the purpose text of its nom_paper rows (empty for 2(1)-A).
+struct NominationReturn : PrintedReturn
 {
-    const char *code;
     const char *purpose;
-    const char *report;
 };
 // The return of that code ("1", "12" to "16", "21" to "23", "21a"), or nullptr.
 const NominationReturn *nominationReturn(const QString &code);
@@ -29,10 +26,8 @@ public:
     Q_INVOKABLE void Combo4_GotFocus();
     void Command1_Click() override;
 
-    forms::ComboBox *Combo1; // district
-    forms::ComboBox *Combo3; // the return's description (purpose)
-    forms::ComboBox *Combo4; // year
-    QString purpose_text;    // the purpose of the return the window loaded for
+    // Combo1 district, Combo3 the return's description (purpose), Combo4 year.
+    QString purpose_text; // the purpose of the return the window loaded for
 
 protected:
     void load() override;

@@ -5,50 +5,42 @@ namespace returns_print {
 namespace {
 
 // The seat-group texts are the values the entry windows store, compared as they stand.
+// Only return 3(1) is printed by block.
 const SeatGroupReturn kReturns[] = {
-    {"3",
+    {{"3", "Performa3", "Per_3_Grouping", "Can_Det_Rep3", false},
      "uxj izeq[k@mi uxj izeq[k@lHkkln] uxj fuxe rFkk v/;{k@lnL;] uxj ikfydk ifj‘kn@uxj "
-     "iapk;r",
-     "Per_3_Grouping", "Can_Det_Rep3"},
-    {"31", "lnL; xzke iapk;r rFkk iz/kku xzke iapk;r", "Per3_Grouping", "Can_Det_Rep31"},
-    {"32", "lnL; {ks«k iapk;r rFkk lnL; ftyk iapk;r", "Per32_Grouping", "Can_Det_Rep32"},
-    {"33",
-     "v/;{k@mik/;{k ftyk iapk;r ,oa izeq[k] T;s‘B mi izeq[k rFkk dfu‘B mi izeq[k {ks«k iapk;r",
-     "Per32_Grouping", "Can_Det_Rep33"},
+     "iapk;r"},
+    {{"31", "Performa3", "Per3_Grouping", "Can_Det_Rep31", true},
+     "lnL; xzke iapk;r rFkk iz/kku xzke iapk;r"},
+    {{"32", "Performa3", "Per32_Grouping", "Can_Det_Rep32", false},
+     "lnL; {ks«k iapk;r rFkk lnL; ftyk iapk;r"},
+    {{"33", "Performa3", "Per32_Grouping", "Can_Det_Rep33", false},
+     "v/;{k@mik/;{k ftyk iapk;r ,oa izeq[k] T;s‘B mi izeq[k rFkk dfu‘B mi izeq[k {ks«k iapk;r"},
 };
 
 } // namespace
 
 const SeatGroupReturn *seatGroupReturn(const QString &code)
 {
-    for (const SeatGroupReturn &r : kReturns)
-        if (code == QLatin1String(r.code))
-            return &r;
-    return nullptr;
+    return findReturn(kReturns, code);
 }
 
 Per3_rep::Per3_rep()
-    : ChoiceForm(
-          QStringLiteral("Per3_rep"), QStringLiteral("Performa3....."),
-          {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-           {QStringLiteral("Combo2"), QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+")},
-           {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("o\"kZ")}})
+    : ChoiceForm(QStringLiteral("Per3_rep"), QStringLiteral("Performa3....."),
+                 {{1, kDistrictCaption}, {2, kBlockCaption}, {3, kYearCaption}})
 {
-    Combo1 = box(QStringLiteral("Combo1"));
-    Combo2 = box(QStringLiteral("Combo2"));
-    Combo3 = box(QStringLiteral("Combo3"));
 }
 
 bool Per3_rep::byBlock() const
 {
-    return variant() == QLatin1String("31");
+    const SeatGroupReturn *r = seatGroupReturn(variant());
+    return r && r->byBlock;
 }
 
 void Per3_rep::load()
 {
     const SeatGroupReturn *r = seatGroupReturn(variant());
     seat_text = r ? QString::fromUtf8(r->seatGroup) : QString();
-    // Only return 3(1) is printed by block.
     Combo2->setEnabled(byBlock());
     label(QStringLiteral("Label2"))->setEnabled(byBlock());
     if (r)
@@ -78,11 +70,6 @@ void Per3_rep::Combo3_GotFocus()
 // a report lists and sums only its own return's rows.
 void Per3_rep::Command1_Click()
 {
-    const SeatGroupReturn *r = seatGroupReturn(variant());
-    if (!r) {
-        unload();
-        return;
-    }
     QStringList texts;
     if (variant() == QLatin1String("3"))
         texts = {Combo1->text(), Combo3->text()};
@@ -90,7 +77,7 @@ void Per3_rep::Command1_Click()
         texts = {Combo1->text(), Combo2->text(), Combo3->text(), seat_text};
     else
         texts = {Combo1->text(), Combo3->text(), seat_text};
-    print(QLatin1String(r->command), texts, QLatin1String(r->report));
+    printReturn(seatGroupReturn(variant()), texts);
 }
 
 } // namespace returns_print

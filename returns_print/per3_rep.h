@@ -8,13 +8,10 @@
 
 namespace returns_print {
 
-// A return the window prints: its code, seat-group text, command and report.
-struct SeatGroupReturn
+// A return the window prints, with the seat-group text its rows are told apart by.
+struct SeatGroupReturn : PrintedReturn
 {
-    const char *code;
     const char *seatGroup;
-    const char *command;
-    const char *report;
 };
 // The return of that code ("3", "31", "32", "33"), or nullptr.
 const SeatGroupReturn *seatGroupReturn(const QString &code);
@@ -29,10 +26,8 @@ public:
     Q_INVOKABLE void Combo3_GotFocus();
     void Command1_Click() override;
 
-    forms::ComboBox *Combo1; // district
-    forms::ComboBox *Combo2; // block (return 3(1) only)
-    forms::ComboBox *Combo3; // year
-    QString seat_text;       // the seat group of the return the window loaded for
+    // Combo1 district, Combo2 block (return 3(1) only), Combo3 year.
+    QString seat_text; // the seat group of the return the window loaded for
 
 protected:
     void load() override;

@@ -4,21 +4,18 @@ namespace returns_print {
 
 namespace {
 
-const BodyKindReturn kReturns[] = {
-    {"41", "Performa41", "Per41_Grouping", "Can_Det_Rep41"},
-    {"42", "Performa42", "Per42_Grouping", "Can_Det_Rep42"},
-    {"5", "Performa5", "Per5_Grouping", "Can_Det_Rep5"},
-    {"6", "Performa6", "Per6_Grouping", "Can_Det_Rep6"},
+const PrintedReturn kReturns[] = {
+    {"41", "Performa41", "Per41_Grouping", "Can_Det_Rep41", false},
+    {"42", "Performa42", "Per42_Grouping", "Can_Det_Rep42", false},
+    {"5", "Performa5", "Per5_Grouping", "Can_Det_Rep5", false},
+    {"6", "Performa6", "Per6_Grouping", "Can_Det_Rep6", false},
 };
 
 } // namespace
 
-const BodyKindReturn *bodyKindReturn(const QString &code)
+const PrintedReturn *bodyKindReturn(const QString &code)
 {
-    for (const BodyKindReturn &r : kReturns)
-        if (code == QLatin1String(r.code))
-            return &r;
-    return nullptr;
+    return findReturn(kReturns, code);
 }
 
 QString bodyKindLetter(const QString &bodyKindText)
@@ -29,19 +26,14 @@ QString bodyKindLetter(const QString &bodyKindText)
 
 Per4_frm::Per4_frm()
     : ChoiceForm(QStringLiteral("Per4_frm"), QStringLiteral("Performa-4(1)(2) & 5 ....."),
-                 {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("ftyk")},
-                  {QStringLiteral("Combo3"), QStringLiteral("Label3"), QStringLiteral("fooj.k")},
-                  {QStringLiteral("Combo4"), QStringLiteral("Label4"), QStringLiteral("o\"kZ")}})
+                 {{1, kDistrictCaption}, {3, kDescriptionCaption}, {4, kYearCaption}})
 {
-    Combo1 = box(QStringLiteral("Combo1"));
-    Combo3 = box(QStringLiteral("Combo3"));
-    Combo4 = box(QStringLiteral("Combo4"));
 }
 
 void Per4_frm::load()
 {
     // The table name comes from the fixed list of returns, never from typed text.
-    if (const BodyKindReturn *r = bodyKindReturn(variant()))
+    if (const PrintedReturn *r = bodyKindReturn(variant()))
         fill(Combo1, QStringLiteral("Select distinct(dnm) from ") + QLatin1String(r->table));
 }
 
@@ -56,7 +48,7 @@ void Per4_frm::Combo4_GotFocus()
 {
     city_flag = bodyKindLetter(Combo3->text());
     Combo4->clear();
-    if (const BodyKindReturn *r = bodyKindReturn(variant()))
+    if (const PrintedReturn *r = bodyKindReturn(variant()))
         fill(Combo4,
              QStringLiteral("Select distinct(yr) from ") + QLatin1String(r->table) +
                  QStringLiteral(" where dnm=? and city=?"),
@@ -66,14 +58,8 @@ void Per4_frm::Combo4_GotFocus()
 // The body kind printed is the one the box shows now, whatever the year list was made for.
 void Per4_frm::Command1_Click()
 {
-    const BodyKindReturn *r = bodyKindReturn(variant());
-    if (!r) {
-        unload();
-        return;
-    }
     city_flag = bodyKindLetter(Combo3->text());
-    print(QLatin1String(r->command), {trimBlanks(Combo4->text()), Combo1->text(), city_flag},
-          QLatin1String(r->report));
+    printReturn(bodyKindReturn(variant()), {trimBlanks(Combo4->text()), Combo1->text(), city_flag});
 }
 
 } // namespace returns_print

@@ -6,16 +6,8 @@
 
 namespace returns_print {
 
-// A return the window prints: its code, table, command and report.
-struct BodyKindReturn
-{
-    const char *code;
-    const char *table;
-    const char *command;
-    const char *report;
-};
 // The return of that code ("41", "42", "5", "6"), or nullptr.
-const BodyKindReturn *bodyKindReturn(const QString &code);
+const PrintedReturn *bodyKindReturn(const QString &code);
 
 // The body-kind items, and the letter a body-kind text stands for: "Y" for exactly the urban
 // item, "N" for anything else (the three-tier item, an empty or a typed text).
@@ -33,10 +25,8 @@ public:
     Q_INVOKABLE void Combo4_GotFocus();
     void Command1_Click() override;
 
-    forms::ComboBox *Combo1; // district
-    forms::ComboBox *Combo3; // body kind
-    forms::ComboBox *Combo4; // year
-    QString city_flag;       // the body-kind letter of the year list
+    // Combo1 district, Combo3 body kind, Combo4 year.
+    QString city_flag; // the body-kind letter of the year list
 
 protected:
     void load() override;

@@ -3,39 +3,23 @@
 // `pcode` named when the window was shown.
 #pragma once
 
-#include "returns_print/choiceform.h"
+#include "returns_print/cascadeform.h"
 
 namespace returns_print {
 
-// A return the window prints: its code, table, whether it is printed by block, command and
-// report.
-struct YearDistrictReturn
-{
-    const char *code;
-    const char *table;
-    bool byBlock;
-    const char *command;
-    const char *report;
-};
 // The return of that code ("7", "11", "91", "92", "10"), or nullptr.
-const YearDistrictReturn *yearDistrictReturn(const QString &code);
+const PrintedReturn *yearDistrictReturn(const QString &code);
 
-class Per7_rep : public ChoiceForm
+class Per7_rep : public CascadeForm
 {
     Q_OBJECT
 public:
     Per7_rep();
 
-    Q_INVOKABLE void Combo2_GotFocus();
-    Q_INVOKABLE void Combo3_GotFocus();
-    void Command1_Click() override;
-
-    forms::ComboBox *Combo1; // year
-    forms::ComboBox *Combo2; // district
-    forms::ComboBox *Combo3; // block (7 and 1(1) only)
     forms::Label *Label3;
 
 protected:
+    std::optional<Cascade> cascade() const override;
     void load() override;
 };
 

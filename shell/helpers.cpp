@@ -1,5 +1,7 @@
 #include "shell/helpers.h"
 
+#include "platform/db/db.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -86,6 +88,18 @@ void numfilter(forms::TextBox *box)
     }
     box->setText(kept);
     box->setSelStart(qMax(0, p));
+}
+
+bool saveRecord(const std::function<void()> &write, const QString &saved)
+{
+    try {
+        write();
+    } catch (const db::Error &e) {
+        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
+        return false;
+    }
+    forms::MsgBox(saved);
+    return true;
 }
 
 } // namespace shell

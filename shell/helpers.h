@@ -3,6 +3,8 @@
 
 #include "platform/forms/forms.h"
 
+#include <functional>
+
 namespace shell {
 
 // From Form_Resize: centres the window's content frame fmMain in it; a window in normal state is
@@ -14,5 +16,10 @@ void fitform(forms::Form *window);
 // From a numeric box's Change: keeps only digits and the first "."; the caret moves left by the
 // number of characters dropped (never below 0).
 void numfilter(forms::TextBox *box);
+
+// Runs the write of a save: a refusal (db::Error) says "Record not saved: " and the database's
+// reason and gives false (the boxes keep what was typed); a stored write says `saved` and
+// gives true.
+bool saveRecord(const std::function<void()> &write, const QString &saved);
 
 } // namespace shell

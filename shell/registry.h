@@ -26,4 +26,14 @@ forms::Form *showWindow(const QString &name);
 // The text of a placeholder window.
 QString notBuiltText(const QString &name);
 
+// Shows the default instance of window class T, for a window that serves one of several
+// variants the menu names by its flags: an open one that does not serve the flags now set
+// (T::servesFlags()) is unloaded first, so that it loads afresh for them.
+template <typename T> forms::Form *showServing()
+{
+    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
+        open->unload();
+    return forms::show<T>();
+}
+
 } // namespace shell
