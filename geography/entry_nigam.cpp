@@ -30,16 +30,10 @@ Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
     setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
     setOpenMaximized(true);
 
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 800, 640);
-    fmMain->setFlat(true);
+    fmMain = forms::contentFrame(this, 800, 640);
 
     const auto title = [this](const QString &name, const QString &caption, int x, int y, int w) {
-        auto *l = new forms::Label(fmMain, name, caption);
-        l->setKrutiFont(true, 16);
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(x, y, w, 34);
-        return l;
+        return forms::krutiHeading(fmMain, name, caption, 16, {x, y, w, 34});
     };
     Label8 =
         title(QStringLiteral("Label8"), QStringLiteral("uxj fudk; fuokZpd ukekoyh"), 120, 4, 440);
@@ -51,10 +45,7 @@ Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
     Label12->setVisible(false);
 
     const auto label = [this](const QString &name, const QString &caption, int x, int y) {
-        auto *l = new forms::Label(fmMain, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y, 240, 30);
-        return l;
+        return forms::krutiLabel(fmMain, name, caption, {x, y, 240, 30});
     };
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("ftyk"), 20, 48);
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("rglhy"), 20, 86);
@@ -69,20 +60,12 @@ Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
     Label6->setGeometry(410, 200, 140, 30);
 
     // Created in the tab order: Combo1, Combo2, Combo3, Text5, Text4, Text1, Text2, Text3.
-    const auto combo = [this](const QString &name, int y) {
-        auto *c = new forms::ComboBox(fmMain, name);
-        c->setKrutiFont(true);
-        c->setGeometry(270, y, 500, 32);
-        return c;
-    };
-    Combo1 = combo(QStringLiteral("Combo1"), 46);
-    Combo2 = combo(QStringLiteral("Combo2"), 84);
-    Combo3 = combo(QStringLiteral("Combo3"), 122);
+    Combo1 = forms::krutiComboBox(fmMain, QStringLiteral("Combo1"), {270, 46, 500, 32});
+    Combo2 = forms::krutiComboBox(fmMain, QStringLiteral("Combo2"), {270, 84, 500, 32});
+    Combo3 = forms::krutiComboBox(fmMain, QStringLiteral("Combo3"), {270, 122, 500, 32});
     const auto text = [this](const QString &name, int x, int y, int w, int maxLength) {
-        auto *t = new forms::TextBox(fmMain, name);
-        t->setKrutiFont(true);
+        forms::TextBox *t = forms::krutiTextBox(fmMain, name, {x, y, w, 32});
         t->setMaxLength(maxLength);
-        t->setGeometry(x, y, w, 32);
         return t;
     };
     // Like every box the code box draws in the Hindi font: 05@02@u1001 shows as 05/02/न1001.
@@ -93,13 +76,9 @@ Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
     Text2 = text(QStringLiteral("Text2"), 270, 236, 500, 100);
     Text3 = text(QStringLiteral("Text3"), 270, 274, 500, 100);
 
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(20, 316, 760, 64);
+    Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {20, 316, 760, 64});
     const auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(Frame1, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 16, 110, 36);
-        return b;
+        return forms::krutiButton(Frame1, name, caption, {x, 16, 110, 36});
     };
     Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
     Command7 = button(QStringLiteral("Command7"), QStringLiteral("fMyhV"), 143);
@@ -110,15 +89,12 @@ Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
     Command7->setEnabled(false);
     Command8->setEnabled(false);
 
-    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(20, 390, 760, 240);
-    ls1->setColumns({QStringLiteral("dksM- la[;k"), QStringLiteral("ftyk"), QStringLiteral("rglhy"),
-                     QStringLiteral("fudk; dk uke"), QStringLiteral("Hkkx la0"),
-                     QStringLiteral("okMZ la0"), QStringLiteral("ernku dsUnz dk uke"),
-                     QStringLiteral("ernku LFky dk uke")},
-                    {110, 110, 120, 200, 60, 60, 200, 200});
-    for (int c = 0; c < 8; ++c)
-        ls1->setColumnKruti(c, true);
+    ls1 = forms::krutiList(
+        fmMain, QStringLiteral("ls1"), {20, 390, 760, 240},
+        {QStringLiteral("dksM- la[;k"), QStringLiteral("ftyk"), QStringLiteral("rglhy"),
+         QStringLiteral("fudk; dk uke"), QStringLiteral("Hkkx la0"), QStringLiteral("okMZ la0"),
+         QStringLiteral("ernku dsUnz dk uke"), QStringLiteral("ernku LFky dk uke")},
+        {110, 110, 120, 200, 60, 60, 200, 200});
 
     forms::enterChain({Combo1, Combo2, Combo3}, [this] { Text4->setFocus(Qt::TabFocusReason); });
     forms::enterChain({Text1, Text2, Text3}, [this] {

@@ -61,33 +61,25 @@ Member::Member() : WorkForm(QStringLiteral("Member"))
 {
     setWindowTitle(QStringLiteral("Member Details"));
 
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 1000, 730);
-    fmMain->setFlat(true);
+    fmMain = forms::contentFrame(this, 1000, 730);
 
-    const auto frame = [](QWidget *parent, const QString &name, const QString &caption,
-                          const QRect &r) {
-        auto *f = new forms::Frame(parent, name, caption);
-        f->setKrutiFont(true);
-        f->setGeometry(r);
-        return f;
-    };
-    Frame1 = frame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" in o lhV dk fooj.k "),
-                   {10, 4, 980, 150});
-    Frame3 = frame(fmMain, QStringLiteral("Frame3"), QStringLiteral(" O;fDrxr o ikfjokfjd fooj.k "),
-                   {10, 158, 980, 300});
-    Frame4 = frame(fmMain, QStringLiteral("Frame4"),
-                   QStringLiteral(" vkijkf/kd xfrfof/k;ksa dk fooj.k "), {10, 462, 980, 96});
-    Frame5 = frame(fmMain, QStringLiteral("Frame5"),
-                   QStringLiteral(" vkijkf/kd xfrfof/k;ksa ds QyLo#i "), {10, 562, 980, 96});
+    Frame1 = forms::krutiFrame(fmMain, QStringLiteral("Frame1"),
+                               QStringLiteral(" in o lhV dk fooj.k "), {10, 4, 980, 150});
+    Frame3 = forms::krutiFrame(fmMain, QStringLiteral("Frame3"),
+                               QStringLiteral(" O;fDrxr o ikfjokfjd fooj.k "), {10, 158, 980, 300});
+    Frame4 =
+        forms::krutiFrame(fmMain, QStringLiteral("Frame4"),
+                          QStringLiteral(" vkijkf/kd xfrfof/k;ksa dk fooj.k "), {10, 462, 980, 96});
+    Frame5 =
+        forms::krutiFrame(fmMain, QStringLiteral("Frame5"),
+                          QStringLiteral(" vkijkf/kd xfrfof/k;ksa ds QyLo#i "), {10, 562, 980, 96});
 
     // Boxes in rows of three: a label, then its box.
     int labelNo = 1;
     const auto place = [&labelNo](QWidget *parent, QWidget *box, const QString &caption, int row,
                                   int col) {
-        auto *l = new forms::Label(parent, QStringLiteral("Label%1").arg(labelNo++), caption);
-        l->setKrutiFont(true);
-        l->setGeometry(10 + col * 325, 28 + row * 40, 125, 30);
+        forms::krutiLabel(parent, QStringLiteral("Label%1").arg(labelNo++), caption,
+                          {10 + col * 325, 28 + row * 40, 125, 30});
         box->setGeometry(135 + col * 325, 28 + row * 40, 180, 32);
     };
     const auto list = [](QWidget *parent, const QString &name) {
@@ -148,28 +140,20 @@ Member::Member() : WorkForm(QStringLiteral("Member"))
             r = QRect(10 + (i - 6) * 325, 22, 315, 68);
         else
             r = QRect(10 + (i - 9) * 243, 22, 235, 68);
-        auto *f = new forms::Frame(parent, QString::fromLatin1(p.frame));
-        f->setGeometry(r);
-        auto *l = new forms::Label(f, QStringLiteral("Label%1").arg(labelNo++),
-                                   QString::fromUtf8(p.label));
-        l->setKrutiFont(true);
-        l->setGeometry(8, 4, r.width() - 16, 28);
+        forms::Frame *f = forms::frameAt(parent, QString::fromLatin1(p.frame), r);
+        forms::krutiLabel(f, QStringLiteral("Label%1").arg(labelNo++), QString::fromUtf8(p.label),
+                          {8, 4, r.width() - 16, 28});
         for (int k = 0; k < 2; ++k) {
             const char *own = k == 0 ? p.first : p.second;
-            auto *o =
-                new forms::OptionButton(f, QStringLiteral("O%1").arg(2 * i + k + 1),
-                                        own ? QString::fromLatin1(own) : (k == 0 ? kYes : kNo));
-            o->setKrutiFont(true);
-            o->setGeometry(8 + k * (r.width() / 2), 34, r.width() / 2 - 12, 28);
-            m_options[2 * i + k] = o;
+            m_options[2 * i + k] =
+                forms::krutiOption(f, QStringLiteral("O%1").arg(2 * i + k + 1),
+                                   own ? QString::fromLatin1(own) : (k == 0 ? kYes : kNo),
+                                   {8 + k * (r.width() / 2), 34, r.width() / 2 - 12, 28});
         }
     }
 
     const auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(fmMain, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 670, 120, 40);
-        return b;
+        return forms::krutiButton(fmMain, name, caption, {x, 670, 120, 40});
     };
     Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 610);
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("MhVsy"), 740);

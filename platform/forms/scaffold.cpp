@@ -50,10 +50,7 @@ CommandButton *krutiButton(QWidget *parent, const QString &name, const QString &
 
 ComboBox *krutiComboBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *c = new ComboBox(parent, name);
-    c->setKrutiFont(true);
-    c->setGeometry(geometry);
-    return c;
+    return krutiComboBox(parent, name, ComboBox::DropdownCombo, geometry);
 }
 
 ComboBox *krutiChoiceBox(QWidget *parent, const QString &name)
@@ -96,6 +93,76 @@ void fillList(ListView *list, const QString &sql)
         rows << cells;
     }
     list->setRows(rows);
+}
+
+Frame *contentFrame(QWidget *window, int width, int height)
+{
+    auto *f = new Frame(window, QStringLiteral("fmMain"));
+    f->setGeometry(0, 0, width, height);
+    f->setFlat(true);
+    return f;
+}
+
+Frame *frameAt(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *f = new Frame(parent, name);
+    f->setGeometry(geometry);
+    return f;
+}
+
+Frame *krutiFrame(QWidget *parent, const QString &name, const QString &caption,
+                  const QRect &geometry)
+{
+    auto *f = new Frame(parent, name, caption);
+    f->setKrutiFont(true);
+    f->setGeometry(geometry);
+    return f;
+}
+
+Label *krutiHeading(QWidget *parent, const QString &name, const QString &caption, int pointSize,
+                    const QRect &geometry)
+{
+    auto *l = new Label(parent, name, caption);
+    l->setKrutiFont(true, pointSize);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+TextBox *krutiTextBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    TextBox *t = krutiTextBox(parent, name);
+    t->setGeometry(geometry);
+    return t;
+}
+
+ComboBox *krutiComboBox(QWidget *parent, const QString &name, ComboBox::Kind kind,
+                        const QRect &geometry)
+{
+    auto *c = new ComboBox(parent, name, kind);
+    c->setKrutiFont(true);
+    c->setGeometry(geometry);
+    return c;
+}
+
+OptionButton *krutiOption(QWidget *parent, const QString &name, const QString &caption,
+                          const QRect &geometry)
+{
+    auto *o = new OptionButton(parent, name, caption);
+    o->setKrutiFont(true);
+    o->setGeometry(geometry);
+    return o;
+}
+
+ListView *krutiList(QWidget *parent, const QString &name, const QRect &geometry,
+                    const QStringList &headers, const QList<int> &widths)
+{
+    auto *l = new ListView(parent, name);
+    l->setGeometry(geometry);
+    l->setColumns(headers, widths);
+    for (int c = 0; c < headers.size(); ++c)
+        l->setColumnKruti(c, true);
+    return l;
 }
 
 } // namespace forms
