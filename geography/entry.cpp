@@ -6,6 +6,7 @@
 #include "geography/ruralplaces.h"
 #include "platform/forms/scaffold.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 #include "shell/registry.h"
 
 namespace geography {
@@ -19,7 +20,7 @@ QString noLongerStored()
 }
 } // namespace
 
-Entry::Entry() : WorkForm(QStringLiteral("Entry"))
+Entry::Entry() : PlaceWindow(QStringLiteral("Entry"))
 {
     setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
     setOpenMaximized(true);
@@ -98,10 +99,8 @@ void Entry::Form_Activate()
 
 void Entry::clear()
 {
-    setRowMode(Command6, Command10, Command7, Command8, false);
-    ls1->clear();
-    forms::fillList(ls1, QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
-                                        "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
+    listPlaces(QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+                              "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
 }
 
 void Entry::clear1()
@@ -137,19 +136,9 @@ void Entry::Combo3_LostFocus()
     meb1->setText(ruralCodePrefix(st().dist_code, st().block_code));
 }
 
-void Entry::Text1_LostFocus()
-{
-    openingQuotesIn(Text1);
-}
-
-void Entry::Text2_LostFocus()
-{
-    openingQuotesIn(Text2);
-}
-
 void Entry::Text3_LostFocus()
 {
-    openingQuotesIn(Text3);
+    shell::openingQuotesIn(Text3);
     Frame1->setEnabled(true);
 }
 
@@ -187,15 +176,9 @@ void Entry::Command6_Click()
 
 void Entry::ls1_DblClick()
 {
-    const int row = ls1->selectedRow();
-    if (row < 0)
+    if (!chooseRow(st().chosen))
         return;
-    st().chosen = ls1->cell(row, 0);
-    if (!askModifyOrDelete(st().chosen)) {
-        st().chosen.clear();
-        return;
-    }
-    setRowMode(Command6, Command10, Command7, Command8, true);
+    setRowMode(true);
     const std::optional<RuralPlace> place = ruralPlace(st().chosen);
     Frame1->setEnabled(true);
     if (!place) {

@@ -9,6 +9,7 @@
 #include "platform/forms/scaffold.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace geography {
 
@@ -25,7 +26,7 @@ QString pickBodyMessage()
 
 } // namespace
 
-Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
+Entry_nigam::Entry_nigam() : PlaceWindow(QStringLiteral("Entry_nigam"))
 {
     setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
     setOpenMaximized(true);
@@ -139,10 +140,7 @@ void Entry_nigam::clear1()
 
 void Entry_nigam::clear()
 {
-    setRowMode(Command6, Command10, Command7, Command8, false);
-    ls1->clear();
-    forms::fillList(ls1, QStringLiteral("SELECT ") + kPlaceColumns +
-                             QStringLiteral(" ORDER BY cd DESC"));
+    listPlaces(QStringLiteral("SELECT ") + kPlaceColumns + QStringLiteral(" ORDER BY cd DESC"));
 }
 
 void Entry_nigam::Combo1_Click()
@@ -179,19 +177,9 @@ void Entry_nigam::Combo3_Click()
     Text5->setText(code);
 }
 
-void Entry_nigam::Text1_LostFocus()
-{
-    openingQuotesIn(Text1);
-}
-
-void Entry_nigam::Text2_LostFocus()
-{
-    openingQuotesIn(Text2);
-}
-
 void Entry_nigam::Text3_LostFocus()
 {
-    openingQuotesIn(Text3);
+    shell::openingQuotesIn(Text3);
 }
 
 bool Entry_nigam::formedForBoxes() const
@@ -260,21 +248,32 @@ UrbanPlace Entry_nigam::placeInBoxes(int ward) const
             Text1->text(),  ward,           Text2->text(),  Text3->text()};
 }
 
-void Entry_nigam::save()
+// The checks Save and Modify run first: the free-text boxes filtered, none blank, a whole ward
+// number (which it gives).
+std::optional<int> Entry_nigam::checkedEntry()
 {
     for (forms::TextBox *t : {Text1, Text2, Text3})
-        openingQuotesIn(t);
+        shell::openingQuotesIn(t);
     if (!boxesFilled())
-        return;
-    const std::optional<int> ward = checkedWard();
-    if (!ward)
-        return;
+        return std::nullopt;
+    return checkedWard();
+}
+
+// A code formed for the boxes as they stand and free (or keep, the place's own code).
+bool Entry_nigam::codeReady(const QString &keep)
+{
     if (!formedForBoxes()) {
         forms::MsgBox(pickBodyMessage());
         Combo3->setFocus();
-        return;
+        return false;
     }
-    if (!ensureFreeCode())
+    return ensureFreeCode(keep);
+}
+
+void Entry_nigam::save()
+{
+    const std::optional<int> ward = checkedEntry();
+    if (!ward || !codeReady())
         return;
     insertUrbanPlace(placeInBoxes(*ward));
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
@@ -284,14 +283,8 @@ void Entry_nigam::save()
 
 void Entry_nigam::ls1_DblClick()
 {
-    const int row = ls1->selectedRow();
-    if (row < 0)
+    if (!chooseRow(st().chosen))
         return;
-    st().chosen = ls1->cell(row, 0);
-    if (!askModifyOrDelete(st().chosen)) {
-        st().chosen.clear();
-        return;
-    }
     const std::optional<QStringList> place = urbanPlaceTexts(st().chosen);
     if (!place) {
         forms::MsgBox(QStringLiteral("No place has the code %1 any more: it has been deleted or "
@@ -300,7 +293,7 @@ void Entry_nigam::ls1_DblClick()
         st().chosen.clear();
         return;
     }
-    setRowMode(Command6, Command10, Command7, Command8, true);
+    setRowMode(true);
     Frame1->setEnabled(true);
     Combo1->setText(place->at(0));
     Combo2->setText(place->at(1));
@@ -343,22 +336,11 @@ void Entry_nigam::modify()
 {
     if (!requireChosenRow(st().chosen))
         return;
-    for (forms::TextBox *t : {Text1, Text2, Text3})
-        openingQuotesIn(t);
-    if (!boxesFilled())
-        return;
-    const std::optional<int> ward = checkedWard();
+    const std::optional<int> ward = checkedEntry();
     if (!ward)
         return;
-    if (Text5->text() != st().chosen) {
-        if (!formedForBoxes()) {
-            forms::MsgBox(pickBodyMessage());
-            Combo3->setFocus();
-            return;
-        }
-        if (!ensureFreeCode(st().chosen))
-            return;
-    }
+    if (Text5->text() != st().chosen && !codeReady(st().chosen))
+        return;
     const int n = updateUrbanPlace(st().chosen, placeInBoxes(*ward));
     if (n == 0)
         forms::MsgBox(

@@ -5,6 +5,7 @@
 #include "seats_members/seatsteps.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace seats_members {
 
@@ -125,7 +126,7 @@ void Seat_details::Text1_GotFocus()
 
 void Seat_details::Text1_LostFocus()
 {
-    filterApostrophes(Text1);
+    shell::openingQuotesIn(Text1);
 }
 
 void Seat_details::Command6_Click()

@@ -3,6 +3,7 @@
 #include "platform/forms/scaffold.h"
 #include "seats_members/seatsteps.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace seats_members {
 
@@ -118,7 +119,7 @@ void Seat_Res_Det::Text1_GotFocus()
 
 void Seat_Res_Det::Text1_LostFocus()
 {
-    filterApostrophes(Text1);
+    shell::openingQuotesIn(Text1);
 }
 
 void Seat_Res_Det::Command6_Click()

@@ -7,20 +7,6 @@ namespace seats_members {
 
 namespace {
 
-QList<QStringList> rows(const QString &sql, int columns, std::initializer_list<QVariant> values)
-{
-    QList<QStringList> out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList cells;
-        cells.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            cells << s.text(c);
-        out << cells;
-    }
-    return out;
-}
-
 QString placeholders(int n)
 {
     QStringList marks;
@@ -82,9 +68,9 @@ void insertSeatReservation(const SeatTier &tier, const QStringList &values)
 
 QList<QStringList> seatReservations(const SeatTier &tier)
 {
-    return rows(
+    return db::rows(
         QStringLiteral("SELECT %1 FROM %2").arg(tier.columns.join(QLatin1Char(',')), tier.table),
-        int(tier.columns.size()), {});
+        {}, int(tier.columns.size()));
 }
 
 void insertWardMember(const WardSeats &seats)
@@ -106,10 +92,10 @@ QList<QStringList> wardMembers(const QString &dnm, const QString &tnm)
     QString wards;
     for (int w = 1; w <= kWards; ++w)
         wards += QStringLiteral(", ward%1").arg(w);
-    return rows(QStringLiteral("SELECT dnm, tnm, grampan, yr%1 FROM Ward_Member "
-                               "WHERE dnm = ? AND tnm = ?")
-                    .arg(wards),
-                4 + kWards, {dnm, tnm});
+    return db::rows(QStringLiteral("SELECT dnm, tnm, grampan, yr%1 FROM Ward_Member "
+                                   "WHERE dnm = ? AND tnm = ?")
+                        .arg(wards),
+                    {dnm, tnm}, 4 + kWards);
 }
 
 QStringList seatYears()

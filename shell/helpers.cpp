@@ -1,5 +1,7 @@
 #include "shell/helpers.h"
 
+#include "shell/filters.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -86,6 +88,13 @@ void numfilter(forms::TextBox *box)
     }
     box->setText(kept);
     box->setSelStart(qMax(0, p));
+}
+
+void openingQuotesIn(forms::TextBox *box)
+{
+    const QString filtered = openingQuotes(box->text());
+    if (filtered != box->text())
+        box->setText(filtered);
 }
 
 } // namespace shell

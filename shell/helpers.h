@@ -15,4 +15,8 @@ void fitform(forms::Form *window);
 // number of characters dropped (never below 0).
 void numfilter(forms::TextBox *box);
 
+// From a free-text box's LostFocus: every apostrophe becomes the opening typographic quote; the
+// text is set again only when that changes it.
+void openingQuotesIn(forms::TextBox *box);
+
 } // namespace shell

@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 namespace db {
@@ -110,5 +111,13 @@ bool viewExists(const QString &name);
 double val(const QString &text);
 // The shortest decimal text of a number: 12, 0.5, -3.25 (integers never as 1E+15).
 QString numText(double value);
+
+// Every row the statement reads, as the texts of its first `columns` fields (null as ""), in the
+// order the database returns them.
+QList<QStringList> rows(const QString &sql, std::initializer_list<QVariant> values, int columns);
+// The first row the statement reads, as the texts of its first `columns` fields; none when it
+// reads no row.
+std::optional<QStringList> firstRow(const QString &sql, std::initializer_list<QVariant> values,
+                                    int columns);
 
 } // namespace db

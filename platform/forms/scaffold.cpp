@@ -82,17 +82,7 @@ void refillCombo(ComboBox *box, const std::function<QStringList()> &names)
 
 void fillList(ListView *list, const QString &sql)
 {
-    QList<QStringList> rows;
-    const int columns = list->columnCount();
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList cells;
-        cells.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            cells << s.text(c);
-        rows << cells;
-    }
-    list->setRows(rows);
+    list->setRows(db::rows(sql, {}, list->columnCount()));
 }
 
 Frame *contentFrame(QWidget *window, int width, int height)
