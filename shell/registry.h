@@ -26,4 +26,10 @@ forms::Form *showWindow(const QString &name);
 // The text of a placeholder window.
 QString notBuiltText(const QString &name);
 
+// Registers window class W under name: showing it shows W's default instance.
+template <typename W> void registerForm(const QString &name)
+{
+    registerWindow(name, [] { return forms::show<W>(); });
+}
+
 } // namespace shell
