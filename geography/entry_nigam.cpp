@@ -314,13 +314,19 @@ void Entry_nigam::remove()
 {
     if (!requireChosenRow(st().chosen))
         return;
-    const int n = deleteUrbanPlace(st().chosen);
-    if (n == 0)
-        forms::MsgBox(
-            QStringLiteral("No place has the code %1: nothing was deleted.").arg(st().chosen));
-    else
-        forms::MsgBox(QStringLiteral("Record Successfully Deleted"));
-    Command7->setEnabled(false);
+    written(deleteUrbanPlace(st().chosen), QStringLiteral("deleted"),
+            QStringLiteral("Record Successfully Deleted"), Command7);
+}
+
+// After a delete or a change of the chosen place: says whether a place was found (rows is the
+// number written), turns the button used off and empties the boxes (forgetting the chosen row).
+void Entry_nigam::written(int rows, const QString &nothingDone, const QString &done,
+                          forms::CommandButton *used)
+{
+    forms::MsgBox(rows == 0 ? QStringLiteral("No place has the code %1: nothing was %2.")
+                                  .arg(st().chosen, nothingDone)
+                            : done);
+    used->setEnabled(false);
     clear1();
     clear();
 }
@@ -341,16 +347,8 @@ void Entry_nigam::modify()
         return;
     if (Text5->text() != st().chosen && !codeReady(st().chosen))
         return;
-    const int n = updateUrbanPlace(st().chosen, placeInBoxes(*ward));
-    if (n == 0)
-        forms::MsgBox(
-            QStringLiteral("No place has the code %1: nothing was changed.").arg(st().chosen));
-    else
-        forms::MsgBox(QStringLiteral("Record is Modify Successfully"));
-    Command8->setEnabled(false);
-    st().chosen.clear();
-    clear1();
-    clear();
+    written(updateUrbanPlace(st().chosen, placeInBoxes(*ward)), QStringLiteral("changed"),
+            QStringLiteral("Record is Modify Successfully"), Command8);
 }
 
 void Entry_nigam::Command10_Click() {}

@@ -75,6 +75,8 @@ private:
     UrbanPlace placeInBoxes(int ward) const;
     void modify();
     void remove();
+    void written(int rows, const QString &nothingDone, const QString &done,
+                 forms::CommandButton *used);
 };
 
 } // namespace geography
