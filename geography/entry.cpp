@@ -59,16 +59,10 @@ Entry::Entry() : PlaceWindow(QStringLiteral("Entry"))
     Text3->setMaxLength(100);
 
     Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {20, 342, 700, 56});
-    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(parent, name, caption, {x, 12, 120, 36});
-    };
-    Command6 = button(Frame1, QStringLiteral("Command6"), QStringLiteral("lso"), 12);
-    Command7 = button(Frame1, QStringLiteral("Command7"), QStringLiteral("fMyhV"), 148);
-    Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 284);
-    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("lpZ"), 420);
-    Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 556);
+    makeButtons({12, 12, 120, 36}, 136);
     Frame3 = forms::frameAt(fmMain, QStringLiteral("Frame3"), {730, 342, 150, 56});
-    Command9 = button(Frame3, QStringLiteral("Command9"), QStringLiteral("Dykst"), 14);
+    Command9 = forms::krutiButton(Frame3, QStringLiteral("Command9"), QStringLiteral("Dykst"),
+                                  {14, 12, 120, 36});
 
     ls1 = forms::krutiList(fmMain, QStringLiteral("ls1"), {20, 408, 860, 222},
                            {QStringLiteral("dksM- la[;k"), QStringLiteral("ftyk"),

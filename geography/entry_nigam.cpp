@@ -78,15 +78,9 @@ Entry_nigam::Entry_nigam() : PlaceWindow(QStringLiteral("Entry_nigam"))
     Text3 = text(QStringLiteral("Text3"), 270, 274, 500, 100);
 
     Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {20, 316, 760, 64});
-    const auto button = [this](const QString &name, const QString &caption, int x) {
-        return forms::krutiButton(Frame1, name, caption, {x, 16, 110, 36});
-    };
-    Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
-    Command7 = button(QStringLiteral("Command7"), QStringLiteral("fMyhV"), 143);
-    Command8 = button(QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 266);
-    Command10 = button(QStringLiteral("Command10"), QStringLiteral("lpZ"), 389);
-    Command25 = button(QStringLiteral("Command25"), QStringLiteral("fDy;j"), 512);
-    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 635);
+    makeButtons({20, 16, 110, 36}, 123);
+    Command9 = forms::krutiButton(Frame1, QStringLiteral("Command9"), QStringLiteral("Dykst"),
+                                  {635, 16, 110, 36});
     Command7->setEnabled(false);
     Command8->setEnabled(false);
 

@@ -24,13 +24,17 @@ Mast_Ent::Mast_Ent() : WorkForm(QStringLiteral("Mast_Ent"))
 
     Frame1 = forms::krutiFrame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" fodYi pqusa "),
                                {20, 8, 740, 70});
-    const auto option = [this](const QString &name, const QString &caption, int x) {
-        return forms::krutiOption(Frame1, name, caption, {x, 28, 170, 30});
-    };
-    Option1 = option(QStringLiteral("Option1"), QStringLiteral("ftyk"), 30);
-    Option2 = option(QStringLiteral("Option2"), QStringLiteral("fodkl[k.M+"), 210);
-    Option3 = option(QStringLiteral("Option3"), QStringLiteral("xzke iapk;r"), 390);
-    Option4 = option(QStringLiteral("Option4"), QStringLiteral("uxj fudk;"), 570);
+    // Option1 to Option4, left to right.
+    const QStringList captions = {QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
+                                  QStringLiteral("xzke iapk;r"), QStringLiteral("uxj fudk;")};
+    QList<forms::OptionButton *> options;
+    for (int i = 0; i < captions.size(); ++i)
+        options << forms::krutiOption(Frame1, QStringLiteral("Option%1").arg(i + 1), captions.at(i),
+                                      {30 + i * 180, 28, 170, 30});
+    Option1 = options.at(0);
+    Option2 = options.at(1);
+    Option3 = options.at(2);
+    Option4 = options.at(3);
 
     Frame2 = forms::krutiFrame(fmMain, QStringLiteral("Frame2"), {}, {20, 86, 740, 210});
     const auto label = [this](const QString &name, const QString &caption, int y) {

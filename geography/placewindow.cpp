@@ -16,6 +16,26 @@ void PlaceWindow::Text2_LostFocus()
     shell::openingQuotesIn(Text2);
 }
 
+void PlaceWindow::makeButtons(const QRect &first, int step)
+{
+    const struct
+    {
+        forms::CommandButton **button;
+        const char *name;
+        const char *caption;
+    } buttons[] = {
+        {&Command6, "Command6", "lso"},       {&Command7, "Command7", "fMyhV"},
+        {&Command8, "Command8", "eksMhQkbZ"}, {&Command10, "Command10", "lpZ"},
+        {&Command25, "Command25", "fDy;j"},
+    };
+    QRect geometry = first;
+    for (const auto &b : buttons) {
+        *b.button = forms::krutiButton(Frame1, QString::fromLatin1(b.name),
+                                       QString::fromLatin1(b.caption), geometry);
+        geometry.translate(step, 0);
+    }
+}
+
 void PlaceWindow::setRowMode(bool rowMode)
 {
     Command6->setEnabled(!rowMode);

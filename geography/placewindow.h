@@ -37,6 +37,9 @@ public:
     forms::ListView *ls1;
 
 protected:
+    // The Save, Delete, Modify, Search and Clear buttons in Frame1, left to right: the first at
+    // first, each next one step further right.
+    void makeButtons(const QRect &first, int step);
     // Entry mode (Save and Search usable) or row mode (Delete and Modify usable).
     void setRowMode(bool rowMode);
     // Entry mode, and the list filled afresh with the places the statement reads.
