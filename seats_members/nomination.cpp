@@ -49,12 +49,7 @@ Nomination::Nomination() : WorkForm(QStringLiteral("Nomination"))
     fmMain = forms::krutiFrame(this, QStringLiteral("fmMain"),
                                QStringLiteral(" ukekadu i«k dk izk#i "), {0, 0, 960, 800});
 
-    int labelNo = 0;
-    const auto label = [&labelNo](QWidget *parent, const QString &caption, const QRect &r,
-                                  bool kruti = true) {
-        return declarationLabel(parent, QStringLiteral("Label%1").arg(++labelNo), caption, r,
-                                kruti);
-    };
+    PageLabels label;
     const auto box = [](QWidget *parent, int n, const QRect &r) {
         return declarationBox(parent, QStringLiteral("T%1").arg(n), r);
     };

@@ -51,12 +51,7 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
     fmMain = new forms::Frame(this, QStringLiteral("fmMain"), QStringLiteral("4."));
     fmMain->setGeometry(0, 0, kWidth, 800);
 
-    int labelNo = 0;
-    const auto label = [&labelNo](QWidget *parent, const QString &caption, const QRect &r,
-                                  bool kruti = true) {
-        return declarationLabel(parent, QStringLiteral("Label%1").arg(++labelNo), caption, r,
-                                kruti);
-    };
+    PageLabels label;
     // One row of five boxes of the arrays named first + 0 ... first + 4, at index.
     const auto row = [](QWidget *parent, int first, int index, int top,
                         const QList<QList<forms::TextBox *> *> &arrays) {

@@ -38,12 +38,7 @@ Nomination2::Nomination2() : WorkForm(QStringLiteral("Nomination2"))
     fmMain = forms::krutiFrame(this, QStringLiteral("fmMain"),
                                QStringLiteral("5 nkf;Roksa dk fooj.k "), {0, 0, 1000, 800});
 
-    int labelNo = 0;
-    const auto label = [&labelNo](QWidget *parent, const QString &caption, const QRect &r,
-                                  bool kruti = true) {
-        return declarationLabel(parent, QStringLiteral("Label%1").arg(++labelNo), caption, r,
-                                kruti);
-    };
+    PageLabels label;
     const auto box = [](QWidget *parent, const QString &array, int index, const QRect &r) {
         return declarationBox(parent, QStringLiteral("%1(%2)").arg(array).arg(index), r);
     };
