@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 
+#include <utility>
+
 namespace forms {
 
 namespace {
@@ -85,6 +87,17 @@ void fillList(ListView *list, const QString &sql)
     list->setRows(db::rows(sql, {}, list->columnCount()));
 }
 
+namespace {
+// A new control of kind T (made from args) in the "Kruti Dev" font, placed at geometry.
+template <typename T, typename... Args> T *placedKruti(const QRect &geometry, Args &&...args)
+{
+    auto *control = new T(std::forward<Args>(args)...);
+    control->setKrutiFont(true);
+    control->setGeometry(geometry);
+    return control;
+}
+} // namespace
+
 Frame *contentFrame(QWidget *window, int width, int height)
 {
     auto *f = new Frame(window, QStringLiteral("fmMain"));
@@ -103,10 +116,7 @@ Frame *frameAt(QWidget *parent, const QString &name, const QRect &geometry)
 Frame *krutiFrame(QWidget *parent, const QString &name, const QString &caption,
                   const QRect &geometry)
 {
-    auto *f = new Frame(parent, name, caption);
-    f->setKrutiFont(true);
-    f->setGeometry(geometry);
-    return f;
+    return placedKruti<Frame>(geometry, parent, name, caption);
 }
 
 Label *krutiHeading(QWidget *parent, const QString &name, const QString &caption, int pointSize,
@@ -129,19 +139,13 @@ TextBox *krutiTextBox(QWidget *parent, const QString &name, const QRect &geometr
 ComboBox *krutiComboBox(QWidget *parent, const QString &name, ComboBox::Kind kind,
                         const QRect &geometry)
 {
-    auto *c = new ComboBox(parent, name, kind);
-    c->setKrutiFont(true);
-    c->setGeometry(geometry);
-    return c;
+    return placedKruti<ComboBox>(geometry, parent, name, kind);
 }
 
 OptionButton *krutiOption(QWidget *parent, const QString &name, const QString &caption,
                           const QRect &geometry)
 {
-    auto *o = new OptionButton(parent, name, caption);
-    o->setKrutiFont(true);
-    o->setGeometry(geometry);
-    return o;
+    return placedKruti<OptionButton>(geometry, parent, name, caption);
 }
 
 ListView *krutiList(QWidget *parent, const QString &name, const QRect &geometry,
