@@ -3,6 +3,7 @@
 #include "geography/geolists.h"
 #include "geography/lookups.h"
 #include "geography/units.h"
+#include "platform/forms/scaffold.h"
 #include "shell/backdrop.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
@@ -14,16 +15,11 @@ dist::dist() : WorkForm(QStringLiteral("dist"))
     setWindowTitle(QStringLiteral("Form1"));
     setOpenMaximized(true);
 
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 760, 520);
-    fmMain->setFlat(true);
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(20, 10, 720, 220);
+    fmMain = forms::contentFrame(this, 760, 520);
+    Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {20, 10, 720, 220});
 
     const auto label = [this](const QString &name, const QString &caption, int y) {
-        auto *l = new forms::Label(Frame1, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(20, y, 220, 30);
+        forms::Label *l = forms::krutiLabel(Frame1, name, caption, {20, y, 220, 30});
         l->setVisible(false);
         return l;
     };
@@ -52,13 +48,10 @@ dist::dist() : WorkForm(QStringLiteral("dist"))
     Command5->setFont(verdana);
     Command5->setGeometry(390, 164, 120, 36);
 
-    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(20, 240, 720, 270);
-    ls1->setColumns(
+    ls1 = forms::krutiList(
+        fmMain, QStringLiteral("ls1"), {20, 240, 720, 270},
         {QStringLiteral("ftyk"), QStringLiteral("rglhy"), QStringLiteral("uxj fudk; dk uke")},
         {200, 240, 260});
-    for (int c = 0; c < 3; ++c)
-        ls1->setColumnKruti(c, true);
 }
 
 void dist::Form_Load()

@@ -6,6 +6,7 @@
 #include "geography/ruralplaces.h"
 #include "platform/forms/scaffold.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 #include "shell/registry.h"
 
 namespace geography {
@@ -19,31 +20,20 @@ QString noLongerStored()
 }
 } // namespace
 
-Entry::Entry() : WorkForm(QStringLiteral("Entry"))
+Entry::Entry() : PlaceWindow(QStringLiteral("Entry"))
 {
     setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
     setOpenMaximized(true);
 
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 900, 640);
-    fmMain->setFlat(true);
+    fmMain = forms::contentFrame(this, 900, 640);
 
     const QString title = QStringLiteral("f=Lrjh; iapk;r fuokZpd ukekoyh");
-    Label8 = new forms::Label(fmMain, QStringLiteral("Label8"), title);
-    Label8->setKrutiFont(true, 18);
-    Label8->setGeometry(20, 4, 860, 36);
-    Label8->setAlignment(Qt::AlignCenter);
-    Label10 = new forms::Label(fmMain, QStringLiteral("Label10"), title);
-    Label10->setKrutiFont(true, 18);
-    Label10->setGeometry(20, 4, 860, 36);
-    Label10->setAlignment(Qt::AlignCenter);
+    Label8 = forms::krutiHeading(fmMain, QStringLiteral("Label8"), title, 18, {20, 4, 860, 36});
+    Label10 = forms::krutiHeading(fmMain, QStringLiteral("Label10"), title, 18, {20, 4, 860, 36});
     Label10->setVisible(false); // the second title lies under the first
 
     const auto label = [this](const QString &name, const QString &caption, int y) {
-        auto *l = new forms::Label(fmMain, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(20, y, 260, 30);
-        return l;
+        return forms::krutiLabel(fmMain, name, caption, {20, y, 260, 30});
     };
     label(QStringLiteral("Label1"), QStringLiteral("ftyk"), 50);
     label(QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"), 88);
@@ -54,58 +44,32 @@ Entry::Entry() : WorkForm(QStringLiteral("Entry"))
     label(QStringLiteral("Label7"), QStringLiteral("ernku LFky dk dzekWd o uke "), 304);
 
     // Created in the Enter-chain and tab order.
-    const auto combo = [this](const QString &name, int y) {
-        auto *c = new forms::ComboBox(fmMain, name);
-        c->setKrutiFont(true);
-        c->setGeometry(290, y, 420, 32);
-        return c;
-    };
-    Combo1 = combo(QStringLiteral("Combo1"), 48);
-    Combo2 = combo(QStringLiteral("Combo2"), 86);
-    Combo3 = combo(QStringLiteral("Combo3"), 124);
+    Combo1 = forms::krutiComboBox(fmMain, QStringLiteral("Combo1"), {290, 48, 420, 32});
+    Combo2 = forms::krutiComboBox(fmMain, QStringLiteral("Combo2"), {290, 86, 420, 32});
+    Combo3 = forms::krutiComboBox(fmMain, QStringLiteral("Combo3"), {290, 124, 420, 32});
     meb1 = new forms::MaskEdBox(fmMain, QStringLiteral("meb1"), 12);
     meb1->setKrutiFont(true);
     meb1->setGeometry(290, 162, 200, 32);
-    Text1 = new forms::TextBox(fmMain, QStringLiteral("Text1"));
+    Text1 = forms::krutiTextBox(fmMain, QStringLiteral("Text1"), {290, 200, 560, 56});
     Text1->setMultiLine(true);
     Text1->setMaxLength(100);
-    Text1->setKrutiFont(true);
-    Text1->setGeometry(290, 200, 560, 56);
-    Text2 = new forms::TextBox(fmMain, QStringLiteral("Text2"));
+    Text2 = forms::krutiTextBox(fmMain, QStringLiteral("Text2"), {290, 264, 560, 32});
     Text2->setMaxLength(100);
-    Text2->setKrutiFont(true);
-    Text2->setGeometry(290, 264, 560, 32);
-    Text3 = new forms::TextBox(fmMain, QStringLiteral("Text3"));
+    Text3 = forms::krutiTextBox(fmMain, QStringLiteral("Text3"), {290, 302, 560, 32});
     Text3->setMaxLength(100);
-    Text3->setKrutiFont(true);
-    Text3->setGeometry(290, 302, 560, 32);
 
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(20, 342, 700, 56);
-    const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(parent, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 12, 120, 36);
-        return b;
-    };
-    Command6 = button(Frame1, QStringLiteral("Command6"), QStringLiteral("lso"), 12);
-    Command7 = button(Frame1, QStringLiteral("Command7"), QStringLiteral("fMyhV"), 148);
-    Command8 = button(Frame1, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 284);
-    Command10 = button(Frame1, QStringLiteral("Command10"), QStringLiteral("lpZ"), 420);
-    Command25 = button(Frame1, QStringLiteral("Command25"), QStringLiteral("fDy;j"), 556);
-    Frame3 = new forms::Frame(fmMain, QStringLiteral("Frame3"));
-    Frame3->setGeometry(730, 342, 150, 56);
-    Command9 = button(Frame3, QStringLiteral("Command9"), QStringLiteral("Dykst"), 14);
+    Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {20, 342, 700, 56});
+    makeButtons({12, 12, 120, 36}, 136);
+    Frame3 = forms::frameAt(fmMain, QStringLiteral("Frame3"), {730, 342, 150, 56});
+    Command9 = forms::krutiButton(Frame3, QStringLiteral("Command9"), QStringLiteral("Dykst"),
+                                  {14, 12, 120, 36});
 
-    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(20, 408, 860, 222);
-    ls1->setColumns({QStringLiteral("dksM- la[;k"), QStringLiteral("ftyk"),
-                     QStringLiteral("fodkl[k.M+"), QStringLiteral("xzke iapk;r"),
-                     QStringLiteral("lfEefyr xzke"), QStringLiteral("ernku dsUnz dk uke"),
-                     QStringLiteral("ernku LFky dk uke")},
-                    {110, 110, 120, 130, 160, 200, 200});
-    for (int c = 0; c < 7; ++c)
-        ls1->setColumnKruti(c, true);
+    ls1 = forms::krutiList(fmMain, QStringLiteral("ls1"), {20, 408, 860, 222},
+                           {QStringLiteral("dksM- la[;k"), QStringLiteral("ftyk"),
+                            QStringLiteral("fodkl[k.M+"), QStringLiteral("xzke iapk;r"),
+                            QStringLiteral("lfEefyr xzke"), QStringLiteral("ernku dsUnz dk uke"),
+                            QStringLiteral("ernku LFky dk uke")},
+                           {110, 110, 120, 130, 160, 200, 200});
 
     forms::enterChain({Combo1, Combo2, Combo3, meb1, Text1, Text2, Text3}, [this] {
         Frame1->setEnabled(true);
@@ -129,10 +93,8 @@ void Entry::Form_Activate()
 
 void Entry::clear()
 {
-    setRowMode(Command6, Command10, Command7, Command8, false);
-    ls1->clear();
-    forms::fillList(ls1, QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
-                                        "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
+    listPlaces(QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+                              "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
 }
 
 void Entry::clear1()
@@ -168,19 +130,9 @@ void Entry::Combo3_LostFocus()
     meb1->setText(ruralCodePrefix(st().dist_code, st().block_code));
 }
 
-void Entry::Text1_LostFocus()
-{
-    openingQuotesIn(Text1);
-}
-
-void Entry::Text2_LostFocus()
-{
-    openingQuotesIn(Text2);
-}
-
 void Entry::Text3_LostFocus()
 {
-    openingQuotesIn(Text3);
+    shell::openingQuotesIn(Text3);
     Frame1->setEnabled(true);
 }
 
@@ -218,15 +170,9 @@ void Entry::Command6_Click()
 
 void Entry::ls1_DblClick()
 {
-    const int row = ls1->selectedRow();
-    if (row < 0)
+    if (!chooseRow(st().chosen))
         return;
-    st().chosen = ls1->cell(row, 0);
-    if (!askModifyOrDelete(st().chosen)) {
-        st().chosen.clear();
-        return;
-    }
-    setRowMode(Command6, Command10, Command7, Command8, true);
+    setRowMode(true);
     const std::optional<RuralPlace> place = ruralPlace(st().chosen);
     Frame1->setEnabled(true);
     if (!place) {

@@ -9,6 +9,7 @@
 #include "platform/forms/scaffold.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace geography {
 
@@ -25,21 +26,15 @@ QString pickBodyMessage()
 
 } // namespace
 
-Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
+Entry_nigam::Entry_nigam() : PlaceWindow(QStringLiteral("Entry_nigam"))
 {
     setWindowTitle(QStringLiteral("Polling Station & Place Details..."));
     setOpenMaximized(true);
 
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 800, 640);
-    fmMain->setFlat(true);
+    fmMain = forms::contentFrame(this, 800, 640);
 
     const auto title = [this](const QString &name, const QString &caption, int x, int y, int w) {
-        auto *l = new forms::Label(fmMain, name, caption);
-        l->setKrutiFont(true, 16);
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(x, y, w, 34);
-        return l;
+        return forms::krutiHeading(fmMain, name, caption, 16, {x, y, w, 34});
     };
     Label8 =
         title(QStringLiteral("Label8"), QStringLiteral("uxj fudk; fuokZpd ukekoyh"), 120, 4, 440);
@@ -51,10 +46,7 @@ Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
     Label12->setVisible(false);
 
     const auto label = [this](const QString &name, const QString &caption, int x, int y) {
-        auto *l = new forms::Label(fmMain, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y, 240, 30);
-        return l;
+        return forms::krutiLabel(fmMain, name, caption, {x, y, 240, 30});
     };
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("ftyk"), 20, 48);
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("rglhy"), 20, 86);
@@ -69,20 +61,12 @@ Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
     Label6->setGeometry(410, 200, 140, 30);
 
     // Created in the tab order: Combo1, Combo2, Combo3, Text5, Text4, Text1, Text2, Text3.
-    const auto combo = [this](const QString &name, int y) {
-        auto *c = new forms::ComboBox(fmMain, name);
-        c->setKrutiFont(true);
-        c->setGeometry(270, y, 500, 32);
-        return c;
-    };
-    Combo1 = combo(QStringLiteral("Combo1"), 46);
-    Combo2 = combo(QStringLiteral("Combo2"), 84);
-    Combo3 = combo(QStringLiteral("Combo3"), 122);
+    Combo1 = forms::krutiComboBox(fmMain, QStringLiteral("Combo1"), {270, 46, 500, 32});
+    Combo2 = forms::krutiComboBox(fmMain, QStringLiteral("Combo2"), {270, 84, 500, 32});
+    Combo3 = forms::krutiComboBox(fmMain, QStringLiteral("Combo3"), {270, 122, 500, 32});
     const auto text = [this](const QString &name, int x, int y, int w, int maxLength) {
-        auto *t = new forms::TextBox(fmMain, name);
-        t->setKrutiFont(true);
+        forms::TextBox *t = forms::krutiTextBox(fmMain, name, {x, y, w, 32});
         t->setMaxLength(maxLength);
-        t->setGeometry(x, y, w, 32);
         return t;
     };
     // Like every box the code box draws in the Hindi font: 05@02@u1001 shows as 05/02/न1001.
@@ -93,32 +77,19 @@ Entry_nigam::Entry_nigam() : WorkForm(QStringLiteral("Entry_nigam"))
     Text2 = text(QStringLiteral("Text2"), 270, 236, 500, 100);
     Text3 = text(QStringLiteral("Text3"), 270, 274, 500, 100);
 
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(20, 316, 760, 64);
-    const auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(Frame1, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 16, 110, 36);
-        return b;
-    };
-    Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 20);
-    Command7 = button(QStringLiteral("Command7"), QStringLiteral("fMyhV"), 143);
-    Command8 = button(QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ"), 266);
-    Command10 = button(QStringLiteral("Command10"), QStringLiteral("lpZ"), 389);
-    Command25 = button(QStringLiteral("Command25"), QStringLiteral("fDy;j"), 512);
-    Command9 = button(QStringLiteral("Command9"), QStringLiteral("Dykst"), 635);
+    Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {20, 316, 760, 64});
+    makeButtons({20, 16, 110, 36}, 123);
+    Command9 = forms::krutiButton(Frame1, QStringLiteral("Command9"), QStringLiteral("Dykst"),
+                                  {635, 16, 110, 36});
     Command7->setEnabled(false);
     Command8->setEnabled(false);
 
-    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(20, 390, 760, 240);
-    ls1->setColumns({QStringLiteral("dksM- la[;k"), QStringLiteral("ftyk"), QStringLiteral("rglhy"),
-                     QStringLiteral("fudk; dk uke"), QStringLiteral("Hkkx la0"),
-                     QStringLiteral("okMZ la0"), QStringLiteral("ernku dsUnz dk uke"),
-                     QStringLiteral("ernku LFky dk uke")},
-                    {110, 110, 120, 200, 60, 60, 200, 200});
-    for (int c = 0; c < 8; ++c)
-        ls1->setColumnKruti(c, true);
+    ls1 = forms::krutiList(
+        fmMain, QStringLiteral("ls1"), {20, 390, 760, 240},
+        {QStringLiteral("dksM- la[;k"), QStringLiteral("ftyk"), QStringLiteral("rglhy"),
+         QStringLiteral("fudk; dk uke"), QStringLiteral("Hkkx la0"), QStringLiteral("okMZ la0"),
+         QStringLiteral("ernku dsUnz dk uke"), QStringLiteral("ernku LFky dk uke")},
+        {110, 110, 120, 200, 60, 60, 200, 200});
 
     forms::enterChain({Combo1, Combo2, Combo3}, [this] { Text4->setFocus(Qt::TabFocusReason); });
     forms::enterChain({Text1, Text2, Text3}, [this] {
@@ -163,10 +134,7 @@ void Entry_nigam::clear1()
 
 void Entry_nigam::clear()
 {
-    setRowMode(Command6, Command10, Command7, Command8, false);
-    ls1->clear();
-    forms::fillList(ls1, QStringLiteral("SELECT ") + kPlaceColumns +
-                             QStringLiteral(" ORDER BY cd DESC"));
+    listPlaces(QStringLiteral("SELECT ") + kPlaceColumns + QStringLiteral(" ORDER BY cd DESC"));
 }
 
 void Entry_nigam::Combo1_Click()
@@ -203,19 +171,9 @@ void Entry_nigam::Combo3_Click()
     Text5->setText(code);
 }
 
-void Entry_nigam::Text1_LostFocus()
-{
-    openingQuotesIn(Text1);
-}
-
-void Entry_nigam::Text2_LostFocus()
-{
-    openingQuotesIn(Text2);
-}
-
 void Entry_nigam::Text3_LostFocus()
 {
-    openingQuotesIn(Text3);
+    shell::openingQuotesIn(Text3);
 }
 
 bool Entry_nigam::formedForBoxes() const
@@ -284,21 +242,32 @@ UrbanPlace Entry_nigam::placeInBoxes(int ward) const
             Text1->text(),  ward,           Text2->text(),  Text3->text()};
 }
 
-void Entry_nigam::save()
+// The checks Save and Modify run first: the free-text boxes filtered, none blank, a whole ward
+// number (which it gives).
+std::optional<int> Entry_nigam::checkedEntry()
 {
     for (forms::TextBox *t : {Text1, Text2, Text3})
-        openingQuotesIn(t);
+        shell::openingQuotesIn(t);
     if (!boxesFilled())
-        return;
-    const std::optional<int> ward = checkedWard();
-    if (!ward)
-        return;
+        return std::nullopt;
+    return checkedWard();
+}
+
+// A code formed for the boxes as they stand and free (or keep, the place's own code).
+bool Entry_nigam::codeReady(const QString &keep)
+{
     if (!formedForBoxes()) {
         forms::MsgBox(pickBodyMessage());
         Combo3->setFocus();
-        return;
+        return false;
     }
-    if (!ensureFreeCode())
+    return ensureFreeCode(keep);
+}
+
+void Entry_nigam::save()
+{
+    const std::optional<int> ward = checkedEntry();
+    if (!ward || !codeReady())
         return;
     insertUrbanPlace(placeInBoxes(*ward));
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
@@ -308,14 +277,8 @@ void Entry_nigam::save()
 
 void Entry_nigam::ls1_DblClick()
 {
-    const int row = ls1->selectedRow();
-    if (row < 0)
+    if (!chooseRow(st().chosen))
         return;
-    st().chosen = ls1->cell(row, 0);
-    if (!askModifyOrDelete(st().chosen)) {
-        st().chosen.clear();
-        return;
-    }
     const std::optional<QStringList> place = urbanPlaceTexts(st().chosen);
     if (!place) {
         forms::MsgBox(QStringLiteral("No place has the code %1 any more: it has been deleted or "
@@ -324,7 +287,7 @@ void Entry_nigam::ls1_DblClick()
         st().chosen.clear();
         return;
     }
-    setRowMode(Command6, Command10, Command7, Command8, true);
+    setRowMode(true);
     Frame1->setEnabled(true);
     Combo1->setText(place->at(0));
     Combo2->setText(place->at(1));
@@ -345,13 +308,19 @@ void Entry_nigam::remove()
 {
     if (!requireChosenRow(st().chosen))
         return;
-    const int n = deleteUrbanPlace(st().chosen);
-    if (n == 0)
-        forms::MsgBox(
-            QStringLiteral("No place has the code %1: nothing was deleted.").arg(st().chosen));
-    else
-        forms::MsgBox(QStringLiteral("Record Successfully Deleted"));
-    Command7->setEnabled(false);
+    written(deleteUrbanPlace(st().chosen), QStringLiteral("deleted"),
+            QStringLiteral("Record Successfully Deleted"), Command7);
+}
+
+// After a delete or a change of the chosen place: says whether a place was found (rows is the
+// number written), turns the button used off and empties the boxes (forgetting the chosen row).
+void Entry_nigam::written(int rows, const QString &nothingDone, const QString &done,
+                          forms::CommandButton *used)
+{
+    forms::MsgBox(rows == 0 ? QStringLiteral("No place has the code %1: nothing was %2.")
+                                  .arg(st().chosen, nothingDone)
+                            : done);
+    used->setEnabled(false);
     clear1();
     clear();
 }
@@ -367,32 +336,13 @@ void Entry_nigam::modify()
 {
     if (!requireChosenRow(st().chosen))
         return;
-    for (forms::TextBox *t : {Text1, Text2, Text3})
-        openingQuotesIn(t);
-    if (!boxesFilled())
-        return;
-    const std::optional<int> ward = checkedWard();
+    const std::optional<int> ward = checkedEntry();
     if (!ward)
         return;
-    if (Text5->text() != st().chosen) {
-        if (!formedForBoxes()) {
-            forms::MsgBox(pickBodyMessage());
-            Combo3->setFocus();
-            return;
-        }
-        if (!ensureFreeCode(st().chosen))
-            return;
-    }
-    const int n = updateUrbanPlace(st().chosen, placeInBoxes(*ward));
-    if (n == 0)
-        forms::MsgBox(
-            QStringLiteral("No place has the code %1: nothing was changed.").arg(st().chosen));
-    else
-        forms::MsgBox(QStringLiteral("Record is Modify Successfully"));
-    Command8->setEnabled(false);
-    st().chosen.clear();
-    clear1();
-    clear();
+    if (Text5->text() != st().chosen && !codeReady(st().chosen))
+        return;
+    written(updateUrbanPlace(st().chosen, placeInBoxes(*ward)), QStringLiteral("changed"),
+            QStringLiteral("Record is Modify Successfully"), Command8);
 }
 
 void Entry_nigam::Command10_Click() {}

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "geography/nigamplaces.h"
-#include "platform/forms/forms.h"
-#include "shell/workform.h"
+#include "geography/placewindow.h"
 
 #include <optional>
 
 namespace geography {
 
-class Entry_nigam : public shell::WorkForm
+class Entry_nigam : public PlaceWindow
 {
     Q_OBJECT
 public:
@@ -23,16 +22,13 @@ public:
     Q_INVOKABLE void Combo1_Click();
     Q_INVOKABLE void Combo2_Click();
     Q_INVOKABLE void Combo3_Click();
-    Q_INVOKABLE void Text1_LostFocus();
-    Q_INVOKABLE void Text2_LostFocus();
     Q_INVOKABLE void Text3_LostFocus();
     Q_INVOKABLE void ls1_DblClick();
-    Q_INVOKABLE void Command6_Click();                       // Save
-    Q_INVOKABLE void Command7_Click();                       // Delete
-    Q_INVOKABLE void Command8_Click();                       // Modify
-    Q_INVOKABLE void Command10_Click();                      // Search: does nothing
-    Q_INVOKABLE void Command25_Click();                      // Clear
-    Q_INVOKABLE void Command9_Click() { closeToBackdrop(); } // Close
+    Q_INVOKABLE void Command6_Click();  // Save
+    Q_INVOKABLE void Command7_Click();  // Delete
+    Q_INVOKABLE void Command8_Click();  // Modify
+    Q_INVOKABLE void Command10_Click(); // Search: does nothing
+    Q_INVOKABLE void Command25_Click(); // Clear
 
     void clear();  // refills the place list, entry mode
     void clear1(); // empties every entry box
@@ -55,9 +51,6 @@ public:
     };
     static State &st() { return forms::state<State>(); }
 
-    forms::Frame *fmMain;
-    forms::Label *Label8;
-    forms::Label *Label10;
     forms::Label *Label11;
     forms::Label *Label12;
     forms::Label *Label1;
@@ -68,32 +61,22 @@ public:
     forms::Label *Label6;
     forms::Label *Label7;
     forms::Label *Label9;
-    forms::ComboBox *Combo1;
-    forms::ComboBox *Combo2;
-    forms::ComboBox *Combo3;
     forms::TextBox *Text5;
     forms::TextBox *Text4;
-    forms::TextBox *Text1;
-    forms::TextBox *Text2;
-    forms::TextBox *Text3;
-    forms::Frame *Frame1;
-    forms::CommandButton *Command6;
-    forms::CommandButton *Command7;
-    forms::CommandButton *Command8;
-    forms::CommandButton *Command10;
-    forms::CommandButton *Command25;
-    forms::CommandButton *Command9;
-    forms::ListView *ls1;
 
 private:
     bool formedForBoxes() const;
     std::optional<int> checkedWard();
     bool ensureFreeCode(const QString &keep = {});
     bool boxesFilled(); // the blank checks of Save and Modify, in order
+    std::optional<int> checkedEntry();
+    bool codeReady(const QString &keep = {});
     void save();
     UrbanPlace placeInBoxes(int ward) const;
     void modify();
     void remove();
+    void written(int rows, const QString &nothingDone, const QString &done,
+                 forms::CommandButton *used);
 };
 
 } // namespace geography

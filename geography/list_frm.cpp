@@ -14,26 +14,16 @@ list_frm::list_frm() : Form(QStringLiteral("list_frm"))
 {
     setWindowTitle(QStringLiteral("List of polling Station"));
 
-    Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
-    Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, 8, 460, 190);
-    Label1 = new forms::Label(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"));
-    Label1->setKrutiFont(true);
-    Label1->setGeometry(20, 30, 130, 30);
-    Label2 = new forms::Label(Frame1, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"));
-    Label2->setKrutiFont(true);
-    Label2->setGeometry(20, 76, 130, 30);
+    Frame1 = forms::krutiFrame(this, QStringLiteral("Frame1"), {}, {10, 8, 460, 190});
+    Label1 = forms::krutiLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("ftyk"),
+                               {20, 30, 130, 30});
+    Label2 = forms::krutiLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+"),
+                               {20, 76, 130, 30});
     // Created in the focus order: Combo1, Combo2, Command1.
-    Combo1 = new forms::ComboBox(Frame1, QStringLiteral("Combo1"));
-    Combo1->setKrutiFont(true);
-    Combo1->setGeometry(160, 28, 270, 32);
-    Combo2 = new forms::ComboBox(Frame1, QStringLiteral("Combo2"));
-    Combo2->setKrutiFont(true);
-    Combo2->setGeometry(160, 74, 270, 32);
-    Command1 =
-        new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"));
-    Command1->setKrutiFont(true);
-    Command1->setGeometry(160, 130, 130, 36);
+    Combo1 = forms::krutiComboBox(Frame1, QStringLiteral("Combo1"), {160, 28, 270, 32});
+    Combo2 = forms::krutiComboBox(Frame1, QStringLiteral("Combo2"), {160, 74, 270, 32});
+    Command1 = forms::krutiButton(Frame1, QStringLiteral("Command1"), QStringLiteral("fjiksVZ"),
+                                  {160, 130, 130, 36});
     resize(480, 210);
 }
 

@@ -128,6 +128,20 @@ int nextDistrictCode()
     return next;
 }
 
+namespace {
+// next, when it is still a two-digit code of a unit within a district; else the refusal, which
+// names the units ("blocks") and their code ("block").
+int codeWithinDistrict(int next, const QString &units, const QString &unit)
+{
+    if (next > kMaxDistrictCode)
+        throw db::Error(QStringLiteral("No more %1 can be added to this district: %2 codes run "
+                                       "from 1 to %3.")
+                            .arg(units, unit)
+                            .arg(kMaxDistrictCode));
+    return next;
+}
+} // namespace
+
 int nextBlockCode(int dcd)
 {
     const int next = int(db::scalar(QStringLiteral("SELECT coalesce(max(tcd), 0) FROM Tah "
@@ -135,11 +149,7 @@ int nextBlockCode(int dcd)
                                     {dcd})
                              .toLongLong()) +
                      1;
-    if (next > kMaxDistrictCode)
-        throw db::Error(QStringLiteral("No more blocks can be added to this district: block "
-                                       "codes run from 1 to %1.")
-                            .arg(kMaxDistrictCode));
-    return next;
+    return codeWithinDistrict(next, QStringLiteral("blocks"), QStringLiteral("block"));
 }
 
 int nextGrampanNumber(int dcd, int tcd)
@@ -156,11 +166,7 @@ int nextGrampanNumber(int dcd, int tcd)
 int nextUrbanTahsilCode(int dcd)
 {
     const int next = count(QStringLiteral("SELECT count(*) FROM tah1 WHERE dcd = ?"), {dcd}) + 1;
-    if (next > kMaxDistrictCode)
-        throw db::Error(QStringLiteral("No more tahsils can be added to this district: tahsil "
-                                       "codes run from 1 to %1.")
-                            .arg(kMaxDistrictCode));
-    return next;
+    return codeWithinDistrict(next, QStringLiteral("tahsils"), QStringLiteral("tahsil"));
 }
 
 int nextUrbanBodyNumber(int dcd, int tcd)

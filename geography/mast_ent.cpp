@@ -3,6 +3,7 @@
 #include "geography/geolists.h"
 #include "geography/lookups.h"
 #include "geography/units.h"
+#include "platform/forms/scaffold.h"
 #include "shell/backdrop.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
@@ -19,67 +20,45 @@ Mast_Ent::Mast_Ent() : WorkForm(QStringLiteral("Mast_Ent"))
     setWindowTitle(QStringLiteral("Master Entry For Zila, Vikas Khand and Gram Panchyat"));
     setOpenMaximized(true);
 
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 780, 560);
-    fmMain->setFlat(true);
+    fmMain = forms::contentFrame(this, 780, 560);
 
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" fodYi pqusa "));
-    Frame1->setKrutiFont(true);
-    Frame1->setGeometry(20, 8, 740, 70);
-    const auto option = [this](const QString &name, const QString &caption, int x) {
-        auto *o = new forms::OptionButton(Frame1, name, caption);
-        o->setKrutiFont(true);
-        o->setGeometry(x, 28, 170, 30);
-        return o;
-    };
-    Option1 = option(QStringLiteral("Option1"), QStringLiteral("ftyk"), 30);
-    Option2 = option(QStringLiteral("Option2"), QStringLiteral("fodkl[k.M+"), 210);
-    Option3 = option(QStringLiteral("Option3"), QStringLiteral("xzke iapk;r"), 390);
-    Option4 = option(QStringLiteral("Option4"), QStringLiteral("uxj fudk;"), 570);
+    Frame1 = forms::krutiFrame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" fodYi pqusa "),
+                               {20, 8, 740, 70});
+    // Option1 to Option4, left to right.
+    const QStringList captions = {QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
+                                  QStringLiteral("xzke iapk;r"), QStringLiteral("uxj fudk;")};
+    QList<forms::OptionButton *> options;
+    for (int i = 0; i < captions.size(); ++i)
+        options << forms::krutiOption(Frame1, QStringLiteral("Option%1").arg(i + 1), captions.at(i),
+                                      {30 + i * 180, 28, 170, 30});
+    Option1 = options.at(0);
+    Option2 = options.at(1);
+    Option3 = options.at(2);
+    Option4 = options.at(3);
 
-    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
-    Frame2->setKrutiFont(true);
-    Frame2->setGeometry(20, 86, 740, 210);
+    Frame2 = forms::krutiFrame(fmMain, QStringLiteral("Frame2"), {}, {20, 86, 740, 210});
     const auto label = [this](const QString &name, const QString &caption, int y) {
-        auto *l = new forms::Label(Frame2, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(20, y, 220, 30);
-        return l;
+        return forms::krutiLabel(Frame2, name, caption, {20, y, 220, 30});
     };
     // Created in the focus order: Text1, Combo1, Text2, Combo2, Text3, Command1, Command2.
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("ftys dk uke"), 30);
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("fodkl[k.M+ dk uke"), 72);
     Label3 = label(QStringLiteral("Label3"), kGrampanName, 114);
-    Text1 = new forms::TextBox(Frame2, QStringLiteral("Text1"));
-    Text1->setKrutiFont(true);
-    Text1->setGeometry(250, 28, 460, 32);
-    Combo1 = new forms::ComboBox(Frame2, QStringLiteral("Combo1"), forms::ComboBox::DropdownList);
-    Combo1->setKrutiFont(true);
-    Combo1->setGeometry(250, 28, 460, 32);
-    Text2 = new forms::TextBox(Frame2, QStringLiteral("Text2"));
-    Text2->setKrutiFont(true);
-    Text2->setGeometry(250, 70, 460, 32);
-    Combo2 = new forms::ComboBox(Frame2, QStringLiteral("Combo2"), forms::ComboBox::DropdownList);
-    Combo2->setKrutiFont(true);
-    Combo2->setGeometry(250, 70, 460, 32);
-    Text3 = new forms::TextBox(Frame2, QStringLiteral("Text3"));
-    Text3->setKrutiFont(true);
-    Text3->setGeometry(250, 112, 460, 32);
-    Command1 = new forms::CommandButton(Frame2, QStringLiteral("Command1"), QStringLiteral("lso"));
-    Command1->setKrutiFont(true);
-    Command1->setGeometry(250, 160, 120, 36);
-    Command2 =
-        new forms::CommandButton(Frame2, QStringLiteral("Command2"), QStringLiteral("Dykst"));
-    Command2->setKrutiFont(true);
-    Command2->setGeometry(390, 160, 120, 36);
+    const auto list = forms::ComboBox::DropdownList;
+    Text1 = forms::krutiTextBox(Frame2, QStringLiteral("Text1"), {250, 28, 460, 32});
+    Combo1 = forms::krutiComboBox(Frame2, QStringLiteral("Combo1"), list, {250, 28, 460, 32});
+    Text2 = forms::krutiTextBox(Frame2, QStringLiteral("Text2"), {250, 70, 460, 32});
+    Combo2 = forms::krutiComboBox(Frame2, QStringLiteral("Combo2"), list, {250, 70, 460, 32});
+    Text3 = forms::krutiTextBox(Frame2, QStringLiteral("Text3"), {250, 112, 460, 32});
+    Command1 = forms::krutiButton(Frame2, QStringLiteral("Command1"), QStringLiteral("lso"),
+                                  {250, 160, 120, 36});
+    Command2 = forms::krutiButton(Frame2, QStringLiteral("Command2"), QStringLiteral("Dykst"),
+                                  {390, 160, 120, 36});
 
-    ls1 = new forms::ListView(fmMain, QStringLiteral("ls1"));
-    ls1->setGeometry(20, 306, 740, 244);
-    ls1->setColumns({QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
-                     QStringLiteral("xzke iapk;r@uxj fudk;")},
-                    {200, 240, 280});
-    for (int c = 0; c < 3; ++c)
-        ls1->setColumnKruti(c, true);
+    ls1 = forms::krutiList(fmMain, QStringLiteral("ls1"), {20, 306, 740, 244},
+                           {QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
+                            QStringLiteral("xzke iapk;r@uxj fudk;")},
+                           {200, 240, 280});
 }
 
 void Mast_Ent::Form_Load()

@@ -6,16 +6,9 @@ namespace geography {
 
 std::optional<QStringList> urbanPlaceTexts(const QString &cd)
 {
-    db::Statement s(QStringLiteral("SELECT dist, tah, nnm, cd, bno, vno, poll_statnmcd, "
-                                   "poll_placenmcd FROM ele_loc_nigam WHERE cd = ?"),
-                    {cd});
-    s.exec();
-    if (s.eof())
-        return std::nullopt;
-    QStringList texts;
-    for (int c = 0; c < 8; ++c)
-        texts << s.text(c);
-    return texts;
+    return db::firstRow(QStringLiteral("SELECT dist, tah, nnm, cd, bno, vno, poll_statnmcd, "
+                                       "poll_placenmcd FROM ele_loc_nigam WHERE cd = ?"),
+                        {cd}, 8);
 }
 
 void insertUrbanPlace(const UrbanPlace &p)

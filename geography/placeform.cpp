@@ -1,19 +1,10 @@
 #include "geography/placeform.h"
 
-#include "shell/filters.h"
-
 #include <QRegularExpression>
 
 #include <limits>
 
 namespace geography {
-
-void openingQuotesIn(forms::TextBox *box)
-{
-    const QString filtered = shell::openingQuotes(box->text());
-    if (filtered != box->text())
-        box->setText(filtered);
-}
 
 bool noneBlank(const QList<std::pair<QWidget *, QString>> &boxes)
 {
@@ -41,15 +32,6 @@ bool requireChosenRow(const QString &chosenCode)
     forms::MsgBox(QStringLiteral("No polling place is chosen: double-click a place in the list and "
                                  "answer OK first."));
     return false;
-}
-
-void setRowMode(forms::CommandButton *save, forms::CommandButton *search, forms::CommandButton *del,
-                forms::CommandButton *modify, bool rowMode)
-{
-    save->setEnabled(!rowMode);
-    search->setEnabled(!rowMode);
-    del->setEnabled(rowMode);
-    modify->setEnabled(rowMode);
 }
 
 std::optional<int> wardNumber(const QString &text)

@@ -1,6 +1,5 @@
-// Steps the polling-place windows share: the apostrophe filter of their free-text boxes, the
-// blank checks of a save, the modify-or-delete prompt, the entry and row button modes and the
-// ward number rule.
+// Steps the polling-place windows share: the blank checks of a save, the modify-or-delete prompt
+// and the ward number rule.
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -13,10 +12,6 @@
 
 namespace geography {
 
-// The filter run when a free-text box of a polling-place window loses the focus: every
-// apostrophe becomes the opening typographic quote.
-void openingQuotesIn(forms::TextBox *box);
-
 // Checks the boxes in order; at the first whose text is empty or only blanks (which the
 // database compares equal to empty) shows its message, focuses it and returns false.
 bool noneBlank(const QList<std::pair<QWidget *, QString>> &boxes);
@@ -27,10 +22,6 @@ bool askModifyOrDelete(const QString &code);
 // Delete and Modify act on the row chosen by double-click. With none chosen they say so and
 // return false.
 bool requireChosenRow(const QString &chosenCode);
-
-// Entry mode (Save and Search usable) or row mode (Delete and Modify usable).
-void setRowMode(forms::CommandButton *save, forms::CommandButton *search, forms::CommandButton *del,
-                forms::CommandButton *modify, bool rowMode);
 
 // A ward number: a whole number (optional sign, digits, blanks around) that fits 32 bits.
 std::optional<int> wardNumber(const QString &text);

@@ -11,11 +11,11 @@ namespace geography {
 // The windows of this subsystem, by the names the menu shows them under.
 void registerWindows()
 {
-    shell::registerWindow(QStringLiteral("Mast_Ent"), [] { return forms::show<Mast_Ent>(); });
-    shell::registerWindow(QStringLiteral("dist"), [] { return forms::show<dist>(); });
-    shell::registerWindow(QStringLiteral("Entry"), [] { return forms::show<Entry>(); });
-    shell::registerWindow(QStringLiteral("Entry_nigam"), [] { return forms::show<Entry_nigam>(); });
-    shell::registerWindow(QStringLiteral("list_frm"), [] { return forms::show<list_frm>(); });
+    shell::registerForm<Mast_Ent>(QStringLiteral("Mast_Ent"));
+    shell::registerForm<dist>(QStringLiteral("dist"));
+    shell::registerForm<Entry>(QStringLiteral("Entry"));
+    shell::registerForm<Entry_nigam>(QStringLiteral("Entry_nigam"));
+    shell::registerForm<list_frm>(QStringLiteral("list_frm"));
 }
 
 } // namespace geography

@@ -13,16 +13,9 @@ QString ruralCodePrefix(std::optional<int> dcd, int tcd)
 
 std::optional<RuralPlace> ruralPlace(const QString &cd)
 {
-    db::Statement s(QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
-                                   "poll_placenmcd FROM ele_loc WHERE cd = ?"),
-                    {cd});
-    s.exec();
-    if (s.eof())
-        return std::nullopt;
-    RuralPlace place;
-    for (int c = 0; c < kRuralPlaceColumns; ++c)
-        place << s.text(c);
-    return place;
+    return db::firstRow(QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
+                                       "poll_placenmcd FROM ele_loc WHERE cd = ?"),
+                        {cd}, kRuralPlaceColumns);
 }
 
 void insertRuralPlace(const RuralPlace &place)

@@ -13,6 +13,20 @@ forms::TextBox *declarationBox(QWidget *parent, const QString &name, const QRect
 // A caption: glyph-encoded (kruti) or plain (numbers such as "(i)").
 forms::Label *declarationLabel(QWidget *parent, const QString &name, const QString &caption,
                                const QRect &geometry, bool kruti = true);
+// The captions of a page, named Label1, Label2, ... in the order they are made.
+class PageLabels
+{
+public:
+    forms::Label *operator()(QWidget *parent, const QString &caption, const QRect &geometry,
+                             bool kruti = true)
+    {
+        return declarationLabel(parent, QStringLiteral("Label%1").arg(++m_made), caption, geometry,
+                                kruti);
+    }
+
+private:
+    int m_made = 0;
+};
 // The texts of the boxes, in order.
 QStringList texts(const QList<forms::TextBox *> &boxes);
 

@@ -61,80 +61,63 @@ Member::Member() : WorkForm(QStringLiteral("Member"))
 {
     setWindowTitle(QStringLiteral("Member Details"));
 
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 1000, 730);
-    fmMain->setFlat(true);
+    fmMain = forms::contentFrame(this, 1000, 730);
 
-    const auto frame = [](QWidget *parent, const QString &name, const QString &caption,
-                          const QRect &r) {
-        auto *f = new forms::Frame(parent, name, caption);
-        f->setKrutiFont(true);
-        f->setGeometry(r);
-        return f;
-    };
-    Frame1 = frame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" in o lhV dk fooj.k "),
-                   {10, 4, 980, 150});
-    Frame3 = frame(fmMain, QStringLiteral("Frame3"), QStringLiteral(" O;fDrxr o ikfjokfjd fooj.k "),
-                   {10, 158, 980, 300});
-    Frame4 = frame(fmMain, QStringLiteral("Frame4"),
-                   QStringLiteral(" vkijkf/kd xfrfof/k;ksa dk fooj.k "), {10, 462, 980, 96});
-    Frame5 = frame(fmMain, QStringLiteral("Frame5"),
-                   QStringLiteral(" vkijkf/kd xfrfof/k;ksa ds QyLo#i "), {10, 562, 980, 96});
+    Frame1 = forms::krutiFrame(fmMain, QStringLiteral("Frame1"),
+                               QStringLiteral(" in o lhV dk fooj.k "), {10, 4, 980, 150});
+    Frame3 = forms::krutiFrame(fmMain, QStringLiteral("Frame3"),
+                               QStringLiteral(" O;fDrxr o ikfjokfjd fooj.k "), {10, 158, 980, 300});
+    Frame4 =
+        forms::krutiFrame(fmMain, QStringLiteral("Frame4"),
+                          QStringLiteral(" vkijkf/kd xfrfof/k;ksa dk fooj.k "), {10, 462, 980, 96});
+    Frame5 =
+        forms::krutiFrame(fmMain, QStringLiteral("Frame5"),
+                          QStringLiteral(" vkijkf/kd xfrfof/k;ksa ds QyLo#i "), {10, 562, 980, 96});
 
-    // Boxes in rows of three: a label, then its box.
+    // Boxes in rows of three, in the order they are made; each box is followed by its label.
     int labelNo = 1;
-    const auto place = [&labelNo](QWidget *parent, QWidget *box, const QString &caption, int row,
-                                  int col) {
-        auto *l = new forms::Label(parent, QStringLiteral("Label%1").arg(labelNo++), caption);
-        l->setKrutiFont(true);
-        l->setGeometry(10 + col * 325, 28 + row * 40, 125, 30);
-        box->setGeometry(135 + col * 325, 28 + row * 40, 180, 32);
+    int cell = 0; // of the frame being filled
+    const auto place = [&labelNo, &cell](auto *box, const QString &caption) {
+        const int x = cell % 3 * 325;
+        const int y = 28 + cell / 3 * 40;
+        ++cell;
+        forms::krutiLabel(box->parentWidget(), QStringLiteral("Label%1").arg(labelNo++), caption,
+                          {10 + x, y, 125, 30});
+        box->setGeometry(135 + x, y, 180, 32);
+        return box;
     };
-    const auto list = [](QWidget *parent, const QString &name) {
+    const auto list = [&place](QWidget *parent, const QString &name, const QString &caption) {
         auto *c = new forms::ComboBox(parent, name, forms::ComboBox::DropdownList);
         c->setKrutiFont(true);
-        return c;
+        return place(c, caption);
     };
-    const auto text = [](QWidget *parent, const QString &name, int maxLength) {
-        auto *t = new forms::TextBox(parent, name);
-        t->setKrutiFont(true);
+    const auto text = [&place](QWidget *parent, const QString &name, const QString &caption,
+                               int maxLength) {
+        forms::TextBox *t = forms::krutiTextBox(parent, name);
         t->setMaxLength(maxLength);
-        return t;
+        return place(t, caption);
     };
 
-    Combo6 = list(Frame1, QStringLiteral("Combo6"));
-    place(Frame1, Combo6, QStringLiteral("in dk uke"), 0, 0);
-    Combo1 = list(Frame1, QStringLiteral("Combo1"));
-    place(Frame1, Combo1, QStringLiteral("ftyk"), 0, 1);
-    Combo2 = list(Frame1, QStringLiteral("Combo2"));
-    place(Frame1, Combo2, QStringLiteral("fodkl[k.M+"), 0, 2);
-    Combo3 = list(Frame1, QStringLiteral("Combo3"));
-    place(Frame1, Combo3, QStringLiteral("xzke@{ks\u00abk iapk;r"), 1, 0);
-    Combo8 = text(Frame1, QStringLiteral("Combo8"), 100);
-    place(Frame1, Combo8, QStringLiteral("lfEefyr xzke"), 1, 1);
-    Combo9 = text(Frame1, QStringLiteral("Combo9"), 10); // the width of seat_details.wno
-    place(Frame1, Combo9, QStringLiteral("okMZ dze la[;k"), 1, 2);
-    Combo11 = list(Frame1, QStringLiteral("Combo11"));
-    place(Frame1, Combo11, QStringLiteral("o\"kZ"), 2, 0);
+    Combo6 = list(Frame1, QStringLiteral("Combo6"), QStringLiteral("in dk uke"));
+    Combo1 = list(Frame1, QStringLiteral("Combo1"), QStringLiteral("ftyk"));
+    Combo2 = list(Frame1, QStringLiteral("Combo2"), QStringLiteral("fodkl[k.M+"));
+    Combo3 = list(Frame1, QStringLiteral("Combo3"), QStringLiteral("xzke@{ks\u00abk iapk;r"));
+    Combo8 = text(Frame1, QStringLiteral("Combo8"), QStringLiteral("lfEefyr xzke"), 100);
+    // The width of seat_details.wno.
+    Combo9 = text(Frame1, QStringLiteral("Combo9"), QStringLiteral("okMZ dze la[;k"), 10);
+    Combo11 = list(Frame1, QStringLiteral("Combo11"), QStringLiteral("o\"kZ"));
 
-    Text5 = text(Frame3, QStringLiteral("Text5"), 50);
-    place(Frame3, Text5, QStringLiteral("uke"), 0, 0);
-    Text6 = text(Frame3, QStringLiteral("Text6"), 50);
-    place(Frame3, Text6, QStringLiteral("firk@ifr dk uke"), 0, 1);
-    Combo4 = list(Frame3, QStringLiteral("Combo4"));
-    place(Frame3, Combo4, QStringLiteral("fyax\u00bcL=h@iq#\"k\u00bd"), 0, 2);
-    Text8 = text(Frame3, QStringLiteral("Text8"), 6);
-    place(Frame3, Text8, QStringLiteral("vk;q"), 1, 0);
-    Combo5 = list(Frame3, QStringLiteral("Combo5"));
-    place(Frame3, Combo5, QStringLiteral("vkjf{kr oxZ"), 1, 1);
-    Combo7 = list(Frame3, QStringLiteral("Combo7"));
-    place(Frame3, Combo7, QStringLiteral("tkfr"), 1, 2);
-    Combo10 = list(Frame3, QStringLiteral("Combo10"));
-    place(Frame3, Combo10, QStringLiteral("f'k{kk"), 2, 0);
-    Text7 = text(Frame3, QStringLiteral("Text7"), 30);
-    place(Frame3, Text7, QStringLiteral("vk; \u00bcokfZ\"kd #0 esa\u00bd"), 2, 1);
-    Text1 = text(Frame3, QStringLiteral("Text1"), 100);
-    place(Frame3, Text1, QStringLiteral("vk; dk lzksr"), 2, 2);
+    cell = 0;
+    Text5 = text(Frame3, QStringLiteral("Text5"), QStringLiteral("uke"), 50);
+    Text6 = text(Frame3, QStringLiteral("Text6"), QStringLiteral("firk@ifr dk uke"), 50);
+    Combo4 = list(Frame3, QStringLiteral("Combo4"), QStringLiteral("fyax\u00bcL=h@iq#\"k\u00bd"));
+    Text8 = text(Frame3, QStringLiteral("Text8"), QStringLiteral("vk;q"), 6);
+    Combo5 = list(Frame3, QStringLiteral("Combo5"), QStringLiteral("vkjf{kr oxZ"));
+    Combo7 = list(Frame3, QStringLiteral("Combo7"), QStringLiteral("tkfr"));
+    Combo10 = list(Frame3, QStringLiteral("Combo10"), QStringLiteral("f'k{kk"));
+    Text7 = text(Frame3, QStringLiteral("Text7"), QStringLiteral("vk; \u00bcokfZ\"kd #0 esa\u00bd"),
+                 30);
+    Text1 = text(Frame3, QStringLiteral("Text1"), QStringLiteral("vk; dk lzksr"), 100);
 
     // The option pairs: six in the personal details (two rows of three), three in the details
     // and four in the consequences of criminal activities.
@@ -148,28 +131,20 @@ Member::Member() : WorkForm(QStringLiteral("Member"))
             r = QRect(10 + (i - 6) * 325, 22, 315, 68);
         else
             r = QRect(10 + (i - 9) * 243, 22, 235, 68);
-        auto *f = new forms::Frame(parent, QString::fromLatin1(p.frame));
-        f->setGeometry(r);
-        auto *l = new forms::Label(f, QStringLiteral("Label%1").arg(labelNo++),
-                                   QString::fromUtf8(p.label));
-        l->setKrutiFont(true);
-        l->setGeometry(8, 4, r.width() - 16, 28);
+        forms::Frame *f = forms::frameAt(parent, QString::fromLatin1(p.frame), r);
+        forms::krutiLabel(f, QStringLiteral("Label%1").arg(labelNo++), QString::fromUtf8(p.label),
+                          {8, 4, r.width() - 16, 28});
         for (int k = 0; k < 2; ++k) {
             const char *own = k == 0 ? p.first : p.second;
-            auto *o =
-                new forms::OptionButton(f, QStringLiteral("O%1").arg(2 * i + k + 1),
-                                        own ? QString::fromLatin1(own) : (k == 0 ? kYes : kNo));
-            o->setKrutiFont(true);
-            o->setGeometry(8 + k * (r.width() / 2), 34, r.width() / 2 - 12, 28);
-            m_options[2 * i + k] = o;
+            m_options[2 * i + k] =
+                forms::krutiOption(f, QStringLiteral("O%1").arg(2 * i + k + 1),
+                                   own ? QString::fromLatin1(own) : (k == 0 ? kYes : kNo),
+                                   {8 + k * (r.width() / 2), 34, r.width() / 2 - 12, 28});
         }
     }
 
     const auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new forms::CommandButton(fmMain, name, caption);
-        b->setKrutiFont(true);
-        b->setGeometry(x, 670, 120, 40);
-        return b;
+        return forms::krutiButton(fmMain, name, caption, {x, 670, 120, 40});
     };
     Command6 = button(QStringLiteral("Command6"), QStringLiteral("lso"), 610);
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("MhVsy"), 740);

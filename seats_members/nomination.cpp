@@ -1,5 +1,6 @@
 #include "seats_members/nomination.h"
 
+#include "platform/forms/scaffold.h"
 #include "seats_members/declaration.h"
 #include "seats_members/declarationpages.h"
 #include "seats_members/nomination1.h"
@@ -45,30 +46,21 @@ Nomination::Nomination() : WorkForm(QStringLiteral("Nomination"))
 {
     setWindowTitle(QStringLiteral("Nomination Form Details..."));
 
-    fmMain =
-        new forms::Frame(this, QStringLiteral("fmMain"), QStringLiteral(" ukekadu i«k dk izk#i "));
-    fmMain->setKrutiFont(true);
-    fmMain->setGeometry(0, 0, 960, 800);
+    fmMain = forms::krutiFrame(this, QStringLiteral("fmMain"),
+                               QStringLiteral(" ukekadu i«k dk izk#i "), {0, 0, 960, 800});
 
-    int labelNo = 0;
-    const auto label = [&labelNo](QWidget *parent, const QString &caption, const QRect &r,
-                                  bool kruti = true) {
-        return declarationLabel(parent, QStringLiteral("Label%1").arg(++labelNo), caption, r,
-                                kruti);
-    };
+    PageLabels label;
     const auto box = [](QWidget *parent, int n, const QRect &r) {
         return declarationBox(parent, QStringLiteral("T%1").arg(n), r);
     };
 
-    Frame6 = new forms::Frame(fmMain, QStringLiteral("Frame6"));
-    Frame6->setGeometry(10, 24, 940, 50);
+    Frame6 = forms::frameAt(fmMain, QStringLiteral("Frame6"), {10, 24, 940, 50});
     label(Frame6, QStringLiteral("fuokZpd {ks«k dk uke"), {10, 12, 170, 30});
     T1 = box(Frame6, 1, {180, 12, 280, 28});
     label(Frame6, QStringLiteral("lnu dk uke"), {480, 12, 170, 30});
     T2 = box(Frame6, 2, {650, 12, 280, 28});
 
-    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 78, 940, 84);
+    Frame2 = forms::frameAt(fmMain, QStringLiteral("Frame2"), {10, 78, 940, 84});
     label(Frame2, QStringLiteral("uke"), {10, 12, 170, 30});
     T3 = box(Frame2, 3, {180, 12, 280, 28});
     label(Frame2, QStringLiteral("iq«k@iq«kh@iRuh"), {480, 12, 170, 30});
@@ -106,10 +98,8 @@ Nomination::Nomination() : WorkForm(QStringLiteral("Nomination"))
     T16 = acquittal[4];
     T17 = pending[0], T18 = pending[1], T19 = pending[2], T20 = pending[3], T21 = pending[4];
 
-    Command6 =
-        new forms::CommandButton(Frame5, QStringLiteral("Command6"), QStringLiteral("vkxs]]]]]]]"));
-    Command6->setKrutiFont(true);
-    Command6->setGeometry(800, Frame5->height() - 44, 130, 36);
+    Command6 = forms::krutiButton(Frame5, QStringLiteral("Command6"), QStringLiteral("vkxs]]]]]]]"),
+                                  {800, Frame5->height() - 44, 130, 36});
     fmMain->resize(960, Frame5->y() + Frame5->height() + 10);
 }
 

@@ -1,5 +1,6 @@
 #include "seats_members/nomination1.h"
 
+#include "platform/forms/scaffold.h"
 #include "seats_members/declaration.h"
 #include "seats_members/declarationpages.h"
 #include "seats_members/nomination2.h"
@@ -50,12 +51,7 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
     fmMain = new forms::Frame(this, QStringLiteral("fmMain"), QStringLiteral("4."));
     fmMain->setGeometry(0, 0, kWidth, 800);
 
-    int labelNo = 0;
-    const auto label = [&labelNo](QWidget *parent, const QString &caption, const QRect &r,
-                                  bool kruti = true) {
-        return declarationLabel(parent, QStringLiteral("Label%1").arg(++labelNo), caption, r,
-                                kruti);
-    };
+    PageLabels label;
     // One row of five boxes of the arrays named first + 0 ... first + 4, at index.
     const auto row = [](QWidget *parent, int first, int index, int top,
                         const QList<QList<forms::TextBox *> *> &arrays) {
@@ -65,10 +61,9 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
                                          {kBoxLeft + c * kBoxStep, top, kBoxWidth, kRow - 2});
     };
 
-    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"),
-                              QStringLiteral("  ¼v½ py lEifRr dk fooj.k "));
-    Frame2->setKrutiFont(true);
-    Frame2->setGeometry(10, 24, kWidth - 20, 34 + kRow + kMovableRows * kMovableRow);
+    Frame2 = forms::krutiFrame(fmMain, QStringLiteral("Frame2"),
+                               QStringLiteral("  ¼v½ py lEifRr dk fooj.k "),
+                               {10, 24, kWidth - 20, 34 + kRow + kMovableRows * kMovableRow});
     label(Frame2, QStringLiteral("Ø0 la0"), {10, 22, 50, kRow});
     label(Frame2, QStringLiteral("fooj.k"), {60, 22, 350, kRow});
     for (int c = 0; c < kColumnCaptions.size(); ++c)
@@ -84,11 +79,10 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
                                                            {&T21, &T22, &T23, &T24, &T25},
                                                            {&T31, &T32, &T33, &T34, &T35},
                                                            {&T41, &T42, &T43, &T44, &T45}};
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"),
-                              QStringLiteral("¼c½ vpy lEifRr dk fooj.k "));
-    Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, Frame2->y() + Frame2->height() + 6, kWidth - 20,
-                        30 + (kImmovableKinds * kImmovableRows + 1) * kRow);
+    Frame1 = forms::krutiFrame(fmMain, QStringLiteral("Frame1"),
+                               QStringLiteral("¼c½ vpy lEifRr dk fooj.k "),
+                               {10, Frame2->y() + Frame2->height() + 6, kWidth - 20,
+                                30 + (kImmovableKinds * kImmovableRows + 1) * kRow});
     for (int k = 0; k < kImmovableKinds; ++k) {
         for (int i = 0; i < kImmovableRows; ++i) {
             const int top = 22 + (k * kImmovableRows + i) * kRow;
@@ -109,10 +103,8 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
                                 {kBoxLeft + c * kBoxStep, otherTop, kBoxWidth, kRow - 2});
     T51 = other[0], T52 = other[1], T53 = other[2], T54 = other[3], T55 = other[4];
 
-    Command6 =
-        new forms::CommandButton(fmMain, QStringLiteral("Command6"), QStringLiteral("vkxs]]]]]]]"));
-    Command6->setKrutiFont(true);
-    Command6->setGeometry(kWidth - 150, Frame1->y() + Frame1->height() + 6, 130, 36);
+    Command6 = forms::krutiButton(fmMain, QStringLiteral("Command6"), QStringLiteral("vkxs]]]]]]]"),
+                                  {kWidth - 150, Frame1->y() + Frame1->height() + 6, 130, 36});
     fmMain->resize(kWidth, Command6->y() + Command6->height() + 10);
 }
 

@@ -1,5 +1,6 @@
 #include "seats_members/nomination2.h"
 
+#include "platform/forms/scaffold.h"
 #include "seats_members/declaration.h"
 #include "seats_members/declarationpages.h"
 #include "shell/globals.h"
@@ -34,17 +35,10 @@ Nomination2::Nomination2() : WorkForm(QStringLiteral("Nomination2"))
 {
     setWindowTitle(QStringLiteral("Nomination Details..."));
 
-    fmMain =
-        new forms::Frame(this, QStringLiteral("fmMain"), QStringLiteral("5 nkf;Roksa dk fooj.k "));
-    fmMain->setKrutiFont(true);
-    fmMain->setGeometry(0, 0, 1000, 800);
+    fmMain = forms::krutiFrame(this, QStringLiteral("fmMain"),
+                               QStringLiteral("5 nkf;Roksa dk fooj.k "), {0, 0, 1000, 800});
 
-    int labelNo = 0;
-    const auto label = [&labelNo](QWidget *parent, const QString &caption, const QRect &r,
-                                  bool kruti = true) {
-        return declarationLabel(parent, QStringLiteral("Label%1").arg(++labelNo), caption, r,
-                                kruti);
-    };
+    PageLabels label;
     const auto box = [](QWidget *parent, const QString &array, int index, const QRect &r) {
         return declarationBox(parent, QStringLiteral("%1(%2)").arg(array).arg(index), r);
     };
@@ -83,11 +77,9 @@ Nomination2::Nomination2() : WorkForm(QStringLiteral("Nomination2"))
                             QStringLiteral("fgf"), kTaxCaptions, QStringLiteral("T11"),
                             QStringLiteral("T12"), T11, T12);
 
-    Frame3 =
-        new forms::Frame(fmMain, QStringLiteral("Frame3"), QStringLiteral("6  'kSf{kd ;ksX;rk "));
-    Frame3->setKrutiFont(true);
-    Frame3->setGeometry(10, Frame1->y() + Frame1->height() + 6, 980,
-                        26 + (kEducationRows + 1) * kRow);
+    Frame3 = forms::krutiFrame(
+        fmMain, QStringLiteral("Frame3"), QStringLiteral("6  'kSf{kd ;ksX;rk "),
+        {10, Frame1->y() + Frame1->height() + 6, 980, 26 + (kEducationRows + 1) * kRow});
     label(Frame3, kSerial, {10, 20, 50, kRow});
     const QList<QList<forms::TextBox *> *> education = {&T21, &T22, &T23, &T24, &T25};
     for (int c = 0; c < 5; ++c)
@@ -101,13 +93,10 @@ Nomination2::Nomination2() : WorkForm(QStringLiteral("Nomination2"))
     }
 
     const int buttons = Frame3->y() + Frame3->height() + 8;
-    Command6 = new forms::CommandButton(fmMain, QStringLiteral("Command6"), QStringLiteral("lso"));
-    Command6->setKrutiFont(true);
-    Command6->setGeometry(740, buttons, 110, 36);
-    Command1 =
-        new forms::CommandButton(fmMain, QStringLiteral("Command1"), QStringLiteral("Dykst"));
-    Command1->setKrutiFont(true);
-    Command1->setGeometry(860, buttons, 110, 36);
+    Command6 = forms::krutiButton(fmMain, QStringLiteral("Command6"), QStringLiteral("lso"),
+                                  {740, buttons, 110, 36});
+    Command1 = forms::krutiButton(fmMain, QStringLiteral("Command1"), QStringLiteral("Dykst"),
+                                  {860, buttons, 110, 36});
     fmMain->resize(1000, buttons + 46);
 }
 

@@ -22,15 +22,14 @@ void registerWindows()
             open->unload();
         return forms::show<Seat_Res_Det>();
     });
-    shell::registerWindow(QStringLiteral("Seat_details"),
-                          [] { return forms::show<Seat_details>(); });
+    shell::registerForm<Seat_details>(QStringLiteral("Seat_details"));
     // The member particulars window and its list: no menu item opens them.
-    shell::registerWindow(QStringLiteral("Member"), [] { return forms::show<Member>(); });
-    shell::registerWindow(QStringLiteral("mem_det"), [] { return forms::show<mem_det>(); });
+    shell::registerForm<Member>(QStringLiteral("Member"));
+    shell::registerForm<mem_det>(QStringLiteral("mem_det"));
     // The nomination declaration: the menu opens page 1, each page opens the next.
-    shell::registerWindow(QStringLiteral("Nomination"), [] { return forms::show<Nomination>(); });
-    shell::registerWindow(QStringLiteral("Nomination1"), [] { return forms::show<Nomination1>(); });
-    shell::registerWindow(QStringLiteral("Nomination2"), [] { return forms::show<Nomination2>(); });
+    shell::registerForm<Nomination>(QStringLiteral("Nomination"));
+    shell::registerForm<Nomination1>(QStringLiteral("Nomination1"));
+    shell::registerForm<Nomination2>(QStringLiteral("Nomination2"));
 }
 
 } // namespace seats_members

@@ -1,9 +1,11 @@
 #include "seats_members/seat_details.h"
 
+#include "platform/forms/scaffold.h"
 #include "seats_members/seatrules.h"
 #include "seats_members/seatsteps.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace seats_members {
 
@@ -39,20 +41,14 @@ Seat_details::Seat_details() : WorkForm(QStringLiteral("Seat_details"))
 {
     setWindowTitle(QStringLiteral("Seat Details (for Performa-1)"));
 
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 900, 720);
-    fmMain->setFlat(true);
-    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 6, 880, 470);
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 482, 880, 230);
+    fmMain = forms::contentFrame(this, 900, 720);
+    Frame2 = forms::frameAt(fmMain, QStringLiteral("Frame2"), {10, 6, 880, 470});
+    Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {10, 482, 880, 230});
 
     // Ten rows of two; row r, column 0 (left) or 1 (right).
     const auto place = [this](QWidget *box, const QString &labelName, const QString &caption,
                               int row, int col) {
-        auto *l = new forms::Label(Frame2, labelName, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(10 + col * 440, 14 + row * 40, 170, 30);
+        forms::krutiLabel(Frame2, labelName, caption, {10 + col * 440, 14 + row * 40, 170, 30});
         box->setGeometry(180 + col * 440, 14 + row * 40, 240, 32);
     };
     const auto combo = [this](const QString &name) {
@@ -66,8 +62,7 @@ Seat_details::Seat_details() : WorkForm(QStringLiteral("Seat_details"))
     place(Combo1, QStringLiteral("Label14"), QStringLiteral("ftyk"), 0, 1);
     Combo2 = combo(QStringLiteral("Combo2"));
     place(Combo2, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"), 1, 0);
-    Text1 = new forms::TextBox(Frame2, QStringLiteral("Text1"));
-    Text1->setKrutiFont(true);
+    Text1 = forms::krutiTextBox(Frame2, QStringLiteral("Text1"));
     Text1->setMaxLength(50); // the width of grampan
     place(Text1, QStringLiteral("Label15"), QStringLiteral("xzke iapk;r"), 1, 1);
     Combo3 = combo(QStringLiteral("Combo3"));
@@ -82,16 +77,11 @@ Seat_details::Seat_details() : WorkForm(QStringLiteral("Seat_details"))
               row, col);
     }
 
-    Command6 = new forms::CommandButton(Frame2, QStringLiteral("Command6"), QStringLiteral("lso"));
-    Command6->setKrutiFont(true);
-    Command6->setGeometry(630, 424, 110, 36);
-    Command1 =
-        new forms::CommandButton(Frame2, QStringLiteral("Command1"), QStringLiteral("Dykst"));
-    Command1->setKrutiFont(true);
-    Command1->setGeometry(750, 424, 110, 36);
+    Command6 = forms::krutiButton(Frame2, QStringLiteral("Command6"), QStringLiteral("lso"),
+                                  {630, 424, 110, 36});
+    Command1 = forms::krutiButton(Frame2, QStringLiteral("Command1"), QStringLiteral("Dykst"),
+                                  {750, 424, 110, 36});
 
-    ls1 = new forms::ListView(Frame1, QStringLiteral("ls1"));
-    ls1->setGeometry(10, 16, 860, 206);
     QStringList headers = {QStringLiteral("ftyk"), QStringLiteral("fodkl[k.M+"),
                            QStringLiteral("xzke iapk;r"), kYear};
     QList<int> widths = {110, 120, 130, 60};
@@ -99,9 +89,7 @@ Seat_details::Seat_details() : WorkForm(QStringLiteral("Seat_details"))
         headers << QString::number(w);
         widths << 90;
     }
-    ls1->setColumns(headers, widths);
-    for (int c = 0; c < headers.size(); ++c)
-        ls1->setColumnKruti(c, true);
+    ls1 = forms::krutiList(Frame1, QStringLiteral("ls1"), {10, 16, 860, 206}, headers, widths);
 
     // ls1, wards 15, 13, 14, 11, 12, 9, 10, 7, 8, 5, 6, 3, 4, 1, year, gram panchayat, post,
     // ward 2, block, district, Save, Close.
@@ -138,7 +126,7 @@ void Seat_details::Text1_GotFocus()
 
 void Seat_details::Text1_LostFocus()
 {
-    filterApostrophes(Text1);
+    shell::openingQuotesIn(Text1);
 }
 
 void Seat_details::Command6_Click()

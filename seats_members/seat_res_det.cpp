@@ -1,7 +1,9 @@
 #include "seats_members/seat_res_det.h"
 
+#include "platform/forms/scaffold.h"
 #include "seats_members/seatsteps.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace seats_members {
 
@@ -13,26 +15,16 @@ Seat_Res_Det::Seat_Res_Det() : WorkForm(QStringLiteral("Seat_Res_Det"))
 {
     setWindowTitle(QStringLiteral("Seat Reservation Details"));
 
-    fmMain = new forms::Frame(this, QStringLiteral("fmMain"));
-    fmMain->setGeometry(0, 0, 880, 560);
-    fmMain->setFlat(true);
-    Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 10, 860, 220);
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 240, 860, 310);
+    fmMain = forms::contentFrame(this, 880, 560);
+    Frame2 = forms::frameAt(fmMain, QStringLiteral("Frame2"), {10, 10, 860, 220});
+    Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {10, 240, 860, 310});
 
     // Three rows of two: post and district, block and unit, category and year.
     const auto label = [this](const QString &name, const QString &caption, int x, int y) {
-        auto *l = new forms::Label(Frame2, name, caption);
-        l->setKrutiFont(true);
-        l->setGeometry(x, y, 190, 30);
-        return l;
+        return forms::krutiLabel(Frame2, name, caption, {x, y, 190, 30});
     };
     const auto combo = [this](const QString &name, int x, int y) {
-        auto *c = new forms::ComboBox(Frame2, name);
-        c->setKrutiFont(true);
-        c->setGeometry(x, y, 210, 32);
-        return c;
+        return forms::krutiComboBox(Frame2, name, {x, y, 210, 32});
     };
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("vkjf{kr in dk uke"), 10, 20);
     Combo6 = combo(QStringLiteral("Combo6"), 200, 20);
@@ -41,30 +33,21 @@ Seat_Res_Det::Seat_Res_Det() : WorkForm(QStringLiteral("Seat_Res_Det"))
     Label16 = label(QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"), 10, 70);
     Combo2 = combo(QStringLiteral("Combo2"), 200, 70);
     Label15 = label(QStringLiteral("Label15"), QStringLiteral("ftyk@{ks«k@xzke iapk;r"), 430, 70);
-    Text1 = new forms::TextBox(Frame2, QStringLiteral("Text1"));
-    Text1->setKrutiFont(true);
+    Text1 = forms::krutiTextBox(Frame2, QStringLiteral("Text1"), {630, 70, 210, 32});
     Text1->setMaxLength(100); // the width of unit_nm
-    Text1->setGeometry(630, 70, 210, 32);
     Label18 = label(QStringLiteral("Label18"), QStringLiteral("vkjf{kr oxZ"), 10, 120);
     Combo4 = combo(QStringLiteral("Combo4"), 200, 120);
     Label2 = label(QStringLiteral("Label2"), kYear, 430, 120);
     Combo3 = combo(QStringLiteral("Combo3"), 630, 120);
 
-    Command6 = new forms::CommandButton(Frame2, QStringLiteral("Command6"), QStringLiteral("lso"));
-    Command6->setKrutiFont(true);
-    Command6->setGeometry(610, 170, 110, 36);
-    Command1 =
-        new forms::CommandButton(Frame2, QStringLiteral("Command1"), QStringLiteral("Dykst"));
-    Command1->setKrutiFont(true);
-    Command1->setGeometry(730, 170, 110, 36);
+    Command6 = forms::krutiButton(Frame2, QStringLiteral("Command6"), QStringLiteral("lso"),
+                                  {610, 170, 110, 36});
+    Command1 = forms::krutiButton(Frame2, QStringLiteral("Command1"), QStringLiteral("Dykst"),
+                                  {730, 170, 110, 36});
 
     // The three lists lie on top of one another; the tier shows one.
     const auto list = [this](const QString &name, const QStringList &headers) {
-        auto *l = new forms::ListView(Frame1, name);
-        l->setGeometry(10, 20, 840, 280);
-        l->setColumns(headers);
-        for (int c = 0; c < headers.size(); ++c)
-            l->setColumnKruti(c, true);
+        forms::ListView *l = forms::krutiList(Frame1, name, {10, 20, 840, 280}, headers);
         l->setVisible(false);
         return l;
     };
@@ -136,7 +119,7 @@ void Seat_Res_Det::Text1_GotFocus()
 
 void Seat_Res_Det::Text1_LostFocus()
 {
-    filterApostrophes(Text1);
+    shell::openingQuotesIn(Text1);
 }
 
 void Seat_Res_Det::Command6_Click()

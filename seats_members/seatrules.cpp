@@ -7,20 +7,6 @@ namespace seats_members {
 
 namespace {
 
-QList<QStringList> rows(const QString &sql, int columns, std::initializer_list<QVariant> values)
-{
-    QList<QStringList> out;
-    db::Statement s(sql, values);
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList cells;
-        cells.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            cells << s.text(c);
-        out << cells;
-    }
-    return out;
-}
-
 QString placeholders(int n)
 {
     QStringList marks;
@@ -33,39 +19,40 @@ QString placeholders(int n)
 
 std::optional<SeatTier> seatTier(const QString &pcode)
 {
-    const QStringList fiveColumns = {QStringLiteral("dnm"), QStringLiteral("tnm"),
-                                     QStringLiteral("unit_nm"), QStringLiteral("res"),
-                                     QStringLiteral("yr")};
-    if (pcode == QLatin1String("1"))
-        return SeatTier{pcode,
-                        QStringLiteral("Pradhan_Gram"),
-                        QStringLiteral("iz/kku xzke iapk;r"),
-                        fiveColumns,
-                        true,
-                        true};
-    if (pcode == QLatin1String("3"))
-        return SeatTier{pcode,
-                        QStringLiteral("KhetraPan_Mem"),
-                        QStringLiteral("lnL; {ks«k iapk;r"),
-                        fiveColumns,
-                        true,
-                        true};
-    if (pcode == QLatin1String("4"))
-        return SeatTier{pcode,
-                        QStringLiteral("ZilaPan_Mem"),
-                        QStringLiteral("lnL; ftyk iapk;r"),
-                        {QStringLiteral("dnm"), QStringLiteral("unit_nm"), QStringLiteral("res"),
-                         QStringLiteral("yr")},
-                        false,
-                        true};
-    if (pcode == QLatin1String("5"))
-        return SeatTier{pcode,
-                        QStringLiteral("pramuk_khestra"),
-                        QStringLiteral("izeq[k {ks«k iapk;r"),
-                        {QStringLiteral("dnm"), QStringLiteral("tnm"), QStringLiteral("res"),
-                         QStringLiteral("yr")},
-                        true,
-                        false};
+    const QString dnm = QStringLiteral("dnm"), tnm = QStringLiteral("tnm"),
+                  unit = QStringLiteral("unit_nm"), res = QStringLiteral("res"),
+                  yr = QStringLiteral("yr");
+    // pcode, table, post, columns, block, unit
+    const QList<SeatTier> tiers = {
+        {QStringLiteral("1"),
+         QStringLiteral("Pradhan_Gram"),
+         QStringLiteral("iz/kku xzke iapk;r"),
+         {dnm, tnm, unit, res, yr},
+         true,
+         true},
+        {QStringLiteral("3"),
+         QStringLiteral("KhetraPan_Mem"),
+         QStringLiteral("lnL; {ks«k iapk;r"),
+         {dnm, tnm, unit, res, yr},
+         true,
+         true},
+        {QStringLiteral("4"),
+         QStringLiteral("ZilaPan_Mem"),
+         QStringLiteral("lnL; ftyk iapk;r"),
+         {dnm, unit, res, yr},
+         false,
+         true},
+        {QStringLiteral("5"),
+         QStringLiteral("pramuk_khestra"),
+         QStringLiteral("izeq[k {ks«k iapk;r"),
+         {dnm, tnm, res, yr},
+         true,
+         false},
+    };
+    for (const SeatTier &tier : tiers) {
+        if (tier.pcode == pcode)
+            return tier;
+    }
     return std::nullopt;
 }
 
@@ -82,9 +69,9 @@ void insertSeatReservation(const SeatTier &tier, const QStringList &values)
 
 QList<QStringList> seatReservations(const SeatTier &tier)
 {
-    return rows(
+    return db::rows(
         QStringLiteral("SELECT %1 FROM %2").arg(tier.columns.join(QLatin1Char(',')), tier.table),
-        int(tier.columns.size()), {});
+        {}, int(tier.columns.size()));
 }
 
 void insertWardMember(const WardSeats &seats)
@@ -106,10 +93,10 @@ QList<QStringList> wardMembers(const QString &dnm, const QString &tnm)
     QString wards;
     for (int w = 1; w <= kWards; ++w)
         wards += QStringLiteral(", ward%1").arg(w);
-    return rows(QStringLiteral("SELECT dnm, tnm, grampan, yr%1 FROM Ward_Member "
-                               "WHERE dnm = ? AND tnm = ?")
-                    .arg(wards),
-                4 + kWards, {dnm, tnm});
+    return db::rows(QStringLiteral("SELECT dnm, tnm, grampan, yr%1 FROM Ward_Member "
+                                   "WHERE dnm = ? AND tnm = ?")
+                        .arg(wards),
+                    {dnm, tnm}, 4 + kWards);
 }
 
 QStringList seatYears()

@@ -4,7 +4,6 @@
 #include "platform/db/db.h"
 #include "platform/forms/scaffold.h"
 #include "seats_members/seatrules.h"
-#include "shell/filters.h"
 
 namespace seats_members {
 
@@ -36,13 +35,6 @@ void refillList(forms::ListView *list, const std::function<QList<QStringList>()>
     } catch (const db::Error &) {
         list->clear();
     }
-}
-
-void filterApostrophes(forms::TextBox *box)
-{
-    const QString filtered = shell::openingQuotes(box->text());
-    if (filtered != box->text())
-        box->setText(filtered);
 }
 
 void saveRow(const std::function<void()> &insert)

@@ -1,5 +1,5 @@
 // Steps the two seat windows share: the fills of their load, the block list of the chosen
-// district, the apostrophe filter of the unit box and the save with its message.
+// district and the save with its message.
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -18,8 +18,6 @@ void fillSeatBoxes(forms::ComboBox *year, const QList<forms::ComboBox *> &catego
 void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district);
 // Fills the list with the rows given.
 void refillList(forms::ListView *list, const std::function<QList<QStringList>()> &rows);
-// Every apostrophe typed into the unit box becomes the opening typographic quote.
-void filterApostrophes(forms::TextBox *box);
 // Runs the insert; says "Record Insert" when the row was stored, the database's reason when it
 // was refused.
 void saveRow(const std::function<void()> &insert);

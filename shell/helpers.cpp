@@ -1,6 +1,7 @@
 #include "shell/helpers.h"
 
 #include "platform/db/db.h"
+#include "shell/filters.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -100,6 +101,13 @@ bool saveRecord(const std::function<void()> &write, const QString &saved)
     }
     forms::MsgBox(saved);
     return true;
+}
+
+void openingQuotesIn(forms::TextBox *box)
+{
+    const QString filtered = openingQuotes(box->text());
+    if (filtered != box->text())
+        box->setText(filtered);
 }
 
 } // namespace shell

@@ -22,4 +22,8 @@ void numfilter(forms::TextBox *box);
 // gives true.
 bool saveRecord(const std::function<void()> &write, const QString &saved);
 
+// From a free-text box's LostFocus: every apostrophe becomes the opening typographic quote; the
+// text is set again only when that changes it.
+void openingQuotesIn(forms::TextBox *box);
+
 } // namespace shell

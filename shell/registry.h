@@ -36,4 +36,10 @@ template <typename T> forms::Form *showServing()
     return forms::show<T>();
 }
 
+// Registers window class W under name: showing it shows W's default instance.
+template <typename W> void registerForm(const QString &name)
+{
+    registerWindow(name, [] { return forms::show<W>(); });
+}
+
 } // namespace shell

@@ -657,6 +657,36 @@ bool viewExists(const QString &name)
     return connection().tables(QSql::Views).contains(name, Qt::CaseInsensitive);
 }
 
-// ---- Numbers ----
+// ---- Rows as texts ----
+
+namespace {
+QStringList rowTexts(const Statement &s, int columns)
+{
+    QStringList cells;
+    cells.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        cells << s.text(c);
+    return cells;
+}
+} // namespace
+
+QList<QStringList> rows(const QString &sql, std::initializer_list<QVariant> values, int columns)
+{
+    QList<QStringList> out;
+    Statement s(sql, values);
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << rowTexts(s, columns);
+    return out;
+}
+
+std::optional<QStringList> firstRow(const QString &sql, std::initializer_list<QVariant> values,
+                                    int columns)
+{
+    Statement s(sql, values);
+    s.exec();
+    if (s.eof())
+        return std::nullopt;
+    return rowTexts(s, columns);
+}
 
 } // namespace db

@@ -13,6 +13,7 @@
 #include <QVariantList>
 
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 namespace db {
@@ -104,5 +105,13 @@ QString quote(const QString &text);
 // DROP VIEW IF EXISTS name; CREATE VIEW name AS select — in one transaction.
 void recreateView(const QString &name, const QString &selectSql);
 bool viewExists(const QString &name);
+
+// Every row the statement reads, as the texts of its first `columns` fields (null as ""), in the
+// order the database returns them.
+QList<QStringList> rows(const QString &sql, std::initializer_list<QVariant> values, int columns);
+// The first row the statement reads, as the texts of its first `columns` fields; none when it
+// reads no row.
+std::optional<QStringList> firstRow(const QString &sql, std::initializer_list<QVariant> values,
+                                    int columns);
 
 } // namespace db

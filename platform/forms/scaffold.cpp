@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 
+#include <utility>
+
 namespace forms {
 
 namespace {
@@ -50,10 +52,7 @@ CommandButton *krutiButton(QWidget *parent, const QString &name, const QString &
 
 ComboBox *krutiComboBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *c = new ComboBox(parent, name);
-    c->setKrutiFont(true);
-    c->setGeometry(geometry);
-    return c;
+    return krutiComboBox(parent, name, ComboBox::DropdownCombo, geometry);
 }
 
 ComboBox *krutiChoiceBox(QWidget *parent, const QString &name)
@@ -85,17 +84,79 @@ void refillCombo(ComboBox *box, const std::function<QStringList()> &names)
 
 void fillList(ListView *list, const QString &sql)
 {
-    QList<QStringList> rows;
-    const int columns = list->columnCount();
-    db::Statement s(sql);
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList cells;
-        cells.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            cells << s.text(c);
-        rows << cells;
-    }
-    list->setRows(rows);
+    list->setRows(db::rows(sql, {}, list->columnCount()));
+}
+
+namespace {
+// A new control of kind T (made from args) in the "Kruti Dev" font, placed at geometry.
+template <typename T, typename... Args> T *placedKruti(const QRect &geometry, Args &&...args)
+{
+    auto *control = new T(std::forward<Args>(args)...);
+    control->setKrutiFont(true);
+    control->setGeometry(geometry);
+    return control;
+}
+} // namespace
+
+Frame *contentFrame(QWidget *window, int width, int height)
+{
+    auto *f = new Frame(window, QStringLiteral("fmMain"));
+    f->setGeometry(0, 0, width, height);
+    f->setFlat(true);
+    return f;
+}
+
+Frame *frameAt(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *f = new Frame(parent, name);
+    f->setGeometry(geometry);
+    return f;
+}
+
+Frame *krutiFrame(QWidget *parent, const QString &name, const QString &caption,
+                  const QRect &geometry)
+{
+    return placedKruti<Frame>(geometry, parent, name, caption);
+}
+
+Label *krutiHeading(QWidget *parent, const QString &name, const QString &caption, int pointSize,
+                    const QRect &geometry)
+{
+    auto *l = new Label(parent, name, caption);
+    l->setKrutiFont(true, pointSize);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+TextBox *krutiTextBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    TextBox *t = krutiTextBox(parent, name);
+    t->setGeometry(geometry);
+    return t;
+}
+
+ComboBox *krutiComboBox(QWidget *parent, const QString &name, ComboBox::Kind kind,
+                        const QRect &geometry)
+{
+    return placedKruti<ComboBox>(geometry, parent, name, kind);
+}
+
+OptionButton *krutiOption(QWidget *parent, const QString &name, const QString &caption,
+                          const QRect &geometry)
+{
+    return placedKruti<OptionButton>(geometry, parent, name, caption);
+}
+
+ListView *krutiList(QWidget *parent, const QString &name, const QRect &geometry,
+                    const QStringList &headers, const QList<int> &widths)
+{
+    auto *l = new ListView(parent, name);
+    l->setGeometry(geometry);
+    l->setColumns(headers, widths);
+    for (int c = 0; c < headers.size(); ++c)
+        l->setColumnKruti(c, true);
+    return l;
 }
 
 } // namespace forms

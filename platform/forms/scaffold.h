@@ -34,4 +34,24 @@ void refillCombo(ComboBox *box, const std::function<QStringList()> &names);
 // Empties the list view and fills it with the rows of the statement, one cell per column.
 void fillList(ListView *list, const QString &sql);
 
+// The content frame fmMain of a window: flat, width by height at its top left corner.
+Frame *contentFrame(QWidget *window, int width, int height);
+// A frame placed at `geometry`; the Kruti one draws its caption in the "Kruti Dev" font.
+Frame *frameAt(QWidget *parent, const QString &name, const QRect &geometry);
+Frame *krutiFrame(QWidget *parent, const QString &name, const QString &caption,
+                  const QRect &geometry);
+// A heading: centred, in the "Kruti Dev" font at pointSize.
+Label *krutiHeading(QWidget *parent, const QString &name, const QString &caption, int pointSize,
+                    const QRect &geometry);
+// Kruti controls placed at `geometry`.
+TextBox *krutiTextBox(QWidget *parent, const QString &name, const QRect &geometry);
+ComboBox *krutiComboBox(QWidget *parent, const QString &name, ComboBox::Kind kind,
+                        const QRect &geometry);
+OptionButton *krutiOption(QWidget *parent, const QString &name, const QString &caption,
+                          const QRect &geometry);
+// A list view at `geometry` with these column headers (and widths), every column in the
+// "Kruti Dev" font.
+ListView *krutiList(QWidget *parent, const QString &name, const QRect &geometry,
+                    const QStringList &headers, const QList<int> &widths = {});
+
 } // namespace forms
