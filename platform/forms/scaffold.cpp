@@ -98,4 +98,30 @@ void fillList(ListView *list, const QString &sql)
     list->setRows(rows);
 }
 
+ComboBox *krutiChoiceBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    ComboBox *c = krutiChoiceBox(parent, name);
+    c->setGeometry(geometry);
+    return c;
+}
+
+TextBox *krutiTextBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    TextBox *t = krutiTextBox(parent, name);
+    t->setGeometry(geometry);
+    return t;
+}
+
+void setTabChain(const QList<QWidget *> &widgets)
+{
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void placeInRow(const QList<QWidget *> &widgets, const QRect &first, int step)
+{
+    for (qsizetype i = 0; i < widgets.size(); ++i)
+        widgets[i]->setGeometry(first.translated(int(i) * step, 0));
+}
+
 } // namespace forms

@@ -34,4 +34,13 @@ void refillCombo(ComboBox *box, const std::function<QStringList()> &names);
 // Empties the list view and fills it with the rows of the statement, one cell per column.
 void fillList(ListView *list, const QString &sql);
 
+// A pick-only combo box and a text box in the "Kruti Dev" font, placed at `geometry`.
+ComboBox *krutiChoiceBox(QWidget *parent, const QString &name, const QRect &geometry);
+TextBox *krutiTextBox(QWidget *parent, const QString &name, const QRect &geometry);
+// Tab moves along the widgets in the order given.
+void setTabChain(const QList<QWidget *> &widgets);
+// Places the widgets in a row: the first at `first`, each next one as large and `step` further
+// right (a window's row of buttons).
+void placeInRow(const QList<QWidget *> &widgets, const QRect &first, int step);
+
 } // namespace forms
