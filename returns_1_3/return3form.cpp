@@ -19,9 +19,7 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
     fmMain->setGeometry(0, 0, 1000, 690);
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 5, 980, 625);
-    Command6->setGeometry(620, 640, 110, 40);
-    Command2->setGeometry(740, 640, 110, 40);
-    Command1->setGeometry(860, 640, 110, 40);
+    placeButtons(620, 640);
 
     auto frame = [&](const QString &frameName, const QString &caption, int y, int height) {
         auto *f = new forms::Frame(Frame1, frameName, caption);
@@ -32,10 +30,8 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
     Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral(" in o lhV dk fooj.k "), 10, 160);
     auto choice = [&](forms::Label *&l, const QString &labelName, const QString &caption,
                       forms::ComboBox *&box, const QString &boxName, int x, int y) {
-        l = label(Frame3, labelName, caption);
-        l->setGeometry(x, y, 150, kRowHeight);
-        box = choiceBox(Frame3, boxName);
-        box->setGeometry(x + 160, y, x ? 300 : 260, kRowHeight);
+        l = forms::krutiLabel(Frame3, labelName, caption, {x, y, 150, kRowHeight});
+        box = forms::krutiChoiceBox(Frame3, boxName, {x + 160, y, x ? 300 : 260, kRowHeight});
     };
     choice(Label17, QStringLiteral("Label17"), QStringLiteral("o\"kZ"), Combo4,
            QStringLiteral("Combo4"), 0, 30);
@@ -56,9 +52,7 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
     };
     auto sideLabel = [&](forms::Frame *f, const QString &labelName, int x, int y,
                          int width = kLabelWidth) {
-        forms::Label *l = label(f, labelName, QString());
-        l->setGeometry(x, y, width, kRowHeight);
-        return l;
+        return forms::krutiLabel(f, labelName, QString(), {x, y, width, kRowHeight});
     };
     // A frame of one row: a label and a box on each side.
     auto pairRow = [&](forms::Frame *f, forms::Label *&leftLabel, const QString &leftName,
@@ -73,12 +67,12 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
 
     int y = 175;
     Frame4 = frame(QStringLiteral("Frame4"), QStringLiteral(" fuokZpdksa dh la[;k "), y, 62);
-    Label3 = label(Frame4, QStringLiteral("Label3"), QStringLiteral("dqy"));
-    Label3->setGeometry(kLeftLabel, 22, kLabelWidth, kRowHeight);
+    Label3 = forms::krutiLabel(Frame4, QStringLiteral("Label3"), QStringLiteral("dqy"),
+                               {kLeftLabel, 22, kLabelWidth, kRowHeight});
     Text1 = box(Frame4, QStringLiteral("Text1"), kLeftBox, 22);
     if (women) {
-        Label4 = label(Frame4, QStringLiteral("Label4"), QStringLiteral("efgyk"));
-        Label4->setGeometry(kRightLabel, 22, kLabelWidth, kRowHeight);
+        Label4 = forms::krutiLabel(Frame4, QStringLiteral("Label4"), QStringLiteral("efgyk"),
+                                   {kRightLabel, 22, kLabelWidth, kRowHeight});
         Text2 = box(Frame4, QStringLiteral("Text2"), kRightBox, 22);
     }
     y += 67;
@@ -91,20 +85,21 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
         // with its total and its women.
         Frame6 =
             frame(QStringLiteral("Frame6"), QStringLiteral(" Mkys x;s erksa dh la[;k "), y, 100);
-        Label6 = sideLabel(Frame6, QStringLiteral("Label6"), kLeftLabel, 22, 250);
-        Label8 = label(Frame6, QStringLiteral("Label8"), QStringLiteral("dqy"));
-        Label8->setGeometry(270, 22, 60, kRowHeight);
-        Text3 = box(Frame6, QStringLiteral("Text3"), 340, 22, 120);
-        Label9 = label(Frame6, QStringLiteral("Label9"), QStringLiteral("efgyk"));
-        Label9->setGeometry(kRightLabel + 120, 22, 120, kRowHeight);
-        Text4 = box(Frame6, QStringLiteral("Text4"), kRightBox, 22);
-        Label5 = sideLabel(Frame6, QStringLiteral("Label5"), kLeftLabel, 60, 250);
-        Label7 = label(Frame6, QStringLiteral("Label7"), QStringLiteral("dqy"));
-        Label7->setGeometry(270, 60, 60, kRowHeight);
-        Text5 = box(Frame6, QStringLiteral("Text5"), 340, 60, 120);
-        Label10 = label(Frame6, QStringLiteral("Label10"), QStringLiteral("efgyk"));
-        Label10->setGeometry(kRightLabel + 120, 60, 120, kRowHeight);
-        Text6 = box(Frame6, QStringLiteral("Text6"), kRightBox, 60);
+        auto votesRow = [&](int row, forms::Label *&side, int sideNo, forms::Label *&totalLabel,
+                            int totalLabelNo, forms::TextBox *&total, int totalNo,
+                            forms::Label *&womenLabel, int womenLabelNo,
+                            forms::TextBox *&womenBox) {
+            side = sideLabel(Frame6, QStringLiteral("Label%1").arg(sideNo), kLeftLabel, row, 250);
+            totalLabel = forms::krutiLabel(Frame6, QStringLiteral("Label%1").arg(totalLabelNo),
+                                           QStringLiteral("dqy"), {270, row, 60, kRowHeight});
+            total = box(Frame6, QStringLiteral("Text%1").arg(totalNo), 340, row, 120);
+            womenLabel = forms::krutiLabel(Frame6, QStringLiteral("Label%1").arg(womenLabelNo),
+                                           QStringLiteral("efgyk"),
+                                           {kRightLabel + 120, row, 120, kRowHeight});
+            womenBox = box(Frame6, QStringLiteral("Text%1").arg(totalNo + 1), kRightBox, row);
+        };
+        votesRow(22, Label6, 6, Label8, 8, Text3, 3, Label9, 9, Text4);
+        votesRow(60, Label5, 5, Label7, 7, Text5, 5, Label10, 10, Text6);
         y += 105;
     } else {
         Frame6 =
@@ -129,8 +124,7 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
                            Text13, Text3,  Text4,  Text5,    Text6,    Text7,   Text8, Text10,
                            Text9,  Text12, Text11, Command6, Command2, Command1};
     order.removeAll(nullptr);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    forms::setTabChain(order);
     // The window opens where its tab order starts (the buttons, made first, would take it).
     Combo4->setFocus();
 }

@@ -43,6 +43,11 @@ forms::ComboBox *ReturnForm::choiceBox(QWidget *parent, const QString &name)
     return forms::krutiChoiceBox(parent, name);
 }
 
+void ReturnForm::placeButtons(int left, int top)
+{
+    forms::placeInRow({Command6, Command2, Command1}, {left, top, 110, 40}, 120);
+}
+
 void ReturnForm::fillYears(forms::ComboBox *box)
 {
     forms::fillComboFirst(box, returnYears());

@@ -42,6 +42,8 @@ protected:
     // New controls in the "Kruti Dev" font.
     forms::Label *label(QWidget *parent, const QString &name, const QString &caption);
     forms::ComboBox *choiceBox(QWidget *parent, const QString &name);
+    // The save, report and close buttons side by side, 110 by 40, the first at left, top.
+    void placeButtons(int left, int top);
 
     // The fixed years, showing "2005".
     static void fillYears(forms::ComboBox *box);
