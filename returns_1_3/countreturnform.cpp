@@ -40,14 +40,14 @@ void CountReturnForm::place(QWidget *label, QWidget *box, int row, bool right)
     box->setGeometry(right ? 840 : 320, y, right ? 130 : 170, 34);
 }
 
-CountReturnForm::CountReturnForm(const QString &name) : ReturnForm(name)
+CountReturnForm::CountReturnForm(const QString &name, const ReturnTable &table,
+                                 QString (*purposeItem)(const QString &pcode))
+    : ReturnForm(name), m_table(table), m_purposeItem(purposeItem)
 {
     setWindowTitle(QStringLiteral("Nomination Paper Details "));
     fmMain->setGeometry(0, 0, 1000, 520);
-    Frame1 =
-        new forms::Frame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" in o lhV dk fooj.k "));
-    Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, 10, 980, 440);
+    Frame1 = forms::krutiFrame(fmMain, QStringLiteral("Frame1"),
+                               QStringLiteral(" in o lhV dk fooj.k "), {10, 10, 980, 440});
     placeButtons(620, 464);
 
     Label17 = forms::krutiLabel(Frame1, QStringLiteral("Label17"), QStringLiteral("o\"kZ"),
@@ -92,7 +92,7 @@ void CountReturnForm::Form_Load()
     if (Combo2)
         Combo2->clear();
     Combo3->clear();
-    if (const QString purpose = purposeItem(variant()); !purpose.isEmpty())
+    if (const QString purpose = m_purposeItem(variant()); !purpose.isEmpty())
         Combo3->addItem(purpose);
     fillYears(Combo4);
     forms::guard([] { shell::connect(); });
@@ -102,6 +102,11 @@ void CountReturnForm::Form_Load()
         box->setText(QString());
     if (isVisible())
         Combo3->setFocus();
+}
+
+QVariantList CountReturnForm::keyValues() const
+{
+    return {Combo4->text(), thirdColumn(), Combo6->text(), Combo1->text()};
 }
 
 void CountReturnForm::recomputeText9()
@@ -129,7 +134,7 @@ void CountReturnForm::Combo6_LostFocus()
         return;
     QVariantList row;
     try {
-        row = storedReturn(table(), keyValues());
+        row = storedReturn(m_table, keyValues());
     } catch (const db::Error &) {
         return;
     }
@@ -146,7 +151,7 @@ void CountReturnForm::Command6_Click()
         for (forms::TextBox *box : Text)
             values << countValue(box->text());
         values << Combo4->text();
-        storeReturn(table(), keyValues(), values, updateMode());
+        storeReturn(m_table, keyValues(), values, updateMode());
     });
     // A refused save keeps what was typed, so that it can be saved again.
     if (stored)

@@ -11,10 +11,9 @@ NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
 {
     setWindowTitle(QStringLiteral("Member Details"));
     fmMain->setGeometry(0, 0, 1000, 470);
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"),
-                              QStringLiteral(" fufoZjks/k in@LFkku ds laca/k esa fooj.k "));
-    Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, 10, 980, 390);
+    Frame1 = forms::krutiFrame(fmMain, QStringLiteral("Frame1"),
+                               QStringLiteral(" fufoZjks/k in@LFkku ds laca/k esa fooj.k "),
+                               {10, 10, 980, 390});
     placeButtons(620, 414);
 
     // Left column: year, district, block, then the unopposed gram panchayats.

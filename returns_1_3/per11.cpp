@@ -17,7 +17,7 @@ ReturnTable per11Table()
         17};
 }
 
-Per11::Per11() : CountReturnForm(QStringLiteral("Per11"))
+Per11::Per11() : CountReturnForm(QStringLiteral("Per11"), per11Table(), salePurpose)
 {
     // Year and district side by side, then purpose and block.
     Label14->setGeometry(500, 30, 150, 34);
@@ -31,11 +31,6 @@ Per11::Per11() : CountReturnForm(QStringLiteral("Per11"))
 void Per11::Combo2_GotFocus()
 {
     refillBlocks(Combo2, Combo1);
-}
-
-QVariantList Per11::keyValues() const
-{
-    return {Combo4->text(), Combo2->text(), Combo6->text(), Combo1->text()};
 }
 
 } // namespace returns_1_3

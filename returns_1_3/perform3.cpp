@@ -22,8 +22,7 @@ Perform3::Perform3() : Return3Form(QStringLiteral("Perform3"), false)
 
 bool Perform3::servesReturn() const
 {
-    return variant() == kUrban &&
-           (fixedMode() == QLatin1String("ad") || fixedMode() == QLatin1String("up"));
+    return loadedFor({kUrban});
 }
 
 // Update mode lists the years of the urban rows and leaves the district box as it is (it

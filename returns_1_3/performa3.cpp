@@ -23,9 +23,7 @@ Performa3::Performa3() : Return3Form(QStringLiteral("Performa3"), true)
 
 bool Performa3::servesReturn() const
 {
-    const QString v = variant();
-    return (v == QLatin1String("31") || v == QLatin1String("32") || v == QLatin1String("33")) &&
-           (fixedMode() == QLatin1String("ad") || fixedMode() == QLatin1String("up"));
+    return loadedFor({QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("33")});
 }
 
 void Performa3::Form_Load()

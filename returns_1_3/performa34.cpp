@@ -35,10 +35,7 @@ Performa34::Performa34() : ReturnForm(QStringLiteral("Performa34"))
     placeButtons(620, 504);
 
     auto frame = [&](const char *name, const QString &caption, int y, int height) {
-        auto *f = new forms::Frame(fmMain, QString::fromLatin1(name), caption);
-        f->setKrutiFont(true);
-        f->setGeometry(10, y, 980, height);
-        return f;
+        return forms::krutiFrame(fmMain, QString::fromLatin1(name), caption, {10, y, 980, height});
     };
 
     Frame3 = frame("Frame3", QStringLiteral(" in o lhV dk fooj.k "), 10, 120);

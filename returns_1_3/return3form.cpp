@@ -22,10 +22,7 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
     placeButtons(620, 640);
 
     auto frame = [&](const QString &frameName, const QString &caption, int y, int height) {
-        auto *f = new forms::Frame(Frame1, frameName, caption);
-        f->setKrutiFont(true);
-        f->setGeometry(10, y, 960, height);
-        return f;
+        return forms::krutiFrame(Frame1, frameName, caption, {10, y, 960, height});
     };
     Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral(" in o lhV dk fooj.k "), 10, 160);
     auto choice = [&](forms::Label *&l, const QString &labelName, const QString &caption,
@@ -127,6 +124,12 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
     forms::setTabChain(order);
     // The window opens where its tab order starts (the buttons, made first, would take it).
     Combo4->setFocus();
+}
+
+bool Return3Form::loadedFor(const QStringList &returns) const
+{
+    return returns.contains(variant()) &&
+           (fixedMode() == QLatin1String("ad") || fixedMode() == QLatin1String("up"));
 }
 
 std::array<forms::TextBox *, kReturn3Figures> Return3Form::figureBoxes() const

@@ -50,6 +50,9 @@ protected:
     void setSideCaptions(const QString &left, const QString &right);
     // Puts the left side's votes cast in the place of the other frames' left boxes.
     void alignVotesCast();
+    // Was the window loaded for one of the returns (pcodes), by an entry ("ad") or an update
+    // ("up") item?
+    bool loadedFor(const QStringList &returns) const;
 };
 
 } // namespace returns_1_3

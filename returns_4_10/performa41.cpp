@@ -71,9 +71,8 @@ Performa41::Performa41() : BodyReturnForm(QStringLiteral("Performa41"), performa
         }
     }
     nameBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6});
-    auto *remarks = new forms::Frame(fmMain, QStringLiteral("Frame5"), QStringLiteral("vH;qfDr"));
-    remarks->setKrutiFont(true);
-    remarks->setGeometry(10, 478, 880, 96);
+    auto *remarks = forms::krutiFrame(fmMain, QStringLiteral("Frame5"), QStringLiteral("vH;qfDr"),
+                                      {10, 478, 880, 96});
     Text8 = new forms::TextBox(remarks, QStringLiteral("Text8"));
     Text8->setMultiLine(true);
     Text8->setKrutiFont(true);

@@ -112,6 +112,15 @@ TextBox *krutiTextBox(QWidget *parent, const QString &name, const QRect &geometr
     return t;
 }
 
+Frame *krutiFrame(QWidget *parent, const QString &name, const QString &caption,
+                  const QRect &geometry)
+{
+    auto *f = new Frame(parent, name, caption);
+    f->setKrutiFont(true);
+    f->setGeometry(geometry);
+    return f;
+}
+
 void setTabChain(const QList<QWidget *> &widgets)
 {
     for (qsizetype i = 1; i < widgets.size(); ++i)

@@ -37,6 +37,9 @@ void fillList(ListView *list, const QString &sql);
 // A pick-only combo box and a text box in the "Kruti Dev" font, placed at `geometry`.
 ComboBox *krutiChoiceBox(QWidget *parent, const QString &name, const QRect &geometry);
 TextBox *krutiTextBox(QWidget *parent, const QString &name, const QRect &geometry);
+// A frame with its caption in the "Kruti Dev" font, placed at `geometry`.
+Frame *krutiFrame(QWidget *parent, const QString &name, const QString &caption,
+                  const QRect &geometry);
 // Tab moves along the widgets in the order given.
 void setTabChain(const QList<QWidget *> &widgets);
 // Places the widgets in a row: the first at `first`, each next one as large and `step` further
