@@ -50,15 +50,12 @@ CountReturnForm::CountReturnForm(const QString &name, const ReturnTable &table,
                                QStringLiteral(" in o lhV dk fooj.k "), {10, 10, 980, 440});
     placeButtons(620, 464);
 
-    Label17 = forms::krutiLabel(Frame1, QStringLiteral("Label17"), QStringLiteral("o\"kZ"),
-                                {10, 30, 180, 34});
-    Combo4 = forms::krutiChoiceBox(Frame1, QStringLiteral("Combo4"), {200, 30, 170, 34});
-    Label2 = forms::krutiLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("fooj.k"),
-                               {10, 75, 180, 34});
-    Combo3 = forms::krutiChoiceBox(Frame1, QStringLiteral("Combo3"), {200, 75, 280, 34});
-    Label14 = forms::krutiLabel(Frame1, QStringLiteral("Label14"), QStringLiteral("ftyk"),
-                                {500, 75, 150, 34});
-    Combo1 = forms::krutiChoiceBox(Frame1, QStringLiteral("Combo1"), {660, 75, 260, 34});
+    addChoices(Frame1,
+               {
+                   {&Label17, 17, "o\"kZ", {10, 30, 180, 34}, &Combo4, 4, {200, 30, 170, 34}},
+                   {&Label2, 2, "fooj.k", {10, 75, 180, 34}, &Combo3, 3, {200, 75, 280, 34}},
+                   {&Label14, 14, "ftyk", {500, 75, 150, 34}, &Combo1, 1, {660, 75, 260, 34}},
+               });
     Label1 = label(Frame1, QStringLiteral("Label1"),
                    QStringLiteral("in dk uke           \u00bc2\u00bd"));
     Combo6 = choiceBox(Frame1, QStringLiteral("Combo6"));

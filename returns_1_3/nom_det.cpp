@@ -17,15 +17,13 @@ NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
     placeButtons(620, 414);
 
     // Left column: year, district, block, then the unopposed gram panchayats.
-    Label14 = forms::krutiLabel(Frame1, QStringLiteral("Label14"), QStringLiteral("o\"kZ"),
-                                {10, 30, 150, 34});
-    Combo1 = forms::krutiChoiceBox(Frame1, QStringLiteral("Combo1"), {170, 30, 290, 34});
-    Label2 = forms::krutiLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("ftyk"),
-                               {10, 75, 150, 34});
-    Combo2 = forms::krutiChoiceBox(Frame1, QStringLiteral("Combo2"), {170, 75, 290, 34});
-    Label16 = forms::krutiLabel(Frame1, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"),
-                                {10, 120, 150, 34});
-    Combo3 = forms::krutiChoiceBox(Frame1, QStringLiteral("Combo3"), {170, 120, 290, 34});
+    addChoices(
+        Frame1,
+        {
+            {&Label14, 14, "o\"kZ", {10, 30, 150, 34}, &Combo1, 1, {170, 30, 290, 34}},
+            {&Label2, 2, "ftyk", {10, 75, 150, 34}, &Combo2, 2, {170, 75, 290, 34}},
+            {&Label16, 16, "fodkl[k.M+", {10, 120, 150, 34}, &Combo3, 3, {170, 120, 290, 34}},
+        });
     Label1 = label(Frame1, QStringLiteral("Label1"),
                    QStringLiteral("xzke iapk;rksa dh la[;k@uke tgka leLr inkf/kdkjh fufoZjks/k "
                                   "fuokZfpr gq,  \u00bcfufoZjks/k xfBr xzke iapk;r\u00bd"));

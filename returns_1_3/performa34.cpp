@@ -39,15 +39,12 @@ Performa34::Performa34() : ReturnForm(QStringLiteral("Performa34"))
     };
 
     Frame3 = frame("Frame3", QStringLiteral(" in o lhV dk fooj.k "), 10, 120);
-    Label17 = forms::krutiLabel(Frame3, QStringLiteral("Label17"), QStringLiteral("o\"kZ"),
-                                {10, 30, 150, 34});
-    Combo1 = forms::krutiChoiceBox(Frame3, QStringLiteral("Combo1"), {170, 30, 290, 34});
-    Label14 = forms::krutiLabel(Frame3, QStringLiteral("Label14"), QStringLiteral("ftyk"),
-                                {500, 30, 170, 34});
-    Combo2 = forms::krutiChoiceBox(Frame3, QStringLiteral("Combo2"), {680, 30, 290, 34});
-    Label16 = forms::krutiLabel(Frame3, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"),
-                                {10, 75, 150, 34});
-    Combo3 = forms::krutiChoiceBox(Frame3, QStringLiteral("Combo3"), {170, 75, 290, 34});
+    addChoices(Frame3,
+               {
+                   {&Label17, 17, "o\"kZ", {10, 30, 150, 34}, &Combo1, 1, {170, 30, 290, 34}},
+                   {&Label14, 14, "ftyk", {500, 30, 170, 34}, &Combo2, 2, {680, 30, 290, 34}},
+                   {&Label16, 16, "fodkl[k.M+", {10, 75, 150, 34}, &Combo3, 3, {170, 75, 290, 34}},
+               });
     Label1 = forms::krutiLabel(Frame3, QStringLiteral("Label1"), QStringLiteral("mEehnokj dk uke"),
                                {500, 75, 170, 34});
     Text1 = forms::krutiTextBox(Frame3, QStringLiteral("Text1"), {680, 75, 290, 34});

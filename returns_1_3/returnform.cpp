@@ -48,6 +48,16 @@ void ReturnForm::placeButtons(int left, int top)
     forms::placeInRow({Command6, Command2, Command1}, {left, top, 110, 40}, 120);
 }
 
+void ReturnForm::addChoices(QWidget *frame, std::initializer_list<Choice> choices)
+{
+    for (const Choice &c : choices) {
+        *c.label =
+            forms::krutiLabel(frame, QStringLiteral("Label%1").arg(c.labelNo),
+                              c.caption ? QString::fromUtf8(c.caption) : QString(), c.labelAt);
+        *c.box = forms::krutiChoiceBox(frame, QStringLiteral("Combo%1").arg(c.boxNo), c.boxAt);
+    }
+}
+
 void ReturnForm::fillYears(forms::ComboBox *box)
 {
     forms::fillComboFirst(box, returnYears());

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace returns_1_3 {
 
@@ -44,6 +45,19 @@ protected:
     forms::ComboBox *choiceBox(QWidget *parent, const QString &name);
     // The save, report and close buttons side by side, 110 by 40, the first at left, top.
     void placeButtons(int left, int top);
+    // The choices of a frame: each a label LabelN and a pick-only box ComboN in the "Kruti
+    // Dev" font, placed as given, made in order.
+    struct Choice
+    {
+        forms::Label **label;
+        int labelNo;
+        const char *caption; // none for a label captioned later
+        QRect labelAt;
+        forms::ComboBox **box;
+        int boxNo;
+        QRect boxAt;
+    };
+    static void addChoices(QWidget *frame, std::initializer_list<Choice> choices);
 
     // The fixed years, showing "2005".
     static void fillYears(forms::ComboBox *box);
