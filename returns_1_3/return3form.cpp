@@ -14,7 +14,8 @@ constexpr int kLabelWidth = 260, kBoxWidth = 150, kRowHeight = 32;
 
 } // namespace
 
-Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
+Return3Form::Return3Form(const QString &name, bool women, const QStringList &returns)
+    : ReturnForm(name), m_returns(returns)
 {
     fmMain->setGeometry(0, 0, 1000, 690);
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
@@ -113,9 +114,9 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
     Combo4->setFocus();
 }
 
-bool Return3Form::loadedFor(const QStringList &returns) const
+bool Return3Form::servesReturn() const
 {
-    return returns.contains(variant()) &&
+    return m_returns.contains(variant()) &&
            (fixedMode() == QLatin1String("ad") || fixedMode() == QLatin1String("up"));
 }
 

@@ -70,10 +70,8 @@ void ReturnForm::fillDistricts(forms::ComboBox *box)
 
 void ReturnForm::fillPosts(forms::ComboBox *box)
 {
-    box->clear();
-    forms::guard([&] {
-        forms::fillCombo(box, db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")));
-    });
+    forms::refillCombo(
+        box, [] { return db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")); });
 }
 
 void ReturnForm::refillBlocks(forms::ComboBox *block, const forms::ComboBox *district)
