@@ -84,15 +84,6 @@ private:
     QString m_mode;
 };
 
-// Shows the default instance of a return window; one open for other flags is closed first and
-// opens afresh for the flags the menu set.
-template <typename T> forms::Form *showReturn()
-{
-    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
-        open->unload();
-    return forms::show<T>();
-}
-
 // Does the mode the menu set ask for update mode?
 bool menuAsksUpdate();
 

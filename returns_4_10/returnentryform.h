@@ -131,13 +131,4 @@ private:
     bool m_update = false;
 };
 
-// Shows the default instance of a return entry window; one open in the other mode is closed
-// first and opens afresh for the mode the menu set.
-template <typename T> forms::Form *showEntry()
-{
-    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
-        open->unload();
-    return forms::show<T>();
-}
-
 } // namespace returns_4_10

@@ -26,4 +26,14 @@ forms::Form *showWindow(const QString &name);
 // The text of a placeholder window.
 QString notBuiltText(const QString &name);
 
+// Registers window classes that keep the flags of their load, each under its class name
+// without the namespace (its objectName) and shown by forms::showServing.
+template <typename... T> void registerServingWindows()
+{
+    (registerWindow(
+         QString::fromLatin1(T::staticMetaObject.className()).section(QStringLiteral("::"), -1),
+         [] { return forms::showServing<T>(); }),
+     ...);
+}
+
 } // namespace shell
