@@ -1,7 +1,8 @@
 // The frame every entry window of returns 4(1) to 10 shares: the entry or update variant fixed
 // when the window loads, the year and district boxes with their lists, the three buttons (save,
 // report, close), close and unload showing the backdrop, the apostrophe filter of the free-text
-// boxes, and the save with its message and the reset after it.
+// boxes, the labelled detail boxes one under the other, the print window and pcode of each
+// return, and the save with its message and the reset after it.
 #pragma once
 
 #include "platform/forms/forms.h"
