@@ -1,6 +1,7 @@
 #include "returns_1_3/countreturnform.h"
 
 #include "platform/db/db.h"
+#include "platform/forms/scaffold.h"
 #include "shell/globals.h"
 
 namespace returns_1_3 {
@@ -39,30 +40,22 @@ void CountReturnForm::place(QWidget *label, QWidget *box, int row, bool right)
     box->setGeometry(right ? 840 : 320, y, right ? 130 : 170, 34);
 }
 
-CountReturnForm::CountReturnForm(const QString &name) : ReturnForm(name)
+CountReturnForm::CountReturnForm(const QString &name, const ReturnTable &table,
+                                 QString (*purposeItem)(const QString &pcode))
+    : ReturnForm(name), m_table(table), m_purposeItem(purposeItem)
 {
     setWindowTitle(QStringLiteral("Nomination Paper Details "));
     fmMain->setGeometry(0, 0, 1000, 520);
-    Frame1 =
-        new forms::Frame(fmMain, QStringLiteral("Frame1"), QStringLiteral(" in o lhV dk fooj.k "));
-    Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, 10, 980, 440);
-    Command6->setGeometry(620, 464, 110, 40);
-    Command2->setGeometry(740, 464, 110, 40);
-    Command1->setGeometry(860, 464, 110, 40);
+    Frame1 = forms::krutiFrame(fmMain, QStringLiteral("Frame1"),
+                               QStringLiteral(" in o lhV dk fooj.k "), {10, 10, 980, 440});
+    placeButtons(620, 464);
 
-    Label17 = label(Frame1, QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
-    Label17->setGeometry(10, 30, 180, 34);
-    Combo4 = choiceBox(Frame1, QStringLiteral("Combo4"));
-    Combo4->setGeometry(200, 30, 170, 34);
-    Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("fooj.k"));
-    Label2->setGeometry(10, 75, 180, 34);
-    Combo3 = choiceBox(Frame1, QStringLiteral("Combo3"));
-    Combo3->setGeometry(200, 75, 280, 34);
-    Label14 = label(Frame1, QStringLiteral("Label14"), QStringLiteral("ftyk"));
-    Label14->setGeometry(500, 75, 150, 34);
-    Combo1 = choiceBox(Frame1, QStringLiteral("Combo1"));
-    Combo1->setGeometry(660, 75, 260, 34);
+    addChoices(Frame1,
+               {
+                   {&Label17, 17, "o\"kZ", {10, 30, 180, 34}, &Combo4, 4, {200, 30, 170, 34}},
+                   {&Label2, 2, "fooj.k", {10, 75, 180, 34}, &Combo3, 3, {200, 75, 280, 34}},
+                   {&Label14, 14, "ftyk", {500, 75, 150, 34}, &Combo1, 1, {660, 75, 260, 34}},
+               });
     Label1 = label(Frame1, QStringLiteral("Label1"),
                    QStringLiteral("in dk uke           \u00bc2\u00bd"));
     Combo6 = choiceBox(Frame1, QStringLiteral("Combo6"));
@@ -79,10 +72,8 @@ CountReturnForm::CountReturnForm(const QString &name) : ReturnForm(name)
     for (int i : {8, 9, 11}) // the computed totals show their value and take no typing
         Text[i]->setEnabled(false);
 
-    QWidget *order[] = {Combo4,  Combo3,  Combo1,  Combo6,  Text[0],  Text[1],  Text[2],  Text[3],
-                        Text[4], Text[5], Text[6], Text[7], Text[10], Command6, Command2, Command1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    forms::setTabChain({Combo4, Combo3, Combo1, Combo6, Text[0], Text[1], Text[2], Text[3], Text[4],
+                        Text[5], Text[6], Text[7], Text[10], Command6, Command2, Command1});
 
     for (int i : {1, 3, 5, 7})
         on(Text[i], &forms::TextBox::Change, &CountReturnForm::recomputeText9);
@@ -98,7 +89,7 @@ void CountReturnForm::Form_Load()
     if (Combo2)
         Combo2->clear();
     Combo3->clear();
-    if (const QString purpose = purposeItem(variant()); !purpose.isEmpty())
+    if (const QString purpose = m_purposeItem(variant()); !purpose.isEmpty())
         Combo3->addItem(purpose);
     fillYears(Combo4);
     forms::guard([] { shell::connect(); });
@@ -108,6 +99,11 @@ void CountReturnForm::Form_Load()
         box->setText(QString());
     if (isVisible())
         Combo3->setFocus();
+}
+
+QVariantList CountReturnForm::keyValues() const
+{
+    return {Combo4->text(), thirdColumn(), Combo6->text(), Combo1->text()};
 }
 
 void CountReturnForm::recomputeText9()
@@ -135,7 +131,7 @@ void CountReturnForm::Combo6_LostFocus()
         return;
     QVariantList row;
     try {
-        row = storedReturn(table(), keyValues());
+        row = storedReturn(m_table, keyValues());
     } catch (const db::Error &) {
         return;
     }
@@ -152,7 +148,7 @@ void CountReturnForm::Command6_Click()
         for (forms::TextBox *box : Text)
             values << countValue(box->text());
         values << Combo4->text();
-        storeReturn(table(), keyValues(), values, updateMode());
+        storeReturn(m_table, keyValues(), values, updateMode());
     });
     // A refused save keeps what was typed, so that it can be saved again.
     if (stored)

@@ -14,7 +14,9 @@ class CountReturnForm : public ReturnForm
 {
     Q_OBJECT
 public:
-    explicit CountReturnForm(const QString &name);
+    // purposeItem: the one purpose item the window offers for its pcode ("" for none).
+    CountReturnForm(const QString &name, const ReturnTable &table,
+                    QString (*purposeItem)(const QString &pcode));
 
     void Form_Load() override;
     Q_INVOKABLE void Combo6_LostFocus(); // update mode: loads the stored row of the key
@@ -39,15 +41,17 @@ public:
     std::array<forms::Label *, 12> CountLabel{}; // their labels
 
 protected:
-    virtual ReturnTable table() const = 0;
-    // The one purpose item the window offers for its pcode ("" for none).
-    virtual QString purposeItem(const QString &pcode) const = 0;
-    // The key of the boxes, in the order of the table's key columns.
-    virtual QVariantList keyValues() const = 0;
-    // The stored third column (after sno and the district).
+    // The stored third column (after sno and the district), the second of the key.
     virtual QString thirdColumn() const = 0;
     // A pair of a label and a box on row `row` of the count grid, left or right column.
     static void place(QWidget *label, QWidget *box, int row, bool right);
+
+private:
+    // The key of the boxes: year, third column, post, district.
+    QVariantList keyValues() const;
+
+    ReturnTable m_table;
+    QString (*m_purposeItem)(const QString &pcode);
 };
 
 } // namespace returns_1_3

@@ -1,6 +1,7 @@
 #include "returns_1_3/nom_det.h"
 
 #include "platform/db/db.h"
+#include "platform/forms/scaffold.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
 
@@ -10,37 +11,26 @@ NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
 {
     setWindowTitle(QStringLiteral("Member Details"));
     fmMain->setGeometry(0, 0, 1000, 470);
-    Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"),
-                              QStringLiteral(" fufoZjks/k in@LFkku ds laca/k esa fooj.k "));
-    Frame1->setKrutiFont(true);
-    Frame1->setGeometry(10, 10, 980, 390);
-    Command6->setGeometry(620, 414, 110, 40);
-    Command2->setGeometry(740, 414, 110, 40);
-    Command1->setGeometry(860, 414, 110, 40);
+    Frame1 = forms::krutiFrame(fmMain, QStringLiteral("Frame1"),
+                               QStringLiteral(" fufoZjks/k in@LFkku ds laca/k esa fooj.k "),
+                               {10, 10, 980, 390});
+    placeButtons(620, 414);
 
     // Left column: year, district, block, then the unopposed gram panchayats.
-    Label14 = label(Frame1, QStringLiteral("Label14"), QStringLiteral("o\"kZ"));
-    Label14->setGeometry(10, 30, 150, 34);
-    Combo1 = choiceBox(Frame1, QStringLiteral("Combo1"));
-    Combo1->setGeometry(170, 30, 290, 34);
-    Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("ftyk"));
-    Label2->setGeometry(10, 75, 150, 34);
-    Combo2 = choiceBox(Frame1, QStringLiteral("Combo2"));
-    Combo2->setGeometry(170, 75, 290, 34);
-    Label16 = label(Frame1, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"));
-    Label16->setGeometry(10, 120, 150, 34);
-    Combo3 = choiceBox(Frame1, QStringLiteral("Combo3"));
-    Combo3->setGeometry(170, 120, 290, 34);
+    addChoices(
+        Frame1,
+        {
+            {&Label14, 14, "o\"kZ", {10, 30, 150, 34}, &Combo1, 1, {170, 30, 290, 34}},
+            {&Label2, 2, "ftyk", {10, 75, 150, 34}, &Combo2, 2, {170, 75, 290, 34}},
+            {&Label16, 16, "fodkl[k.M+", {10, 120, 150, 34}, &Combo3, 3, {170, 120, 290, 34}},
+        });
     Label1 = label(Frame1, QStringLiteral("Label1"),
                    QStringLiteral("xzke iapk;rksa dh la[;k@uke tgka leLr inkf/kdkjh fufoZjks/k "
                                   "fuokZfpr gq,  \u00bcfufoZjks/k xfBr xzke iapk;r\u00bd"));
     Label1->setWordWrap(true);
     Label1->setGeometry(10, 165, 450, 70);
-    Text1 = new forms::TextBox(Frame1, QStringLiteral("Text1"));
-    Text1->setKrutiFont(true);
-    Text1->setGeometry(10, 240, 450, 34);
-    Combo4 = choiceBox(Frame1, QStringLiteral("Combo4"));
-    Combo4->setGeometry(10, 240, 450, 34);
+    Text1 = forms::krutiTextBox(Frame1, QStringLiteral("Text1"), {10, 240, 450, 34});
+    Combo4 = forms::krutiChoiceBox(Frame1, QStringLiteral("Combo4"), {10, 240, 450, 34});
 
     // Right column: each caption above its box.
     auto rightPair = [&](const char *labelName, const QString &caption, const char *boxName,
@@ -48,10 +38,8 @@ NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
         forms::Label *l = label(Frame1, QString::fromLatin1(labelName), caption);
         l->setWordWrap(true);
         l->setGeometry(500, y, 460, 50);
-        auto *box = new forms::TextBox(Frame1, QString::fromLatin1(boxName));
-        box->setKrutiFont(true);
-        box->setGeometry(500, y + 52, 460, 34);
-        return std::pair{l, box};
+        return std::pair{
+            l, forms::krutiTextBox(Frame1, QString::fromLatin1(boxName), {500, y + 52, 460, 34})};
     };
     std::tie(Label5, Text3) = rightPair(
         "Label5",
@@ -62,10 +50,8 @@ NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
         "Text4", 145);
     std::tie(Label4, Text2) = rightPair("Label4", QStringLiteral("vH;qfDr"), "Text2", 260);
 
-    QWidget *order[] = {Combo1, Combo2, Combo3,   Text1,    Combo4,  Text3,
-                        Text4,  Text2,  Command6, Command2, Command1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    forms::setTabChain(
+        {Combo1, Combo2, Combo3, Text1, Combo4, Text3, Text4, Text2, Command6, Command2, Command1});
     // The window opens where its tab order starts (the buttons, made first, would take it).
     Combo1->setFocus();
 

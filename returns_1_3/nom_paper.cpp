@@ -31,11 +31,9 @@ ReturnTable nomPaperTable()
             17};
 }
 
-NOM_PAPER::NOM_PAPER() : CountReturnForm(QStringLiteral("NOM_PAPER")) {}
-
-QVariantList NOM_PAPER::keyValues() const
+NOM_PAPER::NOM_PAPER()
+    : CountReturnForm(QStringLiteral("NOM_PAPER"), nomPaperTable(), nominationPurpose)
 {
-    return {Combo4->text(), Combo3->text(), Combo6->text(), Combo1->text()};
 }
 
 } // namespace returns_1_3

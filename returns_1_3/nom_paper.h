@@ -19,9 +19,6 @@ public:
     NOM_PAPER();
 
 protected:
-    ReturnTable table() const override { return nomPaperTable(); }
-    QString purposeItem(const QString &pcode) const override { return nominationPurpose(pcode); }
-    QVariantList keyValues() const override;
     QString thirdColumn() const override { return Combo3->text(); }
 };
 

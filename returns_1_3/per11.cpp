@@ -1,5 +1,7 @@
 #include "returns_1_3/per11.h"
 
+#include "platform/forms/scaffold.h"
+
 namespace returns_1_3 {
 
 QString salePurpose(const QString &pcode)
@@ -15,27 +17,20 @@ ReturnTable per11Table()
         17};
 }
 
-Per11::Per11() : CountReturnForm(QStringLiteral("Per11"))
+Per11::Per11() : CountReturnForm(QStringLiteral("Per11"), per11Table(), salePurpose)
 {
     // Year and district side by side, then purpose and block.
     Label14->setGeometry(500, 30, 150, 34);
     Combo1->setGeometry(660, 30, 260, 34);
-    Label16 = label(Frame1, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"));
-    Label16->setGeometry(500, 75, 150, 34);
-    Combo2 = choiceBox(Frame1, QStringLiteral("Combo2"));
-    Combo2->setGeometry(660, 75, 260, 34);
-    setTabOrder(Combo1, Combo2);
-    setTabOrder(Combo2, Combo6);
+    Label16 = forms::krutiLabel(Frame1, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"),
+                                {500, 75, 150, 34});
+    Combo2 = forms::krutiChoiceBox(Frame1, QStringLiteral("Combo2"), {660, 75, 260, 34});
+    forms::setTabChain({Combo1, Combo2, Combo6});
 }
 
 void Per11::Combo2_GotFocus()
 {
     refillBlocks(Combo2, Combo1);
-}
-
-QVariantList Per11::keyValues() const
-{
-    return {Combo4->text(), Combo2->text(), Combo6->text(), Combo1->text()};
 }
 
 } // namespace returns_1_3

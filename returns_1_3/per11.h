@@ -23,9 +23,6 @@ public:
     forms::Label *Label16; // block
 
 protected:
-    ReturnTable table() const override { return per11Table(); }
-    QString purposeItem(const QString &pcode) const override { return salePurpose(pcode); }
-    QVariantList keyValues() const override;
     QString thirdColumn() const override { return Combo2->text(); }
 };
 

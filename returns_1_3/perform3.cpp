@@ -13,17 +13,11 @@ const QString kCouncillors = QStringLiteral("lHkkln@lnL;");
 
 } // namespace
 
-Perform3::Perform3() : Return3Form(QStringLiteral("Perform3"), false)
+Perform3::Perform3() : Return3Form(QStringLiteral("Perform3"), false, {kUrban})
 {
     setWindowTitle(QStringLiteral("Performa-3"));
     Label1->setCaption(QStringLiteral("ukxj fudk; dk uke"));
     setSideCaptions(kHead, kCouncillors);
-}
-
-bool Perform3::servesReturn() const
-{
-    return variant() == kUrban &&
-           (fixedMode() == QLatin1String("ad") || fixedMode() == QLatin1String("up"));
 }
 
 // Update mode lists the years of the urban rows and leaves the district box as it is (it

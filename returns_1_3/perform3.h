@@ -21,9 +21,6 @@ public:
     Q_INVOKABLE void Combo2_GotFocus(); // the blocks of the district (update: of its urban rows)
     Q_INVOKABLE void Combo6_GotFocus(); // the urban bodies of the block (update: of its urban rows)
     Q_INVOKABLE void Text1_GotFocus();  // update mode: shows the stored row of the key
-
-    // Do the load's pcode and mode name the return? Only then does a save write.
-    bool servesReturn() const;
 };
 
 } // namespace returns_1_3

@@ -14,18 +14,13 @@ const QString kZilaHead = QStringLiteral("iz/kku ftyk iapk;r");
 
 } // namespace
 
-Performa3::Performa3() : Return3Form(QStringLiteral("Performa3"), true)
+Performa3::Performa3()
+    : Return3Form(QStringLiteral("Performa3"), true,
+                  {QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("33")})
 {
     setWindowTitle(QStringLiteral("Performa Details for-3(1,2,3)"));
     Label1->setCaption(QStringLiteral("xzke iapk;r dk uke"));
     setSideCaptions(kGramMember, kGramHead);
-}
-
-bool Performa3::servesReturn() const
-{
-    const QString v = variant();
-    return (v == QLatin1String("31") || v == QLatin1String("32") || v == QLatin1String("33")) &&
-           (fixedMode() == QLatin1String("ad") || fixedMode() == QLatin1String("up"));
 }
 
 void Performa3::Form_Load()

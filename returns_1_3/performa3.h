@@ -24,9 +24,6 @@ public:
     Q_INVOKABLE void Combo2_LostFocus(); // update mode, 3(2) and 3(3): loads the stored row
     Q_INVOKABLE void Combo6_LostFocus(); // update mode, 3(1): loads the stored row
 
-    // Do the load's pcode and mode name one of the window's returns? Only then is a layout
-    // applied and does a save write.
-    bool servesReturn() const;
     // The key of the row last loaded in update mode; none before a load and after a save.
     const std::optional<Return3Key> &loadedKey() const { return m_oldKey; }
 

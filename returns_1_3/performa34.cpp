@@ -1,6 +1,7 @@
 #include "returns_1_3/performa34.h"
 
 #include "platform/db/dberror.h"
+#include "platform/forms/scaffold.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
 #include "shell/registry.h"
@@ -31,54 +32,35 @@ Performa34::Performa34() : ReturnForm(QStringLiteral("Performa34"))
 {
     setWindowTitle(QStringLiteral("Performa-3(4)"));
     fmMain->setGeometry(0, 0, 1000, 560);
-    Command6->setGeometry(620, 504, 110, 40);
-    Command2->setGeometry(740, 504, 110, 40);
-    Command1->setGeometry(860, 504, 110, 40);
+    placeButtons(620, 504);
 
     auto frame = [&](const char *name, const QString &caption, int y, int height) {
-        auto *f = new forms::Frame(fmMain, QString::fromLatin1(name), caption);
-        f->setKrutiFont(true);
-        f->setGeometry(10, y, 980, height);
-        return f;
-    };
-    auto textBox = [&](QWidget *parent, const char *name) {
-        auto *t = new forms::TextBox(parent, QString::fromLatin1(name));
-        t->setKrutiFont(true);
-        return t;
+        return forms::krutiFrame(fmMain, QString::fromLatin1(name), caption, {10, y, 980, height});
     };
 
     Frame3 = frame("Frame3", QStringLiteral(" in o lhV dk fooj.k "), 10, 120);
-    Label17 = label(Frame3, QStringLiteral("Label17"), QStringLiteral("o\"kZ"));
-    Label17->setGeometry(10, 30, 150, 34);
-    Combo1 = choiceBox(Frame3, QStringLiteral("Combo1"));
-    Combo1->setGeometry(170, 30, 290, 34);
-    Label14 = label(Frame3, QStringLiteral("Label14"), QStringLiteral("ftyk"));
-    Label14->setGeometry(500, 30, 170, 34);
-    Combo2 = choiceBox(Frame3, QStringLiteral("Combo2"));
-    Combo2->setGeometry(680, 30, 290, 34);
-    Label16 = label(Frame3, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"));
-    Label16->setGeometry(10, 75, 150, 34);
-    Combo3 = choiceBox(Frame3, QStringLiteral("Combo3"));
-    Combo3->setGeometry(170, 75, 290, 34);
-    Label1 = label(Frame3, QStringLiteral("Label1"), QStringLiteral("mEehnokj dk uke"));
-    Label1->setGeometry(500, 75, 170, 34);
-    Text1 = textBox(Frame3, "Text1");
-    Text1->setGeometry(680, 75, 290, 34);
-    Combo4 = choiceBox(Frame3, QStringLiteral("Combo4"));
-    Combo4->setGeometry(680, 75, 290, 34);
+    addChoices(Frame3,
+               {
+                   {&Label17, 17, "o\"kZ", {10, 30, 150, 34}, &Combo1, 1, {170, 30, 290, 34}},
+                   {&Label14, 14, "ftyk", {500, 30, 170, 34}, &Combo2, 2, {680, 30, 290, 34}},
+                   {&Label16, 16, "fodkl[k.M+", {10, 75, 150, 34}, &Combo3, 3, {170, 75, 290, 34}},
+               });
+    Label1 = forms::krutiLabel(Frame3, QStringLiteral("Label1"), QStringLiteral("mEehnokj dk uke"),
+                               {500, 75, 170, 34});
+    Text1 = forms::krutiTextBox(Frame3, QStringLiteral("Text1"), {680, 75, 290, 34});
+    Combo4 = forms::krutiChoiceBox(Frame3, QStringLiteral("Combo4"), {680, 75, 290, 34});
 
     // The three post frames: a post name and its constituency number each.
     auto postFrame = [&](const char *name, const QString &caption, int y, const char *postLabel,
                          const char *postBox, const char *noLabel, const char *noBox) {
         forms::Frame *f = frame(name, caption, y, 80);
-        forms::Label *l1 = label(f, QString::fromLatin1(postLabel), QStringLiteral("inuke"));
-        l1->setGeometry(10, 30, 150, 34);
-        forms::TextBox *t1 = textBox(f, postBox);
-        t1->setGeometry(170, 30, 290, 34);
-        forms::Label *l2 = label(f, QString::fromLatin1(noLabel), kConstituency);
-        l2->setGeometry(500, 30, 230, 34);
-        forms::TextBox *t2 = textBox(f, noBox);
-        t2->setGeometry(740, 30, 230, 34);
+        forms::Label *l1 = forms::krutiLabel(f, QString::fromLatin1(postLabel),
+                                             QStringLiteral("inuke"), {10, 30, 150, 34});
+        forms::TextBox *t1 =
+            forms::krutiTextBox(f, QString::fromLatin1(postBox), {170, 30, 290, 34});
+        forms::Label *l2 =
+            forms::krutiLabel(f, QString::fromLatin1(noLabel), kConstituency, {500, 30, 230, 34});
+        forms::TextBox *t2 = forms::krutiTextBox(f, QString::fromLatin1(noBox), {740, 30, 230, 34});
         return std::tuple{f, l1, t1, l2, t2};
     };
     std::tie(Frame4, Label3, Text2, Label4, Text3) =
@@ -91,13 +73,10 @@ Performa34::Performa34() : ReturnForm(QStringLiteral("Performa34"))
         "Frame5", QStringLiteral(" R;kxi\u00ABk nsus okys in@LFkku dk uke o izk0fu0{ks0 la[;k "),
         320, "Label7", "Text6", "Label6", "Text7");
     Frame6 = frame("Frame6", QStringLiteral(" vH;qfDr "), 410, 80);
-    Text8 = textBox(Frame6, "Text8");
-    Text8->setGeometry(10, 30, 960, 34);
+    Text8 = forms::krutiTextBox(Frame6, QStringLiteral("Text8"), {10, 30, 960, 34});
 
-    QWidget *order[] = {Combo1, Combo2, Combo3, Text1, Combo4,   Text2,    Text3,   Text4,
-                        Text5,  Text6,  Text7,  Text8, Command6, Command2, Command1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    forms::setTabChain({Combo1, Combo2, Combo3, Text1, Combo4, Text2, Text3, Text4, Text5, Text6,
+                        Text7, Text8, Command6, Command2, Command1});
 }
 
 void Performa34::Form_Load()

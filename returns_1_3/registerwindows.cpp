@@ -13,13 +13,10 @@ namespace returns_1_3 {
 // and opens it afresh.
 void registerWindows()
 {
-    shell::registerWindow(QStringLiteral("NOM_PAPER"), [] { return showReturn<NOM_PAPER>(); });
-    shell::registerWindow(QStringLiteral("Per11"), [] { return showReturn<Per11>(); });
+    shell::registerServingWindows<NOM_PAPER, Per11, Performa3, Perform3>();
     shell::registerWindow(QStringLiteral("NOM_DET"), [] { return showReturnOfMode<NOM_DET>(); });
     shell::registerWindow(QStringLiteral("Performa34"),
                           [] { return showReturnOfMode<Performa34>(); });
-    shell::registerWindow(QStringLiteral("Performa3"), [] { return showReturn<Performa3>(); });
-    shell::registerWindow(QStringLiteral("Perform3"), [] { return showReturn<Perform3>(); });
 }
 
 } // namespace returns_1_3

@@ -14,40 +14,28 @@ constexpr int kLabelWidth = 260, kBoxWidth = 150, kRowHeight = 32;
 
 } // namespace
 
-Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
+Return3Form::Return3Form(const QString &name, bool women, const QStringList &returns)
+    : ReturnForm(name), m_returns(returns)
 {
     fmMain->setGeometry(0, 0, 1000, 690);
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 5, 980, 625);
-    Command6->setGeometry(620, 640, 110, 40);
-    Command2->setGeometry(740, 640, 110, 40);
-    Command1->setGeometry(860, 640, 110, 40);
+    placeButtons(620, 640);
 
     auto frame = [&](const QString &frameName, const QString &caption, int y, int height) {
-        auto *f = new forms::Frame(Frame1, frameName, caption);
-        f->setKrutiFont(true);
-        f->setGeometry(10, y, 960, height);
-        return f;
+        return forms::krutiFrame(Frame1, frameName, caption, {10, y, 960, height});
     };
     Frame3 = frame(QStringLiteral("Frame3"), QStringLiteral(" in o lhV dk fooj.k "), 10, 160);
-    auto choice = [&](forms::Label *&l, const QString &labelName, const QString &caption,
-                      forms::ComboBox *&box, const QString &boxName, int x, int y) {
-        l = label(Frame3, labelName, caption);
-        l->setGeometry(x, y, 150, kRowHeight);
-        box = choiceBox(Frame3, boxName);
-        box->setGeometry(x + 160, y, x ? 300 : 260, kRowHeight);
-    };
-    choice(Label17, QStringLiteral("Label17"), QStringLiteral("o\"kZ"), Combo4,
-           QStringLiteral("Combo4"), 0, 30);
-    choice(Label2, QStringLiteral("Label2"), QStringLiteral("fooj.k"), Combo3,
-           QStringLiteral("Combo3"), 480, 30);
-    choice(Label14, QStringLiteral("Label14"), QStringLiteral("ftyk"), Combo1,
-           QStringLiteral("Combo1"), 0, 72);
-    choice(Label16, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"), Combo2,
-           QStringLiteral("Combo2"), 480, 72);
-    choice(Label1, QStringLiteral("Label1"), QString(), Combo6, QStringLiteral("Combo6"), 0, 114);
-    for (forms::Label *l : {Label17, Label14, Label1})
-        l->move(10, l->y());
+    // Two columns; the boxes of the left one start where a label 150 wide at 0 would end.
+    const int h = kRowHeight;
+    addChoices(Frame3,
+               {
+                   {&Label17, 17, "o\"kZ", {10, 30, 150, h}, &Combo4, 4, {160, 30, 260, h}},
+                   {&Label2, 2, "fooj.k", {480, 30, 150, h}, &Combo3, 3, {640, 30, 300, h}},
+                   {&Label14, 14, "ftyk", {10, 72, 150, h}, &Combo1, 1, {160, 72, 260, h}},
+                   {&Label16, 16, "fodkl[k.M+", {480, 72, 150, h}, &Combo2, 2, {640, 72, 300, h}},
+                   {&Label1, 1, nullptr, {10, 114, 150, h}, &Combo6, 6, {160, 114, 260, h}},
+               });
 
     auto box = [](forms::Frame *f, const QString &boxName, int x, int y, int width = kBoxWidth) {
         auto *t = new forms::TextBox(f, boxName);
@@ -56,83 +44,80 @@ Return3Form::Return3Form(const QString &name, bool women) : ReturnForm(name)
     };
     auto sideLabel = [&](forms::Frame *f, const QString &labelName, int x, int y,
                          int width = kLabelWidth) {
-        forms::Label *l = label(f, labelName, QString());
-        l->setGeometry(x, y, width, kRowHeight);
-        return l;
+        return forms::krutiLabel(f, labelName, QString(), {x, y, width, kRowHeight});
     };
     // A frame of one row: a label and a box on each side.
-    auto pairRow = [&](forms::Frame *f, forms::Label *&leftLabel, const QString &leftName,
-                       forms::TextBox *&leftBox, const QString &leftBoxName,
-                       forms::Label *&rightLabel, const QString &rightName,
-                       forms::TextBox *&rightBox, const QString &rightBoxName) {
-        leftLabel = sideLabel(f, leftName, kLeftLabel, 22);
-        leftBox = box(f, leftBoxName, kLeftBox, 22);
-        rightLabel = sideLabel(f, rightName, kRightLabel, 22);
-        rightBox = box(f, rightBoxName, kRightBox, 22);
+    // Each frame stands 67 below the one before.
+    int y = 175;
+    auto pairFrame = [&](forms::Frame *&f, int frameNo, const QString &caption,
+                         forms::Label *&leftLabel, int leftLabelNo, forms::TextBox *&leftBox,
+                         int leftBoxNo, forms::Label *&rightLabel, int rightLabelNo,
+                         forms::TextBox *&rightBox, int rightBoxNo) {
+        f = frame(QStringLiteral("Frame%1").arg(frameNo), caption, y, 62);
+        leftLabel = sideLabel(f, QStringLiteral("Label%1").arg(leftLabelNo), kLeftLabel, 22);
+        leftBox = box(f, QStringLiteral("Text%1").arg(leftBoxNo), kLeftBox, 22);
+        rightLabel = sideLabel(f, QStringLiteral("Label%1").arg(rightLabelNo), kRightLabel, 22);
+        rightBox = box(f, QStringLiteral("Text%1").arg(rightBoxNo), kRightBox, 22);
+        y += 67;
     };
 
-    int y = 175;
     Frame4 = frame(QStringLiteral("Frame4"), QStringLiteral(" fuokZpdksa dh la[;k "), y, 62);
-    Label3 = label(Frame4, QStringLiteral("Label3"), QStringLiteral("dqy"));
-    Label3->setGeometry(kLeftLabel, 22, kLabelWidth, kRowHeight);
+    Label3 = forms::krutiLabel(Frame4, QStringLiteral("Label3"), QStringLiteral("dqy"),
+                               {kLeftLabel, 22, kLabelWidth, kRowHeight});
     Text1 = box(Frame4, QStringLiteral("Text1"), kLeftBox, 22);
     if (women) {
-        Label4 = label(Frame4, QStringLiteral("Label4"), QStringLiteral("efgyk"));
-        Label4->setGeometry(kRightLabel, 22, kLabelWidth, kRowHeight);
+        Label4 = forms::krutiLabel(Frame4, QStringLiteral("Label4"), QStringLiteral("efgyk"),
+                                   {kRightLabel, 22, kLabelWidth, kRowHeight});
         Text2 = box(Frame4, QStringLiteral("Text2"), kRightBox, 22);
     }
     y += 67;
-    Frame5 = frame(QStringLiteral("Frame5"), QStringLiteral(" dqy in@LFkkuksa dh la[;k "), y, 62);
-    pairRow(Frame5, Label19, QStringLiteral("Label19"), Text14, QStringLiteral("Text14"), Label18,
-            QStringLiteral("Label18"), Text13, QStringLiteral("Text13"));
-    y += 67;
+    pairFrame(Frame5, 5, QStringLiteral(" dqy in@LFkkuksa dh la[;k "), Label19, 19, Text14, 14,
+              Label18, 18, Text13, 13);
     if (women) {
         // Votes cast: the member side on the first row, the head side on the second, each
         // with its total and its women.
         Frame6 =
             frame(QStringLiteral("Frame6"), QStringLiteral(" Mkys x;s erksa dh la[;k "), y, 100);
-        Label6 = sideLabel(Frame6, QStringLiteral("Label6"), kLeftLabel, 22, 250);
-        Label8 = label(Frame6, QStringLiteral("Label8"), QStringLiteral("dqy"));
-        Label8->setGeometry(270, 22, 60, kRowHeight);
-        Text3 = box(Frame6, QStringLiteral("Text3"), 340, 22, 120);
-        Label9 = label(Frame6, QStringLiteral("Label9"), QStringLiteral("efgyk"));
-        Label9->setGeometry(kRightLabel + 120, 22, 120, kRowHeight);
-        Text4 = box(Frame6, QStringLiteral("Text4"), kRightBox, 22);
-        Label5 = sideLabel(Frame6, QStringLiteral("Label5"), kLeftLabel, 60, 250);
-        Label7 = label(Frame6, QStringLiteral("Label7"), QStringLiteral("dqy"));
-        Label7->setGeometry(270, 60, 60, kRowHeight);
-        Text5 = box(Frame6, QStringLiteral("Text5"), 340, 60, 120);
-        Label10 = label(Frame6, QStringLiteral("Label10"), QStringLiteral("efgyk"));
-        Label10->setGeometry(kRightLabel + 120, 60, 120, kRowHeight);
-        Text6 = box(Frame6, QStringLiteral("Text6"), kRightBox, 60);
+        auto votesRow = [&](int row, forms::Label *&side, int sideNo, forms::Label *&totalLabel,
+                            int totalLabelNo, forms::TextBox *&total, int totalNo,
+                            forms::Label *&womenLabel, int womenLabelNo,
+                            forms::TextBox *&womenBox) {
+            side = sideLabel(Frame6, QStringLiteral("Label%1").arg(sideNo), kLeftLabel, row, 250);
+            totalLabel = forms::krutiLabel(Frame6, QStringLiteral("Label%1").arg(totalLabelNo),
+                                           QStringLiteral("dqy"), {270, row, 60, kRowHeight});
+            total = box(Frame6, QStringLiteral("Text%1").arg(totalNo), 340, row, 120);
+            womenLabel = forms::krutiLabel(Frame6, QStringLiteral("Label%1").arg(womenLabelNo),
+                                           QStringLiteral("efgyk"),
+                                           {kRightLabel + 120, row, 120, kRowHeight});
+            womenBox = box(Frame6, QStringLiteral("Text%1").arg(totalNo + 1), kRightBox, row);
+        };
+        votesRow(22, Label6, 6, Label8, 8, Text3, 3, Label9, 9, Text4);
+        votesRow(60, Label5, 5, Label7, 7, Text5, 5, Label10, 10, Text6);
         y += 105;
     } else {
-        Frame6 =
-            frame(QStringLiteral("Frame6"), QStringLiteral(" Mkys x;s erksa dh la[;k "), y, 62);
-        pairRow(Frame6, Label6, QStringLiteral("Label6"), Text3, QStringLiteral("Text3"), Label5,
-                QStringLiteral("Label5"), Text5, QStringLiteral("Text5"));
-        y += 67;
+        pairFrame(Frame6, 6, QStringLiteral(" Mkys x;s erksa dh la[;k "), Label6, 6, Text3, 3,
+                  Label5, 5, Text5, 5);
     }
-    Frame7 = frame(QStringLiteral("Frame7"), QStringLiteral(" voS/k erksa dh la[;k "), y, 62);
-    pairRow(Frame7, Label12, QStringLiteral("Label12"), Text7, QStringLiteral("Text7"), Label11,
-            QStringLiteral("Label11"), Text8, QStringLiteral("Text8"));
-    y += 67;
-    Frame8 = frame(QStringLiteral("Frame8"), QStringLiteral(" oS/k erksa dh la[;k "), y, 62);
-    pairRow(Frame8, Label13, QStringLiteral("Label13"), Text10, QStringLiteral("Text10"), Label15,
-            QStringLiteral("Label15"), Text9, QStringLiteral("Text9"));
-    y += 67;
-    Frame9 = frame(QStringLiteral("Frame9"), QStringLiteral(" erksa dk izfr'kr "), y, 62);
-    pairRow(Frame9, Label20, QStringLiteral("Label20"), Text12, QStringLiteral("Text12"), Label21,
-            QStringLiteral("Label21"), Text11, QStringLiteral("Text11"));
+    pairFrame(Frame7, 7, QStringLiteral(" voS/k erksa dh la[;k "), Label12, 12, Text7, 7, Label11,
+              11, Text8, 8);
+    pairFrame(Frame8, 8, QStringLiteral(" oS/k erksa dh la[;k "), Label13, 13, Text10, 10, Label15,
+              15, Text9, 9);
+    pairFrame(Frame9, 9, QStringLiteral(" erksa dk izfr'kr "), Label20, 20, Text12, 12, Label21, 21,
+              Text11, 11);
 
     QList<QWidget *> order{Combo4, Combo3, Combo1, Combo2,   Combo6,   Text1,   Text2, Text14,
                            Text13, Text3,  Text4,  Text5,    Text6,    Text7,   Text8, Text10,
                            Text9,  Text12, Text11, Command6, Command2, Command1};
     order.removeAll(nullptr);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    forms::setTabChain(order);
     // The window opens where its tab order starts (the buttons, made first, would take it).
     Combo4->setFocus();
+}
+
+bool Return3Form::servesReturn() const
+{
+    return m_returns.contains(variant()) &&
+           (fixedMode() == QLatin1String("ad") || fixedMode() == QLatin1String("up"));
 }
 
 std::array<forms::TextBox *, kReturn3Figures> Return3Form::figureBoxes() const

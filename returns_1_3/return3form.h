@@ -14,7 +14,12 @@ class Return3Form : public ReturnForm
 {
     Q_OBJECT
 public:
-    Return3Form(const QString &name, bool women);
+    // returns: the pcodes the window serves.
+    Return3Form(const QString &name, bool women, const QStringList &returns);
+
+    // Do the load's pcode and mode name one of the window's returns, by an entry ("ad") or an
+    // update ("up") item? Only then is a layout applied and does a save write.
+    bool servesReturn() const;
 
     Q_INVOKABLE void Text7_Change(); // valid votes and turnout, left side
     Q_INVOKABLE void Text8_Change(); // valid votes and turnout, right side
@@ -50,6 +55,9 @@ protected:
     void setSideCaptions(const QString &left, const QString &right);
     // Puts the left side's votes cast in the place of the other frames' left boxes.
     void alignVotesCast();
+
+private:
+    QStringList m_returns;
 };
 
 } // namespace returns_1_3

@@ -43,6 +43,21 @@ forms::ComboBox *ReturnForm::choiceBox(QWidget *parent, const QString &name)
     return forms::krutiChoiceBox(parent, name);
 }
 
+void ReturnForm::placeButtons(int left, int top)
+{
+    forms::placeInRow({Command6, Command2, Command1}, {left, top, 110, 40}, 120);
+}
+
+void ReturnForm::addChoices(QWidget *frame, std::initializer_list<Choice> choices)
+{
+    for (const Choice &c : choices) {
+        *c.label =
+            forms::krutiLabel(frame, QStringLiteral("Label%1").arg(c.labelNo),
+                              c.caption ? QString::fromUtf8(c.caption) : QString(), c.labelAt);
+        *c.box = forms::krutiChoiceBox(frame, QStringLiteral("Combo%1").arg(c.boxNo), c.boxAt);
+    }
+}
+
 void ReturnForm::fillYears(forms::ComboBox *box)
 {
     forms::fillComboFirst(box, returnYears());
@@ -55,10 +70,8 @@ void ReturnForm::fillDistricts(forms::ComboBox *box)
 
 void ReturnForm::fillPosts(forms::ComboBox *box)
 {
-    box->clear();
-    forms::guard([&] {
-        forms::fillCombo(box, db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")));
-    });
+    forms::refillCombo(
+        box, [] { return db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")); });
 }
 
 void ReturnForm::refillBlocks(forms::ComboBox *block, const forms::ComboBox *district)

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace returns_1_3 {
 
@@ -42,6 +43,21 @@ protected:
     // New controls in the "Kruti Dev" font.
     forms::Label *label(QWidget *parent, const QString &name, const QString &caption);
     forms::ComboBox *choiceBox(QWidget *parent, const QString &name);
+    // The save, report and close buttons side by side, 110 by 40, the first at left, top.
+    void placeButtons(int left, int top);
+    // The choices of a frame: each a label LabelN and a pick-only box ComboN in the "Kruti
+    // Dev" font, placed as given, made in order.
+    struct Choice
+    {
+        forms::Label **label;
+        int labelNo;
+        const char *caption; // none for a label captioned later
+        QRect labelAt;
+        forms::ComboBox **box;
+        int boxNo;
+        QRect boxAt;
+    };
+    static void addChoices(QWidget *frame, std::initializer_list<Choice> choices);
 
     // The fixed years, showing "2005".
     static void fillYears(forms::ComboBox *box);
@@ -67,15 +83,6 @@ private:
     QString m_pcode;
     QString m_mode;
 };
-
-// Shows the default instance of a return window; one open for other flags is closed first and
-// opens afresh for the flags the menu set.
-template <typename T> forms::Form *showReturn()
-{
-    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
-        open->unload();
-    return forms::show<T>();
-}
 
 // Does the mode the menu set ask for update mode?
 bool menuAsksUpdate();

@@ -61,26 +61,18 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
     }
     details->setGeometry(10, 138, 940, y + 4);
     const int buttons = 138 + y + 14;
-    Command6->setGeometry(600, buttons, 110, 40);
-    Command2->setGeometry(720, buttons, 110, 40);
-    Command1->setGeometry(840, buttons, 110, 40);
+    placeButtons(600, buttons);
     fmMain->setGeometry(0, 0, 960, buttons + 52);
 
     // The row loads when Text1 gains the focus, so the order is part of the behaviour.
-    QList<QWidget *> order{Combo1, Combo2, Combo3};
-    for (forms::TextBox *box : m_boxes)
-        order << box;
-    order << Command6 << Command2 << Command1;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabs({Combo1, Combo2, Combo3});
 
     on(m_boxes.first(), &forms::TextBox::GotFocus, &CandidateCountsForm::Text1_GotFocus);
 }
 
 void CandidateCountsForm::resetBoxes()
 {
-    for (forms::TextBox *box : m_boxes)
-        box->setText(QString());
+    clearBoxes();
     Combo3->clear();
 }
 
@@ -129,13 +121,6 @@ QVariantList CandidateCountsForm::rowValues() const
         }
     }
     return values;
-}
-
-void CandidateCountsForm::takeFigureBoxes(std::initializer_list<forms::TextBox **> names) const
-{
-    int i = 0;
-    for (forms::TextBox **name : names)
-        *name = m_boxes.at(i++);
 }
 
 } // namespace returns_4_10

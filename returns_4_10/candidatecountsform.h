@@ -6,7 +6,6 @@
 
 #include "returns_4_10/returnentryform.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace returns_4_10 {
@@ -31,7 +30,6 @@ public:
         QString title;
         QString frameCaption;
         std::vector<Figure> figures;
-        QString reportCode;
     };
     explicit CandidateCountsForm(const Layout &layout);
 
@@ -41,20 +39,14 @@ public:
 
     forms::ComboBox *Combo3; // post
     const QList<forms::TextBox *> &figureBoxes() const { return m_boxes; }
-    // Names the figure boxes in order: each pointer given takes the next box.
-    void takeFigureBoxes(std::initializer_list<forms::TextBox **> names) const;
 
 protected:
     void resetBoxes() override;
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
-    QString reportWindow() const override { return QStringLiteral("can_frm"); }
-    QString reportCode() const override { return m_layout.reportCode; }
-    bool shortSerial() const override { return true; }
 
 private:
     Layout m_layout;
-    QList<forms::TextBox *> m_boxes;
 };
 
 // The tables and their key (year, district, post).

@@ -21,37 +21,19 @@ Performa10::Performa10() : ReturnEntryForm(QStringLiteral("Performa10"), perform
 
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     details->setGeometry(10, 96, 740, 280);
-    const char *const captions[4] = {
-        "nq?kZVuk ds ekeys ¼la[;k½",
-        "fuLrkfjr ¼la[;k½",
-        "vo'ks\"k ¼la[;k½",
-        "vH;qfDr",
-    };
-    forms::TextBox **boxes[4] = {&Text1, &Text2, &Text3, &Text4};
-    for (int i = 0; i < 4; ++i) {
-        const int y = 16 + i * 64;
-        label(details, QStringLiteral("Label%1").arg(i + 3), QString::fromUtf8(captions[i]))
-            ->setGeometry(10, y, 300, 34);
-        *boxes[i] = new forms::TextBox(details, QStringLiteral("Text%1").arg(i + 1));
-        (*boxes[i])->setKrutiFont(true);
-        (*boxes[i])->setGeometry(320, y, 410, 34);
-        // The count boxes are filtered as well as the remarks.
-        filterApostrophes(*boxes[i]);
-    }
+    // The count boxes are filtered as well as the remarks.
+    addDetailRows(details,
+                  {
+                      {"nq?kZVuk ds ekeys ¼la[;k½"},
+                      {"fuLrkfjr ¼la[;k½"},
+                      {"vo'ks\"k ¼la[;k½"},
+                      {"vH;qfDr"},
+                  },
+                  {16, 3, 300, 34, 320, 410, 30, false});
+    nameBoxes({&Text1, &Text2, &Text3, &Text4});
 
-    Command6->setGeometry(400, 386, 110, 40);
-    Command2->setGeometry(520, 386, 110, 40);
-    Command1->setGeometry(640, 386, 110, 40);
-
-    QWidget *order[] = {Combo1, Combo2, Text1, Text2, Text3, Text4, Command6, Command2, Command1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-void Performa10::resetBoxes()
-{
-    for (forms::TextBox *box : {Text1, Text2, Text3, Text4})
-        box->setText(QString());
+    placeButtons(400, 386);
+    chainTabs({Combo1, Combo2});
 }
 
 void Performa10::Text1_GotFocus()

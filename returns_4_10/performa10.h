@@ -21,12 +21,8 @@ public:
     forms::TextBox *Text1, *Text2, *Text3, *Text4;
 
 protected:
-    void resetBoxes() override;
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
-    QString reportWindow() const override { return QStringLiteral("Per7_rep"); }
-    QString reportCode() const override { return QStringLiteral("10"); }
-    bool shortSerial() const override { return true; }
 };
 
 } // namespace returns_4_10

@@ -7,7 +7,7 @@
 
 namespace returns_4_10 {
 
-Performa41::Performa41() : ReturnEntryForm(QStringLiteral("Performa41"), performa41Table())
+Performa41::Performa41() : BodyReturnForm(QStringLiteral("Performa41"), performa41Table())
 {
     setWindowTitle(QStringLiteral("Performa-4(1)"));
     fmMain->setCaption(QStringLiteral(" f'kdk;rh i«kksa dk fuLrkj.k "));
@@ -25,64 +25,69 @@ Performa41::Performa41() : ReturnEntryForm(QStringLiteral("Performa41"), perform
         ->setGeometry(400, 60, 250, 34);
     Combo4->setGeometry(660, 60, 200, 34);
 
-    // Figures: received, disposed of, pending; the district-level box first in each pair.
-    auto figureRow = [this](QWidget *frame, const QString &labelName, const QString &caption,
-                            const QString &boxName, int y) {
-        label(frame, labelName, caption)->setGeometry(10, y, 660, 34);
-        auto *box = new forms::TextBox(frame, boxName);
-        box->setGeometry(690, y, 170, 34);
-        return box;
+    // Figures: received, disposed of, pending, a frame each; the district-level box first in
+    // each pair. The boxes are in the plain font.
+    struct FigureFrame
+    {
+        const char *caption; // none for the received complaints
+        int top;
+        int height;
+        int firstRow;
+        const char *rows[2];
     };
-    auto *received = new forms::Frame(fmMain, QStringLiteral("Frame2"));
-    received->setGeometry(10, 140, 880, 100);
-    Text1 = figureRow(received, QStringLiteral("Label5"),
-                      QStringLiteral("ftys esa lh/ks izkIr f'kdk;rksa dh la[;k"),
-                      QStringLiteral("Text1"), 10);
-    Text2 = figureRow(received, QStringLiteral("Label6"),
-                      QStringLiteral("jkT; fuokZpu vk;ksx ls izkIr f'kdk;rksa dh la[;k"),
-                      QStringLiteral("Text2"), 54);
-    auto *disposed = new forms::Frame(fmMain, QStringLiteral("Frame3"),
-                                      QStringLiteral("fuLrkfjr f'kdk;rksa dk fooj.k"));
-    disposed->setKrutiFont(true);
-    disposed->setGeometry(10, 246, 880, 110);
-    Text3 = figureRow(disposed, QStringLiteral("Label7"), QStringLiteral("ftyk Lrjh; f'kdk;rsa"),
-                      QStringLiteral("Text3"), 22);
-    Text4 = figureRow(disposed, QStringLiteral("Label8"),
-                      QStringLiteral("jkT; fuokZpu vk;ksx ls izkIr f'kdk;rsa"),
-                      QStringLiteral("Text4"), 66);
-    auto *pending = new forms::Frame(fmMain, QStringLiteral("Frame4"), QStringLiteral("vo'ks\"k"));
-    pending->setKrutiFont(true);
-    pending->setGeometry(10, 362, 880, 110);
-    Text5 = figureRow(pending, QStringLiteral("Label9"), QStringLiteral("ftyk Lrjh; f'kdk;rsa"),
-                      QStringLiteral("Text5"), 22);
-    Text6 = figureRow(pending, QStringLiteral("Label10"),
-                      QStringLiteral("jkT; fuokZpu vk;ksx ls izkIr f'kdk;rsa"),
-                      QStringLiteral("Text6"), 66);
-    auto *remarks = new forms::Frame(fmMain, QStringLiteral("Frame5"), QStringLiteral("vH;qfDr"));
-    remarks->setKrutiFont(true);
-    remarks->setGeometry(10, 478, 880, 96);
+    const FigureFrame figures[3] = {
+        {nullptr,
+         140,
+         100,
+         10,
+         {"ftys esa lh/ks izkIr f'kdk;rksa dh la[;k",
+          "jkT; fuokZpu vk;ksx ls izkIr f'kdk;rksa dh la[;k"}},
+        {"fuLrkfjr f'kdk;rksa dk fooj.k",
+         246,
+         110,
+         22,
+         {"ftyk Lrjh; f'kdk;rsa", "jkT; fuokZpu vk;ksx ls izkIr f'kdk;rsa"}},
+        {"vo'ks\"k",
+         362,
+         110,
+         22,
+         {"ftyk Lrjh; f'kdk;rsa", "jkT; fuokZpu vk;ksx ls izkIr f'kdk;rsa"}},
+    };
+    for (int f = 0; f < 3; ++f) {
+        const FigureFrame &ff = figures[f];
+        auto *frame = new forms::Frame(fmMain, QStringLiteral("Frame%1").arg(f + 2),
+                                       ff.caption ? QString::fromUtf8(ff.caption) : QString());
+        if (ff.caption)
+            frame->setKrutiFont(true);
+        frame->setGeometry(10, ff.top, 880, ff.height);
+        for (int r = 0; r < 2; ++r) {
+            const int n = 2 * f + r + 1;
+            const int y = ff.firstRow + 44 * r;
+            label(frame, QStringLiteral("Label%1").arg(n + 4), QString::fromUtf8(ff.rows[r]))
+                ->setGeometry(10, y, 660, 34);
+            auto *box = new forms::TextBox(frame, QStringLiteral("Text%1").arg(n));
+            box->setGeometry(690, y, 170, 34);
+            m_boxes << box;
+        }
+    }
+    nameBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6});
+    auto *remarks = forms::krutiFrame(fmMain, QStringLiteral("Frame5"), QStringLiteral("vH;qfDr"),
+                                      {10, 478, 880, 96});
     Text8 = new forms::TextBox(remarks, QStringLiteral("Text8"));
     Text8->setMultiLine(true);
     Text8->setKrutiFont(true);
     Text8->setGeometry(10, 24, 860, 62);
+    m_boxes << Text8;
 
-    Command6->setGeometry(530, 588, 110, 40);
-    Command2->setGeometry(650, 588, 110, 40);
-    Command1->setGeometry(770, 588, 110, 40);
-
-    QWidget *order[] = {Combo1, Combo2, Combo3, Combo4, Text1,    Text2,    Text3,
-                        Text4,  Text5,  Text6,  Text8,  Command6, Command2, Command1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    placeButtons(530, 588);
+    chainTabs({Combo1, Combo2, Combo3, Combo4});
 
     filterApostrophes(Text8);
 }
 
 void Performa41::resetBoxes()
 {
-    forms::fillCombo(Combo4, bodyKinds());
-    for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
-        box->setText(QString());
+    BodyReturnForm::resetBoxes();
     Combo3->clear();
 }
 
@@ -107,7 +112,7 @@ void Performa41::Combo3_GotFocus()
 
 void Performa41::Text1_GotFocus()
 {
-    city_flag = cityFlagFor(Combo4->text(), city_flag);
+    readCityFlag();
     if (!updateMode())
         return;
     const QVariantList row = storedRow();

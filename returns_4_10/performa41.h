@@ -3,11 +3,11 @@
 // State Commission, with a remark; the totals are computed at the save.
 #pragma once
 
-#include "returns_4_10/returnentryform.h"
+#include "returns_4_10/bodyreturnform.h"
 
 namespace returns_4_10 {
 
-class Performa41 : public ReturnEntryForm
+class Performa41 : public BodyReturnForm
 {
     Q_OBJECT
 public:
@@ -16,10 +16,7 @@ public:
     Q_INVOKABLE void Combo3_GotFocus(); // block list
     Q_INVOKABLE void Text1_GotFocus();  // body-kind flag; update mode: the stored row
 
-    QString cityFlag() const { return city_flag; }
-
     forms::ComboBox *Combo3; // block
-    forms::ComboBox *Combo4; // body kind
     forms::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
     forms::TextBox *Text8; // remarks
 
@@ -27,12 +24,9 @@ protected:
     void resetBoxes() override;
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
-    QString reportWindow() const override { return QStringLiteral("Per4_frm"); }
-    QString reportCode() const override { return QStringLiteral("41"); }
 
 private:
-    QString city_flag; // "N" or "Y", set when Text1 gets the focus; kept across saves
-    int m_dcd = 0;     // the district code last looked up
+    int m_dcd = 0; // the district code last looked up
 };
 
 } // namespace returns_4_10

@@ -1,7 +1,6 @@
 #include "returns_4_10/performa6.h"
 
 #include "platform/db/dberror.h"
-#include "platform/forms/scaffold.h"
 #include "returns_4_10/entryrules.h"
 
 namespace returns_4_10 {
@@ -13,7 +12,7 @@ returns_1_3::ReturnTable performa6Table()
             10};
 }
 
-Performa6::Performa6() : ReturnEntryForm(QStringLiteral("Performa6"), performa6Table())
+Performa6::Performa6() : BodyReturnForm(QStringLiteral("Performa6"), performa6Table())
 {
     setWindowTitle(QStringLiteral("Performa-6"));
     fmMain->setCaption(
@@ -25,59 +24,30 @@ Performa6::Performa6() : ReturnEntryForm(QStringLiteral("Performa6"), performa6T
 
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     details->setGeometry(10, 140, 880, 480);
-    const char *const captions[6] = {
-        "fuokZpu izpkj izlkj@ikWyhFkhu dk iz;ksx djus okys izR;kf'k;ksa dh la[;k",
-        "Hkw@Hkou Lokfe;ksa dh vuqefr ds fcuk Hkou@nhokj ij fuokZpu lkexzh pLik djus@fy[kus "
-        "okys izR;kf'k;ksa dh la[;k",
-        "fuokZpu gsrq fu/kkZfjr vf/kdre O;; dh /kujkf'k ls vf/kd /kujkf'k O;; djus okys "
-        "izR;kf'k;ksa dh la[;k",
-        "dqy fuokZpu yM+us okys izR;kf'k;ksa dh la[;k",
-        "O;; izLrqr djus okys izR;kf'k;ksa dh la[;k",
-        "vH;qfDr",
-    };
-    forms::TextBox **boxes[6] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-    for (int i = 0; i < 6; ++i) {
-        const int y = 14 + i * 76;
-        auto *l =
-            label(details, QStringLiteral("Label%1").arg(i + 4), QString::fromUtf8(captions[i]));
-        l->setGeometry(10, y, 560, 70);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        *boxes[i] = new forms::TextBox(details, QStringLiteral("Text%1").arg(i + 1));
-        (*boxes[i])->setKrutiFont(true);
-        (*boxes[i])->setGeometry(580, y, 280, 34);
-        // Every box, the counts included, replaces its apostrophes on leaving.
-        filterApostrophes(*boxes[i]);
-    }
+    // Every box, the counts included, replaces its apostrophes on leaving.
+    addDetailRows(
+        details,
+        {
+            {"fuokZpu izpkj izlkj@ikWyhFkhu dk iz;ksx djus okys izR;kf'k;ksa dh la[;k"},
+            {"Hkw@Hkou Lokfe;ksa dh vuqefr ds fcuk Hkou@nhokj ij fuokZpu lkexzh pLik djus@fy[kus "
+             "okys izR;kf'k;ksa dh la[;k"},
+            {"fuokZpu gsrq fu/kkZfjr vf/kdre O;; dh /kujkf'k ls vf/kd /kujkf'k O;; djus okys "
+             "izR;kf'k;ksa dh la[;k"},
+            {"dqy fuokZpu yM+us okys izR;kf'k;ksa dh la[;k"},
+            {"O;; izLrqr djus okys izR;kf'k;ksa dh la[;k"},
+            {"vH;qfDr"},
+        },
+        {14, 4, 560, 70, 580, 280, 6});
+    nameBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6});
 
-    Command6->setGeometry(530, 630, 110, 40);
-    Command2->setGeometry(650, 630, 110, 40);
-    Command1->setGeometry(770, 630, 110, 40);
-
-    QWidget *order[] = {Combo1, Combo2, Combo4, Text1,    Text2,    Text3,
-                        Text4,  Text5,  Text6,  Command6, Command2, Command1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-void Performa6::resetBoxes()
-{
-    forms::fillCombo(Combo4, bodyKinds());
-    for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6})
-        box->setText(QString());
+    placeButtons(530, 630);
+    chainTabs({Combo1, Combo2, Combo4});
 }
 
 void Performa6::Text1_GotFocus()
 {
-    city_flag = cityFlagFor(Combo4->text(), city_flag);
-    if (!updateMode())
-        return;
-    const QVariantList row = storedRow();
-    if (row.isEmpty())
-        return;
-    forms::TextBox *boxes[] = {Text1, Text2, Text3, Text4, Text5, Text6};
-    for (int i = 0; i < 6; ++i)
-        loadField(boxes[i], row.value(3 + i));
+    readCityFlag();
+    loadGroupRow();
 }
 
 QVariantList Performa6::keyValues() const

@@ -3,14 +3,14 @@
 // expenditure, and a remark. One row per group; the update replaces the group's row.
 #pragma once
 
-#include "returns_4_10/returnentryform.h"
+#include "returns_4_10/bodyreturnform.h"
 
 namespace returns_4_10 {
 
 // The table and its key (year, district, body kind).
 returns_1_3::ReturnTable performa6Table();
 
-class Performa6 : public ReturnEntryForm
+class Performa6 : public BodyReturnForm
 {
     Q_OBJECT
 public:
@@ -18,22 +18,12 @@ public:
 
     Q_INVOKABLE void Text1_GotFocus(); // body-kind flag; update mode: the group's row
 
-    QString cityFlag() const { return city_flag; }
-
-    forms::ComboBox *Combo4;                               // body kind
     forms::TextBox *Text1, *Text2, *Text3, *Text4, *Text5; // the counts
     forms::TextBox *Text6;                                 // remarks
 
 protected:
-    void resetBoxes() override;
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
-    QString reportWindow() const override { return QStringLiteral("Per4_frm"); }
-    QString reportCode() const override { return QStringLiteral("6"); }
-    bool shortSerial() const override { return true; }
-
-private:
-    QString city_flag; // "N" or "Y"; kept across saves
 };
 
 } // namespace returns_4_10

@@ -68,15 +68,11 @@ Performa7::Performa7() : ReturnEntryForm(QStringLiteral("Performa7"), performa7T
     }
     for (forms::TextBox *box : figureBoxes())
         box->setKrutiFont(true);
-    Command6->setGeometry(620, 400, 110, 40);
-    Command2->setGeometry(740, 400, 110, 40);
-    Command1->setGeometry(860, 400, 110, 40);
+    placeButtons(620, 400);
 
     // Tabbing on from the post list loads the row in update mode.
-    QWidget *order[] = {Combo1, Combo2, Combo4, Combo3, Text1,    Text2,    Text3,   Text4,
-                        Text5,  Text6,  Text7,  Text8,  Command6, Command2, Command1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabs(
+        {Combo1, Combo2, Combo4, Combo3, Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8});
 }
 
 std::array<forms::TextBox *, 8> Performa7::figureBoxes() const

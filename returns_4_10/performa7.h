@@ -33,8 +33,6 @@ protected:
     void resetBoxes() override;
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
-    QString reportWindow() const override { return QStringLiteral("Per7_rep"); }
-    QString reportCode() const override { return QStringLiteral("7"); }
     // The choices and figures stay on the screen after a save.
     void afterSave() override {}
 

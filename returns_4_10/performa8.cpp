@@ -20,14 +20,13 @@ CandidateCountsForm::Layout performa8Layout()
                 {"b.VjehfM,V", nullptr, false, true},
                 {"LUkkrd", nullptr, false, true},
                 {"cPpksa dh f'k{kk ij O;; djus okys izR;kf'k;ksa dh la[;k"},
-            },
-            QStringLiteral("8")};
+            }};
 }
 } // namespace
 
 Performa8::Performa8() : CandidateCountsForm(performa8Layout())
 {
-    takeFigureBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9});
+    nameBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9});
 }
 
 } // namespace returns_4_10

@@ -18,14 +18,13 @@ CandidateCountsForm::Layout performa81Layout()
                 {"vk;dj Hkqxrku yfEcr laca?kh izR;kkf'k;ksa dh la[;k", nullptr, false, true},
                 {"py vpy lEifRr dk C;ksjk nsus okys izR;kkf'k;ksa dh la[;k", nullptr, false, true},
                 {"vk;dj ls fHkUu ljdkjh cdk;knkj izR;kkf'k;ksa dh la[;k", nullptr, false, true},
-            },
-            QStringLiteral("81")};
+            }};
 }
 } // namespace
 
 Performa81::Performa81() : CandidateCountsForm(performa81Layout())
 {
-    takeFigureBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6});
+    nameBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6});
 }
 
 } // namespace returns_4_10

@@ -22,14 +22,13 @@ CandidateCountsForm::Layout performa82Layout()
             {"vkjksieqDr @nks\"k eqDr izR;kf'k;ksa dh la[;k"},
             {"izR;kf'k;ksa dh la[;k ftuds  izdj.k U;k;ky; esa yfEcr gSa"},
             {"vkjksiksa es dkjkokl ;k n.M+ feyus okys izR;kf'k;ksa dh la[;k"},
-        },
-        QStringLiteral("82")};
+        }};
 }
 } // namespace
 
 Performa82::Performa82() : CandidateCountsForm(performa82Layout())
 {
-    takeFigureBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8});
+    nameBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8});
 }
 
 } // namespace returns_4_10

@@ -14,18 +14,13 @@ UpkeepReturnForm::Layout performa91Layout()
                 {"fuokZpu esa mi;ksx  ¼la[;k½", "used", true},
                 {"fuokZpu ds mijkUr okil izkIr  ¼la[;k½", "bal", true},
                 {"miyC/k lkexzh dh orZeku j[kj[kko dh fLFkfr", "rem_con", false, true, 90},
-            },
-            QStringLiteral("91")};
+            }};
 }
 } // namespace
 
 Performa91::Performa91() : UpkeepReturnForm(performa91Layout())
 {
-    Text1 = textBoxes().at(0);
-    Text2 = textBoxes().at(1);
-    Text3 = textBoxes().at(2);
-    Text4 = textBoxes().at(3);
-    Text5 = textBoxes().at(4);
+    nameBoxes({&Text1, &Text2, &Text3, &Text4, &Text5});
 }
 
 } // namespace returns_4_10

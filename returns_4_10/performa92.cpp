@@ -16,16 +16,13 @@ UpkeepReturnForm::Layout performa92Layout()
                 {"fuokZpu vfHkys[k ds j[kj[kko dk LFkku ,oa orZeku fLFkfr ds laca/k esa laf{kIr "
                  "fVIi.kh",
                  "rem", false, false, 70},
-            },
-            QStringLiteral("92")};
+            }};
 }
 } // namespace
 
 Performa92::Performa92() : UpkeepReturnForm(performa92Layout())
 {
-    Text1 = textBoxes().at(0);
-    Text2 = textBoxes().at(1);
-    Text3 = textBoxes().at(2);
+    nameBoxes({&Text1, &Text2, &Text3});
 }
 
 } // namespace returns_4_10

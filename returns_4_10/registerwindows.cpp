@@ -17,17 +17,9 @@ namespace returns_4_10 {
 // mode of its load: a menu item for the other mode closes it and opens it afresh.
 void registerWindows()
 {
-    shell::registerWindow(QStringLiteral("Performa41"), [] { return showEntry<Performa41>(); });
-    shell::registerWindow(QStringLiteral("Performa42"), [] { return showEntry<Performa42>(); });
-    shell::registerWindow(QStringLiteral("Performa5"), [] { return showEntry<Performa5>(); });
-    shell::registerWindow(QStringLiteral("Performa10"), [] { return showEntry<Performa10>(); });
-    shell::registerWindow(QStringLiteral("Performa7"), [] { return showEntry<Performa7>(); });
-    shell::registerWindow(QStringLiteral("Performa6"), [] { return showEntry<Performa6>(); });
-    shell::registerWindow(QStringLiteral("Performa8"), [] { return showEntry<Performa8>(); });
-    shell::registerWindow(QStringLiteral("Performa81"), [] { return showEntry<Performa81>(); });
-    shell::registerWindow(QStringLiteral("Performa82"), [] { return showEntry<Performa82>(); });
-    shell::registerWindow(QStringLiteral("Performa91"), [] { return showEntry<Performa91>(); });
-    shell::registerWindow(QStringLiteral("Performa92"), [] { return showEntry<Performa92>(); });
+    shell::registerServingWindows<Performa41, Performa42, Performa5, Performa10, Performa7,
+                                  Performa6, Performa8, Performa81, Performa82, Performa91,
+                                  Performa92>();
 }
 
 } // namespace returns_4_10

@@ -10,6 +10,37 @@
 
 namespace returns_4_10 {
 
+namespace {
+
+// Each window's print choice window and the pcode it reads, and whether its table holds the
+// row number as a 16-bit number (then at most 32,767 rows).
+struct ReturnReport
+{
+    const char *window;
+    const char *reportWindow;
+    const char *reportCode;
+    bool shortSerial;
+};
+constexpr ReturnReport kReports[] = {
+    {"Performa41", "Per4_frm", "41", false}, {"Performa42", "Per4_frm", "42", true},
+    {"Performa5", "Per4_frm", "5", true},    {"Performa6", "Per4_frm", "6", true},
+    {"Performa7", "Per7_rep", "7", false},   {"Performa8", "can_frm", "8", true},
+    {"Performa81", "can_frm", "81", true},   {"Performa82", "can_frm", "82", true},
+    {"Performa91", "Per7_rep", "91", true},  {"Performa92", "Per7_rep", "92", true},
+    {"Performa10", "Per7_rep", "10", true},
+};
+
+const ReturnReport &reportOf(const QString &window)
+{
+    for (const ReturnReport &r : kReports)
+        if (window == QLatin1String(r.window))
+            return r;
+    static const ReturnReport none{"", "", "", false};
+    return none;
+}
+
+} // namespace
+
 ReturnEntryForm::ReturnEntryForm(const QString &name, const returns_1_3::ReturnTable &table)
     : WorkForm(name), m_table(table)
 {
@@ -57,7 +88,7 @@ void ReturnEntryForm::Command6_Click()
 {
     try {
         const QVariantList values = rowValues();
-        if (shortSerial())
+        if (reportOf(objectName()).shortSerial)
             checkShortSerial(m_table.name);
         store(values);
     } catch (const db::Error &e) {
@@ -71,6 +102,16 @@ void ReturnEntryForm::Command6_Click()
 void ReturnEntryForm::store(const QVariantList &values)
 {
     returns_1_3::storeReturn(m_table, keyValues(), values, m_update);
+}
+
+QString ReturnEntryForm::reportWindow() const
+{
+    return QString::fromLatin1(reportOf(objectName()).reportWindow);
+}
+
+QString ReturnEntryForm::reportCode() const
+{
+    return QString::fromLatin1(reportOf(objectName()).reportCode);
 }
 
 void ReturnEntryForm::Command2_Click()
@@ -120,6 +161,57 @@ void ReturnEntryForm::filterApostrophes(forms::TextBox *box)
 {
     connect(box, &forms::TextBox::LostFocus, box,
             [box] { box->setText(shell::openingQuotes(box->text())); });
+}
+
+void ReturnEntryForm::placeButtons(int left, int top)
+{
+    forms::placeInRow({Command6, Command2, Command1}, {left, top, 110, 40}, 120);
+}
+
+void ReturnEntryForm::chainTabs(QList<QWidget *> controls)
+{
+    for (forms::TextBox *box : m_boxes)
+        controls << box;
+    controls << Command6 << Command2 << Command1;
+    forms::setTabChain(controls);
+}
+
+int ReturnEntryForm::addDetailRows(QWidget *frame, const std::vector<DetailRow> &rows,
+                                   const DetailColumn &column)
+{
+    int y = column.top;
+    int number = column.firstLabel;
+    for (const DetailRow &row : rows) {
+        const int height = std::max(row.height, column.labelHeight);
+        auto *l =
+            label(frame, QStringLiteral("Label%1").arg(number++), QString::fromUtf8(row.caption));
+        l->setGeometry(10, y, column.labelWidth, height);
+        if (column.wrap) {
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        auto *box = new forms::TextBox(frame, QStringLiteral("Text%1").arg(m_boxes.size() + 1));
+        box->setMultiLine(row.multiLine);
+        box->setKrutiFont(true);
+        box->setGeometry(column.boxLeft, y, column.boxWidth, row.height);
+        filterApostrophes(box);
+        m_boxes << box;
+        y += height + column.gap;
+    }
+    return y;
+}
+
+void ReturnEntryForm::nameBoxes(std::initializer_list<forms::TextBox **> names) const
+{
+    int i = 0;
+    for (forms::TextBox **name : names)
+        *name = m_boxes.at(i++);
+}
+
+void ReturnEntryForm::clearBoxes()
+{
+    for (forms::TextBox *box : m_boxes)
+        box->setText(QString());
 }
 
 QStringList ReturnEntryForm::storedValues(const QString &column, bool ofDistrict) const

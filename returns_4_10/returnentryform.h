@@ -1,7 +1,8 @@
 // The frame every entry window of returns 4(1) to 10 shares: the entry or update variant fixed
 // when the window loads, the year and district boxes with their lists, the three buttons (save,
 // report, close), close and unload showing the backdrop, the apostrophe filter of the free-text
-// boxes, and the save with its message and the reset after it.
+// boxes, the labelled detail boxes one under the other, the print window and pcode of each
+// return, and the save with its message and the reset after it.
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -9,6 +10,8 @@
 #include "shell/workform.h"
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace returns_4_10 {
 
@@ -37,18 +40,17 @@ public:
     forms::CommandButton *Command1; // close "Dykst"
 
 protected:
-    // The return's own part of the load: its fixed lists filled, its boxes emptied.
-    virtual void resetBoxes() = 0;
+    // The return's own part of the load: its fixed lists filled, its boxes emptied (by
+    // default the detail boxes).
+    virtual void resetBoxes() { clearBoxes(); }
     // The key of the row as the boxes stand (in the order of the table's key columns) and the
     // stored columns after sno. Throws db::Error with a message for the user when the boxes
     // cannot be stored.
     virtual QVariantList keyValues() const = 0;
     virtual QVariantList rowValues() const = 0;
     // The print choice window of the return and the pcode it reads.
-    virtual QString reportWindow() const = 0;
-    virtual QString reportCode() const = 0;
-    // Does the return hold its row number as a 16-bit number? (then at most 32,767 rows)
-    virtual bool shortSerial() const { return false; }
+    QString reportWindow() const;
+    QString reportCode() const;
     // What a stored save leaves on the screen: by default the window starts afresh.
     virtual void afterSave() { Form_Load(); }
     // Writes the checked row (the stored columns after sno): by default an entry adds it and an
@@ -70,6 +72,41 @@ protected:
     forms::ComboBox *yearDistrictBodyChoices();
     // Replaces each apostrophe of the box by “ when it loses the focus.
     void filterApostrophes(forms::TextBox *box);
+    // The save, report and close buttons side by side, 110 by 40, the first at left, top.
+    void placeButtons(int left, int top);
+    // Tab moves along the controls given, then the detail boxes, then the save, report and
+    // close buttons.
+    void chainTabs(QList<QWidget *> controls);
+
+    // The details of a return one under the other: each a label on the left and a text box
+    // right of it whose apostrophes are replaced when it loses the focus.
+    struct DetailRow
+    {
+        const char *caption;
+        bool multiLine = false;
+        int height = 34; // of the box
+    };
+    struct DetailColumn
+    {
+        int top;         // of the first row
+        int firstLabel;  // number of the first label's name; the boxes are Text1 on
+        int labelWidth;  // the labels stand at the left, 10 in
+        int labelHeight; // at the least; a higher box makes its label as high
+        int boxLeft;
+        int boxWidth;
+        int gap;          // between a label and the next row
+        bool wrap = true; // labels wrap their words and keep to the top left
+    };
+    // Makes the rows in frame, appends their boxes to the detail boxes, and gives the top of
+    // the row that would come next.
+    int addDetailRows(QWidget *frame, const std::vector<DetailRow> &rows,
+                      const DetailColumn &column);
+    // Names the detail boxes in order: each pointer given takes the next box.
+    void nameBoxes(std::initializer_list<forms::TextBox **> names) const;
+    // Empties the detail boxes.
+    void clearBoxes();
+
+    QList<forms::TextBox *> m_boxes; // the detail boxes, Text1 on
 
     // Update mode: the distinct values of column among the stored rows of the year and, when
     // given, the district, in the order the database returns them (empty without a year).
@@ -94,14 +131,5 @@ private:
     bool m_fixed = false;
     bool m_update = false;
 };
-
-// Shows the default instance of a return entry window; one open in the other mode is closed
-// first and opens afresh for the mode the menu set.
-template <typename T> forms::Form *showEntry()
-{
-    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
-        open->unload();
-    return forms::show<T>();
-}
 
 } // namespace returns_4_10

@@ -26,45 +26,26 @@ UpkeepReturnForm::UpkeepReturnForm(const Layout &layout)
                       {530, 16, 330, 34});
 
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
-    int y = 16;
-    for (size_t i = 0; i < layout.boxes.size(); ++i) {
-        const Box &b = layout.boxes[i];
+    std::vector<DetailRow> rows;
+    for (const Box &b : layout.boxes) {
         m_columns << QString::fromLatin1(b.column);
-        auto *l =
-            label(details, QStringLiteral("Label%1").arg(i + 3), QString::fromUtf8(b.caption));
-        l->setGeometry(10, y, 400, std::max(b.height, 52));
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        auto *box = new forms::TextBox(details, QStringLiteral("Text%1").arg(i + 1));
-        box->setMultiLine(b.multiLine);
-        box->setKrutiFont(true);
-        box->setGeometry(420, y, 440, b.height);
-        // Every box, the counts included, replaces its apostrophes on leaving.
-        filterApostrophes(box);
-        m_boxes << box;
-        y += std::max(b.height, 52) + 10;
+        rows.push_back({b.caption, b.multiLine, b.height});
     }
+    // Every box, the counts included, replaces its apostrophes on leaving.
+    const int y = addDetailRows(details, rows, {16, 3, 400, 52, 420, 440, 10});
     details->setGeometry(10, 96, 880, y + 6);
     const int buttons = 96 + y + 16;
-    Command6->setGeometry(530, buttons, 110, 40);
-    Command2->setGeometry(650, buttons, 110, 40);
-    Command1->setGeometry(770, buttons, 110, 40);
+    placeButtons(530, buttons);
     fmMain->setGeometry(0, 0, 900, buttons + 52);
 
-    QList<QWidget *> order{Combo1, Combo2};
-    for (forms::TextBox *box : m_boxes)
-        order << box;
-    order << Command6 << Command2 << Command1;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabs({Combo1, Combo2});
 
     on(m_boxes.first(), &forms::TextBox::GotFocus, &UpkeepReturnForm::Text1_GotFocus);
 }
 
 void UpkeepReturnForm::resetBoxes()
 {
-    for (forms::TextBox *box : m_boxes)
-        box->setText(QString());
+    clearBoxes();
     m_shown.clear();
 }
 

@@ -29,7 +29,6 @@ public:
         QString title;
         QString frameCaption;
         std::vector<Box> boxes;
-        QString reportCode;
     };
     explicit UpkeepReturnForm(const Layout &layout);
 
@@ -43,15 +42,11 @@ protected:
     void resetBoxes() override;
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
-    QString reportWindow() const override { return QStringLiteral("Per7_rep"); }
-    QString reportCode() const override { return m_layout.reportCode; }
-    bool shortSerial() const override { return true; }
     void store(const QVariantList &values) override;
 
 private:
     Layout m_layout;
     QStringList m_columns;
-    QList<forms::TextBox *> m_boxes;
     QVariantList m_shown;
 };
 

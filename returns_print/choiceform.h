@@ -9,9 +9,9 @@
 // A new choice window: derive, give the boxes to the constructor, fill the first box in load(),
 // declare the GotFocus handlers of the later boxes (`Combo2_GotFocus`, each calls fill()), and
 // let Command1_Click call print(); a window whose lists cascade through one table derives from
-// CascadeForm instead. Register it with shell::showServing<T> so that showing it for another
+// CascadeForm instead. Register it with forms::showServing<T> so that showing it for another
 // return loads it afresh:
-//   shell::registerWindow("Per7_rep", &shell::showServing<Per7_rep>);
+//   shell::registerWindow("Per7_rep", &forms::showServing<Per7_rep>);
 #pragma once
 
 #include "platform/forms/forms.h"

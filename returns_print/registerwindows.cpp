@@ -13,14 +13,14 @@ namespace returns_print {
 // window shown for another return than the one it loaded for loads afresh.
 void registerWindows()
 {
-    shell::registerWindow(QStringLiteral("Per4_frm"), &shell::showServing<Per4_frm>);
-    shell::registerWindow(QStringLiteral("Per7_rep"), &shell::showServing<Per7_rep>);
-    shell::registerWindow(QStringLiteral("can_frm"), &shell::showServing<can_frm>);
-    shell::registerWindow(QStringLiteral("Per1_frm"), &shell::showServing<Per1_frm>);
-    shell::registerWindow(QStringLiteral("Per3_rep"), &shell::showServing<Per3_rep>);
-    shell::registerWindow(QStringLiteral("Per34_rep"), &shell::showServing<Per34_rep>);
+    shell::registerWindow(QStringLiteral("Per4_frm"), &forms::showServing<Per4_frm>);
+    shell::registerWindow(QStringLiteral("Per7_rep"), &forms::showServing<Per7_rep>);
+    shell::registerWindow(QStringLiteral("can_frm"), &forms::showServing<can_frm>);
+    shell::registerWindow(QStringLiteral("Per1_frm"), &forms::showServing<Per1_frm>);
+    shell::registerWindow(QStringLiteral("Per3_rep"), &forms::showServing<Per3_rep>);
+    shell::registerWindow(QStringLiteral("Per34_rep"), &forms::showServing<Per34_rep>);
     // The members' report has no menu item: it is shown by name.
-    shell::registerWindow(QStringLiteral("Can_rep_frm"), &shell::showServing<Can_rep_frm>);
+    shell::registerWindow(QStringLiteral("Can_rep_frm"), &forms::showServing<Can_rep_frm>);
 }
 
 } // namespace returns_print

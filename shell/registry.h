@@ -26,20 +26,20 @@ forms::Form *showWindow(const QString &name);
 // The text of a placeholder window.
 QString notBuiltText(const QString &name);
 
-// Shows the default instance of window class T, for a window that serves one of several
-// variants the menu names by its flags: an open one that does not serve the flags now set
-// (T::servesFlags()) is unloaded first, so that it loads afresh for them.
-template <typename T> forms::Form *showServing()
-{
-    if (T *open = forms::loaded<T>(); open && !open->servesFlags())
-        open->unload();
-    return forms::show<T>();
-}
-
 // Registers window class W under name: showing it shows W's default instance.
 template <typename W> void registerForm(const QString &name)
 {
     registerWindow(name, [] { return forms::show<W>(); });
+}
+
+// Registers window classes that keep the flags of their load, each under its class name
+// without the namespace (its objectName) and shown by forms::showServing.
+template <typename... T> void registerServingWindows()
+{
+    (registerWindow(
+         QString::fromLatin1(T::staticMetaObject.className()).section(QStringLiteral("::"), -1),
+         [] { return forms::showServing<T>(); }),
+     ...);
 }
 
 } // namespace shell

@@ -184,4 +184,13 @@ QMetaObject::Connection Form::on(Sender *sender, Signal signal, void (W::*handle
     });
 }
 
+// Shows the default instance of T; an open one that does not serve the flags the menu has just
+// set (T::servesFlags(), false before its load) is unloaded first and loads afresh for them.
+template <typename T> Form *showServing()
+{
+    if (T *open = loaded<T>(); open && !open->servesFlags())
+        open->unload();
+    return show<T>();
+}
+
 } // namespace forms

@@ -159,4 +159,23 @@ ListView *krutiList(QWidget *parent, const QString &name, const QRect &geometry,
     return l;
 }
 
+ComboBox *krutiChoiceBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    ComboBox *c = krutiChoiceBox(parent, name);
+    c->setGeometry(geometry);
+    return c;
+}
+
+void setTabChain(const QList<QWidget *> &widgets)
+{
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void placeInRow(const QList<QWidget *> &widgets, const QRect &first, int step)
+{
+    for (qsizetype i = 0; i < widgets.size(); ++i)
+        widgets[i]->setGeometry(first.translated(int(i) * step, 0));
+}
+
 } // namespace forms

@@ -53,5 +53,12 @@ OptionButton *krutiOption(QWidget *parent, const QString &name, const QString &c
 // "Kruti Dev" font.
 ListView *krutiList(QWidget *parent, const QString &name, const QRect &geometry,
                     const QStringList &headers, const QList<int> &widths = {});
+// A pick-only combo box in the "Kruti Dev" font, placed at `geometry`.
+ComboBox *krutiChoiceBox(QWidget *parent, const QString &name, const QRect &geometry);
+// Tab moves along the widgets in the order given.
+void setTabChain(const QList<QWidget *> &widgets);
+// Places the widgets in a row: the first at `first`, each next one as large and `step` further
+// right (a window's row of buttons).
+void placeInRow(const QList<QWidget *> &widgets, const QRect &first, int step);
 
 } // namespace forms

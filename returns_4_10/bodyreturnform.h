@@ -1,0 +1,67 @@
+// The returns kept per body kind (4(1), 4(2), 5, 6): the body kind box Combo4 and the flag it
+// stands for, read when the first box gets the focus and kept across saves.
+#pragma once
+
+#include "returns_4_10/returnentryform.h"
+
+namespace returns_4_10 {
+
+class BodyReturnForm : public ReturnEntryForm
+{
+    Q_OBJECT
+public:
+    using ReturnEntryForm::ReturnEntryForm;
+
+    QString cityFlag() const { return city_flag; }
+
+    forms::ComboBox *Combo4 = nullptr; // body kind
+
+protected:
+    // The flag of the kind the box shows; a box that shows no kind keeps the flag.
+    void readCityFlag();
+    // Update mode: the first stored row of the year, district and body kind goes into the
+    // detail boxes, Text1 taking the column after the key. Without such a row the boxes keep
+    // what they hold.
+    void loadGroupRow();
+
+    // The body kinds listed, the detail boxes emptied.
+    void resetBoxes() override;
+
+    QString city_flag; // "N" or "Y"
+};
+
+// The returns with one row per person within a year, district and body kind (4(2), 5): the
+// details one under the other, the person's name first. In update mode the person is picked
+// from a name list (Combo3) that takes the place of the name box, and the save replaces that
+// person's row only.
+// The table of such a return and its key: year, district, body kind and the person's name.
+returns_1_3::ReturnTable personTable(const QString &name, const QString &nameColumn, int columns);
+
+class PersonReturnForm : public BodyReturnForm
+{
+    Q_OBJECT
+public:
+    struct Layout
+    {
+        returns_1_3::ReturnTable table; // its name is the window's
+        QString title;
+        QString frameCaption;
+        std::vector<DetailRow> details;
+        int detailsHeight;
+    };
+    explicit PersonReturnForm(const Layout &layout);
+
+    Q_INVOKABLE void Combo4_GotFocus(); // the name list (update) or the name box (entry) in place
+    Q_INVOKABLE void Combo3_GotFocus(); // body-kind flag; the group's names
+    Q_INVOKABLE virtual void Text1_GotFocus(); // body-kind flag
+    Q_INVOKABLE void Text2_GotFocus();         // update mode: the row of the name picked
+
+    forms::ComboBox *Combo3; // names (update mode)
+
+protected:
+    void resetBoxes() override;
+    QVariantList keyValues() const override;
+    QVariantList rowValues() const override;
+};
+
+} // namespace returns_4_10
