@@ -1,7 +1,6 @@
 #include "geography/geolists.h"
 
 #include "geography/lookups.h"
-#include "platform/db/db.h"
 
 namespace geography {
 

@@ -1,7 +1,7 @@
 #include "results/blockresultform.h"
 
 #include "geography/lookups.h"
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
 
 namespace results {
 

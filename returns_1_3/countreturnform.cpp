@@ -1,6 +1,7 @@
 #include "returns_1_3/countreturnform.h"
 
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
+#include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
 #include "shell/globals.h"
 

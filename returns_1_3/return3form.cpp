@@ -1,7 +1,8 @@
 #include "returns_1_3/return3form.h"
 
 #include "geography/lookups.h"
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
+#include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
 
 namespace returns_1_3 {

@@ -151,4 +151,29 @@ int replaceShownRow(const returns_1_3::ReturnTable &table, const QStringList &co
     return sno;
 }
 
+QStringList storedValues(const returns_1_3::ReturnTable &table, const QString &column,
+                         const QString &year, const std::optional<QString> &district)
+{
+    // Column and table names are fixed by the program; the values are bound.
+    db::Statement s(QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM ") +
+                    table.name + QStringLiteral(" WHERE yr = ?") +
+                    (district ? QStringLiteral(" AND dnm = ?") : QString()));
+    s.bind(year);
+    if (district)
+        s.bind(*district);
+    QStringList out;
+    for (s.exec(); !s.eof(); s.moveNext())
+        out << s.text(0);
+    return out;
+}
+
+QStringList groupNames(const returns_1_3::ReturnTable &table, const QString &year,
+                       const QString &district, const QString &city)
+{
+    return db::column(QStringLiteral("SELECT ") + table.keyColumns.last() +
+                          QStringLiteral(" FROM ") + table.name +
+                          QStringLiteral(" WHERE yr = ? AND dnm = ? AND city = ? ORDER BY sno"),
+                      {year, district, city});
+}
+
 } // namespace returns_4_10

@@ -56,6 +56,15 @@ std::optional<QVariant> typedCount(const QString &text);
 int replaceShownRow(const returns_1_3::ReturnTable &table, const QStringList &columns,
                     const QVariantList &shown, const QVariantList &values);
 
+// The distinct values of a column of the return's table stored for the year (and the district,
+// when given), in the order the database returns them.
+QStringList storedValues(const returns_1_3::ReturnTable &table, const QString &column,
+                         const QString &year, const std::optional<QString> &district = {});
+// The names of the groups of a year, district and body flag, in serial order (the last key
+// column).
+QStringList groupNames(const returns_1_3::ReturnTable &table, const QString &year,
+                       const QString &district, const QString &city);
+
 // A text as it is stored: an empty box or a choice box with nothing picked gives an empty
 // text, never Null.
 inline QString storedText(const QString &text)

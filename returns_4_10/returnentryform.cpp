@@ -1,7 +1,8 @@
 #include "returns_4_10/returnentryform.h"
 
 #include "geography/lookups.h"
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
+#include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
 #include "returns_4_10/entryrules.h"
 #include "shell/filters.h"
@@ -67,7 +68,7 @@ void ReturnEntryForm::Form_Load()
         m_fixed = true;
         m_update = shell::mode == QLatin1String("up");
     }
-    db::connect();
+    shell::connect();
     forms::fillCombo(Combo1, returns_1_3::returnYears());
     Combo2->clear();
     resetBoxes();
@@ -216,17 +217,8 @@ void ReturnEntryForm::clearBoxes()
 
 QStringList ReturnEntryForm::storedValues(const QString &column, bool ofDistrict) const
 {
-    // Column and table names are fixed by the program; the values are bound.
-    db::Statement s(QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM ") +
-                    m_table.name + QStringLiteral(" WHERE yr = ?") +
-                    (ofDistrict ? QStringLiteral(" AND dnm = ?") : QString()));
-    s.bind(Combo1->text());
-    if (ofDistrict)
-        s.bind(Combo2->text());
-    QStringList out;
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << s.text(0);
-    return out;
+    return returns_4_10::storedValues(m_table, column, Combo1->text(),
+                                      ofDistrict ? std::optional(Combo2->text()) : std::nullopt);
 }
 
 void ReturnEntryForm::placeNameEntry(forms::ComboBox *names, forms::TextBox *nameBox)
@@ -239,13 +231,8 @@ void ReturnEntryForm::fillGroupNames(forms::ComboBox *names, const QString &city
 {
     names->clear();
     try {
-        // Column and table names are fixed by the program; the values are bound.
-        db::Statement s(QStringLiteral("SELECT ") + m_table.keyColumns.last() +
-                            QStringLiteral(" FROM ") + m_table.name +
-                            QStringLiteral(" WHERE yr = ? AND dnm = ? AND city = ? ORDER BY sno"),
-                        {Combo1->text(), Combo2->text(), city});
-        for (s.exec(); !s.eof(); s.moveNext())
-            names->addItem(s.text(0));
+        for (const QString &name : groupNames(m_table, Combo1->text(), Combo2->text(), city))
+            names->addItem(name);
     } catch (const db::Error &) {
         // A message here would take the focus away.
     }

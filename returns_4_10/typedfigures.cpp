@@ -1,6 +1,6 @@
 #include "returns_4_10/typedfigures.h"
 
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "returns_print/dataenvironment.h"
 
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
 #include "platform/forms/forms.h"
 #include "shell/globals.h"
 

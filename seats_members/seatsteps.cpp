@@ -1,7 +1,7 @@
 #include "seats_members/seatsteps.h"
 
 #include "geography/lookups.h"
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
 #include "seats_members/seatrules.h"
 

@@ -1,6 +1,6 @@
 #include "shell/helpers.h"
 
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
 #include "shell/filters.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "urban_roll/placeboxes.h"
 
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
 #include "urban_roll/urbanplaces.h"
 
