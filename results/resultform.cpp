@@ -4,7 +4,6 @@
 #include "platform/db/db.h"
 #include "platform/forms/scaffold.h"
 #include "results/resultrules.h"
-#include "shell/filters.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
@@ -119,13 +118,8 @@ void ResultForm::setPost(forms::ComboBox *box, const QString &post)
 void ResultForm::filterOnLeave(const QList<forms::TextBox *> &boxes)
 {
     for (forms::TextBox *box : boxes)
-        connect(box, &forms::TextBox::LostFocus, this, [box] {
-            forms::guard([box] {
-                const QString filtered = shell::openingQuotes(box->text());
-                if (filtered != box->text())
-                    box->setText(filtered);
-            });
-        });
+        connect(box, &forms::TextBox::LostFocus, this,
+                [box] { forms::guard([box] { shell::openingQuotesIn(box); }); });
 }
 
 void ResultForm::Command6_Click()

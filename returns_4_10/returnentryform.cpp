@@ -5,8 +5,8 @@
 #include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
 #include "returns_4_10/entryrules.h"
-#include "shell/filters.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 #include "shell/registry.h"
 
 namespace returns_4_10 {
@@ -160,8 +160,7 @@ forms::ComboBox *ReturnEntryForm::yearDistrictBodyChoices()
 
 void ReturnEntryForm::filterApostrophes(forms::TextBox *box)
 {
-    connect(box, &forms::TextBox::LostFocus, box,
-            [box] { box->setText(shell::openingQuotes(box->text())); });
+    connect(box, &forms::TextBox::LostFocus, box, [box] { shell::openingQuotesIn(box); });
 }
 
 void ReturnEntryForm::placeButtons(int left, int top)
