@@ -6,7 +6,6 @@
 #include "seats_members/nomination2.h"
 #include "seats_members/seat_details.h"
 #include "seats_members/seat_res_det.h"
-#include "shell/globals.h"
 #include "shell/registry.h"
 
 namespace seats_members {
@@ -16,12 +15,7 @@ void registerWindows()
 {
     // One window serves four tiers and keeps the tier of its load: a menu item of another tier
     // closes it and opens it afresh for that tier.
-    shell::registerWindow(QStringLiteral("Seat_Res_Det"), [] {
-        if (Seat_Res_Det *open = forms::loaded<Seat_Res_Det>();
-            open && open->tier() != shell::pcode)
-            open->unload();
-        return forms::show<Seat_Res_Det>();
-    });
+    shell::registerWindow(QStringLiteral("Seat_Res_Det"), &forms::showServing<Seat_Res_Det>);
     shell::registerForm<Seat_details>(QStringLiteral("Seat_details"));
     // The member particulars window and its list: no menu item opens them.
     shell::registerForm<Member>(QStringLiteral("Member"));

@@ -143,4 +143,9 @@ void Seat_Res_Det::Command6_Click()
     clear();
 }
 
+bool Seat_Res_Det::servesFlags() const
+{
+    return tier() == shell::pcode;
+}
+
 } // namespace seats_members

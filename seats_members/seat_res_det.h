@@ -28,6 +28,8 @@ public:
 
     // The pcode the window was loaded for ("" before its load).
     QString tier() const { return m_pcode; }
+    // Does the window serve the tier the menu has just set?
+    bool servesFlags() const;
 
     forms::Frame *fmMain;
     forms::Frame *Frame2;
