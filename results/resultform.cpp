@@ -1,7 +1,6 @@
 #include "results/resultform.h"
 
 #include "geography/lookups.h"
-#include "platform/db/db.h"
 #include "platform/forms/scaffold.h"
 #include "results/resultrules.h"
 #include "shell/globals.h"
@@ -80,9 +79,7 @@ void ResultForm::Form_Load()
     forms::refillCombo(Combo1, geography::districtNames);
     if (Combo5) {
         Combo5->clear();
-        forms::guard([this] {
-            forms::fillCombo(Combo5, db::column(QStringLiteral("SELECT jnm FROM jati")));
-        });
+        forms::guard([this] { forms::fillCombo(Combo5, reservationNames()); });
     }
     for (forms::TextBox *box : textBoxes())
         box->setText(QString());

@@ -163,4 +163,9 @@ void storeZilaMemberResult(const ZilaMemberEntry &e)
         {seat, stored(e.dist), stored(e.can_nm), seat, stored(e.seat_loc), qint64(db::val(e.yr))});
 }
 
+QStringList reservationNames()
+{
+    return db::column(QStringLiteral("SELECT jnm FROM jati"));
+}
+
 } // namespace results

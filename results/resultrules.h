@@ -82,4 +82,7 @@ int zilaSeatNumber(const QString &text);
 // integer). Throws db::Error (nothing is stored then).
 void storeZilaMemberResult(const ZilaMemberEntry &entry);
 
+// The reserved categories a result's reservation box offers, as the table holds them.
+QStringList reservationNames();
+
 } // namespace results

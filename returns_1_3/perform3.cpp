@@ -32,8 +32,7 @@ void Perform3::Form_Load()
     Combo4->clear();
     Combo6->clear();
     if (updateMode()) {
-        fillStoredValues(Combo4, QStringLiteral("SELECT DISTINCT yr FROM Performa3 "
-                                                "WHERE city = 'Y' ORDER BY yr"));
+        fillStoredValues(Combo4, [] { return storedReturn3Years(QStringLiteral("Y")); });
     } else {
         fillYears(Combo4);
         fillDistricts(Combo1);
@@ -47,17 +46,15 @@ void Perform3::Form_Load()
 void Perform3::Combo1_GotFocus()
 {
     if (updateMode())
-        fillStoredValues(Combo1, QStringLiteral("SELECT DISTINCT dnm FROM Performa3 "
-                                                "WHERE city = 'Y' ORDER BY dnm"));
+        fillStoredValues(Combo1, [] { return storedReturn3Districts(QStringLiteral("Y")); });
 }
 
 void Perform3::Combo2_GotFocus()
 {
     if (updateMode())
-        fillStoredValues(Combo2,
-                         QStringLiteral("SELECT DISTINCT tnm FROM Performa3 WHERE yr = ? AND "
-                                        "dnm = ? AND city = 'Y' ORDER BY tnm"),
-                         {Combo4->text(), Combo1->text()});
+        fillStoredValues(Combo2, [this] {
+            return storedReturn3Blocks(Combo4->text(), Combo1->text(), QStringLiteral("Y"));
+        });
     else
         refillBlocks(Combo2, Combo1);
 }
@@ -65,10 +62,10 @@ void Perform3::Combo2_GotFocus()
 void Perform3::Combo6_GotFocus()
 {
     if (updateMode())
-        fillStoredValues(Combo6,
-                         QStringLiteral("SELECT DISTINCT gnm FROM Performa3 WHERE yr = ? AND "
-                                        "dnm = ? AND tnm = ? AND city = 'Y' ORDER BY gnm"),
-                         {Combo4->text(), Combo1->text(), Combo2->text()});
+        fillStoredValues(Combo6, [this] {
+            return storedReturn3Bodies(Combo4->text(), Combo1->text(), Combo2->text(),
+                                       QStringLiteral("Y"));
+        });
     else
         fillBodies(QStringLiteral("Y"));
 }

@@ -64,8 +64,7 @@ void Performa3::applyLayout()
 void Performa3::Combo1_GotFocus()
 {
     if (updateMode())
-        fillStoredValues(Combo1, QStringLiteral("SELECT DISTINCT dnm FROM Performa3 "
-                                                "WHERE city = 'N' ORDER BY dnm"));
+        fillStoredValues(Combo1, [] { return storedReturn3Districts(QStringLiteral("N")); });
 }
 
 void Performa3::Combo2_GotFocus()

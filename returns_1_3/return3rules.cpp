@@ -120,4 +120,31 @@ std::optional<QString> turnoutText(const QString &cast, const QString &electors)
     return db::numText(r / 100);
 }
 
+QStringList storedReturn3Years(const QString &city)
+{
+    return db::column(
+        QStringLiteral("SELECT DISTINCT yr FROM Performa3 WHERE city = ? ORDER BY yr"), {city});
+}
+
+QStringList storedReturn3Districts(const QString &city)
+{
+    return db::column(
+        QStringLiteral("SELECT DISTINCT dnm FROM Performa3 WHERE city = ? ORDER BY dnm"), {city});
+}
+
+QStringList storedReturn3Blocks(const QString &year, const QString &district, const QString &city)
+{
+    return db::column(QStringLiteral("SELECT DISTINCT tnm FROM Performa3 WHERE yr = ? AND "
+                                     "dnm = ? AND city = ? ORDER BY tnm"),
+                      {year, district, city});
+}
+
+QStringList storedReturn3Bodies(const QString &year, const QString &district, const QString &block,
+                                const QString &city)
+{
+    return db::column(QStringLiteral("SELECT DISTINCT gnm FROM Performa3 WHERE yr = ? AND "
+                                     "dnm = ? AND tnm = ? AND city = ? ORDER BY gnm"),
+                      {year, district, block, city});
+}
+
 } // namespace returns_1_3

@@ -6,6 +6,7 @@
 #include "returns_1_3/returnrules.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <array>
@@ -49,5 +50,14 @@ QString validVotesText(const QString &cast, const QString &invalid);
 // Turnout: votes cast / electors x 100 rounded to two decimals (halves to the even digit),
 // without trailing zeros; no value when there are no electors.
 std::optional<QString> turnoutText(const QString &cast, const QString &electors);
+
+// What the table holds for the choice boxes of an update, for the body flag city ("Y" urban,
+// "N" rural): the years, the districts, the blocks of a year and district, the bodies of a
+// year, district and block; each distinct and sorted.
+QStringList storedReturn3Years(const QString &city);
+QStringList storedReturn3Districts(const QString &city);
+QStringList storedReturn3Blocks(const QString &year, const QString &district, const QString &city);
+QStringList storedReturn3Bodies(const QString &year, const QString &district, const QString &block,
+                                const QString &city);
 
 } // namespace returns_1_3

@@ -1,7 +1,7 @@
 #include "returns_1_3/returnform.h"
 
 #include "geography/lookups.h"
-#include "platform/db/db.h"
+#include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
 #include "returns_1_3/returnrules.h"
 #include "shell/globals.h"
@@ -70,8 +70,7 @@ void ReturnForm::fillDistricts(forms::ComboBox *box)
 
 void ReturnForm::fillPosts(forms::ComboBox *box)
 {
-    forms::refillCombo(
-        box, [] { return db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd")); });
+    forms::refillCombo(box, postNames);
 }
 
 void ReturnForm::refillBlocks(forms::ComboBox *block, const forms::ComboBox *district)
@@ -85,18 +84,11 @@ void ReturnForm::refillBlocks(forms::ComboBox *block, const forms::ComboBox *dis
     }
 }
 
-void ReturnForm::fillStoredValues(forms::ComboBox *box, const QString &sql,
-                                  const QVariantList &values)
+void ReturnForm::fillStoredValues(forms::ComboBox *box, const std::function<QStringList()> &read)
 {
     box->clear();
     try {
-        QStringList names;
-        db::Statement s(sql);
-        for (const QVariant &v : values)
-            s.bind(v);
-        for (s.exec(); !s.eof(); s.moveNext())
-            names << s.text(0);
-        forms::fillCombo(box, names);
+        forms::fillCombo(box, read());
     } catch (const db::Error &) {
     }
 }

@@ -67,10 +67,9 @@ protected:
     static void fillDistricts(forms::ComboBox *box);
     static void fillPosts(forms::ComboBox *box);
     static void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district);
-    // Update mode: the distinct values the window's own table holds, by a fixed select with
-    // bound values. A failed read leaves the box empty.
-    static void fillStoredValues(forms::ComboBox *box, const QString &sql,
-                                 const QVariantList &values = {});
+    // Update mode: the distinct values the window's own table holds, read by its rules. A
+    // failed read leaves the box empty.
+    static void fillStoredValues(forms::ComboBox *box, const std::function<QStringList()> &read);
 
     // Runs the write; says `saved` when it was stored, the database's reason when it was
     // refused. Gives whether it was stored.

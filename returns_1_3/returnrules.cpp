@@ -33,6 +33,11 @@ QStringList returnYears()
             QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010")};
 }
 
+QStringList postNames()
+{
+    return db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd"));
+}
+
 int nextSerial(const QString &table)
 {
     return int(db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong()) + 1;

@@ -20,6 +20,8 @@ struct ReturnTable
 
 // The years the entry windows offer, "2005" to "2010".
 QStringList returnYears();
+// The posts (seat names) the entry windows offer, in code order.
+QStringList postNames();
 
 // The serial number of a new row: the count of the table's rows plus one.
 int nextSerial(const QString &table);
