@@ -1,6 +1,7 @@
 #include "results/resultrules.h"
 
 #include "platform/db/db.h"
+#include "shell/globals.h"
 
 #include <cmath>
 #include <limits>
@@ -39,8 +40,7 @@ QVariantList contestColumns(const ResultEntry &e, QVariant (*votes)(const QStrin
 
 QStringList resultYears()
 {
-    return {QStringLiteral("2005"), QStringLiteral("2006"), QStringLiteral("2007"),
-            QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010")};
+    return shell::pollYears();
 }
 
 QString resultTable(ResultKind kind)

@@ -1,6 +1,7 @@
 #include "returns_1_3/returnrules.h"
 
 #include "platform/db/db.h"
+#include "shell/globals.h"
 
 #include <cmath>
 
@@ -29,8 +30,7 @@ QString keyCondition(const ReturnTable &table)
 
 QStringList returnYears()
 {
-    return {QStringLiteral("2005"), QStringLiteral("2006"), QStringLiteral("2007"),
-            QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010")};
+    return shell::pollYears();
 }
 
 QStringList postNames()

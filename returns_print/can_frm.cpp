@@ -1,5 +1,7 @@
 #include "returns_print/can_frm.h"
 
+#include "shell/globals.h"
+
 namespace returns_print {
 
 namespace {
@@ -10,9 +12,6 @@ const PrintedReturn kReturns[] = {
     {"81", nullptr, "Per81_Grouping", "Can_Det_Rep81", false},
     {"82", nullptr, "Per82_Grouping", "Can_Det_Rep82", false},
 };
-
-// The years the window offers, whatever the tables hold.
-const char *const kYears[] = {"2005", "2006", "2007", "2008", "2009", "2010"};
 
 } // namespace
 
@@ -32,8 +31,9 @@ void can_frm::load()
 {
     fill(Combo1, QStringLiteral("Select distinct(dnm) from Dist"));
     Combo2->clear();
-    for (const char *y : kYears)
-        Combo2->addItem(QLatin1String(y));
+    // The years the window offers, whatever the tables hold.
+    for (const QString &y : shell::pollYears())
+        Combo2->addItem(y);
 }
 
 // The return is the one the window was shown for: a flag another window changed since (the

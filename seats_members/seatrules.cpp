@@ -2,6 +2,7 @@
 
 #include "geography/lookups.h"
 #include "platform/db/db.h"
+#include "shell/globals.h"
 
 namespace seats_members {
 
@@ -101,8 +102,7 @@ QList<QStringList> wardMembers(const QString &dnm, const QString &tnm)
 
 QStringList seatYears()
 {
-    return {QStringLiteral("2005"), QStringLiteral("2006"), QStringLiteral("2007"),
-            QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010")};
+    return shell::pollYears();
 }
 
 QStringList categoryNames()

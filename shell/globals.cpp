@@ -21,4 +21,10 @@ QSqlDatabase con()
     return db::connection();
 }
 
+QStringList pollYears()
+{
+    return {QStringLiteral("2005"), QStringLiteral("2006"), QStringLiteral("2007"),
+            QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010")};
+}
+
 } // namespace shell

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -19,5 +20,8 @@ extern QString nom_id;        // number of the nomination declaration being ente
 void connect();
 // The connection itself (throws db::Error when none is open).
 QSqlDatabase con();
+
+// The poll years the entry and print windows offer: "2005" to "2010".
+QStringList pollYears();
 
 } // namespace shell
