@@ -67,10 +67,11 @@ public:
     void setKeyPreview(bool on) { m_keyPreview = on; }
     bool keyPreview() const { return m_keyPreview; }
 
-    // Connects an event (signal) of a control to a handler of this window; the handler runs
+    // Connects an event (signal) of a control to a handler of this window that is not named
+    // after it (a handler named after it is wired by connectHandlers); the handler runs
     // guarded. The handler takes the signal's arguments or none:
-    //   on(Combo1, &forms::ComboBox::Click, &Entry::Combo1_Click);
-    //   on(Text1, &forms::TextBox::KeyPress, &Entry::Text1_KeyPress);   // (int &KeyAscii)
+    //   on(Text[i], &forms::TextBox::Change, &CountReturnForm::recomputeText9);
+    //   on(Text1, &forms::TextBox::KeyPress, &Entry::checkKey);   // (int &KeyAscii)
     template <typename Sender, typename Signal, typename W, typename... A>
     QMetaObject::Connection on(Sender *sender, Signal signal, void (W::*handler)(A...));
 
