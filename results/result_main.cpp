@@ -14,7 +14,7 @@ Result_main::Result_main()
             {Label14, Combo1},
             {Label3, Text1},
             {Label4, Combo5}});
-    filterOnLeave({Text1});
+    filterOnLeave({Text1}); // Text1_LostFocus
 }
 
 bool Result_main::servesFlags() const

@@ -27,7 +27,7 @@ Result_member::Result_member()
     // The kshetra panchayat ward number or the gram panchayat (one place, one shown), then the
     // ward number.
     layOutWith({{Label12, Text7}, {Label10, Combo2, true}, {Label11, Combo7}});
-    filterOnLeave({Text1, Text2, Text3, Text4, Text5, Text6});
+    filterOnLeave({Text1, Text2, Text3, Text4, Text5, Text6}); // Text1_LostFocus to Text6_LostFocus
 }
 
 bool Result_member::servesFlags() const

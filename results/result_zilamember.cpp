@@ -15,7 +15,7 @@ Result_Zilamember::Result_Zilamember()
     // Year, district, winner's name, constituency number, constituency.
     layOut(
         {{Label17, Combo4}, {Label14, Combo1}, {Label3, Text1}, {Label5, Text2}, {Label6, Text3}});
-    filterOnLeave({Text1, Text2, Text3});
+    filterOnLeave({Text1, Text2, Text3}); // Text1_LostFocus to Text3_LostFocus
 }
 
 void Result_Zilamember::store()

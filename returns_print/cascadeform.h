@@ -1,7 +1,8 @@
 // A choice window whose lists cascade through one table: the first box lists the distinct
 // values of the first column, each later box, when it gains the focus, those of its column in
 // the rows that hold the texts of the boxes above it; the report button runs the command with
-// the texts of the boxes in use, top to bottom.
+// the texts of the boxes in use, top to bottom. That focus step is the ComboN_GotFocus of every
+// box after the first (Per7_rep, Per34_rep, Can_rep_frm).
 #pragma once
 
 #include "returns_print/choiceform.h"

@@ -86,8 +86,8 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 
     places().enterChain(ls1);
     places().refillOnFocus([]() -> CascadeCodes & { return st().codes; });
-    digitsOnly({Text2, Text8});
-    closingQuotesOnLeave({Text5, Text6});
+    digitsOnly({Text2, Text8});           // Text2_Change, Text8_Change
+    closingQuotesOnLeave({Text5, Text6}); // Text5_LostFocus, Text6_LostFocus
 }
 
 PlaceBoxes Entry_Mod::places() const

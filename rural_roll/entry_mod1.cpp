@@ -114,7 +114,7 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     // Enter in a location box moves to the next; from the station box to the list, which leaves
     // the station box and so chooses the place.
     forms::enterChain({Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, ls1});
-    closingQuotesOnLeave({Text5, Text6});
+    closingQuotesOnLeave({Text5, Text6}); // Text5_LostFocus, Text6_LostFocus
 }
 
 void Entry_Mod1::Form_Load()

@@ -64,6 +64,7 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
     forms::enterChain(
         {Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text4, Text5, Text6, Combo4, Text8},
         [this] { Command6->setFocus(Qt::TabFocusReason); });
+    // Combo5_LostFocus, Text2_GotFocus; Text8_Change; Text5_LostFocus, Text6_LostFocus
     proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
     digitsOnly({Text8});
     closingQuotesOnLeave({Text5, Text6});

@@ -75,7 +75,7 @@ Entry_Mod_nigam::Entry_Mod_nigam()
     forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text5, Combo4, Text8}, [this] {
         (Command2->isEnabled() ? Command2 : Command8)->setFocus(Qt::TabFocusReason);
     });
-    wireBoxes({Text2, Text8});
+    wireBoxes({Text2, Text8}); // Text2_Change, Text8_Change
 }
 
 void Entry_Mod_nigam::Form_Load()

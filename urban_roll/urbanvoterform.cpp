@@ -60,9 +60,9 @@ void UrbanVoterForm::Form_Load()
 
 void UrbanVoterForm::wireBoxes(std::initializer_list<forms::TextBox *> numberBoxes)
 {
-    places().refillOnChoice();
-    rural_roll::digitsOnly(numberBoxes);
-    rural_roll::closingQuotesOnLeave({Text5, Text1});
+    places().refillOnChoice();                        // Combo1_Click, Combo6_Click, Combo7_Click
+    rural_roll::digitsOnly(numberBoxes);              // TextN_Change of the number boxes
+    rural_roll::closingQuotesOnLeave({Text5, Text1}); // Text5_LostFocus, Text1_LostFocus
 }
 
 } // namespace urban_roll

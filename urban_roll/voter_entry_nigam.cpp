@@ -58,8 +58,9 @@ Voter_Entry_nigam::Voter_Entry_nigam()
     forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2},
                       [this] { Text6->setFocus(Qt::TabFocusReason); });
     forms::enterChain({Text5, Combo4, Text8}, [this] { Command6->setFocus(Qt::TabFocusReason); });
-    wireBoxes({Text8});
-    rural_roll::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
+    wireBoxes({Text8});                                                     // Text8_Change
+    rural_roll::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); }); // Combo5_LostFocus,
+                                                                            // Text2_GotFocus
 }
 
 void Voter_Entry_nigam::Combo5_Click()

@@ -139,6 +139,7 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
     enterTo(Combo8, {Command6});
     enterTo(Combo6, {});
     enterTo(Combo7, {});
+    // Text5_LostFocus, Text1_LostFocus; Combo5_LostFocus, Text2_GotFocus
     rural_roll::closingQuotesOnLeave({Text5, Text1});
     rural_roll::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
 }
