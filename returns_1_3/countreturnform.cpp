@@ -4,6 +4,7 @@
 #include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace returns_1_3 {
 
@@ -144,7 +145,7 @@ void CountReturnForm::Combo6_LostFocus()
 
 void CountReturnForm::Command6_Click()
 {
-    const bool stored = saveReturn([&] {
+    const bool stored = shell::saveRecord([&] {
         QVariantList values{Combo1->text(), thirdColumn(), Combo6->text()};
         for (forms::TextBox *box : Text)
             values << countValue(box->text());

@@ -5,6 +5,7 @@
 #include "platform/forms/scaffold.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace returns_1_3 {
 
@@ -132,8 +133,9 @@ void NOM_DET::Command6_Click()
         Text1->setText(Combo4->text());
     const UnopposedRow row{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
                            Text3->text(),  Text4->text(),  Text2->text()};
-    saveReturn([&] { storeUnopposed(row, updateMode()); },
-               updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
+    shell::saveRecord([&] { storeUnopposed(row, updateMode()); },
+                      updateMode() ? QStringLiteral("Record Update")
+                                   : QStringLiteral("Record Saved"));
 }
 
 } // namespace returns_1_3

@@ -4,6 +4,7 @@
 #include "platform/forms/scaffold.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 #include "shell/registry.h"
 
 namespace returns_1_3 {
@@ -169,8 +170,9 @@ void Performa34::Command6_Click()
     const QVariantList values{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
                               Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
                               Text6->text(),  Text7->text(),  Text8->text()};
-    saveReturn([&] { storeReturn(performa34LoadedRow(), key, values, replace); },
-               updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
+    shell::saveRecord([&] { storeReturn(performa34LoadedRow(), key, values, replace); },
+                      updateMode() ? QStringLiteral("Record Update")
+                                   : QStringLiteral("Record Saved"));
 }
 
 // The print window of the return; this window stays open as it is.

@@ -4,6 +4,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
+#include "shell/helpers.h"
 
 namespace returns_1_3 {
 
@@ -161,7 +162,7 @@ bool Return3Form::saveRow(const QVariantList &keyValues, bool replace)
     const auto boxes = figureBoxes();
     for (int i = 0; i < kReturn3Figures; ++i)
         figures[i] = boxes[i] ? boxes[i]->text() : QString();
-    return saveReturn([&] {
+    return shell::saveRecord([&] {
         const QVariantList values = return3Values(variant(), currentKey(), figures);
         storeReturn(return3Table(variant()), keyValues, values, replace);
     });

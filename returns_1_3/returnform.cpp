@@ -93,18 +93,6 @@ void ReturnForm::fillStoredValues(forms::ComboBox *box, const std::function<QStr
     }
 }
 
-bool ReturnForm::saveReturn(const std::function<void()> &write, const QString &saved)
-{
-    try {
-        write();
-    } catch (const db::Error &e) {
-        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
-        return false;
-    }
-    forms::MsgBox(saved);
-    return true;
-}
-
 } // namespace returns_1_3
 
 namespace returns_1_3 {

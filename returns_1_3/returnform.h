@@ -71,11 +71,6 @@ protected:
     // failed read leaves the box empty.
     static void fillStoredValues(forms::ComboBox *box, const std::function<QStringList()> &read);
 
-    // Runs the write; says `saved` when it was stored, the database's reason when it was
-    // refused. Gives whether it was stored.
-    static bool saveReturn(const std::function<void()> &write,
-                           const QString &saved = QStringLiteral("Record Saved"));
-
 private:
     bool m_fixed = false;
     bool m_update = false;

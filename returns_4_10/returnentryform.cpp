@@ -87,17 +87,16 @@ void ReturnEntryForm::Combo2_GotFocus()
 
 void ReturnEntryForm::Command6_Click()
 {
-    try {
-        const QVariantList values = rowValues();
-        if (reportOf(objectName()).shortSerial)
-            checkShortSerial(m_table.name);
-        store(values);
-    } catch (const db::Error &e) {
-        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
-        return;
-    }
-    forms::MsgBox(m_update ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
-    afterSave();
+    const bool saved = shell::saveRecord(
+        [this] {
+            const QVariantList values = rowValues();
+            if (reportOf(objectName()).shortSerial)
+                checkShortSerial(m_table.name);
+            store(values);
+        },
+        m_update ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
+    if (saved)
+        afterSave();
 }
 
 void ReturnEntryForm::store(const QVariantList &values)

@@ -8,6 +8,7 @@
 #include "shell/backdrop.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace seats_members {
 
@@ -256,15 +257,9 @@ void Member::Command6_Click()
     r.answers = m_answers;
     r.incSrc = Text1->text();
     r.yr = Combo11->text();
-    try {
-        saveMember(r);
-    } catch (const db::Error &e) {
-        // The boxes keep what was typed.
-        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
-        return;
-    }
-    forms::MsgBox(QStringLiteral("Record Saved"));
-    clear();
+    // A refused save keeps what was typed.
+    if (shell::saveRecord([&] { saveMember(r); }, QStringLiteral("Record Saved")))
+        clear();
 }
 
 void Member::Command2_Click()

@@ -134,7 +134,7 @@ void Seat_details::Command6_Click()
     WardSeats seats{Combo3->text(), Combo1->text(), Combo2->text(), Text1->text(), {}};
     for (forms::ComboBox *box : m_wards)
         seats.wards << box->text();
-    saveRow([&] { insertWardMember(seats); });
+    shell::saveRecord([&] { insertWardMember(seats); }, QStringLiteral("Record Insert"));
     clear();
 }
 

@@ -139,7 +139,8 @@ void Seat_Res_Det::Command6_Click()
         else
             values << Combo3->text();
     }
-    saveRow([&] { insertSeatReservation(*m_tier, values); });
+    shell::saveRecord([&] { insertSeatReservation(*m_tier, values); },
+                      QStringLiteral("Record Insert"));
     clear();
 }
 

@@ -37,15 +37,4 @@ void refillList(forms::ListView *list, const std::function<QList<QStringList>()>
     }
 }
 
-void saveRow(const std::function<void()> &insert)
-{
-    try {
-        insert();
-    } catch (const db::Error &e) {
-        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
-        return;
-    }
-    forms::MsgBox(QStringLiteral("Record Insert"));
-}
-
 } // namespace seats_members

@@ -18,8 +18,5 @@ void fillSeatBoxes(forms::ComboBox *year, const QList<forms::ComboBox *> &catego
 void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district);
 // Fills the list with the rows given.
 void refillList(forms::ListView *list, const std::function<QList<QStringList>()> &rows);
-// Runs the insert; says "Record Insert" when the row was stored, the database's reason when it
-// was refused.
-void saveRow(const std::function<void()> &insert);
 
 } // namespace seats_members

@@ -20,7 +20,8 @@ void numfilter(forms::TextBox *box);
 // Runs the write of a save: a refusal (db::Error) says "Record not saved: " and the database's
 // reason and gives false (the boxes keep what was typed); a stored write says `saved` and
 // gives true.
-bool saveRecord(const std::function<void()> &write, const QString &saved);
+bool saveRecord(const std::function<void()> &write,
+                const QString &saved = QStringLiteral("Record Saved"));
 
 // From a free-text box's LostFocus: every apostrophe becomes the opening typographic quote; the
 // text is set again only when that changes it.
