@@ -126,10 +126,7 @@ forms::Frame *rollFrame(forms::Form *form, const QString &title, int height)
 {
     form->setWindowTitle(title);
     form->setOpenMaximized(true);
-    auto *frame = new forms::Frame(form, QStringLiteral("fmMain"));
-    frame->setGeometry(0, 0, 1000, height);
-    frame->setFlat(true);
-    return frame;
+    return forms::contentFrame(form, 1000, height);
 }
 
 std::pair<forms::Label *, forms::Label *> shadowedTitle(QWidget *parent, const QString &shadowName,
