@@ -114,7 +114,7 @@ void dist::save()
             forms::MsgBox(QStringLiteral("District Name already exist"));
             return;
         }
-        insertDistrict(nextDistrictCode(), Text1->text());
+        addDistrict(Text1->text());
         forms::MsgBox(QStringLiteral("Record Saved"));
         return;
     }
@@ -136,7 +136,7 @@ void dist::save()
             forms::MsgBox(QStringLiteral("Tahsil Name already exist"));
             return;
         }
-        insertUrbanTahsil(*st().tah_code, dcd, Text2->text());
+        st().tah_code = addUrbanTahsil(dcd, Text2->text());
         forms::MsgBox(QStringLiteral("Record Saved"));
         return;
     }
@@ -151,7 +151,7 @@ void dist::save()
         forms::MsgBox(QStringLiteral("Nikaya Name already exist"));
         return;
     }
-    insertUrbanBody(st().nagar_no, *st().tah_code, dcd, Text3->text());
+    st().nagar_no = addUrbanBody(dcd, *st().tah_code, Text3->text());
     forms::MsgBox(QStringLiteral("Record Saved"));
 }
 

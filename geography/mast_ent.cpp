@@ -185,7 +185,7 @@ bool Mast_Ent::save()
         Text2->setText(shell::closingQuotes(Text2->text()));
         if (!nameGiven(Text2, QStringLiteral("Block Name Can't be blank")))
             return false;
-        insertBlock(nextBlockCode(*dcd), *dcd, Text2->text());
+        addBlock(*dcd, Text2->text());
         forms::MsgBox(QStringLiteral("Record Insert"));
         return true;
     }
@@ -198,8 +198,8 @@ bool Mast_Ent::save()
                                            : QStringLiteral("Nagar Nikaya Name Can't be blank")))
         return false;
     // Urban bodies take the number the next gram panchayat of the block would take.
-    insertGrampan(*dcd, *tcd, nextGrampanNumber(*dcd, *tcd), Text3->text(),
-                  Option4->value() ? QStringLiteral("Y") : QStringLiteral("N"));
+    addGrampan(*dcd, *tcd, Text3->text(),
+               Option4->value() ? QStringLiteral("Y") : QStringLiteral("N"));
     forms::MsgBox(QStringLiteral("Record Saved"));
     return true;
 }

@@ -1,8 +1,26 @@
 #include "geography/units.h"
 
+#include "geography/lookups.h"
 #include "platform/db/db.h"
 
 namespace geography {
+
+namespace {
+
+// Takes the next code of the table (next) and writes the row with it (insert), under the
+// table's numbering lock.
+template <typename Next, typename Insert>
+int addNumbered(const char *table, Next next, Insert insert)
+{
+    db::Transaction t;
+    db::lockForNumbering(QLatin1String(table));
+    const int code = next();
+    insert(code);
+    t.commit();
+    return code;
+}
+
+} // namespace
 
 void insertDistrict(int dcd, const QString &dnm)
 {
@@ -28,6 +46,38 @@ void insertUrbanTahsil(int tcd, int dcd, const QString &tnm)
 void insertUrbanBody(int number, int tcd, int dcd, const QString &nnm)
 {
     db::execute(QStringLiteral("INSERT INTO nagar VALUES (?, ?, ?, ?)"), {number, tcd, dcd, nnm});
+}
+
+int addDistrict(const QString &dnm)
+{
+    return addNumbered("Dist", nextDistrictCode, [&](int dcd) { insertDistrict(dcd, dnm); });
+}
+
+int addBlock(int dcd, const QString &tnm)
+{
+    return addNumbered(
+        "Tah", [&] { return nextBlockCode(dcd); }, [&](int tcd) { insertBlock(tcd, dcd, tnm); });
+}
+
+int addGrampan(int dcd, int tcd, const QString &grampan, const QString &city)
+{
+    return addNumbered(
+        "Grampan", [&] { return nextGrampanNumber(dcd, tcd); },
+        [&](int number) { insertGrampan(dcd, tcd, number, grampan, city); });
+}
+
+int addUrbanTahsil(int dcd, const QString &tnm)
+{
+    return addNumbered(
+        "tah1", [&] { return nextUrbanTahsilCode(dcd); },
+        [&](int tcd) { insertUrbanTahsil(tcd, dcd, tnm); });
+}
+
+int addUrbanBody(int dcd, int tcd, const QString &nnm)
+{
+    return addNumbered(
+        "nagar", [&] { return nextUrbanBodyNumber(dcd, tcd); },
+        [&](int number) { insertUrbanBody(number, tcd, dcd, nnm); });
 }
 
 QString gramPanchayatListOf(const QString &dnm, const QString &city)

@@ -14,6 +14,15 @@ void insertGrampan(int dcd, int tcd, int number, const QString &grampan, const Q
 void insertUrbanTahsil(int tcd, int dcd, const QString &tnm);           // tah1
 void insertUrbanBody(int number, int tcd, int dcd, const QString &nnm); // nagar
 
+// The same writes under the next code of the look-ups, taken and written in one transaction that
+// other workstations adding to the same table wait for, so that two never take one code. Each
+// gives the code written; throws db::Error when the code would leave its range.
+int addDistrict(const QString &dnm);
+int addBlock(int dcd, const QString &tnm);
+int addGrampan(int dcd, int tcd, const QString &grampan, const QString &city);
+int addUrbanTahsil(int dcd, const QString &tnm);
+int addUrbanBody(int dcd, int tcd, const QString &nnm);
+
 // View Mast_view: the gram panchayats of kind city of the district named dnm. Gives the
 // statement the list is filled from.
 QString gramPanchayatListOf(const QString &dnm, const QString &city);

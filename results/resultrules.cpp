@@ -102,6 +102,7 @@ int storeResult(ResultKind kind, const ResultEntry &entry)
 {
     resultRow(kind, 0, entry); // refuses values that do not fit before anything is written
     db::Transaction transaction;
+    db::lockForNumbering(resultTable(kind));
     const int sno = nextResultNumber(kind, entry.dist, entry.tah);
     const QVariantList row = resultRow(kind, sno, entry);
     QStringList marks;
@@ -137,6 +138,7 @@ int nextPresidentNumber(const QString &dist)
 int storePresidentResult(const PresidentEntry &e)
 {
     db::Transaction transaction;
+    db::lockForNumbering(QStringLiteral("Result_Pres"));
     const int sno = nextPresidentNumber(e.dist);
     db::execute(
         QStringLiteral("INSERT INTO Result_Pres VALUES (?, ?, ?, ?, ?, ?)"),

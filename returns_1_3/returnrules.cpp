@@ -50,6 +50,7 @@ int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const Q
         (replace && keyValues.size() != table.keyColumns.size()))
         throw db::Error(QStringLiteral("Wrong number of values for ") + table.name);
     db::Transaction transaction;
+    db::lockForNumbering(table.name);
     const int sno = nextSerial(table.name);
     if (replace) {
         db::Statement del(QStringLiteral("DELETE FROM ") + table.name + QStringLiteral(" WHERE ") +

@@ -37,6 +37,7 @@ UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace)
     const ReturnTable table = performa21ATable();
     const QVariantList key{row.gnm_nir, row.yr, row.dnm, row.tnm};
     db::Transaction transaction;
+    db::lockForNumbering(table.name);
     UnopposedNumbers n = nextUnopposedNumbers();
     if (replace) {
         const QVariantList stored = storedReturn(table, key);

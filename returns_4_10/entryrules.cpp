@@ -124,6 +124,7 @@ int replaceShownRow(const returns_1_3::ReturnTable &table, const QStringList &co
         columns.size() != table.columns)
         throw db::Error(QStringLiteral("Wrong number of values for ") + table.name);
     db::Transaction transaction;
+    db::lockForNumbering(table.name);
     const int sno = returns_1_3::nextSerial(table.name);
     // Column names are fixed by the program; the values are bound. A Null field matches Null.
     QStringList conditions;

@@ -24,6 +24,13 @@ const RollTable &rollTable(Roll roll)
     return tables[int(roll)];
 }
 
+// Taken first in a write that renumbers the place: other workstations' writes to the
+// same place wait until it ends, so that the serials it reads stay as read.
+void lockPlace(Roll roll, const QString &cd)
+{
+    db::lockForNumbering(tableName(roll), cd);
+}
+
 } // namespace
 
 QString tableName(Roll roll)
@@ -53,6 +60,7 @@ int nextSerial(Roll roll, const QString &cd)
 bool append(Roll roll, const QString &cd, int sno, const std::function<void()> &writeRow)
 {
     db::Transaction t;
+    lockPlace(roll, cd);
     if (sno != nextSerial(roll, cd))
         return false;
     writeRow();
@@ -63,6 +71,7 @@ bool append(Roll roll, const QString &cd, int sno, const std::function<void()> &
 bool insertAt(Roll roll, const QString &cd, int sno, const std::function<void()> &writeRow)
 {
     db::Transaction t;
+    lockPlace(roll, cd);
     if (sno < 1 || sno > nextSerial(roll, cd))
         return false;
     db::execute(QStringLiteral("UPDATE %1 SET sno = sno + 1 WHERE cd = ? AND sno >= ?")
@@ -76,6 +85,7 @@ bool insertAt(Roll roll, const QString &cd, int sno, const std::function<void()>
 int deleteAt(Roll roll, const QString &cd, int sno, const std::function<int()> &deleteRow)
 {
     db::Transaction t;
+    lockPlace(roll, cd);
     const int deleted = deleteRow();
     const bool freed =
         deleted > 0 &&

@@ -97,6 +97,7 @@ void insertRevisionEntry(const RevisionEntry &entry, const RevisionKind &kind, i
                          const RevisionPlace &place)
 {
     db::Transaction t;
+    db::lockForNumbering(QStringLiteral("ele_loc1"), entry.cd); // one copy of the place
     copyPlaceForRevision(entry.cd, kind, place);
     db::execute(QStringLiteral("INSERT INTO Voter_list1 (cd, sno, vno, add_hno, nm, fh_nm, sex, "
                                "age, type, yr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

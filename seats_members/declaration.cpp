@@ -67,6 +67,7 @@ QString nextDeclarationNumber()
 QString saveDeclarationFirstPage(const DeclarationFirstPage &page)
 {
     db::Transaction t;
+    db::lockForNumbering(QStringLiteral("NOMINATION"));
     const QString nomId = nextDeclarationNumber();
     const auto insert = [&](const QString &table, const QStringList &columns,
                             const QStringList &texts) {

@@ -52,6 +52,7 @@ std::optional<QVariant> memberAge(const QString &text)
 int saveMember(const MemberRecord &r)
 {
     db::Transaction transaction;
+    db::lockForNumbering(QStringLiteral("member_details"));
     const int sno =
         int(db::scalar(QStringLiteral("SELECT count(*) FROM member_details")).toLongLong()) + 1;
     db::Statement s(

@@ -42,6 +42,7 @@ qint64 nextRevisionSerial(const QString &cd)
 void insertUrbanRevisionEntry(const UrbanRevisionEntry &entry, const RevisionKind &kind, int yr)
 {
     db::Transaction t;
+    db::lockForNumbering(QStringLiteral("ele_loc_nigam1"), entry.cd); // one copy of the place
     const std::optional<QString> cd = urbanPlaceCode(entry.cd);
     if (!cd)
         throw db::Error(QStringLiteral("No polling place has the code ") + entry.cd);

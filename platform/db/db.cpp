@@ -622,6 +622,38 @@ void Transaction::commit()
     }
 }
 
+void lockForNumbering(const QString &what, const QString &key)
+{
+    if (s_transactionDepth == 0)
+        throw Error(QStringLiteral("A number can only be given inside a transaction."));
+    if (s_embedded)
+        return;
+    // A key that is the same in every process (a place typed with trailing blanks is the same
+    // place): the first eight bytes of a digest of the table and the key.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(what.toLower().toUtf8());
+    hash.addData(QByteArrayView("\x1f", 1));
+    hash.addData(rightTrimmed(key).toString().toUtf8());
+    const QByteArray h = hash.result();
+    qint64 lockKey = 0;
+    for (int i = 0; i < 8; ++i)
+        lockKey = qint64((quint64(lockKey) << 8) | uchar(h[i]));
+    // Waits as long as a save on the embedded file waits for another program's save (the
+    // setting ends with the transaction; the CTE runs before the lock is asked for), then says
+    // so in the same words.
+    try {
+        Statement(QStringLiteral("WITH wait AS (SELECT set_config('lock_timeout', ?, true)) "
+                                 "SELECT pg_advisory_xact_lock(CAST(? AS BIGINT)) IS NULL "
+                                 "FROM wait"),
+                  {QStringLiteral("%1ms").arg(s_busyWaitMs), lockKey})
+            .exec();
+    } catch (const Error &e) {
+        if (e.message().contains(QLatin1String("lock timeout")))
+            throw Error(QLatin1String(kBusyMessage));
+        throw;
+    }
+}
+
 // ---- Views ----
 
 QString quote(const QString &text)

@@ -33,7 +33,8 @@ inline constexpr const char *kReadOnlyMessage =
 void setDataFile(const QString &path); // empty: back to the default
 QString dataFile();                    // the embedded database file in use
 bool odbcSourceConfigured();           // is an ODBC data source "kestavo" declared?
-// How long a statement on the embedded file waits for another program's save (default 5 s).
+// How long a statement on the embedded file, or a numbering save on a server, waits for another
+// program's save (default 5 s).
 void setBusyWait(int milliseconds);
 
 // (Re)opens the connection. An open, working connection is kept: statements that handlers
@@ -98,6 +99,16 @@ public:
 private:
     bool m_done = false;
 };
+
+// Makes every other save that numbers the same thing wait until this transaction ends: called
+// first inside the transaction of a save that gives a number from the rows already stored
+// ("largest + 1", "count + 1", a shift of dense serials), before it reads them. `what` names the
+// numbered table, `key` the part of it numbered on its own (a polling place), so that saves into
+// different places do not wait for each other. On a server a transaction-level lock that the
+// commit or rollback releases; the embedded file's transactions already hold its write lock.
+// Throws Error when no transaction is open, and kBusyMessage when another save holds the lock
+// longer than the busy wait.
+void lockForNumbering(const QString &what, const QString &key = {});
 
 // Quotes a text (without trailing blanks) as an SQL literal ('' for each apostrophe); for view
 // bodies only, which cannot take parameters.

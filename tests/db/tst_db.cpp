@@ -73,6 +73,7 @@ private slots:
     void statisticsKeptCurrent();
     void rolledBackTransactionLeavesNoRow();
     void nestedScopeFailureRollsBackAll();
+    void numberingLockHeldUntilTransactionEnds();
     void viewRecreatedReadsNewRows();
     void quotedLiteralInView();
     void leadingNumber_data();
@@ -182,6 +183,36 @@ void TestDb::nestedScopeFailureRollsBackAll()
         QVERIFY_THROWS_EXCEPTION(db::Error, outer.commit());
     }
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+}
+
+void TestDb::numberingLockHeldUntilTransactionEnds()
+{
+    TestDatabase fixture;
+    // Outside a transaction a lock would end with its statement and protect nothing.
+    QVERIFY_THROWS_EXCEPTION(db::Error, db::lockForNumbering(QStringLiteral("Voter_list")));
+    const auto held = [] {
+        return TestDatabase::onServer()
+                   ? db::scalar(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = "
+                                               "'advisory' AND pid = pg_backend_pid()"))
+                         .toInt()
+                   : 0;
+    };
+    const int one = TestDatabase::onServer() ? 1 : 0;
+    for (const bool commit : {true, false}) {
+        QCOMPARE(held(), 0); // the commit (or rollback) before released every lock
+        db::Transaction t;
+        db::lockForNumbering(QStringLiteral("Voter_list"), QStringLiteral("05@03@001"));
+        QCOMPARE(held(), one);
+        // The same place typed with trailing blanks, the table in another case: the same lock.
+        db::lockForNumbering(QStringLiteral("VOTER_LIST"), QStringLiteral("05@03@001  "));
+        QCOMPARE(held(), one);
+        db::lockForNumbering(QStringLiteral("Voter_list"), QStringLiteral("05@03@002"));
+        db::lockForNumbering(QStringLiteral("Voter_list_nigam"), QStringLiteral("05@03@001"));
+        QCOMPARE(held(), 3 * one);
+        if (commit)
+            t.commit();
+    }
+    QCOMPARE(held(), 0);
 }
 
 void TestDb::viewRecreatedReadsNewRows()
