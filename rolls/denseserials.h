@@ -1,8 +1,9 @@
 // Dense serial numbers of the voters' rolls, shared by the rural and the urban roll: within one
 // place (cd) the voters are numbered 1, 2, 3 ... without gaps or repeats. Appending takes only
 // the next number; inserting at serial k moves every voter of the place at k or above up by one;
-// deleting moves the voters above a freed number down by one. Each write is one transaction, and
-// each shift one UPDATE over the place's rows that the roll's index on (cd, sno) finds.
+// deleting moves the voters above a freed number down by one. Each write is one transaction that
+// first takes the place's numbering lock (another workstation's write to the place waits for it),
+// and each shift one UPDATE over the place's rows that the roll's index on (cd, sno) finds.
 //
 // The roll is one of a fixed set, so that a table name in a statement is never typed text. The
 // row itself is written by the caller (the columns differ between the rolls).

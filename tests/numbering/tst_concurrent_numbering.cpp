@@ -138,12 +138,11 @@ private slots:
     void saveWaitingTooLongSaysBusy()
     {
         TestDatabase fixture;
-        const QString table = rolls::tableName(rolls::Roll::Rural);
         QProcess slow;
         slow.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         slow.start(QStringLiteral(NUMBERING_WORKER),
                    {fixture.path().isEmpty() ? QStringLiteral("-") : fixture.path(), "roll",
-                    "rural", kPlace, "1", "0", "1500"});
+                    "rural", kPlace, "1", "0", "2500"});
         QVERIFY(slow.waitForReadyRead(20000));
         QCOMPARE(slow.readLine().trimmed(), QByteArray("holding"));
 
