@@ -9,9 +9,10 @@
 //       Prints "+name" for a voter stored, "-name" for one deleted, "refused" for a save that
 //       was refused (the proposed serial was taken meanwhile), and "holding" when a slow save
 //       has written its row and holds on.
-//   numbering_worker FILE return|result|block|member|nomination SAVES
-//       New rows of a return (nom_paper), pradhan results, blocks of district 77, members or
-//       nomination declarations; prints "n NUMBER" for each.
+//   numbering_worker FILE return|result|block|member|nomination|revision SAVES
+//       New rows of a return (nom_paper), pradhan results, blocks of district 77, members,
+//       nomination declarations or revision entries of place 05@03@001 (numbered 1, 2, ...
+//       as typed); prints "n NUMBER" for each.
 //
 // FILE is the embedded database file; "-" for the server declared by ODBCINI.
 #include "geography/units.h"
@@ -20,6 +21,7 @@
 #include "returns_1_3/nom_paper.h"
 #include "returns_1_3/returnrules.h"
 #include "rolls/denseserials.h"
+#include "rolls/revision.h"
 #include "rural_roll/serials.h"
 #include "seats_members/declaration.h"
 #include "seats_members/memberrules.h"
@@ -120,7 +122,13 @@ int runNumbered(const QString &what, int count)
 {
     for (int i = 0; i < count; ++i) {
         int number = 0;
-        if (what == QLatin1String("block")) {
+        if (what == QLatin1String("revision")) {
+            // An addition to the revision of place 05@03@001, the serial as typed.
+            number = i + 1;
+            rural_roll::insertRevisionEntry(
+                rural_roll::RevisionEntry{"05@03@001", number, "1", "h", "n", "f", "M", 30},
+                *rural_roll::kindOfLetter("P"), 2006, {"d", "b", "g", "v", "c", "s"});
+        } else if (what == QLatin1String("block")) {
             number = geography::addBlock(77, QStringLiteral("b%1").arg(i));
         } else if (what == QLatin1String("member")) {
             seats_members::MemberRecord r;

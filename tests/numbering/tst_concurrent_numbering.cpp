@@ -45,15 +45,16 @@ QStringList runWorkers(const QString &file, const QList<QStringList> &arguments)
     return ok ? lines : QStringList{QStringLiteral("error: a worker failed")};
 }
 
-// On a server, every insert into the table takes a little while, as on a slow network, so
+// On a server, every insert into the table takes a while (seconds), as on a slow network, so
 // that saves of several workstations overlap.
-void slowInserts(const QString &table)
+void slowInserts(const QString &table, double seconds = 0.02)
 {
     if (!TestDatabase::onServer())
         return;
     db::execute(QStringLiteral("CREATE OR REPLACE FUNCTION slow_insert() RETURNS trigger "
-                               "LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(0.02); "
-                               "RETURN NEW; END'"));
+                               "LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(%1); "
+                               "RETURN NEW; END'")
+                    .arg(seconds));
     db::execute(QStringLiteral("CREATE TRIGGER slow_insert BEFORE INSERT ON %1 FOR EACH ROW "
                                "EXECUTE FUNCTION slow_insert()")
                     .arg(table));
@@ -209,6 +210,22 @@ private slots:
         for (int n = 1; n <= 3 * saves; ++n)
             expected << n;
         QCOMPARE(numbers, expected);
+    }
+
+    // The first revision entries of a place, saved on three workstations at once, copy the
+    // place once.
+    void revisionCopiesPlaceOnce()
+    {
+        TestDatabase fixture;
+        slowInserts(QStringLiteral("ele_loc1"), 0.3);
+        const QStringList lines =
+            runWorkers(fixture.path(), QList<QStringList>(3, {QStringLiteral("revision"), "1"}));
+        QCOMPARE(lines, QStringList(3, QStringLiteral("n 1")));
+        QCOMPARE(
+            db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1 WHERE cd = ?"), {"05@03@001"})
+                .toInt(),
+            1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list1")).toInt(), 3);
     }
 };
 
