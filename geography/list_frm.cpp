@@ -52,7 +52,9 @@ void list_frm::Command1_Click()
     // print nothing rather than show the wrong list.
     createPollingStationView(Combo1->text(), Combo2->text());
     m_printed = true;
-    shell::showReport<shell::list_poll>(report::newReport(QStringLiteral("list")));
+    auto list = report::newReport(QStringLiteral("list"));
+    list->setChoice(forms::shownChoice(this));
+    shell::showReport<shell::list_poll>(std::move(list));
     unload();
 }
 
