@@ -52,9 +52,7 @@ void list_frm::Command1_Click()
     // print nothing rather than show the wrong list.
     createPollingStationView(Combo1->text(), Combo2->text());
     m_printed = true;
-    auto list = report::newReport(QStringLiteral("list"));
-    list->setChoice(forms::shownChoice(this));
-    shell::showReport<shell::list_poll>(std::move(list));
+    shell::showReport<shell::list_poll>(shell::newChosenReport(QStringLiteral("list"), this));
     unload();
 }
 

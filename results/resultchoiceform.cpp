@@ -79,9 +79,7 @@ void ResultChoiceForm::Command1_Click()
         shell::connect();
     // A failure here stops the print with the database's message; the window stays.
     createResultView(s, Combo1->text(), Combo3 ? Combo2->text() : QString(), yearBox()->text());
-    auto toShow = report::newReport(sheetReport(s));
-    toShow->setChoice(forms::shownChoice(this));
-    showSheet(s, std::move(toShow));
+    showSheet(s, shell::newChosenReport(sheetReport(s), this));
     m_printed = true;
     unload();
 }

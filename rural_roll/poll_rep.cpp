@@ -1,6 +1,5 @@
 #include "rural_roll/poll_rep.h"
 
-#include "platform/forms/scaffold.h"
 #include "platform/report/report.h"
 #include "rural_roll/rollprint.h"
 #include "shell/globals.h"
@@ -39,9 +38,7 @@ void poll_rep::Command1_Click()
     // A view that could not be re-created would still hold the last station's voters: the
     // error stops the print here (the message says why) and the window stays for another try.
     createOriginalRollView(Combo3->text(), Combo2->text(), Combo1->text());
-    auto roll = report::newReport(QStringLiteral("com_poll1"));
-    roll->setChoice(forms::shownChoice(this));
-    shell::showReport<shell::polling>(std::move(roll));
+    shell::showReport<shell::polling>(shell::newChosenReport(QStringLiteral("com_poll1"), this));
     closePrinted();
 }
 

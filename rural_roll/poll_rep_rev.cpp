@@ -1,6 +1,5 @@
 #include "rural_roll/poll_rep_rev.h"
 
-#include "platform/forms/scaffold.h"
 #include "platform/report/report.h"
 #include "rural_roll/rollprint.h"
 #include "shell/globals.h"
@@ -66,10 +65,8 @@ void poll_rep_rev::Command1_Click()
     // A view that could not be re-created would still hold the last list: the error stops the
     // print here (the message says why) and the window stays for another try.
     createRevisedRollView(Combo4->text(), Combo2->text(), Combo1->text(), *kind, year);
-    auto list = report::newReport(kind->definition);
-    list->setChoice(forms::shownChoice(this));
     rolls::showRevisedList<shell::polling_apm, shell::polling_par, shell::polling_san>(
-        *kind, std::move(list));
+        *kind, shell::newChosenReport(kind->definition, this));
     closePrinted();
 }
 

@@ -62,10 +62,9 @@ void rep1::Command1_Click()
     // A view that could not be re-created would still hold the last list: the error stops the
     // print here (the message says why) and the window stays for another try.
     createRevisedRollView(Combo3->text(), Combo2->text(), Combo1->text(), *kind, *year);
-    auto list = report::newReport(revisedRollReport(*kind));
-    list->setChoice(forms::shownChoice(this));
     rolls::showRevisedList<shell::pollingnigam_apm, shell::pollingnigam_par,
-                           shell::pollingnigam_san>(*kind, std::move(list));
+                           shell::pollingnigam_san>(
+        *kind, shell::newChosenReport(revisedRollReport(*kind), this));
     closePrinted();
 }
 
