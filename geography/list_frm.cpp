@@ -52,7 +52,7 @@ void list_frm::Command1_Click()
     // print nothing rather than show the wrong list.
     createPollingStationView(Combo1->text(), Combo2->text());
     m_printed = true;
-    shell::showReport<shell::list_poll>(report::newReport(QStringLiteral("list")));
+    shell::showReport<shell::list_poll>(shell::newChosenReport(QStringLiteral("list"), this));
     unload();
 }
 

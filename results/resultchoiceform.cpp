@@ -79,7 +79,7 @@ void ResultChoiceForm::Command1_Click()
         shell::connect();
     // A failure here stops the print with the database's message; the window stays.
     createResultView(s, Combo1->text(), Combo3 ? Combo2->text() : QString(), yearBox()->text());
-    showSheet(s, report::newReport(sheetReport(s)));
+    showSheet(s, shell::newChosenReport(sheetReport(s), this));
     m_printed = true;
     unload();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/scaffold.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
 #include "shell/globals.h"
@@ -92,7 +93,7 @@ bool ChoiceForm::print(const QString &command, const QStringList &texts, const Q
         forms::MsgBox(e.message());
         return false;
     }
-    showDataReport(report);
+    showDataReport(report, forms::shownChoice(this));
     unload();
     return true;
 }

@@ -16,9 +16,10 @@ QHash<QString, QPointer<DataReport>> &windows()
     return map;
 }
 
-std::shared_ptr<report::Report> boundReport(const QString &name)
+std::shared_ptr<report::Report> boundReport(const QString &name, const QStringList &choice)
 {
     auto r = std::make_shared<report::Report>(name);
+    r->setChoice(choice);
     const QString member = r->layout().dataMember;
     r->bindData([member] { return Dn().result(member); });
     return r;
@@ -56,13 +57,13 @@ DataReport *openDataReport(const QString &name)
     return w && w->isLoaded() ? w : nullptr;
 }
 
-DataReport *showDataReport(const QString &name)
+DataReport *showDataReport(const QString &name, const QStringList &choice)
 {
     DataReport *w = openDataReport(name);
     if (w) {
-        w->Report = boundReport(name);
+        w->Report = boundReport(name, choice);
     } else {
-        w = new DataReport(boundReport(name));
+        w = new DataReport(boundReport(name, choice));
         windows().insert(name, w);
     }
     w->Show();

@@ -27,7 +27,8 @@ public:
 
 // Shows the named report (reading its definition afresh) on its command's open result: the
 // report's one window, loaded on first use, or the open one brought forward with the new rows.
-DataReport *showDataReport(const QString &name);
+// choice: what it is printed for, as shown (the PDF export names its file with it).
+DataReport *showDataReport(const QString &name, const QStringList &choice = {});
 // The open window of the named report, or nullptr.
 DataReport *openDataReport(const QString &name);
 

@@ -66,7 +66,7 @@ void poll_rep_rev::Command1_Click()
     // print here (the message says why) and the window stays for another try.
     createRevisedRollView(Combo4->text(), Combo2->text(), Combo1->text(), *kind, year);
     rolls::showRevisedList<shell::polling_apm, shell::polling_par, shell::polling_san>(
-        *kind, report::newReport(kind->definition));
+        *kind, shell::newChosenReport(kind->definition, this));
     closePrinted();
 }
 

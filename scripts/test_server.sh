@@ -2,7 +2,8 @@
 # Runs the main-road tests (CTest label "server") a second time against a throwaway PostgreSQL
 # server: a cluster made in a temporary folder, listening on 127.0.0.1 at a free port, stopped
 # and removed at the end, also when a test fails. Each test executable makes its own database
-# there and declares the data source "kestavo" in a private odbc.ini (tests/common).
+# there and declares the data source "kestavo" in a private odbc.ini (tests/common). Then the
+# README's commands for several workstations are followed against the same server.
 #   scripts/test_server.sh [build folder]   (default build/test, already built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,5 +35,5 @@ for _ in 1 2 3 4 5; do
 done
 [ -n "$started" ] || { cat "$work/server.log" >&2; exit 1; }
 export KESTAVO_TEST_SERVER="127.0.0.1:$port:$user"
-cd "$build"
-ctest -L server --output-on-failure -j "$(nproc)" "${@:2}"
+(cd "$build" && ctest -L server --output-on-failure -j "$(nproc)" "${@:2}")
+scripts/check_workstations.sh "$work/data" "$port"

@@ -7,13 +7,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -22,9 +22,15 @@ namespace shell {
 namespace {
 QPointer<mainf> s_main;
 std::function<bool(const QUrl &)> s_opener = [](const QUrl &url) {
-    return QDesktopServices::openUrl(url);
+    // Started on its own, not waited for: the viewer stays open after the program ends.
+    return QProcess::startDetached(helpViewer(), {url.toLocalFile()});
 };
 } // namespace
+
+QString helpViewer()
+{
+    return QStringLiteral("xdg-open");
+}
 
 mainf *mainWindow()
 {

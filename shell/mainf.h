@@ -43,7 +43,10 @@ private:
 // The main window while it exists (nullptr before sign-in).
 mainf *mainWindow();
 
-// Opens a document in the desktop's default viewer; tests replace it. Returns success.
+// The program that opens a help document in the desktop's default viewer (package xdg-utils,
+// installed by the run command).
+QString helpViewer();
+// Opens a document with helpViewer(); tests replace it. Returns success.
 void setUrlOpener(std::function<bool(const QUrl &)> opener);
 
 } // namespace shell

@@ -1,8 +1,17 @@
 #include "shell/reportviewers.h"
 
+#include "platform/forms/scaffold.h"
 #include "shell/backdrop.h"
 
 namespace shell {
+
+std::shared_ptr<report::Report> newChosenReport(const QString &definition,
+                                                const QWidget *choiceWindow)
+{
+    auto r = report::newReport(definition);
+    r->setChoice(forms::shownChoice(choiceWindow));
+    return r;
+}
 
 ReportWindow::ReportWindow(const QString &name, const QString &caption, bool topLevel) : Form(name)
 {

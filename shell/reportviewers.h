@@ -70,6 +70,11 @@ using pollingnigam_apm = Viewer<"pollingnigam_apm", "Voter List", true>;
 using pollingnigam_par = Viewer<"pollingnigam_par", "Voter List", true>;
 using pollingnigam_san = Viewer<"pollingnigam_san", "Voter List", true>;
 
+// A new report of the definition that knows what the print window's choice was (its boxes as
+// shown), so that its PDF is offered under a name that says so.
+std::shared_ptr<report::Report> newChosenReport(const QString &definition,
+                                                const QWidget *choiceWindow);
+
 // Assigns the report to the viewer window T and shows it.
 template <typename T> T *showReport(std::shared_ptr<report::Report> r)
 {

@@ -63,8 +63,8 @@ void rep1::Command1_Click()
     // print here (the message says why) and the window stays for another try.
     createRevisedRollView(Combo3->text(), Combo2->text(), Combo1->text(), *kind, *year);
     rolls::showRevisedList<shell::pollingnigam_apm, shell::pollingnigam_par,
-                           shell::pollingnigam_san>(*kind,
-                                                    report::newReport(revisedRollReport(*kind)));
+                           shell::pollingnigam_san>(
+        *kind, shell::newChosenReport(revisedRollReport(*kind), this));
     closePrinted();
 }
 

@@ -60,7 +60,8 @@ QString errorText(const QSqlError &e)
     const QString text = rawText(e);
     if (!s_embedded)
         return text;
-    // Primary result codes of SQLite: 5 busy, 6 locked, 8 read-only, 14 cannot open.
+    // Primary result codes of SQLite: 5 busy, 6 locked, 8 read-only, 10 I/O error, 13 full,
+    // 14 cannot open.
     const int code = e.nativeErrorCode().toInt() & 0xff;
     if (openedFileGone())
         return dataFolderGone();
@@ -68,6 +69,10 @@ QString errorText(const QSqlError &e)
         return QLatin1String(kBusyMessage);
     if (code == 8 || text.contains(QLatin1String("readonly database")))
         return QLatin1String(kReadOnlyMessage);
+    if (code == 13)
+        return QLatin1String(kDiskFullMessage);
+    if (code == 10)
+        return QLatin1String(kDiskFaultMessage);
     return text;
 }
 

@@ -27,6 +27,12 @@ inline constexpr const char *kBusyMessage =
     "The database is busy: another copy of the program is saving. Try again.";
 inline constexpr const char *kReadOnlyMessage =
     "The database is read-only: the change was not saved.";
+inline constexpr const char *kDiskFullMessage =
+    "The disk that holds the database is full: the change was not saved. Free some space on "
+    "it (move old files elsewhere), then save again.";
+inline constexpr const char *kDiskFaultMessage =
+    "The database file could not be read or written (a fault of the disk): the change was not "
+    "saved. Check the disk, then try again.";
 
 // Where the connection goes. Tests and the benchmark point it at a file of their own; the
 // program leaves it at the default (ODBC data source if configured, else the user's data file).

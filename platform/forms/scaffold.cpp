@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/forms/form.h"
+#include "platform/glyph/glyph.h"
 
 #include <QAbstractItemView>
 
@@ -80,6 +81,17 @@ void refillCombo(ComboBox *box, const std::function<QStringList()> &names)
 {
     box->clear();
     guard([&] { fillCombo(box, names()); });
+}
+
+QStringList shownChoice(const QWidget *window)
+{
+    QStringList texts;
+    for (const ComboBox *box : window->findChildren<ComboBox *>()) {
+        const QString text = box->text().trimmed();
+        if (!text.isEmpty() && box->isVisibleTo(window))
+            texts << (box->krutiFont() ? glyph::toUnicode(text) : text);
+    }
+    return texts;
 }
 
 void fillList(ListView *list, const QString &sql)

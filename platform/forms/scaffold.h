@@ -31,6 +31,9 @@ void fillComboFirst(ComboBox *box, const QStringList &names);
 // Empties the combo box and fills it with the names read; a read that fails shows its message
 // and leaves the box empty.
 void refillCombo(ComboBox *box, const std::function<QStringList()> &names);
+// What a print window's choice was: the texts of its visible combo boxes, as they are shown
+// (Devanagari for "Kruti Dev" boxes), in the order the boxes were made; empty ones left out.
+QStringList shownChoice(const QWidget *window);
 // Empties the list view and fills it with the rows of the statement, one cell per column.
 void fillList(ListView *list, const QString &sql);
 

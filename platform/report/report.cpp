@@ -4,7 +4,10 @@
 #include "platform/db/db.h"
 #include "platform/glyph/glyph.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +17,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace report {
 
@@ -919,19 +924,64 @@ void paintPages(QPagedPaintDevice *device, const PageModel &model, int from, int
     p.end();
 }
 
+namespace {
+
+// Writes the bytes as the file at path. A folder that cannot be written, a full disk or another
+// fault of the write throws Error in words; a file left half written is removed.
+void writeWhole(const QString &path, const QByteArray &bytes)
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const auto diskFull = [&] {
+        return Error(QStringLiteral("The report was not saved: the disk that holds the folder %1 "
+                                    "is full. Free some space on it, or choose another folder, "
+                                    "and export again.")
+                         .arg(folder));
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (errno == ENOSPC || errno == EDQUOT)
+            throw diskFull();
+        throw Error(QStringLiteral("The report was not saved: the folder %1 cannot be written to "
+                                   "(%2). Choose another folder.")
+                        .arg(folder, file.errorString()));
+    }
+    // errno is read at once after the failing call, before anything else can change it.
+    int fault = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        fault = errno ? errno : EIO;
+    file.close();
+    if (!fault && file.error() != QFileDevice::NoError)
+        fault = errno ? errno : EIO;
+    if (!fault)
+        return;
+    const QString why = file.errorString();
+    if (QFileInfo(path).isFile())
+        QFile::remove(path);
+    if (fault == ENOSPC || fault == EDQUOT)
+        throw diskFull();
+    throw Error(QStringLiteral("The report was not saved in the folder %1 (%2). Choose another "
+                               "folder, and export again.")
+                    .arg(folder, why));
+}
+
+} // namespace
+
 void exportPdf(const PageModel &model, const QString &path, const QString &title)
 {
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly))
-        throw Error(QStringLiteral("The file %1 could not be written (%2).")
-                        .arg(path, probe.errorString()));
-    probe.close();
-    QPdfWriter pdf(path);
-    pdf.setResolution(1200);
-    pdf.setCreator(QStringLiteral("Kestavo"));
-    if (!title.isEmpty())
-        pdf.setTitle(title);
-    paintPages(&pdf, model);
+    // The pages are made in memory first: a PDF writer does not report a write that failed, so
+    // a file cut short by a full disk would look saved.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(1200);
+        pdf.setCreator(QStringLiteral("Kestavo"));
+        if (!title.isEmpty())
+            pdf.setTitle(title);
+        paintPages(&pdf, model);
+    }
+    writeWhole(path, bytes);
 }
 
 } // namespace report

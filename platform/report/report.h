@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -57,6 +58,11 @@ public:
     QString view() const { return m_layout.view; }
     QString definitionError() const { return m_error; }
 
+    // What the report was printed for (district, year, ...), as shown on screen; the PDF
+    // export offers a file name made of the caption and these.
+    void setChoice(const QStringList &choice) { m_choice = choice; }
+    QStringList choice() const { return m_choice; }
+
     // Reads this view instead of the one the definition names.
     void bindView(const QString &view) { m_layout.view = view; }
     // Prints what source gives (a two-level result: Dataset::fromChapters) instead of a view;
@@ -70,6 +76,7 @@ private:
     QString m_name;
     Layout m_layout;
     QString m_error;
+    QStringList m_choice;
     std::function<Dataset()> m_source;
 };
 
@@ -83,7 +90,8 @@ QPageLayout pageLayout(const PageModel &model);
 void paintPage(QPainter &painter, const Page &page, double scale);
 // Paints pages from..to (1-based, inclusive; 0 = all) on a printer or PDF writer, one sheet each.
 void paintPages(QPagedPaintDevice *device, const PageModel &model, int from = 0, int to = 0);
-// Writes the pages into a PDF file. Throws Error when the file cannot be written.
+// Writes the pages into a PDF file, whole or not at all. Throws Error, in words, when the
+// folder cannot be written, the disk is full or the write fails.
 void exportPdf(const PageModel &model, const QString &path, const QString &title = QString());
 
 } // namespace report

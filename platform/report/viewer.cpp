@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -12,8 +14,10 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -73,7 +77,69 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, 
     return b;
 }
 
+// Where the folder of the last PDF saved is kept: the user's own settings of the program.
+QSettings exportSettings()
+{
+    return QSettings(QStringLiteral("kestavo"), QStringLiteral("kestavo"));
+}
+const char kPdfFolderKey[] = "export/pdfFolder";
+
+QString chooseWithDialog(QWidget *parent, const QString &title, const QString &offered)
+{
+    const QFileInfo file(offered);
+    QFileDialog dialog(parent, title, file.absolutePath(), Viewer::tr("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(file.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+SaveFileChooser &saveFileChooser()
+{
+    static SaveFileChooser chooser;
+    return chooser;
+}
+
 } // namespace
+
+void setSaveFileChooser(SaveFileChooser chooser)
+{
+    saveFileChooser() = std::move(chooser);
+}
+
+QString pdfFileName(const QString &caption, const QStringList &choice)
+{
+    static const QString kNotInNames = QStringLiteral("/\\:*?\"<>|");
+    QStringList parts;
+    for (const QString &part : QStringList(caption) + choice) {
+        QString text;
+        for (const QChar c : part)
+            text += c.unicode() < 0x20 || kNotInNames.contains(c) ? u'_' : c;
+        text = text.simplified();
+        while (text.startsWith(u'.')) // a leading dot would hide the file
+            text.remove(0, 1);
+        if (!text.isEmpty())
+            parts << text;
+    }
+    // Devanagari takes three bytes a letter: 80 letters keep the name within 255 bytes.
+    QString name = parts.join(QStringLiteral(" - ")).left(80).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    return name + QStringLiteral(".pdf");
+}
+
+QString exportFolder()
+{
+    const QString last = exportSettings().value(QLatin1String(kPdfFolderKey)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
 
 Viewer::Viewer(QWidget *parent) : QWidget(parent)
 {
@@ -254,6 +320,7 @@ void Viewer::updateControls()
 bool Viewer::exportTo(const QString &path)
 {
     try {
+        WaitCursor wait;
         exportPdf(m_model, path, m_report ? m_report->caption() : QString());
     } catch (const Error &e) {
         forms::MsgBox(e.message());
@@ -290,12 +357,23 @@ void Viewer::exportReport()
 {
     if (pageCount() == 0)
         return;
-    const QString name =
-        (m_report ? m_report->name() : QStringLiteral("report")) + QStringLiteral(".pdf");
+    QString caption;
+    QStringList parts;
+    if (m_report) {
+        caption = m_report->caption().isEmpty() ? m_report->name() : m_report->caption();
+        parts = m_report->choice();
+    }
+    const QString offered = QDir(exportFolder()).filePath(pdfFileName(caption, parts));
+    const QString title = tr("Export to PDF");
+    const SaveFileChooser &choose = saveFileChooser();
     const QString path =
-        QFileDialog::getSaveFileName(this, tr("Export to PDF"), name, tr("PDF files (*.pdf)"));
-    if (!path.isEmpty())
-        exportTo(path);
+        choose ? choose(this, title, offered) : chooseWithDialog(this, title, offered);
+    if (path.isEmpty() || !exportTo(path))
+        return;
+    const QFileInfo saved(path);
+    exportSettings().setValue(QLatin1String(kPdfFolderKey), saved.absolutePath());
+    forms::MsgBox(tr("The report was saved as the PDF file\n%1\nin the folder\n%2")
+                      .arg(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath())));
 }
 
 } // namespace report

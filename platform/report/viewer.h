@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -42,11 +43,14 @@ public:
     void setZoom(int percentOrMode);
     double scale() const; // device pixels per twip at the current zoom
 
-    // Export to a file (used by the Export button after its file dialog). Shows a message and
-    // returns false when the file cannot be written.
+    // Export to a file (used by the Export button after its file dialog), under the hourglass.
+    // Shows a message and returns false when the file cannot be written.
     bool exportTo(const QString &path);
-    void printReport();  // print dialog, then the printer
-    void exportReport(); // file dialog, then exportTo()
+    void printReport(); // print dialog, then the printer
+    // File dialog (in the folder last saved to, else the documents folder; the name offered is
+    // the caption and the report's choice), then exportTo(), then a message saying where the
+    // file was saved.
+    void exportReport();
 
 signals:
     void pageChanged(int page);
@@ -73,5 +77,18 @@ private:
     PageWidget *m_pageWidget;
     QLabel *m_message;
 };
+
+// Asks where a PDF is to be saved: the dialog's parent, its title and the path offered. Returns
+// the path chosen, or an empty text when the user cancels. Tests replace it.
+using SaveFileChooser =
+    std::function<QString(QWidget *parent, const QString &title, const QString &offered)>;
+void setSaveFileChooser(SaveFileChooser chooser); // an empty one restores the file dialog
+
+// The file name offered for a report's PDF: its caption and the choice it was printed for,
+// joined by " - ", without the characters a file name (also on a USB stick) cannot hold.
+QString pdfFileName(const QString &caption, const QStringList &choice);
+// The folder the export dialog opens in: the last one a PDF was saved in, while it exists; else
+// the user's documents folder; else the home folder.
+QString exportFolder();
 
 } // namespace report

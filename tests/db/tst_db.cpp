@@ -69,6 +69,7 @@ private slots:
     void busyFileAtOpenSaysSoInWords();
     void readOnlyFileOpensForReading();
     void removedFolderSaysSo();
+    void fullDiskSaysSoInWords();
     void savesAreJournalledAndSynced();
     void statisticsKeptCurrent();
     void rolledBackTransactionLeavesNoRow();
@@ -562,6 +563,26 @@ void TestDb::removedFolderSaysSo()
     QVERIFY(errorOf([] { db::connect(); }).contains(QStringLiteral("was removed")));
     QVERIFY(errorOf([] { db::connect(); }).contains(QStringLiteral("was removed")));
     QVERIFY(!QFileInfo::exists(fixture.path()));
+}
+
+// A disk that fills up while saving: the save says so in words and nothing of it is stored.
+// The file's page limit stands in for the disk (SQLite reports both as "full").
+void TestDb::fullDiskSaysSoInWords()
+{
+    SKIP_ON_SERVER();
+    TestDatabase fixture;
+    db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'ftyk')"));
+    const int pages = db::scalar(QStringLiteral("PRAGMA page_count")).toInt();
+    db::scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    const QString save = errorOf([] {
+        db::Transaction t;
+        for (int i = 2; i < 400; ++i)
+            db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (?, ?)"),
+                        {i, QString(200, u'x') + QString::number(i)});
+        t.commit();
+    });
+    QCOMPARE(save, QLatin1String(db::kDiskFullMessage));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 1);
 }
 
 // Every save that said it was stored is on the disk: a write-ahead journal flushed at each

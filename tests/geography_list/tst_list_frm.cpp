@@ -4,6 +4,7 @@
 #include "app/registerall.h"
 #include "geography/list_frm.h"
 #include "platform/db/db.h"
+#include "platform/glyph/glyph.h"
 #include "platform/report/report.h"
 #include "shell/backdrop.h"
 #include "shell/reportviewers.h"
@@ -126,6 +127,9 @@ private slots:
         // Grouped by gram panchayat, codes in order within it.
         QCOMPARE(printedStations(), (QStringList{"LFky 1", "LFky 2", "LFky 3"}));
         auto *v = forms::findForm(QStringLiteral("list_poll"));
+        // What was chosen, as shown: the PDF export names its file with it.
+        QCOMPARE(qobject_cast<shell::ReportWindow *>(v)->Report->choice(),
+                 (QStringList{glyph::toUnicode("vkxjk"), glyph::toUnicode("cjkSyh")}));
         const report::Page &page =
             qobject_cast<shell::ReportWindow *>(v)->CRViewer1->pageModel().pages.at(0);
         QCOMPARE(page.textOf(QStringLiteral("Dist")), QStringLiteral("vkxjk"));

@@ -7,11 +7,13 @@
 #include "tests/common/testdatabase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -636,8 +638,134 @@ private slots:
         forms::clearShownMessages();
         QVERIFY(!v.exportTo(m_db->dir() + "/no/such/folder/x.pdf"));
         QCOMPARE(forms::shownTexts().size(), 1);
-        QVERIFY(forms::shownTexts().first().contains("could not be written"));
+        QVERIFY(forms::shownTexts().first().contains("cannot be written to"));
         forms::scriptMessageBoxes(false);
+    }
+
+    void pdfFileNameOfCaptionAndChoice_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("choice");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("district and year")
+            << "Result" << QStringList{"आगरा", "2010"} << "Result - आगरा - 2010.pdf";
+        QTest::newRow("empty parts left out")
+            << "Voter List" << QStringList{"", " ", "2010"} << "Voter List - 2010.pdf";
+        QTest::newRow("characters no file name holds")
+            << "Performa-8/1" << QStringList{"a:b*c?\"d<e>f|g\\h"}
+            << "Performa-8_1 - a_b_c__d_e_f_g_h.pdf";
+        QTest::newRow("a leading dot would hide it") << "..x" << QStringList{} << "x.pdf";
+        QTest::newRow("nothing to name it after") << "" << QStringList{} << "report.pdf";
+        QTest::newRow("long names are cut")
+            << QString(100, u'क') << QStringList{"2010"} << QString(80, u'क') + ".pdf";
+    }
+    void pdfFileNameOfCaptionAndChoice()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QStringList, choice);
+        QFETCH(QString, name);
+        QCOMPARE(pdfFileName(caption, choice), name);
+    }
+
+    // The export button: the dialog opens in the documents folder with the caption and the
+    // choice as the name; the file is written and the clerk told where; the next export (from
+    // any viewer) opens in the folder saved to.
+    void exportOffersNameAndFolderAndSaysWhereItWasSaved()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings("kestavo", "kestavo").remove("export");
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString firstFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        makeView(oneDistrict(30));
+        auto r = newReport("sample");
+        r->setChoice({"आगरा", "2010"});
+        Viewer v;
+        v.setReportSource(r);
+        v.viewReport();
+        QStringList offered;
+        QString answer;
+        setSaveFileChooser([&](QWidget *, const QString &, const QString &path) {
+            offered << path;
+            return answer;
+        });
+        forms::scriptMessageBoxes(true);
+        forms::clearShownMessages();
+        auto *exportButton = v.findChild<QToolButton *>("Export");
+
+        exportButton->click(); // cancelled: nothing written, nothing said
+        QCOMPARE(offered.value(0), firstFolder + "/Sample list - आगरा - 2010.pdf");
+        QCOMPARE(forms::shownTexts().size(), 0);
+
+        const QString folder = m_db->dir() + "/pdf";
+        QVERIFY(QDir().mkpath(folder));
+        answer = folder + "/roll.pdf";
+        exportButton->click();
+        QFile pdf(answer);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY2(forms::shownTexts().first().contains("roll.pdf") &&
+                     forms::shownTexts().first().contains(folder),
+                 qPrintable(forms::shownTexts().first()));
+
+        Viewer other;
+        other.setReportSource(newReport("sample"));
+        other.viewReport();
+        answer.clear();
+        other.findChild<QToolButton *>("Export")->click();
+        QCOMPARE(offered.value(2), folder + "/Sample list.pdf");
+
+        setSaveFileChooser(nullptr);
+        forms::scriptMessageBoxes(false);
+        QSettings("kestavo", "kestavo").remove("export");
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    // A folder that cannot be written and a full disk are told in words; no half file stays,
+    // the viewer keeps its pages and the folder is not remembered.
+    void exportFailureIsToldInWords_data()
+    {
+        QTest::addColumn<QString>("place"); // under the test's folder unless absolute
+        QTest::addColumn<QString>("words");
+        QTest::newRow("folder that is a file") << "afile/x.pdf"
+                                               << "cannot be written to";
+        QTest::newRow("full disk") << "/dev/full"
+                                   << "is full";
+    }
+    void exportFailureIsToldInWords()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, words);
+        if (place == "/dev/full" && !QFileInfo("/dev/full").exists())
+            QSKIP("this system has no /dev/full");
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings("kestavo", "kestavo").remove("export");
+        QFile afile(m_db->dir() + "/afile");
+        QVERIFY(afile.open(QIODevice::WriteOnly));
+        afile.close();
+        const QString path = place.startsWith('/') ? place : m_db->dir() + "/" + place;
+        makeView(oneDistrict(30));
+        Viewer v;
+        v.setReportSource(newReport("sample"));
+        v.viewReport();
+        v.show();
+        const int pages = v.pageCount();
+        QVERIFY(pages > 0);
+        setSaveFileChooser([&](QWidget *, const QString &, const QString &) { return path; });
+        forms::scriptMessageBoxes(true);
+        forms::clearShownMessages();
+        v.findChild<QToolButton *>("Export")->click();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY2(forms::shownTexts().first().contains(words),
+                 qPrintable(forms::shownTexts().first()));
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.pageCount(), pages);
+        QVERIFY(!QFileInfo(path).isFile());
+        QVERIFY(!QSettings("kestavo", "kestavo").contains("export/pdfFolder"));
+        setSaveFileChooser(nullptr);
+        forms::scriptMessageBoxes(false);
+        QStandardPaths::setTestModeEnabled(false);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/registerall.h"
 #include "platform/db/db.h"
 #include "platform/forms/msgbox.h"
+#include "platform/glyph/glyph.h"
 #include "returns_print/can_frm.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
@@ -129,6 +130,8 @@ private slots:
         QTRY_VERIFY(!window("can_frm"));
         QCOMPARE(r->windowTitle(), QString::fromLatin1(v.caption));
         QCOMPARE(r->CRViewer1->errorText(), QString());
+        // What was chosen, as shown: the PDF export names its file with it.
+        QCOMPARE(r->Report->choice(), QStringList({glyph::toUnicode(kAgra), "2005"}));
         const report::PageModel &m = r->CRViewer1->pageModel();
         QCOMPARE(texts(m, "Title"), QStringList({"f«kLrjh; iapk;r lkekU; fuokZpu&2005"}));
         QCOMPARE(texts(m, "Heading").size(), 1);

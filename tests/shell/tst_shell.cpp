@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 namespace {
 
@@ -389,7 +390,14 @@ private slots:
         QCOMPARE(opened.size(), 2);
         QVERIFY(opened[0].toLocalFile().endsWith(QLatin1String("index.html")));
         QVERIFY(opened[1].toLocalFile().endsWith(QLatin1String("about.html")));
-        QVERIFY(QFile::exists(opened[1].toLocalFile()));
+        for (const QUrl &u : std::as_const(opened)) {
+            QFile document(u.toLocalFile());
+            QVERIFY2(document.open(QIODevice::ReadOnly), qPrintable(u.toLocalFile()));
+            QVERIFY(document.readAll().contains("<h1>Kestavo"));
+        }
+        // What opens them is installed (the run command's packages).
+        QVERIFY2(!QStandardPaths::findExecutable(shell::helpViewer()).isEmpty(),
+                 "xdg-open is missing (package xdg-utils)");
         QVERIFY(shell::first_visible());
         QCOMPARE(forms::shownMessages().size(), 0);
 
