@@ -10,7 +10,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <future>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +76,7 @@ private slots:
     void unreachableServerSaysSoInWords();
     void lostConnectionMendedByTheNextAction();
     void conflictingSaveRunsAgain();
+    void deadlockedSaveRunsAgain();
     void textLongerThanItsColumnIsRefused_data();
     void textLongerThanItsColumnIsRefused();
     void busyFileSaysSoInWords();
@@ -592,6 +597,49 @@ void TestDb::conflictingSaveRunsAgain()
              QLatin1String(db::kConflictMessage));
     QVERIFY(runs > 1);
     QCOMPARE(column(QStringLiteral("SELECT a FROM t")), QStringList{"3"});
+}
+
+// Two workstations each hold a row the other's save needs: the server gives up one save, which
+// runs again once the other has gone through, and both are stored.
+void TestDb::deadlockedSaveRunsAgain()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (k INTEGER, v INTEGER)"));
+    db::execute(QStringLiteral("INSERT INTO t VALUES (1, 0), (2, 0)"));
+    std::promise<void> holding;
+    std::thread other([&] {
+        const QString name = QStringLiteral("other_workstation");
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+            c.setDatabaseName(QLatin1String(db::kDataSourceName));
+            c.open();
+            c.transaction();
+            QSqlQuery(QStringLiteral("UPDATE t SET v = 2 WHERE k = 2"), c);
+            holding.set_value();
+            QThread::msleep(300); // the program's save waits for row 2 by now
+            QSqlQuery(QStringLiteral("UPDATE t SET v = 2 WHERE k = 1"), c);
+            c.commit();
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    holding.get_future().wait();
+    int runs = 0;
+    const QString said = errorOf([&] {
+        db::rerunOnConflict([&] {
+            ++runs;
+            db::Transaction t;
+            db::execute(QStringLiteral("UPDATE t SET v = 1 WHERE k = 1"));
+            db::execute(QStringLiteral("UPDATE t SET v = 1 WHERE k = 2"));
+            t.commit();
+        });
+    });
+    other.join();
+    QCOMPARE(said, QStringLiteral("(no error)"));
+    QCOMPARE(runs, 2);
+    QCOMPARE(column(QStringLiteral("SELECT v FROM t ORDER BY k")), (QStringList{"1", "1"}));
 }
 
 // No text longer than its column is stored, on either database: the embedded file would keep
