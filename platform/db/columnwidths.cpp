@@ -155,6 +155,12 @@ QStringList columnsOf(const QString &table)
 
 QList<int> writtenWidths(const QString &sql)
 {
+    // Only inserts and updates write columns; other texts (view bodies with their literals) are
+    // not kept.
+    const QString head = sql.trimmed().left(6);
+    if (head.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0 &&
+        head.compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) != 0)
+        return {};
     static QMutex mutex;
     static QHash<QString, QList<int>> cache;
     const QMutexLocker lock(&mutex);
