@@ -4,6 +4,7 @@
 #include "geography/lookups.h"
 #include "geography/units.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "shell/backdrop.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
@@ -38,6 +39,7 @@ dist::dist() : WorkForm(QStringLiteral("dist"))
     Text2 = box(new forms::TextBox(Frame1, QStringLiteral("Text2")), 64);
     Combo2 = box(new forms::ComboBox(Frame1, QStringLiteral("Combo2")), 64);
     Text3 = box(new forms::TextBox(Frame1, QStringLiteral("Text3")), 106);
+    forms::storedIn({{Text1, "Dist.dnm"}, {Text2, "tah1.tnm"}, {Text3, "nagar.nnm"}});
     const QFont verdana(QStringLiteral("Verdana"), 10);
     Command1 =
         new forms::CommandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("&Save"));

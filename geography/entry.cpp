@@ -5,6 +5,7 @@
 #include "geography/placeform.h"
 #include "geography/ruralplaces.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 #include "shell/registry.h"
@@ -57,6 +58,10 @@ Entry::Entry() : PlaceWindow(QStringLiteral("Entry"))
     Text2->setMaxLength(100);
     Text3 = forms::krutiTextBox(fmMain, QStringLiteral("Text3"), {290, 302, 560, 32});
     Text3->setMaxLength(100);
+    forms::storedIn({{meb1, "ele_loc.cd"},
+                     {Text1, "ele_loc.inc_gram"},
+                     {Text2, "ele_loc.poll_statnmcd"},
+                     {Text3, "ele_loc.poll_placenmcd"}});
 
     Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {20, 342, 700, 56});
     makeButtons({12, 12, 120, 36}, 136);

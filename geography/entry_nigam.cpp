@@ -7,6 +7,7 @@
 #include "geography/placeform.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -76,6 +77,11 @@ Entry_nigam::Entry_nigam() : PlaceWindow(QStringLiteral("Entry_nigam"))
     Text1 = text(QStringLiteral("Text1"), 560, 198, 210, 10);
     Text2 = text(QStringLiteral("Text2"), 270, 236, 500, 100);
     Text3 = text(QStringLiteral("Text3"), 270, 274, 500, 100);
+    forms::storedIn({{Text5, "ele_loc_nigam.cd"},
+                     {Text4, "ele_loc_nigam.vno"},
+                     {Text1, "ele_loc_nigam.bno"},
+                     {Text2, "ele_loc_nigam.poll_statnmcd"},
+                     {Text3, "ele_loc_nigam.poll_placenmcd"}});
 
     Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {20, 316, 760, 64});
     makeButtons({20, 16, 110, 36}, 123);

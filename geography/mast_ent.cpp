@@ -4,6 +4,7 @@
 #include "geography/lookups.h"
 #include "geography/units.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "shell/backdrop.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
@@ -50,6 +51,8 @@ Mast_Ent::Mast_Ent() : WorkForm(QStringLiteral("Mast_Ent"))
     Text2 = forms::krutiTextBox(Frame2, QStringLiteral("Text2"), {250, 70, 460, 32});
     Combo2 = forms::krutiComboBox(Frame2, QStringLiteral("Combo2"), list, {250, 70, 460, 32});
     Text3 = forms::krutiTextBox(Frame2, QStringLiteral("Text3"), {250, 112, 460, 32});
+    // The district box only names the district the list shows: districts are added elsewhere.
+    forms::storedIn({{Text1, ""}, {Text2, "Tah.tnm"}, {Text3, "Grampan.grampan"}});
     Command1 = forms::krutiButton(Frame2, QStringLiteral("Command1"), QStringLiteral("lso"),
                                   {250, 160, 120, 36});
     Command2 = forms::krutiButton(Frame2, QStringLiteral("Command2"), QStringLiteral("Dykst"),

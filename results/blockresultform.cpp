@@ -2,6 +2,7 @@
 
 #include "geography/lookups.h"
 #include "platform/db/dberror.h"
+#include "platform/forms/storedcolumns.h"
 
 namespace results {
 
@@ -23,6 +24,17 @@ BlockResultForm::BlockResultForm(const QString &name, const QString &frameCaptio
         *labels[i] = label(QStringLiteral("Label%1").arg(i + 5), QString::fromUtf8(captions[i]));
         *boxes[i] = textBox(QStringLiteral("Text%1").arg(i + 2));
     }
+}
+
+void BlockResultForm::storeIn(const QStringList &tables)
+{
+    for (const QString &t : tables)
+        forms::storedIn({{Text1, t + QStringLiteral(".win_can")},
+                         {Text2, t + QStringLiteral(".sign")},
+                         {Text3, t + QStringLiteral(".tot_val_vot")},
+                         {Text4, t + QStringLiteral(".run_can")},
+                         {Text5, t + QStringLiteral(".sign1")},
+                         {Text6, t + QStringLiteral(".tot_val_vot1")}});
 }
 
 void BlockResultForm::layOutWith(const QList<Field> &variantFields)

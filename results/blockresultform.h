@@ -48,6 +48,8 @@ protected:
     // the variant's, winner's name, reservation, symbol and votes, runner-up's name, symbol and
     // votes.
     void layOutWith(const QList<Field> &variantFields);
+    // The winner's and runner-up's boxes are saved in these tables' alike columns.
+    void storeIn(const QStringList &tables);
     // The table the save writes, and the variant's own boxes in the entry.
     virtual ResultKind kind() const = 0;
     virtual void fillEntry(ResultEntry &entry) const { Q_UNUSED(entry) }

@@ -11,6 +11,7 @@ struct PradhanCodes : LookupCodes
 Result::Result() : BlockResultForm(QStringLiteral("Result"), QStringLiteral(" xzke iapk;r iz/kku "))
 {
     layOutWith({{Label10, Combo2}}); // the gram panchayat
+    storeIn({QStringLiteral("Result_Pradhan")});
     // Text1_LostFocus, Text2_LostFocus, Text4_LostFocus, Text5_LostFocus; the votes boxes keep
     // what is typed.
     filterOnLeave({Text1, Text2, Text4, Text5});

@@ -1,5 +1,6 @@
 #include "results/result_main.h"
 
+#include "platform/forms/storedcolumns.h"
 #include "results/resultrules.h"
 #include "shell/globals.h"
 
@@ -15,6 +16,7 @@ Result_main::Result_main()
             {Label3, Text1},
             {Label4, Combo5}});
     filterOnLeave({Text1}); // Text1_LostFocus
+    forms::storedIn({{Text1, QStringLiteral("Result_Pres.win_can")}});
 }
 
 bool Result_main::servesFlags() const

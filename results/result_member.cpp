@@ -1,5 +1,6 @@
 #include "results/result_member.h"
 
+#include "platform/forms/storedcolumns.h"
 #include "shell/globals.h"
 
 namespace results {
@@ -27,6 +28,8 @@ Result_member::Result_member()
     // The kshetra panchayat ward number or the gram panchayat (one place, one shown), then the
     // ward number.
     layOutWith({{Label12, Text7}, {Label10, Combo2, true}, {Label11, Combo7}});
+    storeIn({QStringLiteral("Result_Wardmember"), QStringLiteral("Result_bdcmember")});
+    forms::storedIn({{Text7, QStringLiteral("Result_bdcmember.block_wno")}});
     filterOnLeave({Text1, Text2, Text3, Text4, Text5, Text6}); // Text1_LostFocus to Text6_LostFocus
 }
 

@@ -1,5 +1,6 @@
 #include "results/result_zilamember.h"
 
+#include "platform/forms/storedcolumns.h"
 #include "results/resultrules.h"
 
 namespace results {
@@ -16,6 +17,9 @@ Result_Zilamember::Result_Zilamember()
     layOut(
         {{Label17, Combo4}, {Label14, Combo1}, {Label3, Text1}, {Label5, Text2}, {Label6, Text3}});
     filterOnLeave({Text1, Text2, Text3}); // Text1_LostFocus to Text3_LostFocus
+    forms::storedIn({{Text1, QStringLiteral("Result_Zilamember.can_nm")},
+                     {Text2, QStringLiteral("Result_Zilamember.seat_no")},
+                     {Text3, QStringLiteral("Result_Zilamember.seat_loc")}});
 }
 
 void Result_Zilamember::store()

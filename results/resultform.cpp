@@ -9,7 +9,6 @@
 namespace results {
 
 namespace {
-constexpr int kTextLength = 255; // the width of the text columns
 constexpr int kTop = 30;
 constexpr int kRowHeight = 46;
 } // namespace
@@ -101,9 +100,7 @@ forms::ComboBox *ResultForm::choiceBox(const QString &name)
 
 forms::TextBox *ResultForm::textBox(const QString &name)
 {
-    auto *t = forms::krutiTextBox(Frame1, name);
-    t->setMaxLength(kTextLength);
-    return t;
+    return forms::krutiTextBox(Frame1, name); // its width comes with its column
 }
 
 void ResultForm::setPost(forms::ComboBox *box, const QString &post)

@@ -1,8 +1,10 @@
 #include "returns_1_3/countreturnform.h"
 
+#include "platform/db/columnwidths.h"
 #include "platform/db/dberror.h"
 #include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
 
@@ -73,6 +75,10 @@ CountReturnForm::CountReturnForm(const QString &name, const ReturnTable &table,
     }
     for (int i : {8, 9, 11}) // the computed totals show their value and take no typing
         Text[i]->setEnabled(false);
+    // The counts fill the table's columns after its number, district, second name and post.
+    const QStringList countColumns = db::columnsOf(m_table.name).mid(4);
+    for (int i = 0; i < 12; ++i)
+        forms::storedIn({{Text[i], m_table.name + u'.' + countColumns.value(i)}});
 
     forms::setTabChain({Combo4, Combo3, Combo1, Combo6, Text[0], Text[1], Text[2], Text[3], Text[4],
                         Text[5], Text[6], Text[7], Text[10], Command6, Command2, Command1});

@@ -3,6 +3,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -51,6 +52,10 @@ NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
         "Label3", QStringLiteral(",sls izR;kf'k;ksa dh la[;k ftUgsa dksbZ er izkIr u gqvk gks"),
         "Text4", 145);
     std::tie(Label4, Text2) = rightPair("Label4", QStringLiteral("vH;qfDr"), "Text2", 260);
+    forms::storedIn({{Text1, "Performa21A.gnm_nir"},
+                     {Text3, "Performa21A.gnm_lad"},
+                     {Text4, "Performa21A.no_vot"},
+                     {Text2, "Performa21A.rem"}});
 
     forms::setTabChain(
         {Combo1, Combo2, Combo3, Text1, Combo4, Text3, Text4, Text2, Command6, Command2, Command1});

@@ -2,6 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -75,6 +76,14 @@ Performa34::Performa34() : ReturnForm(QStringLiteral("Performa34"))
         320, "Label7", "Text6", "Label6", "Text7");
     Frame6 = frame("Frame6", QStringLiteral(" vH;qfDr "), 410, 80);
     Text8 = forms::krutiTextBox(Frame6, QStringLiteral("Text8"), {10, 30, 960, 34});
+    forms::storedIn({{Text1, "Performa34.can_nm"},
+                     {Text2, "Performa34.to_snm"},
+                     {Text3, "Performa34.seatno"},
+                     {Text4, "Performa34.win_snm"},
+                     {Text5, "Performa34.seatno1"},
+                     {Text6, "Performa34.reg_snm"},
+                     {Text7, "Performa34.seatno2"},
+                     {Text8, "Performa34.rem"}});
 
     forms::setTabChain({Combo1, Combo2, Combo3, Text1, Combo4, Text2, Text3, Text4, Text5, Text6,
                         Text7, Text8, Command6, Command2, Command1});

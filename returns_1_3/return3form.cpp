@@ -1,9 +1,11 @@
 #include "returns_1_3/return3form.h"
 
 #include "geography/lookups.h"
+#include "platform/db/columnwidths.h"
 #include "platform/db/dberror.h"
 #include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "shell/helpers.h"
 
 namespace returns_1_3 {
@@ -106,6 +108,14 @@ Return3Form::Return3Form(const QString &name, bool women, const QStringList &ret
               15, Text9, 9);
     pairFrame(Frame9, 9, QStringLiteral(" erksa dk izfr'kr "), Label20, 20, Text12, 12, Label21, 21,
               Text11, 11);
+
+    // The figures fill the return's columns after its key, in the order of figureBoxes().
+    const QString table = QStringLiteral("Performa3");
+    const QStringList figureColumns = db::columnsOf(table).mid(6);
+    const auto boxes = figureBoxes();
+    for (int i = 0; i < kReturn3Figures; ++i)
+        if (boxes[i])
+            forms::storedIn({{boxes[i], table + u'.' + figureColumns.value(i)}});
 
     QList<QWidget *> order{Combo4, Combo3, Combo1, Combo2,   Combo6,   Text1,   Text2, Text14,
                            Text13, Text3,  Text4,  Text5,    Text6,    Text7,   Text8, Text10,

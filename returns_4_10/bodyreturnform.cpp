@@ -52,6 +52,7 @@ PersonReturnForm::PersonReturnForm(const Layout &layout)
     auto *details = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     details->setGeometry(10, 140, 880, layout.detailsHeight);
     addDetailRows(details, layout.details, {14, 4, 330, 70, 350, 510, 10});
+    storeBoxesFrom(3); // after sno, yr and dnm
     Combo3 = choiceBox(details, QStringLiteral("Combo3"));
     Combo3->setGeometry(m_boxes.first()->geometry());
     Combo3->hide();

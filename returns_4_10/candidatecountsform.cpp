@@ -59,6 +59,7 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
         m_boxes << box;
         y += kRow;
     }
+    storeBoxesFrom(4); // after sno, yr, dnm and SNM
     details->setGeometry(10, 138, 940, y + 4);
     const int buttons = 138 + y + 14;
     placeButtons(600, buttons);

@@ -31,6 +31,7 @@ Performa10::Performa10() : ReturnEntryForm(QStringLiteral("Performa10"), perform
                   },
                   {16, 3, 300, 34, 320, 410, 30, false});
     nameBoxes({&Text1, &Text2, &Text3, &Text4});
+    storeBoxesFrom(3); // after sno, yr and dnm
 
     placeButtons(400, 386);
     chainTabs({Combo1, Combo2});

@@ -3,6 +3,7 @@
 #include "geography/lookups.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "returns_4_10/entryrules.h"
 
 namespace returns_4_10 {
@@ -77,6 +78,13 @@ Performa41::Performa41() : BodyReturnForm(QStringLiteral("Performa41"), performa
     Text8->setMultiLine(true);
     Text8->setKrutiFont(true);
     Text8->setGeometry(10, 24, 860, 62);
+    forms::storedIn({{Text1, "Performa41.dist_comp"},
+                     {Text2, "Performa41.st_comp"},
+                     {Text3, "Performa41.s_dist_comp"},
+                     {Text4, "Performa41.s_st_comp"},
+                     {Text5, "Performa41.r_dist_comp"},
+                     {Text6, "Performa41.r_st_comp"},
+                     {Text8, "Performa41.rem"}});
     m_boxes << Text8;
 
     placeButtons(530, 588);

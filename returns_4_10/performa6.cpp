@@ -39,6 +39,7 @@ Performa6::Performa6() : BodyReturnForm(QStringLiteral("Performa6"), performa6Ta
         },
         {14, 4, 560, 70, 580, 280, 6});
     nameBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6});
+    storeBoxesFrom(3); // after sno, yr and dnm
 
     placeButtons(530, 630);
     chainTabs({Combo1, Combo2, Combo4});

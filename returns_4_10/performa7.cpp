@@ -2,8 +2,10 @@
 
 #include "geography/geolists.h"
 #include "geography/lookups.h"
+#include "platform/db/columnwidths.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "returns_4_10/typedfigures.h"
 #include "shell/globals.h"
 #include "shell/registry.h"
@@ -37,8 +39,12 @@ Performa7::Performa7() : ReturnEntryForm(QStringLiteral("Performa7"), performa7T
         "okil dh tkus okyh izfrHkwfr /kujkf'k",
     };
     forms::TextBox **boxes[8] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
-    for (int i = 0; i < 8; ++i)
+    // The figures fill the return's columns after its number, year, district, block and post.
+    const QStringList figureColumns = db::columnsOf(QStringLiteral("Performa7")).mid(5);
+    for (int i = 0; i < 8; ++i) {
         *boxes[i] = new forms::TextBox(fmMain, QStringLiteral("Text%1").arg(i + 1));
+        forms::storedIn({{*boxes[i], QStringLiteral("Performa7.") + figureColumns.value(i)}});
+    }
 
     // Two columns of label and box: year, district, block, post and Text1 to Text3 on the
     // left, Text4 to Text8 on the right, the buttons under the right column.

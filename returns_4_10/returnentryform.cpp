@@ -1,9 +1,11 @@
 #include "returns_4_10/returnentryform.h"
 
 #include "geography/lookups.h"
+#include "platform/db/columnwidths.h"
 #include "platform/db/dberror.h"
 #include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "returns_4_10/entryrules.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -198,6 +200,13 @@ int ReturnEntryForm::addDetailRows(QWidget *frame, const std::vector<DetailRow> 
         y += height + column.gap;
     }
     return y;
+}
+
+void ReturnEntryForm::storeBoxesFrom(int first)
+{
+    const QStringList columns = db::columnsOf(m_table.name);
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        forms::storedIn({{m_boxes[i], m_table.name + u'.' + columns.value(first + i)}});
 }
 
 void ReturnEntryForm::nameBoxes(std::initializer_list<forms::TextBox **> names) const

@@ -40,6 +40,8 @@ public:
     forms::CommandButton *Command1; // close "Dykst"
 
 protected:
+    // The detail boxes fill the table's columns in order from `first` (0 is sno).
+    void storeBoxesFrom(int first);
     // The return's own part of the load: its fixed lists filled, its boxes emptied (by
     // default the detail boxes).
     virtual void resetBoxes() { clearBoxes(); }

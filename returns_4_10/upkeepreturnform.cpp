@@ -1,6 +1,7 @@
 #include "returns_4_10/upkeepreturnform.h"
 
 #include "platform/db/dberror.h"
+#include "platform/forms/storedcolumns.h"
 #include "returns_4_10/entryrules.h"
 #include "returns_4_10/typedfigures.h"
 
@@ -33,6 +34,8 @@ UpkeepReturnForm::UpkeepReturnForm(const Layout &layout)
     }
     // Every box, the counts included, replaces its apostrophes on leaving.
     const int y = addDetailRows(details, rows, {16, 3, 400, 52, 420, 440, 10});
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        forms::storedIn({{m_boxes[i], table().name + u'.' + m_columns[i]}});
     details->setGeometry(10, 96, 880, y + 6);
     const int buttons = 96 + y + 16;
     placeButtons(530, buttons);

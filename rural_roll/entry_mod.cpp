@@ -2,6 +2,7 @@
 
 #include "geography/placeform.h"
 #include "platform/db/dberror.h"
+#include "platform/forms/storedcolumns.h"
 #include "rolls/rollsteps.h"
 #include "rolls/voterrules.h"
 #include "rural_roll/serials.h"
@@ -60,6 +61,13 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
     Combo7->setKrutiFont(true);
     Combo7->setGeometry(140, 84, 100, 30);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q "), 260, 84, 60, 80, 0);
+    forms::storedIn({{Text1, "Voter_list.cd"},
+                     {Text2, "Voter_list.sno"},
+                     {Text3, "Voter_list.vno"},
+                     {Text4, "Voter_list.add_hno"},
+                     {Text5, "Voter_list.nm"},
+                     {Text6, "Voter_list.fh_nm"},
+                     {Text8, "Voter_list.age"}});
     label(Frame3, QStringLiteral("Label22"), QStringLiteral("fMyhV fpUg"), 420, 86, 110);
     Check1 = new forms::CheckBox(Frame3, QStringLiteral("Check1"));
     Check1->setGeometry(530, 88, 24, 24);

@@ -2,6 +2,7 @@
 
 #include "geography/lookups.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "rolls/rollsteps.h"
 #include "rural_roll/placecascade.h"
 #include "shell/backdrop.h"
@@ -77,6 +78,13 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     Text7 = combo(Frame3, QStringLiteral("Text7"), 600, 102, 100);
     label(Frame3, QStringLiteral("Label16"), QStringLiteral("vk;q"), 715, 104, 50);
     Text8 = text(Frame3, QStringLiteral("Text8"), false, 770, 102, 60);
+    forms::storedIn({{Text1, "Voter_list1.cd"},
+                     {Text2, "Voter_list1.sno"},
+                     {Text3, "Voter_list1.vno"},
+                     {Text4, "Voter_list1.add_hno"},
+                     {Text5, "Voter_list1.nm"},
+                     {Text6, "Voter_list1.fh_nm"},
+                     {Text8, "Voter_list1.age"}});
     label(Frame3, QStringLiteral("Label17"), QStringLiteral("o\"kZ"), 845, 104, 40);
     Combo8 = new forms::ComboBox(Frame3, QStringLiteral("Combo8"));
     Combo8->setGeometry(890, 102, 90, 32);

@@ -1,6 +1,7 @@
 #include "rural_roll/locationsummary.h"
 
 #include "geography/lookups.h"
+#include "platform/forms/storedcolumns.h"
 #include "rural_roll/placecascade.h"
 #include "rural_roll/rollprint.h"
 #include "shell/backdrop.h"
@@ -87,6 +88,7 @@ LocationSummary::LocationSummary(const QString &formName, bool revised)
     Text2 = countBox(QStringLiteral("Text2"), 26);
     Text3 = countBox(QStringLiteral("Text3"), 72);
     Text4 = countBox(QStringLiteral("Text4"), 118);
+    forms::storedIn({{Text2, ""}, {Text3, ""}, {Text4, ""}}); // counts shown, never saved
     Command1 = forms::krutiButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Dykst"),
                                   {640, 162, 120, 36});
     resize(840, top + 220);

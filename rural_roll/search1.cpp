@@ -1,6 +1,7 @@
 #include "rural_roll/search1.h"
 
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "rural_roll/votersearch.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
@@ -28,6 +29,7 @@ search1::search1() : Form(QStringLiteral("search1"))
     Label2 = forms::krutiLabel(Frame1, QStringLiteral("Label2"), QString(), {20, 68, 200, 30});
     Text1 = forms::krutiTextBox(Frame1, QStringLiteral("Text1"));
     Text1->setGeometry(230, 66, 300, 32);
+    forms::storedIn({{Text1, ""}}); // a search
 
     ls1 = new forms::ListView(this, QStringLiteral("ls1"));
     ls1->setGeometry(10, 124, 1000, 460);

@@ -5,6 +5,7 @@
 #include "geography/placeform.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "rolls/rollsteps.h"
 #include "rolls/voterrules.h"
 #include "rural_roll/placecascade.h"
@@ -48,6 +49,12 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
         box(QStringLiteral("6"), QStringLiteral("ekrk@firk@ifr dk uke"), 500, 206, 190, 290, 30);
     Combo4 = list(QStringLiteral("4"), QStringLiteral("fyax¼L=h@iq#\"k½"), 20, 244, 150, 100);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 300, 244, 60, 70, 3);
+    forms::storedIn({{Text2, "Voter_list.sno"},
+                     {Text3, "Voter_list.vno"},
+                     {Text4, "Voter_list.add_hno"},
+                     {Text5, "Voter_list.nm"},
+                     {Text6, "Voter_list.fh_nm"},
+                     {Text8, "Voter_list.age"}});
 
     buttonRow(fmMain, {20, 292, 140, 36}, 160,
               {{&Command6, QStringLiteral("Command6"), QStringLiteral("lso")},

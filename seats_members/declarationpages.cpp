@@ -1,16 +1,16 @@
 #include "seats_members/declarationpages.h"
 
-namespace seats_members {
+#include "platform/forms/storedcolumns.h"
 
-namespace {
-constexpr int kTextWidth = 255; // the width of the declaration's text columns
-} // namespace
+namespace seats_members {
 
 forms::TextBox *declarationBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *box = new forms::TextBox(parent, name);
     box->setKrutiFont(true);
-    box->setMaxLength(kTextWidth);
+    // Each box fills a text column of the declaration's tables (NOMINATION, NOM1 to NOM6), all
+    // as wide as the candidate's name.
+    forms::storedIn({{box, "NOMINATION.cand_nm"}});
     box->setGeometry(geometry);
     return box;
 }

@@ -3,6 +3,7 @@
 #include "geography/lookups.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "seats_members/mem_det.h"
 #include "seats_members/seatrules.h"
 #include "shell/backdrop.h"
@@ -119,6 +120,14 @@ Member::Member() : WorkForm(QStringLiteral("Member"))
     Text7 = text(Frame3, QStringLiteral("Text7"), QStringLiteral("vk; \u00bcokfZ\"kd #0 esa\u00bd"),
                  30);
     Text1 = text(Frame3, QStringLiteral("Text1"), QStringLiteral("vk; dk lzksr"), 100);
+    // The village and ward boxes only find the ward seat whose number is stored.
+    forms::storedIn({{Combo8, ""},
+                     {Combo9, ""},
+                     {Text5, "member_details.name"},
+                     {Text6, "member_details.fh_name"},
+                     {Text8, "member_details.age"},
+                     {Text7, "member_details.income"},
+                     {Text1, "member_details.inc_src"}});
 
     // The option pairs: six in the personal details (two rows of three), three in the details
     // and four in the consequences of criminal activities.

@@ -1,6 +1,7 @@
 #include "seats_members/seat_details.h"
 
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "seats_members/seatrules.h"
 #include "seats_members/seatsteps.h"
 #include "shell/backdrop.h"
@@ -63,7 +64,7 @@ Seat_details::Seat_details() : WorkForm(QStringLiteral("Seat_details"))
     Combo2 = combo(QStringLiteral("Combo2"));
     place(Combo2, QStringLiteral("Label16"), QStringLiteral("fodkl[k.M+"), 1, 0);
     Text1 = forms::krutiTextBox(Frame2, QStringLiteral("Text1"));
-    Text1->setMaxLength(50); // the width of grampan
+    forms::storedIn({{Text1, "Ward_Member.grampan"}});
     place(Text1, QStringLiteral("Label15"), QStringLiteral("xzke iapk;r"), 1, 1);
     Combo3 = combo(QStringLiteral("Combo3"));
     place(Combo3, QStringLiteral("Label2"), kYear, 2, 0);

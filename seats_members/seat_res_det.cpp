@@ -1,6 +1,7 @@
 #include "seats_members/seat_res_det.h"
 
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "seats_members/seatsteps.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -34,7 +35,9 @@ Seat_Res_Det::Seat_Res_Det() : WorkForm(QStringLiteral("Seat_Res_Det"))
     Combo2 = combo(QStringLiteral("Combo2"), 200, 70);
     Label15 = label(QStringLiteral("Label15"), QStringLiteral("ftyk@{ks«k@xzke iapk;r"), 430, 70);
     Text1 = forms::krutiTextBox(Frame2, QStringLiteral("Text1"), {630, 70, 210, 32});
-    Text1->setMaxLength(100); // the width of unit_nm
+    forms::storedIn({{Text1, "Pradhan_Gram.unit_nm"},
+                     {Text1, "KhetraPan_Mem.unit_nm"},
+                     {Text1, "ZilaPan_Mem.unit_nm"}});
     Label18 = label(QStringLiteral("Label18"), QStringLiteral("vkjf{kr oxZ"), 10, 120);
     Combo4 = combo(QStringLiteral("Combo4"), 200, 120);
     Label2 = label(QStringLiteral("Label2"), kYear, 430, 120);

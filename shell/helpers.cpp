@@ -1,6 +1,6 @@
 #include "shell/helpers.h"
 
-#include "platform/db/dberror.h"
+#include "platform/db/db.h"
 #include "shell/filters.h"
 
 #include <QApplication>
@@ -94,7 +94,7 @@ void numfilter(forms::TextBox *box)
 bool saveRecord(const std::function<void()> &write, const QString &saved)
 {
     try {
-        write();
+        db::rerunOnConflict(write);
     } catch (const db::Error &e) {
         forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
         return false;

@@ -17,9 +17,9 @@ void fitform(forms::Form *window);
 // number of characters dropped (never below 0).
 void numfilter(forms::TextBox *box);
 
-// Runs the write of a save: a refusal (db::Error) says "Record not saved: " and the database's
-// reason and gives false (the boxes keep what was typed); a stored write says `saved` and
-// gives true.
+// Runs the write of a save (again, when the server gave it up for another workstation's save):
+// a refusal (db::Error) says "Record not saved: " and the database's reason and gives false (the
+// boxes keep what was typed); a stored write says `saved` and gives true.
 bool saveRecord(const std::function<void()> &write,
                 const QString &saved = QStringLiteral("Record Saved"));
 

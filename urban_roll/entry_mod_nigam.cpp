@@ -2,6 +2,7 @@
 
 #include "geography/placeform.h"
 #include "platform/db/dberror.h"
+#include "platform/forms/storedcolumns.h"
 #include "rolls/rollsteps.h"
 #include "rolls/voterrules.h"
 #include "shell/backdrop.h"
@@ -67,6 +68,13 @@ Entry_Mod_nigam::Entry_Mod_nigam()
     Combo4->setGeometry(650, 86, 120, 30);
     Text8 = box(QStringLiteral("8"), QStringLiteral("Label17"), QStringLiteral("vk;q"), 460, 124,
                 190, 70, 3);
+    forms::storedIn({{Text3, "Voter_list_nigam.cd"},
+                     {Text2, "Voter_list_nigam.sno"},
+                     {Text4, "Voter_list_nigam.vno"},
+                     {Text6, "Voter_list_nigam.hno"},
+                     {Text5, "Voter_list_nigam.nm"},
+                     {Text1, "Voter_list_nigam.fhnm"},
+                     {Text8, "Voter_list_nigam.age"}});
 
     ls1 = rural_roll::voterList(fmMain, {10, 366, 980, 316}, false,
                                 {110, 70, 100, 170, 170, 170, 80, 90}, false);

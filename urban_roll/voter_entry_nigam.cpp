@@ -2,6 +2,7 @@
 
 #include "geography/placeform.h"
 #include "platform/db/dberror.h"
+#include "platform/forms/storedcolumns.h"
 #include "rolls/rollsteps.h"
 #include "rolls/voterrules.h"
 #include "shell/backdrop.h"
@@ -42,6 +43,11 @@ Voter_Entry_nigam::Voter_Entry_nigam()
         box(QStringLiteral("1"), QStringLiteral("ekrk@firk@ifr dk uke"), 500, 128, 180, 290, 30);
     Combo4 = list(QStringLiteral("4"), QStringLiteral("fyax¼L=h@iq#\"k½"), 10, 166, 150, 110);
     Text8 = box(QStringLiteral("8"), QStringLiteral("vk;q"), 320, 166, 60, 70, 3);
+    forms::storedIn({{Text2, "Voter_list_nigam.sno"},
+                     {Text6, "Voter_list_nigam.hno"},
+                     {Text5, "Voter_list_nigam.nm"},
+                     {Text1, "Voter_list_nigam.fhnm"},
+                     {Text8, "Voter_list_nigam.age"}});
 
     addButtons(260, {{&Command6, QStringLiteral("Command6"), QStringLiteral("lso")},
                      {&Command2, QStringLiteral("Command2"), QStringLiteral("eksMhQkbZ")},

@@ -2,6 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 #include "platform/glyph/glyph.h"
 #include "rolls/rollsteps.h"
 #include "shell/filters.h"
@@ -109,6 +110,11 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
     Text1 = text(Frame2, QStringLiteral("Text1"), true, rightBox, 196);
     Combo4 = combo(Frame2, QStringLiteral("Combo4"), true, leftBox, 240);
     Text8 = text(Frame2, QStringLiteral("Text8"), false, rightBox, 240);
+    forms::storedIn({{Text2, "Voter_list_nigam1.sno"},
+                     {Text6, "Voter_list_nigam1.hno"},
+                     {Text5, "Voter_list_nigam1.nm"},
+                     {Text1, "Voter_list_nigam1.fhnm"},
+                     {Text8, "Voter_list_nigam1.age"}});
     Combo8 = combo(Frame2, QStringLiteral("Combo8"), false, leftBox, 284);
 
     const auto button = [](QWidget *parent, const QString &name, const QString &caption, int x) {

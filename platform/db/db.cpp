@@ -1,15 +1,20 @@
 #include "platform/db/db.h"
 
+#include "platform/db/columnwidths.h"
+#include "platform/db/serverfaults.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 #include <QUrl>
 
 #include <optional>
@@ -30,6 +35,12 @@ bool s_readOnly = false; // the embedded file was opened for reading only
 int s_busyWaitMs = 5000;
 int s_transactionDepth = 0;
 bool s_transactionFailed = false;
+// A server connection can break (the server restarts, the network drops, the session is ended):
+// the failing statement marks it lost and the next action opens a new one. Statements made on an
+// older connection take the new one when they run again.
+bool s_lost = false;
+int s_generation = 0;            // counts the opens
+int s_transactionStatements = 0; // statements run in the open transaction
 
 QString rawText(const QSqlError &e)
 {
@@ -59,7 +70,7 @@ QString errorText(const QSqlError &e)
 {
     const QString text = rawText(e);
     if (!s_embedded)
-        return text;
+        return serverFaultText(e);
     // Primary result codes of SQLite: 5 busy, 6 locked, 8 read-only, 10 I/O error, 13 full,
     // 14 cannot open.
     const int code = e.nativeErrorCode().toInt() & 0xff;
@@ -303,11 +314,50 @@ void openOdbc()
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), kConnectionName);
     // The plain name: the driver puts "DSN=" before a name that has no DRIVER= or SERVER=.
     database.setDatabaseName(QLatin1String(kDataSourceName));
-    if (!database.open(QString(), QString()))
-        throw Error(QStringLiteral("The data source %1 cannot be reached: %2")
-                        .arg(QLatin1String(kDataSourceName), rawText(database.lastError())));
+    if (!database.open(QString(), QString())) {
+        const QSqlError e = database.lastError();
+        throw Error(serverFault(e) == ServerFault::Unreachable
+                        ? QLatin1String(kUnreachableMessage)
+                        : QStringLiteral("The data source %1 cannot be opened: %2")
+                              .arg(QLatin1String(kDataSourceName), serverPrimaryMessage(e)));
+    }
     s_embedded = false;
     s_readOnly = false;
+}
+
+// Closes the connection; a lost one stays marked lost, so that the next action opens it again.
+void closeConnection()
+{
+    if (!QSqlDatabase::contains(kConnectionName))
+        return;
+    {
+        QSqlDatabase database = QSqlDatabase::database(kConnectionName, false);
+        // Lets SQLite refresh the statistics of the tables this connection has searched.
+        if (s_embedded && !s_readOnly && database.isOpen() && !openedFileGone())
+            QSqlQuery(database).exec(QStringLiteral("PRAGMA optimize"));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(kConnectionName);
+    s_embedded = false;
+    s_readOnly = false;
+    s_transactionDepth = 0;
+    s_transactionFailed = false;
+}
+
+bool isConnectionLoss(const QSqlError &e)
+{
+    return !s_embedded && serverFault(e) == ServerFault::ConnectionLost;
+}
+
+// Throws the error of a failed statement or commit; a lost connection is marked for the next
+// action.
+[[noreturn]] void fail(const QSqlError &e)
+{
+    if (isConnectionLoss(e))
+        s_lost = true;
+    if (!s_embedded && serverFault(e) == ServerFault::Conflict)
+        throw ConflictError(errorText(e));
+    throw Error(errorText(e));
 }
 
 bool alive(QSqlDatabase &database)
@@ -365,12 +415,12 @@ void connect()
             close();
             throw Error(dataFolderGone());
         }
-        {
+        if (!s_lost) {
             QSqlDatabase current = QSqlDatabase::database(kConnectionName, false);
             if (alive(current))
                 return;
         }
-        close();
+        closeConnection();
     }
     // The connection is closed as the program ends (the embedded file's statistics are
     // refreshed then).
@@ -387,9 +437,11 @@ void connect()
         else
             openEmbedded();
     } catch (...) {
-        close();
+        closeConnection();
         throw;
     }
+    s_lost = false;
+    ++s_generation;
 }
 
 bool isOpen()
@@ -400,24 +452,18 @@ bool isOpen()
 
 void close()
 {
-    if (!QSqlDatabase::contains(kConnectionName))
-        return;
-    {
-        QSqlDatabase database = QSqlDatabase::database(kConnectionName, false);
-        // Lets SQLite refresh the statistics of the tables this connection has searched.
-        if (s_embedded && !s_readOnly && database.isOpen() && !openedFileGone())
-            QSqlQuery(database).exec(QStringLiteral("PRAGMA optimize"));
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(kConnectionName);
-    s_embedded = false;
-    s_readOnly = false;
-    s_transactionDepth = 0;
-    s_transactionFailed = false;
+    closeConnection();
+    s_lost = false;
 }
 
 QSqlDatabase connection()
 {
+    // A lost connection is opened again, except inside a transaction, which went with it.
+    if (s_lost) {
+        if (s_transactionDepth > 0)
+            throw Error(QLatin1String(kConnectionLostMessage));
+        connect();
+    }
     if (!isOpen())
         throw Error(QStringLiteral("There is no open connection to the database."));
     return QSqlDatabase::database(kConnectionName, false);
@@ -439,9 +485,49 @@ void runScript(const QString &script)
         execute(sql);
 }
 
+namespace {
+
+// Begins a transaction on the open connection.
+void begin()
+{
+    QSqlDatabase database = connection();
+    if (s_embedded) {
+        if (openedFileGone())
+            throw Error(dataFolderGone());
+        // IMMEDIATE takes the write lock at the start, waiting for another writer; a
+        // deferred transaction that read first could not wait for it and would fail.
+        QSqlQuery begin(database);
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            throw Error(errorText(begin.lastError()));
+    } else if (!database.transaction()) {
+        fail(database.lastError());
+    }
+}
+
+// Opens a lost connection again inside a transaction and begins the transaction there, for
+// its first statement to run once more.
+void reopenInTransaction()
+{
+    const int depth = s_transactionDepth;
+    closeConnection();
+    try {
+        connect();
+        begin();
+    } catch (...) {
+        s_transactionDepth = depth; // the transaction's scopes still end
+        s_transactionFailed = true;
+        throw;
+    }
+    s_transactionDepth = depth;
+    s_transactionStatements = 0;
+}
+
+} // namespace
+
 // ---- Statement ----
 
-Statement::Statement(const QString &sql) : m_query(connection()), m_sql(sql)
+Statement::Statement(const QString &sql)
+    : m_query(connection()), m_sql(sql), m_generation(s_generation)
 {
     m_query.setForwardOnly(true);
 }
@@ -464,14 +550,58 @@ Statement &Statement::exec()
     // A write to a file whose folder is gone would land in a deleted file and be lost.
     if (s_embedded && !isRead(m_sql) && openedFileGone())
         throw Error(dataFolderGone());
-    if (!m_query.prepare(m_sql))
-        throw Error(errorText(m_query.lastError()));
-    for (const QVariant &v : std::as_const(m_values))
-        m_query.addBindValue(rightTrimmed(v));
-    if (!m_query.exec())
-        throw Error(errorText(m_query.lastError()));
+    // A text longer than its column: a server refuses it, the embedded file would keep it.
+    if (!isRead(m_sql)) {
+        const QList<int> widths = writtenWidths(m_sql);
+        for (qsizetype i = 0; i < qMin(widths.size(), m_values.size()); ++i) {
+            const QVariant v = rightTrimmed(m_values[i]);
+            if (widths[i] > 0 && v.typeId() == QMetaType::QString &&
+                v.toString().size() > widths[i])
+                throw Error(tooLongText(int(v.toString().size()), widths[i]));
+        }
+    }
+    for (int attempt = 0;; ++attempt) {
+        if (s_lost || m_generation != s_generation) {
+            m_query = QSqlQuery(); // let go of the old connection before it is replaced
+            m_query = QSqlQuery(connection());
+            m_query.setForwardOnly(true);
+            m_generation = s_generation;
+        }
+        QSqlError error;
+        if (run(error))
+            break;
+        if (!isConnectionLoss(error))
+            fail(error);
+        // The server ended the session and rolled back what it had not committed. The statement
+        // runs again on a new connection when nothing of this save can have been stored before
+        // it: a read outside a transaction, or the first statement of a transaction.
+        s_lost = true;
+        m_query = QSqlQuery();
+        const bool inTransaction = s_transactionDepth > 0;
+        if (attempt > 0 || (inTransaction ? s_transactionStatements > 0 : !isRead(m_sql)))
+            throw Error(QLatin1String(kConnectionLostMessage));
+        if (inTransaction)
+            reopenInTransaction();
+    }
+    if (s_transactionDepth > 0)
+        ++s_transactionStatements;
     m_onRow = m_query.isSelect() && m_query.next();
     return *this;
+}
+
+bool Statement::run(QSqlError &error)
+{
+    if (!m_query.prepare(m_sql)) {
+        error = m_query.lastError();
+        return false;
+    }
+    for (const QVariant &v : std::as_const(m_values))
+        m_query.addBindValue(rightTrimmed(v));
+    if (!m_query.exec()) {
+        error = m_query.lastError();
+        return false;
+    }
+    return true;
 }
 
 void Statement::moveNext()
@@ -554,6 +684,7 @@ QVariant scalar(const QString &sql, std::initializer_list<QVariant> values)
 // ---- Transaction ----
 
 namespace {
+
 void rollbackOpen()
 {
     QSqlDatabase database = connection();
@@ -568,17 +699,13 @@ Transaction::Transaction()
 {
     if (s_transactionDepth == 0) {
         s_transactionFailed = false;
-        QSqlDatabase database = connection();
-        if (s_embedded) {
-            if (openedFileGone())
-                throw Error(dataFolderGone());
-            // IMMEDIATE takes the write lock at the start, waiting for another writer; a
-            // deferred transaction that read first could not wait for it and would fail.
-            QSqlQuery begin(database);
-            if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-                throw Error(errorText(begin.lastError()));
-        } else if (!database.transaction()) {
-            throw Error(errorText(database.lastError()));
+        s_transactionStatements = 0;
+        try {
+            begin();
+        } catch (const Error &) {
+            if (!s_lost)
+                throw;
+            begin(); // on a new connection
         }
     }
     ++s_transactionDepth;
@@ -593,7 +720,7 @@ Transaction::~Transaction()
         s_transactionFailed = true;
         return;
     }
-    if (isOpen())
+    if (isOpen() && !s_lost) // a lost session was rolled back by the server
         rollbackOpen();
 }
 
@@ -604,6 +731,8 @@ void Transaction::commit()
     m_done = true;
     if (--s_transactionDepth > 0)
         return;
+    if (s_lost)
+        throw Error(QLatin1String(kConnectionLostMessage));
     if (s_transactionFailed) {
         rollbackOpen();
         throw Error(QStringLiteral("The change was rolled back because part of it failed."));
@@ -621,9 +750,28 @@ void Transaction::commit()
             throw Error(why);
         }
     } else if (!database.commit()) {
-        const QString why = errorText(database.lastError());
-        database.rollback();
-        throw Error(why);
+        // A commit whose connection broke is reported as not saved: the server stores nothing
+        // of a transaction whose commit it did not receive.
+        const QSqlError error = database.lastError();
+        if (!isConnectionLoss(error))
+            database.rollback();
+        fail(error);
+    }
+}
+
+void rerunOnConflict(const std::function<void()> &save)
+{
+    constexpr int kRuns = 4;
+    for (int run = 1;; ++run) {
+        try {
+            save();
+            return;
+        } catch (const ConflictError &) {
+            if (run == kRuns || s_transactionDepth > 0)
+                throw;
+        }
+        // The other save goes on; this one waits a little longer each time before it runs again.
+        QThread::msleep(unsigned(20 * run + QRandomGenerator::global()->bounded(20)));
     }
 }
 

@@ -6,12 +6,14 @@
 #include "platform/db/numbers.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -79,10 +81,12 @@ public:
     QStringList columnNames() const; // of the rows the statement returns
 
 private:
+    bool run(QSqlError &error); // prepares, binds and executes once
     QSqlQuery m_query;
     QString m_sql;
     QVariantList m_values;
     bool m_onRow = false;
+    int m_generation = 0; // the connection m_query belongs to
 };
 
 // Runs a statement that returns no rows; gives the number of rows it changed.
@@ -91,6 +95,11 @@ int execute(const QString &sql, std::initializer_list<QVariant> values = {});
 QStringList column(const QString &sql, std::initializer_list<QVariant> values = {});
 // First field of the first row, or a null QVariant when there is no row.
 QVariant scalar(const QString &sql, std::initializer_list<QVariant> values = {});
+
+// Runs a whole save (its transaction and what it reads first) and runs it again, a few times,
+// when the server gave it up because another workstation's save met it (ConflictError): nothing
+// of it was stored then. Inside another transaction it runs once. Throws the last error.
+void rerunOnConflict(const std::function<void()> &save);
 
 // A transaction that rolls back unless commit() was called.
 class Transaction

@@ -13,4 +13,12 @@ public:
     using MessageError::MessageError;
 };
 
+// The server gave up a transaction that met another workstation's save (a deadlock or a
+// serialization failure): nothing of it was stored, and the whole save may run again.
+class ConflictError : public Error
+{
+public:
+    using Error::Error;
+};
+
 } // namespace db

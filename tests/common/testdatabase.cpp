@@ -37,6 +37,20 @@ QString readSource(const QString &name)
 // time), created with a linguistic collation as an office's server may have, so that the
 // program's own "C" columns are what makes names compare by code point; and the DSN that
 // names it.
+// A connection of the test's own to the test server's database `database`, outside the program's.
+QSqlDatabase adminConnection(const QString &database)
+{
+    const Server s = serverSettings();
+    QSqlDatabase admin =
+        QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("kestavo_test_admin"));
+    admin.setDatabaseName(QStringLiteral("DRIVER={PostgreSQL Unicode};SERVER=%1;PORT=%2;"
+                                         "DATABASE=%3;UID=%4;PWD=;")
+                              .arg(s.host, s.port, database, s.user));
+    if (!admin.open())
+        qFatal("test server: %s", qPrintable(admin.lastError().text()));
+    return admin;
+}
+
 void prepareServer()
 {
     static bool done = false;
@@ -46,13 +60,7 @@ void prepareServer()
     const QString name = QStringLiteral("kestavo_") +
                          QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QODBC"),
-                                                       QStringLiteral("kestavo_test_admin"));
-        admin.setDatabaseName(QStringLiteral("DRIVER={PostgreSQL Unicode};SERVER=%1;PORT=%2;"
-                                             "DATABASE=postgres;UID=%3;PWD=;")
-                                  .arg(s.host, s.port, s.user));
-        if (!admin.open())
-            qFatal("test server: %s", qPrintable(admin.lastError().text()));
+        QSqlDatabase admin = adminConnection(QStringLiteral("postgres"));
         for (const QString &sql :
              {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name),
               QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
@@ -112,6 +120,20 @@ void TestDatabase::allow(const QString &name, const QString &table)
         db::execute(QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table));
     else
         db::execute(QStringLiteral("DROP TRIGGER %1").arg(name));
+}
+
+void TestDatabase::endSession()
+{
+    const int pid = db::scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    {
+        QSqlDatabase admin = adminConnection(QStringLiteral("postgres"));
+        QSqlQuery q(admin);
+        if (!q.exec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid)))
+            qFatal("test server: %s", qPrintable(q.lastError().text()));
+        q = QSqlQuery();
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kestavo_test_admin"));
 }
 
 QString TestDatabase::insertionOrder()

@@ -28,6 +28,9 @@ public:
     static void refuse(const QString &name, const QString &event, const QString &table,
                        const QString &message, const QString &when = QString());
     static void allow(const QString &name, const QString &table); // drops the refusal
+    // Ends the program's session on the server from a second connection, as a server restart
+    // or a dropped network does (server only).
+    static void endSession();
     // The hidden column that orders a table's rows as they were inserted.
     static QString insertionOrder();
 

@@ -1,4 +1,6 @@
+#include "platform/db/columnwidths.h"
 #include "platform/db/db.h"
+#include "platform/db/serverfaults.h"
 #include "shell/globals.h"
 #include "tests/common/testdatabase.h"
 
@@ -8,7 +10,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <future>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +71,14 @@ private slots:
     void copiedColumnsAreAsWideAsTheirSource_data();
     void copiedColumnsAreAsWideAsTheirSource();
     void dataSourceReachedByPlainName();
+    void serverFaultsInWords_data();
+    void serverFaultsInWords();
+    void unreachableServerSaysSoInWords();
+    void lostConnectionMendedByTheNextAction();
+    void conflictingSaveRunsAgain();
+    void deadlockedSaveRunsAgain();
+    void textLongerThanItsColumnIsRefused_data();
+    void textLongerThanItsColumnIsRefused();
     void busyFileSaysSoInWords();
     void busyFileAtOpenSaysSoInWords();
     void readOnlyFileOpensForReading();
@@ -449,6 +463,250 @@ void TestDb::dataSourceReachedByPlainName()
     QVERIFY(!db::isSqlite());
     QCOMPARE(db::connection().databaseName(), QStringLiteral("kestavo"));
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM seat")).toInt(), 5);
+}
+
+// What the server and its driver report (texts as they come through the driver) reaches the
+// clerk in words, never with the driver's own texts.
+void TestDb::serverFaultsInWords_data()
+{
+    QTest::addColumn<QString>("databaseText");
+    QTest::addColumn<QString>("native");
+    QTest::addColumn<bool>("atConnect");
+    QTest::addColumn<QString>("expected");
+    const QString lost = QLatin1String(db::kConnectionLostMessage);
+    const QString conflict = QLatin1String(db::kConflictMessage);
+    const QString failed = QStringLiteral("The database server could not carry out the request");
+    QTest::newRow("session ended") << "FATAL: terminating connection due to administrator "
+                                      "command;\nThe connection has been lost"
+                                   << "35" << false << lost;
+    QTest::newRow("server crashed")
+        << "server closed the connection unexpectedly\n\tThis probably means the server "
+           "terminated abnormally\n\tbefore or while processing the request.\n;\nThe "
+           "connection has been lost"
+        << "35" << false << lost;
+    QTest::newRow("lost in a transaction") << "internal SAVEPOINT failed"
+                                           << "8" << false << lost;
+    QTest::newRow("prepare on a lost connection") << "SQLPrepareW unable due to the connection lost"
+                                                  << "35" << false << lost;
+    QTest::newRow("server down") << "connection to server at \"127.0.0.1\", port 1 failed: "
+                                    "Connection refused\n\tIs the server running on that host "
+                                    "and accepting TCP/IP connections?"
+                                 << "101" << true << QString::fromLatin1(db::kUnreachableMessage);
+    QTest::newRow("deadlock")
+        << "ERROR: deadlock detected;\nDETAIL: Process 4242 waits for ShareLock on transaction "
+           "777; blocked by process 4343.\nHINT: See server log for query details.;\nError "
+           "while executing the query"
+        << "1" << false << conflict;
+    QTest::newRow("serialization") << "ERROR: could not serialize access due to concurrent "
+                                      "update;\nError while executing the query"
+                                   << "1" << false << conflict;
+    QTest::newRow("too long") << "ERROR: value too long for type character varying(50);\nError "
+                                 "while executing the query"
+                              << "1" << false
+                              << "A text is longer than the 50 characters its column holds: "
+                                 "the change was not saved.";
+    QTest::newRow("refused by the server")
+        << "ERROR: the disk is full;\nCONTEXT: PL/pgSQL function refuse() line 1;\nError "
+           "while executing the query"
+        << "1" << false << failed + QStringLiteral(": the disk is full.");
+    QTest::newRow("driver manager")
+        << "[unixODBC][Driver Manager]Function sequence error"
+        << "0" << false << failed + QStringLiteral(": Function sequence error.");
+    QTest::newRow("driver alone") << "SQLExecDirectW unable due to some state"
+                                  << "0" << false << failed + u'.';
+}
+
+void TestDb::serverFaultsInWords()
+{
+    QFETCH(QString, databaseText);
+    QFETCH(QString, native);
+    QFETCH(bool, atConnect);
+    QFETCH(QString, expected);
+    const QSqlError e(atConnect ? QStringLiteral("QODBC: Unable to connect")
+                                : QStringLiteral("QODBC: Unable to execute statement"),
+                      databaseText,
+                      atConnect ? QSqlError::ConnectionError : QSqlError::StatementError, native);
+    const QString said = db::serverFaultText(e);
+    QCOMPARE(said, expected);
+    for (const char *raw : {"SQLPrepareW", "SQLExecDirectW", "DETAIL:", "ERROR:", "FATAL:", "ODBC",
+                            "PostgreSQL", "psql", "CONTEXT:"})
+        QVERIFY2(!said.contains(QLatin1String(raw)), raw);
+}
+
+// A data source whose server does not answer: the window says so in words and nothing opens.
+void TestDb::unreachableServerSaysSoInWords()
+{
+    SKIP_ON_SERVER(); // the driver manager keeps the data sources it has read
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("odbc.ini"));
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[kestavo]\nDriver = PostgreSQL Unicode\nServername = 127.0.0.1\nPort = 1\n"
+               "Database = kestavo\nUsername = kestavo\nPassword =\n");
+    file.close();
+    const QByteArray before = qgetenv("ODBCINI");
+    qputenv("ODBCINI", QFile::encodeName(ini));
+    db::close();
+    db::setDataFile(QString());
+    const QString said = errorOf([] { db::connect(); });
+    qputenv("ODBCINI", before);
+    QCOMPARE(said, QLatin1String(db::kUnreachableMessage));
+    QVERIFY(!db::isOpen());
+}
+
+// The server ends the program's session (a restart, a dropped network): the next action opens a
+// new connection. What may run twice runs again (a read, the first statement of a transaction);
+// a save that met the loss later is reported as not saved and nothing of it is stored.
+void TestDb::lostConnectionMendedByTheNextAction()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    const auto stored = [] { return column(QStringLiteral("SELECT a FROM t ORDER BY a")); };
+    const QString lost = QLatin1String(db::kConnectionLostMessage);
+
+    TestDatabase::endSession();
+    QCOMPARE(stored(), QStringList());
+
+    db::Statement made(QStringLiteral("SELECT count(*) FROM t")); // held by a window
+    TestDatabase::endSession();
+    QCOMPARE(made.exec().integer(0), 0);
+
+    TestDatabase::endSession();
+    {
+        db::Transaction t;
+        db::execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+        db::execute(QStringLiteral("INSERT INTO t VALUES (2)"));
+        t.commit();
+    }
+    QCOMPARE(stored(), (QStringList{"1", "2"}));
+
+    // A write on its own may have been stored when the connection broke: it is not repeated.
+    TestDatabase::endSession();
+    QCOMPARE(errorOf([] { db::execute(QStringLiteral("INSERT INTO t VALUES (3)")); }), lost);
+    QCOMPARE(stored(), (QStringList{"1", "2"}));
+
+    const auto brokenSave = [&](bool atCommit) {
+        db::Transaction t;
+        db::execute(QStringLiteral("INSERT INTO t VALUES (4)"));
+        TestDatabase::endSession();
+        if (!atCommit)
+            db::execute(QStringLiteral("INSERT INTO t VALUES (5)"));
+        t.commit();
+    };
+    QCOMPARE(errorOf([&] { brokenSave(false); }), lost);
+    QCOMPARE(stored(), (QStringList{"1", "2"}));
+    QCOMPARE(errorOf([&] { brokenSave(true); }), lost);
+    QCOMPARE(stored(), (QStringList{"1", "2"}));
+
+    db::execute(QStringLiteral("INSERT INTO t VALUES (6)"));
+    QCOMPARE(stored(), (QStringList{"1", "2", "6"}));
+}
+
+// A save the server gave up for another workstation's save runs again, whole, and is stored.
+void TestDb::conflictingSaveRunsAgain()
+{
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    int runs = 0;
+    db::rerunOnConflict([&] {
+        db::Transaction t;
+        db::execute(QStringLiteral("INSERT INTO t VALUES (?)"), {++runs});
+        if (runs < 3)
+            throw db::ConflictError(QLatin1String(db::kConflictMessage));
+        t.commit();
+    });
+    QCOMPARE(column(QStringLiteral("SELECT a FROM t")), QStringList{"3"});
+
+    runs = 0;
+    QCOMPARE(errorOf([&] {
+                 db::rerunOnConflict([&] {
+                     ++runs;
+                     throw db::ConflictError(QLatin1String(db::kConflictMessage));
+                 });
+             }),
+             QLatin1String(db::kConflictMessage));
+    QVERIFY(runs > 1);
+    QCOMPARE(column(QStringLiteral("SELECT a FROM t")), QStringList{"3"});
+}
+
+// Two workstations each hold a row the other's save needs: the server gives up one save, which
+// runs again once the other has gone through, and both are stored.
+void TestDb::deadlockedSaveRunsAgain()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (k INTEGER, v INTEGER)"));
+    db::execute(QStringLiteral("INSERT INTO t VALUES (1, 0), (2, 0)"));
+    std::promise<void> holding;
+    std::thread other([&] {
+        const QString name = QStringLiteral("other_workstation");
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+            c.setDatabaseName(QLatin1String(db::kDataSourceName));
+            c.open();
+            c.transaction();
+            QSqlQuery(QStringLiteral("UPDATE t SET v = 2 WHERE k = 2"), c);
+            holding.set_value();
+            QThread::msleep(300); // the program's save waits for row 2 by now
+            QSqlQuery(QStringLiteral("UPDATE t SET v = 2 WHERE k = 1"), c);
+            c.commit();
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    holding.get_future().wait();
+    int runs = 0;
+    const QString said = errorOf([&] {
+        db::rerunOnConflict([&] {
+            ++runs;
+            db::Transaction t;
+            db::execute(QStringLiteral("UPDATE t SET v = 1 WHERE k = 1"));
+            db::execute(QStringLiteral("UPDATE t SET v = 1 WHERE k = 2"));
+            t.commit();
+        });
+    });
+    other.join();
+    QCOMPARE(said, QStringLiteral("(no error)"));
+    QCOMPARE(runs, 2);
+    QCOMPARE(column(QStringLiteral("SELECT v FROM t ORDER BY k")), (QStringList{"1", "1"}));
+}
+
+// No text longer than its column is stored, on either database: the embedded file would keep
+// it and a server refuses it, so a file could not move to a server.
+void TestDb::textLongerThanItsColumnIsRefused_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("length"); // of the text bound to the first mark that takes one
+    QTest::addColumn<bool>("stored");
+    const QString insert = QStringLiteral("INSERT INTO Dist VALUES (1, ?)");
+    QTest::newRow("as wide as its column") << insert << 50 << true;
+    QTest::newRow("one more") << insert << 51 << false;
+    QTest::newRow("column list") << "INSERT INTO Tah (dcd, tnm, tcd) VALUES (1, ?, 1)" << 51
+                                 << false;
+    QTest::newRow("several rows") << "INSERT INTO Tah VALUES (1, 1, 'a'), (2, 1, ?)" << 51 << false;
+    QTest::newRow("update") << "UPDATE Dist SET dcd = 1, dnm = ? WHERE dcd = 1" << 51 << false;
+    // A condition compares; it writes nothing, so any text may be looked for.
+    QTest::newRow("condition") << "UPDATE Dist SET dcd = 1 WHERE dnm = ?" << 300 << true;
+}
+
+void TestDb::textLongerThanItsColumnIsRefused()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, length);
+    QFETCH(bool, stored);
+    TestDatabase fixture;
+    const QString text = QString(length, u'k') + QStringLiteral("  "); // blanks are not stored
+    const QString said = errorOf([&] { db::execute(sql, {text}); });
+    if (stored) {
+        QCOMPARE(said, QStringLiteral("(no error)"));
+        return;
+    }
+    QCOMPARE(said, db::tooLongText(length, 50));
+    QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Dist")).value(0), QStringLiteral("0"));
+    QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Tah")).value(0), QStringLiteral("0"));
 }
 
 // Another copy of the program saving: a write waits, then says so in words; nothing typed is

@@ -427,6 +427,23 @@ private slots:
         QVERIFY(!db::viewExists(QStringLiteral("Mast_view1")));
     }
 
+    // The server ends the program's session (a restart, a dropped network) between two saves of
+    // one window: the second save is stored, the window was not opened again.
+    void distSavesAfterTheSessionEnded()
+    {
+        if (!TestDatabase::onServer())
+            QSKIP("needs the test server (scripts/test_server.sh)");
+        openDist("mdis");
+        typeInto(d->Text1, QStringLiteral("A"));
+        click(d->Command1);
+        TestDatabase::endSession();
+        typeInto(d->Text1, QStringLiteral("B"));
+        click(d->Command1);
+        QCOMPARE(forms::shownTexts(), QStringList({"Record Saved", "Record Saved"}));
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM Dist ORDER BY dcd")),
+                 QStringLiteral("1,A;2,B"));
+    }
+
     void distRefusesTheHundredthDistrict()
     {
         for (int c = 1; c <= 99; ++c)

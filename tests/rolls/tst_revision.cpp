@@ -231,7 +231,7 @@ private slots:
         const QString cd = QStringLiteral("01@02@1");
         const RevisionPlace place{"d'", "t'", "g'", "i'", "c'", "s'"};
         RevisionEntry e = entry(cd, 1, QStringLiteral("jk'e"));
-        e.vno = QStringLiteral("1'); DROP TABLE Voter_list1; --");
+        e.vno = QStringLiteral("'; DROP --"); // as wide as the column
         insertRevisionEntry(e, kind("P"), 2006, place);
         QCOMPARE(entries(cd), QStringList{"1/P/2006/jk'e"});
         QCOMPARE(db::scalar(QStringLiteral("SELECT vno FROM Voter_list1")).toString(), e.vno);

@@ -1,0 +1,35 @@
+// The faults a database server reports through its ODBC driver, told in words for the clerk.
+// The driver gives no SQLSTATE, only its own error number and the server's text, so the kinds
+// are told apart by those (the server's messages in English, its default).
+#pragma once
+
+#include <QSqlError>
+#include <QString>
+
+namespace db {
+
+inline constexpr const char *kUnreachableMessage =
+    "The database server cannot be reached: check that it is running and that this computer "
+    "is on the office network, then try again.";
+inline constexpr const char *kConnectionLostMessage =
+    "The connection to the database server was lost: the change was not saved. Try again "
+    "(the program connects afresh).";
+inline constexpr const char *kConflictMessage =
+    "Another workstation is saving the same records: the change was not saved. Try again.";
+
+enum class ServerFault {
+    Unreachable,    // the connection cannot be opened
+    ConnectionLost, // the server or the network ended the session
+    Conflict,       // a deadlock or a serialization failure with another workstation's save
+    TooLong,        // a text longer than its column
+    Other,
+};
+
+ServerFault serverFault(const QSqlError &e);
+// The server's own primary message: without its severity ("ERROR:"), its detail and hint
+// lines, the driver's additions and bracketed driver names.
+QString serverPrimaryMessage(const QSqlError &e);
+// What the clerk is told.
+QString serverFaultText(const QSqlError &e);
+
+} // namespace db
