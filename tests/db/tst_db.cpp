@@ -834,9 +834,9 @@ void TestDb::fullDiskSaysSoInWords()
     db::scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
     const QString save = errorOf([] {
         db::Transaction t;
-        for (int i = 2; i < 400; ++i)
+        for (int i = 2; i < 3000; ++i)
             db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (?, ?)"),
-                        {i, QString(200, u'x') + QString::number(i)});
+                        {i, QString(40, u'x') + QString::number(i)});
         t.commit();
     });
     QCOMPARE(save, QLatin1String(db::kDiskFullMessage));
