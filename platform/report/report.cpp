@@ -430,6 +430,7 @@ struct Parser
                 cell.insert(QLatin1String("kind"), QStringLiteral("text"));
                 cell.insert(QLatin1String("field"), col.field);
                 col.cell = control(cell, detailFont, QStringLiteral("detail"));
+                col.cell.grow = true;
                 if (col.cell.wrap && wrapAlign == QLatin1String("center"))
                     col.cell.alignment |= Qt::AlignVCenter;
             } else if (!col.caption.isEmpty()) {
@@ -810,17 +811,6 @@ QPageLayout pageLayout(const PageModel &model)
 
 namespace {
 
-QFont qfont(const Font &f)
-{
-    QFont q = f.isGlyph() ? glyph::hindiFont() : QFont(f.face);
-    // Sizes in twips: the painter's scale makes them points on every device alike.
-    q.setPixelSize(std::max(1, qRound(f.size * kTwipsPerPoint)));
-    q.setBold(f.bold);
-    q.setUnderline(f.underline);
-    q.setHintingPreference(QFont::PreferNoHinting);
-    return q;
-}
-
 } // namespace
 
 void paintPage(QPainter &p, const Page &page, double scale)
@@ -842,8 +832,25 @@ void paintPage(QPainter &p, const Page &page, double scale)
             continue;
         if (!last || last->face != t.font.face || last->size != t.font.size ||
             last->bold != t.font.bold || last->underline != t.font.underline) {
-            p.setFont(qfont(t.font));
+            p.setFont(printFont(t.font));
             last = &t.font;
+        }
+        if (!t.lines.isEmpty()) {
+            // Broken into lines by the layout, which made the box tall enough: each line on
+            // its own, from the top of the box (a wrapping box) or centred on it.
+            const double height = t.lineHeight * double(t.lines.size());
+            double y = t.rect.top();
+            if (t.alignment & Qt::AlignBottom)
+                y = t.rect.bottom() - height;
+            else if (!t.wrap || (t.alignment & Qt::AlignVCenter))
+                y += (t.rect.height() - height) / 2;
+            const int flags = int((t.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) |
+                              Qt::TextSingleLine;
+            for (const QString &line : t.lines) {
+                p.drawText(QRectF(t.rect.left(), y, t.rect.width(), t.lineHeight), flags, line);
+                y += t.lineHeight;
+            }
+            continue;
         }
         const QString text = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
         if (t.wrap) {
