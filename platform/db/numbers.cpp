@@ -32,6 +32,7 @@ struct LeadingNumber
     qsizetype end = 0;
     int significant = 0;
     bool found = false;
+    bool tooSmall = false; // nearer 0 than a double holds: read as 0
 };
 
 LeadingNumber radixNumber(const QString &s, int base)
@@ -97,6 +98,7 @@ LeadingNumber leadingNumber(const QString &s)
         if (expDigits) {
             num += exp;
             i = j;
+            n.tooSmall = exp.size() > 1 && exp[1] == '-';
         }
     }
     n.end = i;
@@ -107,8 +109,11 @@ LeadingNumber leadingNumber(const QString &s)
     if (*begin == '+')
         ++begin;
     const auto r = std::from_chars(begin, num.data() + num.size(), n.value);
+    const double sign = num.front() == '-' ? -1 : 1;
     if (r.ec == std::errc::result_out_of_range)
-        n.value = num.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+        n.value = n.tooSmall ? sign * 0.0 : sign * HUGE_VAL;
+    else
+        n.tooSmall = false;
     return n;
 }
 
@@ -148,6 +153,8 @@ double typedFigure(const QString &text, const QString &box, const FigureReading 
     const std::optional<LeadingNumber> n = wholeLeadingNumber(text, reading.leadingNumberGrammar);
     if (!n)
         throw Error(QStringLiteral("%1: \"%2\" is not a number.").arg(box, typed));
+    if (n->tooSmall)
+        throw Error(QStringLiteral("%1: \"%2\" is too small to be stored.").arg(box, typed));
     const double limit = std::min(reading.limit, kFigureLimit);
     if (!(std::fabs(n->value) < limit))
         throw Error(QStringLiteral("%1: \"%2\" is too large to be stored (it must be below %3).")

@@ -229,6 +229,7 @@ void TestDb::leadingNumber_data()
     QTest::newRow("leading point") << ".5" << 0.5;
     QTest::newRow("tabs and newlines") << "\t3\n4" << 34.0;
     QTest::newRow("lone sign") << "-" << 0.0;
+    QTest::newRow("too small for a double") << "1e-999" << 0.0;
 }
 
 void TestDb::leadingNumber()
@@ -266,6 +267,7 @@ void TestDb::typedFigure_data()
     QTest::newRow("20 digits") << "99999999999999999999" << false << false << "too large";
     QTest::newRow("exponent too large") << "1e15" << false << false << "too large";
     QTest::newRow("overflow") << "1e999" << false << false << "too large";
+    QTest::newRow("underflow") << "1e-999" << false << false << "too small";
     QTest::newRow("16 significant digits")
         << "0.1234567890123456" << false << false << "more digits";
     QTest::newRow("trailing zeros not significant")
