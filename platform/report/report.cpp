@@ -117,8 +117,9 @@ struct Parser
         Control c;
         c.name = o.value(QLatin1String("name")).toString();
         const QString where = QStringLiteral("control \"%1\" of %2").arg(c.name, band);
-        onlyKeys(o, {"name", "kind", "at", "caption", "field", "align", "font", "width", "wrap"},
-                 where);
+        onlyKeys(
+            o, {"name", "kind", "at", "caption", "field", "align", "font", "width", "wrap", "grow"},
+            where);
         const QString kind = o.value(QLatin1String("kind")).toString();
         if (kind == QLatin1String("label"))
             c.kind = ControlKind::Label;
@@ -165,6 +166,9 @@ struct Parser
             fail(where + QStringLiteral(": align is left, center or right"));
         c.font = font(o.value(QLatin1String("font")), defaultFont, where);
         c.wrap = o.value(QLatin1String("wrap")).toBool();
+        c.grow = o.value(QLatin1String("grow")).toBool();
+        if (c.grow && c.kind != ControlKind::TextBox)
+            fail(where + QStringLiteral(": only a text grows"));
         return c;
     }
 
