@@ -4,11 +4,13 @@
 #include "shell/globals.h"
 
 #include <cmath>
-#include <limits>
 
 namespace results {
 
 namespace {
+
+// Whole 32-bit columns hold figures below 2^31 in size.
+constexpr double kMax32BitFigure = 2147483648.0;
 
 // An empty box is stored as an empty text, never as NULL (a choice box with nothing picked
 // gives a null text): the numbering counts the rows of the empty district and block too.
@@ -24,16 +26,27 @@ QVariant stored(const QVariant &v)
     return v;
 }
 
-QString tooLarge(const QString &text)
+// A vote box read by the typed-number rule: blanks anywhere are skipped and an empty box counts
+// 0, but a text that is not wholly a number, or one its column cannot hold exactly, is refused.
+double votesFigure(const QString &text, const QString &box, double limit)
 {
-    return QStringLiteral("The votes \"%1\" are too large to be stored.").arg(text.trimmed());
+    return db::typedFigure(text, box,
+                           {.emptyIsZero = true, .leadingNumberGrammar = true, .limit = limit});
 }
 
 // The columns every result table ends with: the winner's, the first runner-up's and the year,
 // the votes as `votes` stores them.
-QVariantList contestColumns(const ResultEntry &e, QVariant (*votes)(const QString &))
+QVariantList contestColumns(const ResultEntry &e,
+                            QVariant (*votes)(const QString &, const QString &))
 {
-    return {e.win_can, e.res, e.sign, votes(e.votes), e.run_can, e.sign1, votes(e.votes1), e.yr};
+    return {e.win_can,
+            e.res,
+            e.sign,
+            votes(e.votes, QStringLiteral("Votes of the winner")),
+            e.run_can,
+            e.sign1,
+            votes(e.votes1, QStringLiteral("Votes of the runner-up")),
+            e.yr};
 }
 
 } // namespace
@@ -64,23 +77,14 @@ int nextResultNumber(ResultKind kind, const QString &dist, const QString &tah)
     return int(count.toLongLong()) + 1;
 }
 
-QVariant pradhanVotes(const QString &text)
+QVariant pradhanVotes(const QString &text, const QString &box)
 {
-    const double v = std::trunc(db::val(text));
-    if (!std::isfinite(v) || v < std::numeric_limits<qint32>::min() ||
-        v > std::numeric_limits<qint32>::max())
-        throw db::Error(tooLarge(text));
-    return QVariant(qint32(v));
+    return QVariant(qint32(std::trunc(votesFigure(text, box, kMax32BitFigure))));
 }
 
-QVariant memberVotes(const QString &text)
+QVariant memberVotes(const QString &text, const QString &box)
 {
-    const double v = db::val(text);
-    if (!std::isfinite(v) || std::fabs(v) >= 1e18)
-        throw db::Error(tooLarge(text));
-    if (v == std::floor(v))
-        return QVariant(qint64(v));
-    return QVariant(v);
+    return db::figureValue(votesFigure(text, box, db::kFigureLimit));
 }
 
 QVariantList resultRow(ResultKind kind, int sno, const ResultEntry &e)
@@ -149,12 +153,9 @@ int storePresidentResult(const PresidentEntry &e)
 
 int zilaSeatNumber(const QString &text)
 {
-    const double v = std::trunc(db::val(text));
-    if (!std::isfinite(v) || v < std::numeric_limits<qint32>::min() ||
-        v > std::numeric_limits<qint32>::max())
-        throw db::Error(QStringLiteral("The constituency number \"%1\" is too large to be stored.")
-                            .arg(text.trimmed()));
-    return int(v);
+    return int(std::trunc(db::typedFigure(
+        text, QStringLiteral("Constituency number"),
+        {.emptyIsZero = true, .leadingNumberGrammar = true, .limit = kMax32BitFigure})));
 }
 
 void storeZilaMemberResult(const ZilaMemberEntry &e)

@@ -32,12 +32,12 @@ struct ResultEntry
 // all years) plus one.
 int nextResultNumber(ResultKind kind, const QString &dist, const QString &tah);
 
-// Votes typed into a box, as their column stores them: the leading number of the text. The
-// pradhan table keeps whole votes (fractions dropped) within the 32-bit range; the member
-// tables keep decimal numbers of up to 18 digits. Throws db::Error with a message for the user
-// when the number does not fit.
-QVariant pradhanVotes(const QString &text);
-QVariant memberVotes(const QString &text);
+// Votes typed into a box, as their column stores them: the text must be wholly a number (blanks
+// anywhere skipped, an empty box counts 0). The pradhan table keeps whole votes (fractions
+// dropped) within the 32-bit range; the member tables keep figures of up to 15 digits. Throws
+// db::Error with a message for the user naming the box otherwise.
+QVariant pradhanVotes(const QString &text, const QString &box = QStringLiteral("Votes"));
+QVariant memberVotes(const QString &text, const QString &box = QStringLiteral("Votes"));
 
 // The stored columns of a result numbered sno, in the table's order. Throws db::Error when a
 // value does not fit its column.
@@ -74,8 +74,9 @@ struct ZilaMemberEntry
     QString yr, dist, can_nm, seat_no, seat_loc;
 };
 
-// The constituency number typed, as its integer columns store it: the leading number of the
-// text, fraction dropped, 0 when there is none. Throws db::Error when it does not fit.
+// The constituency number typed, as its integer columns store it: the text must be wholly a
+// number (fraction dropped, an empty box counts 0). Throws db::Error otherwise or when it does
+// not fit.
 int zilaSeatNumber(const QString &text);
 
 // Stores one zila panchayat member result (the typed number in sno and seat_no, the year as an

@@ -153,8 +153,8 @@ void CountReturnForm::Command6_Click()
 {
     const bool stored = shell::saveRecord([&] {
         QVariantList values{Combo1->text(), thirdColumn(), Combo6->text()};
-        for (forms::TextBox *box : Text)
-            values << countValue(box->text());
+        for (std::size_t i = 0; i < Text.size(); ++i)
+            values << countValue(Text[i]->text(), QStringLiteral("Box %1").arg(i + 1));
         values << Combo4->text();
         storeReturn(m_table, keyValues(), values, updateMode());
     });

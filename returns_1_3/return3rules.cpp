@@ -88,7 +88,8 @@ QVariantList return3Values(const QString &pcode, const Return3Key &key,
         if (!storesFigure(pcode, i))
             v << (text ? QVariant(QStringLiteral("0")) : QVariant(0));
         else
-            v << (text ? QVariant(figures[i]) : countValue(figures[i]));
+            v << (text ? QVariant(figures[i])
+                       : countValue(figures[i], QStringLiteral("Box %1").arg(i + 1)));
     }
     v << bodyKind(pcode);
     return v;

@@ -87,15 +87,10 @@ QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValue
     return row;
 }
 
-QVariant countValue(const QString &text)
+QVariant countValue(const QString &text, const QString &box)
 {
-    const double v = db::val(text);
-    if (!std::isfinite(v) || std::fabs(v) >= kMaxCount)
-        throw db::Error(
-            QStringLiteral("\"%1\" is not a figure that can be stored.").arg(text.trimmed()));
-    if (v == std::floor(v))
-        return QVariant(qint64(v));
-    return QVariant(v);
+    return db::figureValue(db::typedFigure(
+        text, box, {.emptyIsZero = true, .leadingNumberGrammar = true, .limit = kMaxCount}));
 }
 
 QString totalText(const QStringList &terms)

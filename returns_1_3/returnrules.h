@@ -37,11 +37,12 @@ int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const Q
 // The first stored row of the key (lowest sno), every column; empty when there is none.
 QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValues);
 
-// A number typed into a count box as it is stored: its leading-number value (whole numbers as
-// integers). A figure must be finite and below kMaxCount in size, so that it and the totals of
-// such figures are held exactly; throws db::Error with a message for the user otherwise.
+// A number typed into a count box as it is stored (whole numbers as integers). The text must be
+// wholly a number (blanks anywhere skipped, an empty box counts 0) that is held exactly: below
+// kMaxCount in size and of at most 15 significant digits, so that it and the totals of such
+// figures are exact. Throws db::Error with a message for the user naming the box otherwise.
 inline constexpr double kMaxCount = 1e15;
-QVariant countValue(const QString &text);
+QVariant countValue(const QString &text, const QString &box);
 
 // The nomination returns' computed boxes: the sum of the numeric values of the terms (an empty
 // or non-numeric term counts 0), as its shortest decimal text.

@@ -23,12 +23,9 @@ UnopposedNumbers nextUnopposedNumbers()
 
 QVariant noVoteValue(const QString &text)
 {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    if (!ok)
-        throw db::Error(
-            QStringLiteral("The number of candidates who received no vote must be a number"));
-    return countValue(text.trimmed());
+    return db::figureValue(
+        db::typedFigure(text, QStringLiteral("The number of candidates who received no vote"),
+                        {.limit = kMaxCount}));
 }
 
 UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace)

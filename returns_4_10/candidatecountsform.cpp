@@ -115,11 +115,7 @@ QVariantList CandidateCountsForm::rowValues() const
 {
     QVariantList values = keyValues();
     for (qsizetype i = 0; i < m_boxes.size(); ++i) {
-        try {
-            values << typedFigure(m_boxes[i]->text());
-        } catch (const db::Error &e) {
-            throw db::Error(QStringLiteral("box %1: ").arg(i + 1) + e.message());
-        }
+        values << typedFigure(m_boxes[i]->text(), QStringLiteral("Box %1").arg(i + 1));
     }
     return values;
 }

@@ -13,10 +13,14 @@ namespace {
 const QString kThreeTier = QStringLiteral("f«kLrjh; iapk;r");
 const QString kUrban = QStringLiteral("ukxj fudk;");
 
-// A computed number as it is stored: whole numbers as integers, up to 15 significant digits.
+// A computed total as it is stored (whole numbers as integers); a total too large to be held
+// exactly is refused.
 QVariant storedNumber(double value)
 {
-    return returns_1_3::countValue(db::numText(value));
+    if (!(std::fabs(value) < db::kFigureLimit))
+        throw db::Error(
+            QStringLiteral("A total of %1 is too large to be stored.").arg(db::numText(value)));
+    return db::figureValue(value);
 }
 } // namespace
 
@@ -68,7 +72,8 @@ QVariantList performa41Values(const QString &year, const QString &district, cons
 {
     double f[6] = {};
     for (int i = 0; i < 6 && i < figures.size(); ++i)
-        f[i] = db::val(figures[i]);
+        f[i] = db::typedFigure(figures[i], QStringLiteral("Box %1").arg(i + 1),
+                               {.emptyIsZero = true, .leadingNumberGrammar = true});
     const std::optional<int> tot3 = wholeTotal(f[4] + f[5]);
     if (!tot3)
         throw db::Error(QStringLiteral("The pending complaints add up to %1, more than can be "
@@ -88,15 +93,6 @@ QVariantList performa41Values(const QString &year, const QString &district, cons
             *tot3,
             remarks,
             city};
-}
-
-std::optional<QVariant> typedCount(const QString &text)
-{
-    try {
-        return typedFigure(text);
-    } catch (const db::Error &) {
-        return std::nullopt;
-    }
 }
 
 namespace {

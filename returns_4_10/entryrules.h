@@ -32,17 +32,13 @@ void checkShortSerial(const QString &table);
 returns_1_3::ReturnTable performa41Table();
 
 // The stored columns of a 4(1) row after sno. figures are the six typed boxes (received,
-// disposed of, pending; district-level first in each pair), read by the leading-number rule;
-// the totals are computed here. Throws db::Error with a message for the user when the pending
-// total cannot be held.
+// disposed of, pending; district-level first in each pair), each wholly a number (blanks
+// anywhere skipped, an empty box counts 0); the totals are computed here. Throws db::Error with
+// a message for the user naming the box when a figure is refused, or when a total cannot be
+// held.
 QVariantList performa41Values(const QString &year, const QString &district, const QString &block,
                               const QStringList &figures, const QString &remarks,
                               const QString &city);
-
-// A count that a return writes as typed (returns 6 onward): a plain decimal number, blanks
-// around it allowed, stored as a number (whole numbers as integers); nothing for an empty box
-// or any other text, which the table cannot take as a number.
-std::optional<QVariant> typedCount(const QString &text);
 
 // The returns that keep any number of rows under one year and district with no column naming a
 // row (9(1), 9(2)): an update replaces the one stored row the window showed and no other.

@@ -51,7 +51,8 @@ QVariantList Performa10::keyValues() const
 // outstanding counts are kept as typed.
 QVariantList Performa10::rowValues() const
 {
-    return {Combo1->text(), Combo2->text(), Text1->text(), typedFigure(Text2->text()),
+    return {Combo1->text(), Combo2->text(),
+            Text1->text(),  typedFigure(Text2->text(), QStringLiteral("Box 2")),
             Text3->text(),  Text4->text()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "returns_4_10/entryrules.h"
+#include "returns_4_10/typedfigures.h"
 
 namespace returns_4_10 {
 
@@ -61,12 +62,7 @@ QVariantList Performa6::rowValues() const
     QVariantList values{Combo1->text(), Combo2->text()};
     const forms::TextBox *counts[] = {Text1, Text2, Text3, Text4, Text5};
     for (int i = 0; i < 5; ++i) {
-        const std::optional<QVariant> n = typedCount(counts[i]->text());
-        if (!n)
-            throw db::Error(QStringLiteral("each count must be a number; box %1 holds \"%2\"")
-                                .arg(i + 1)
-                                .arg(counts[i]->text()));
-        values << *n;
+        values << typedFigure(counts[i]->text(), QStringLiteral("Box %1").arg(i + 1));
     }
     values << Text6->text() << city_flag;
     return values;

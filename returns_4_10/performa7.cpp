@@ -166,8 +166,9 @@ QVariantList Performa7::keyValues() const
 QVariantList Performa7::rowValues() const
 {
     QVariantList values{Combo1->text(), Combo2->text(), Combo4->text(), Combo3->text()};
+    int n = 0;
     for (forms::TextBox *box : figureBoxes())
-        values << typedFigure(box->text());
+        values << typedFigure(box->text(), QStringLiteral("Box %1").arg(++n));
     return values;
 }
 

@@ -85,11 +85,7 @@ QVariantList UpkeepReturnForm::rowValues() const
             values << storedText(text);
             continue;
         }
-        try {
-            values << typedFigure(text);
-        } catch (const db::Error &e) {
-            throw db::Error(QStringLiteral("box %1: ").arg(i + 1) + e.message());
-        }
+        values << typedFigure(text, QStringLiteral("Box %1").arg(i + 1));
     }
     return values;
 }

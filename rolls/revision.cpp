@@ -51,7 +51,11 @@ QString revisionKindLetter(const QString &name)
 
 std::optional<int> wholeNumber(const QString &text, int min, int max)
 {
-    const double v = std::nearbyint(db::val(text)); // the default rounding: halves to even
+    const std::optional<double> typed =
+        text.trimmed().isEmpty() ? 0.0 : db::wholeNumber(text, true);
+    if (!typed)
+        return std::nullopt;
+    const double v = std::nearbyint(*typed); // the default rounding: halves to even
     if (!(v >= min && v <= max))
         return std::nullopt;
     return int(v);

@@ -42,8 +42,9 @@ using RevisionEntry = Voter;
 // polling centre and polling station (names, as the boxes hold them).
 using RevisionPlace = QStringList;
 
-// Number rules of the boxes. The value of a number box is its leading number rounded to a whole
-// number (halves to even); no value when that is outside [min, max]. A year is a whole number
+// Number rules of the boxes. The value of a number box is its number rounded to a whole number
+// (halves to even), an empty box counting 0; no value when the text is not wholly a number or
+// the value lies outside [min, max]. A year is a whole number
 // written as digits (blanks around allowed); no value for any other text.
 std::optional<int> wholeNumber(const QString &text, int min, int max);
 std::optional<int> yearNumber(const QString &text);

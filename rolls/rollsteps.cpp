@@ -1,6 +1,7 @@
 #include "rolls/rollsteps.h"
 
 #include "platform/db/dberror.h"
+#include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
 #include "rolls/revision.h"
 #include "rolls/voterrules.h"
@@ -238,8 +239,15 @@ void refuse(const QString &message, QWidget *box)
         box->setFocus();
 }
 
-std::optional<int> numberIn(forms::TextBox *box, int min, int max, const QString &message)
+std::optional<int> numberIn(forms::TextBox *box, const QString &name, int min, int max,
+                            const QString &message)
 {
+    try {
+        db::typedFigure(box->text(), name, {.emptyIsZero = true, .leadingNumberGrammar = true});
+    } catch (const db::Error &e) {
+        refuse(QStringLiteral("Record not saved: ") + e.message(), box);
+        return std::nullopt;
+    }
     const std::optional<int> n = wholeNumber(box->text(), min, max);
     if (!n)
         refuse(message, box);

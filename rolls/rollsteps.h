@@ -153,12 +153,17 @@ inline const QString kRevisionNoKind = QStringLiteral("Open this window from the
 inline const QString kSerialOutOfRange = QStringLiteral("Serial number is out of range");
 inline const QString kAgeOutOfRange = QStringLiteral("Age is out of range");
 inline const QString kYearNotANumber = QStringLiteral("Year must be a number");
+// The boxes as refusals name them.
+inline const QString kSerialBox = QStringLiteral("Serial number");
+inline const QString kAgeBox = QStringLiteral("Age");
 
 // Says the message and puts the focus on the box, when it can take it.
 void refuse(const QString &message, QWidget *box);
 // The number of the box when it lies in [min, max] (wholeNumber); otherwise the message is said
-// with the focus on the box, and none comes back.
-std::optional<int> numberIn(forms::TextBox *box, int min, int max, const QString &message);
+// (for a text that is not wholly a number, that the record is not saved, naming the box by
+// name) with the focus on the box, and none comes back.
+std::optional<int> numberIn(forms::TextBox *box, const QString &name, int min, int max,
+                            const QString &message);
 
 // Leaving the code box and entering the serial box run propose.
 void proposeOnEntry(forms::ComboBox *codeBox, forms::TextBox *serialBox,

@@ -33,11 +33,13 @@ inline const QString kFemale = QStringLiteral("L=h");
 inline const QString kAgeMessage = QStringLiteral(" Age must be greater then 18 or less then 105 ");
 bool ageAccepted(double age);
 // The age of a box's text when the rule accepts it, as the whole number that is stored
-// (rounded, halves to the even neighbour); none when refused (an empty box counts as 0).
+// (rounded, halves to the even neighbour); none when refused (an empty box counts as 0, a text
+// that is not wholly a number is refused).
 std::optional<int> acceptedAge(const QString &text);
 
-// A serial number typed into a box: its leading number when that is a whole number that fits
-// a stored serial; none for an empty box, a fraction such as 2.5, or a number too large.
+// A serial number typed into a box when the text is wholly a whole number that fits a stored
+// serial (blanks anywhere skipped); none for an empty box, a fraction such as 2.5, a number
+// too large or any other text ("1,2").
 std::optional<int> typedSerial(const QString &text);
 
 } // namespace rural_roll

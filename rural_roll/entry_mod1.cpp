@@ -243,7 +243,8 @@ std::optional<RevisionEntry> Entry_Mod1::boxEntry()
 {
     RevisionEntry e;
     e.cd = Text1->text();
-    const std::optional<int> sno = numberIn(Text2, kMinSerial, kMaxSerial, kSerialOutOfRange);
+    const std::optional<int> sno =
+        numberIn(Text2, kSerialBox, kMinSerial, kMaxSerial, kSerialOutOfRange);
     if (!sno)
         return std::nullopt;
     e.sno = *sno;
@@ -252,7 +253,7 @@ std::optional<RevisionEntry> Entry_Mod1::boxEntry()
     e.nm = Text5->text();
     e.fh_nm = Text6->text();
     e.sex = Text7->text();
-    const std::optional<int> age = numberIn(Text8, kMinAge, kMaxAge, kAgeOutOfRange);
+    const std::optional<int> age = numberIn(Text8, kAgeBox, kMinAge, kMaxAge, kAgeOutOfRange);
     if (!age)
         return std::nullopt;
     e.age = *age;
@@ -350,7 +351,8 @@ void Entry_Mod1::Command8_Click()
 void Entry_Mod1::Command10_Click()
 {
     const QString cd = Text1->text();
-    const std::optional<int> sno = numberIn(Text2, kMinSerial, kMaxSerial, kSerialOutOfRange);
+    const std::optional<int> sno =
+        numberIn(Text2, kSerialBox, kMinSerial, kMaxSerial, kSerialOutOfRange);
     if (!sno)
         return;
     if (forms::MsgBox(QStringLiteral("Do you want to delete the Sno ") + QString::number(*sno),

@@ -238,9 +238,11 @@ void Member::RADIO()
 void Member::Command6_Click()
 {
     RADIO();
-    const std::optional<QVariant> age = memberAge(Text8->text());
-    if (!age) {
-        forms::MsgBox(QStringLiteral("Age must be a number"));
+    QVariant age;
+    try {
+        age = memberAge(Text8->text());
+    } catch (const db::Error &e) {
+        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
         Text8->setFocus();
         return;
     }
@@ -258,7 +260,7 @@ void Member::Command6_Click()
     r.name = Text5->text();
     r.fhName = Text6->text();
     r.sex = Combo4->text();
-    r.age = *age;
+    r.age = age;
     r.catNm = Combo5->text();
     r.caste = Combo7->text();
     r.edu = Combo10->text();

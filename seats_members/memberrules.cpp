@@ -34,19 +34,15 @@ std::optional<int> pairAnswer(bool first, bool second, std::optional<int> previo
     return previous;
 }
 
-std::optional<QVariant> memberAge(const QString &text)
+QVariant memberAge(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    if (text.trimmed().isEmpty())
         return QVariant();
-    bool ok = false;
-    const qlonglong whole = t.toLongLong(&ok);
-    if (ok)
-        return whole >= 0 ? std::optional<QVariant>(whole) : std::nullopt;
-    const double number = t.toDouble(&ok);
-    if (ok && number >= 0 && std::isfinite(number))
-        return QVariant(number);
-    return std::nullopt;
+    const QString box = QStringLiteral("Age");
+    const double age = db::typedFigure(text, box);
+    if (age < 0)
+        throw db::Error(QStringLiteral("%1: \"%2\" is below 0.").arg(box, text.trimmed()));
+    return db::figureValue(age);
 }
 
 int saveMember(const MemberRecord &r)

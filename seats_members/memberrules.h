@@ -22,9 +22,10 @@ MemberAnswers initialAnswers();
 // One pair of options: 1 when the first is chosen, 0 when the second is, else the answer it had.
 std::optional<int> pairAnswer(bool first, bool second, std::optional<int> previous);
 
-// The age as a save stores it: a blank box is no age (null), a number is stored as that number;
-// no value for any other text (the save refuses it).
-std::optional<QVariant> memberAge(const QString &text);
+// The age as a save stores it: a blank box is no age (null), a plain number of 0 or more is
+// stored as that number. Throws db::Error with a message for the user naming the box for any
+// other text, or a figure that cannot be stored exactly.
+QVariant memberAge(const QString &text);
 
 // One member row as the save stores it (sno is numbered by saveMember).
 struct MemberRecord

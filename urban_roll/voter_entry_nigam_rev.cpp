@@ -224,8 +224,9 @@ void Voter_Entry_nigam_rev::Command6_Click()
     const std::optional<QString> cd = urbanPlaceCode(Combo5->text());
     if (!cd)
         return rural_roll::refuse(kNoPlace, Combo5);
-    const std::optional<int> sno = rural_roll::numberIn(
-        Text2, rural_roll::kMinSerial, rural_roll::kMaxSerial, rural_roll::kSerialOutOfRange);
+    const std::optional<int> sno =
+        rural_roll::numberIn(Text2, rural_roll::kSerialBox, rural_roll::kMinSerial,
+                             rural_roll::kMaxSerial, rural_roll::kSerialOutOfRange);
     if (!sno)
         return;
     // The age is a whole number written as digits, as the year is: a blank or other text is

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 namespace db {
 
@@ -12,5 +14,33 @@ namespace db {
 double val(const QString &text);
 // The shortest decimal text of a number: 12, 0.5, -3.25 (integers never as 1E+15).
 QString numText(double value);
+
+// Figures a save stores are smaller than 10^15 in size and have at most 15 significant digits:
+// such a figure, and sums of such figures, are held exactly and written back as typed.
+inline constexpr double kFigureLimit = 1e15;
+inline constexpr int kFigureDigits = 15;
+
+// How a save reads the figure typed into a box.
+struct FigureReading
+{
+    bool emptyIsZero = false; // an empty box counts 0; otherwise it is refused
+    // Read in the grammar of val(), wholly: blanks anywhere are skipped and "&H" / "&O" numbers
+    // are taken; otherwise a plain decimal number with blanks only around it.
+    bool leadingNumberGrammar = false;
+    double limit = kFigureLimit; // the column holds figures smaller than this in size
+};
+
+// The number a text is when it is wholly one number: in the grammar of val() with
+// leadingNumberGrammar, else a plain decimal number (sign, digits with one point, exponent) with
+// blanks around it. Nothing for any other text, an empty one too.
+std::optional<double> wholeNumber(const QString &text, bool leadingNumberGrammar = false);
+
+// The figure of a box as a save stores it. Throws db::Error with a message naming the box
+// ("votes: \"1,234\" is not a number.") when the text is not wholly a number, is empty (unless
+// it counts 0), or cannot be held exactly (see kFigureLimit, or reading.limit when smaller).
+double typedFigure(const QString &text, const QString &box, const FigureReading &reading = {});
+
+// A figure as it is bound to a statement: whole numbers as integers.
+QVariant figureValue(double value);
 
 } // namespace db

@@ -1,8 +1,14 @@
 #include "platform/report/layout.h"
 
 #include "platform/db/db.h"
+#include "platform/glyph/glyph.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <QTextLayout>
+
+#include <cmath>
+#include <optional>
 
 namespace report {
 
@@ -117,12 +123,21 @@ QString valueText(const QVariant &value)
     }
 }
 
+QFont printFont(const Font &f)
+{
+    QFont q = f.isGlyph() ? glyph::hindiFont() : QFont(f.face);
+    // Sizes in twips: the painter's scale makes them points on every device alike.
+    q.setPixelSize(std::max(1, qRound(f.size * kTwipsPerPoint)));
+    q.setBold(f.bold);
+    q.setUnderline(f.underline);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    return q;
+}
+
 namespace {
 
-double numberOf(const QVariant &v)
+bool isNumberType(const QVariant &v)
 {
-    if (v.isNull())
-        return 0;
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -130,10 +145,77 @@ double numberOf(const QVariant &v)
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-        return v.toDouble();
+        return true;
     default:
-        return db::val(v.toString());
+        return false;
     }
+}
+
+// A figure stays on one line: a number, or a text that is wholly a number.
+bool isFigure(const QVariant &v, const QString &text)
+{
+    return isNumberType(v) || db::wholeNumber(text).has_value();
+}
+
+// How a cell's text is set when it does not fit its width on one line in its own size: on one
+// line in a smaller size (never below kSmallestTextSize), or broken into lines in its own size.
+struct CellFit
+{
+    double size = 0; // the size it is set in
+    QStringList lines;
+    double lineHeight = 0;
+    double height = 0; // of the lines
+};
+
+// Measuring is done on the font's metrics in twips, with a little room to spare, so that what
+// fits here fits on every device the page is painted on.
+constexpr double kMeasureSlack = 0.97;
+// Space above and below the lines of a row grown to hold them, in twips.
+constexpr double kGrownRowPadding = 30;
+
+std::optional<CellFit> fitCell(const Control &c, const QString &text)
+{
+    const QString printed = c.font.isGlyph() ? glyph::toUnicode(text) : text;
+    const double width = c.width * kMeasureSlack;
+    const double pixels = c.font.size * kTwipsPerPoint;
+    // No letter is wider than the font's size: short texts need no measuring.
+    if (double(printed.size()) * pixels <= width)
+        return std::nullopt;
+    const QFont font = printFont(c.font);
+    const QFontMetricsF metrics(font);
+    const double wide = metrics.horizontalAdvance(printed);
+    if (wide <= width)
+        return std::nullopt;
+    CellFit fit;
+    fit.size = c.font.size;
+    // A little too wide for a single-line cell: set smaller on its line, down to the least size.
+    if (!c.wrap && !printed.contains(QLatin1Char('\n'))) {
+        const double smaller = std::floor(c.font.size * width / wide * 100) / 100;
+        if (smaller >= kSmallestTextSize) {
+            fit.size = smaller;
+            return fit;
+        }
+    }
+    QTextLayout layout(printed, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        fit.lines << printed.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    fit.lineHeight = metrics.lineSpacing();
+    fit.height = fit.lineHeight * double(fit.lines.size());
+    return fit;
+}
+
+double numberOf(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    return isNumberType(v) ? v.toDouble() : db::val(v.toString());
 }
 
 // Where a text box or function finds its field: the child row first, then the group keys.
@@ -172,11 +254,13 @@ public:
         for (const Dataset::Group &g : m_d.groups) {
             if (gh.newPageBefore && m_y > m_bodyTop)
                 newPage(nullptr);
-            fit(gh.height + (g.rows.isEmpty() ? 0 : det.height), nullptr);
+            fit(gh.height + (g.rows.isEmpty() ? 0 : det.height + fitRow(&g, &g.rows.first())),
+                nullptr);
             place(BandKind::GroupHeader, &g, g.rows.isEmpty() ? nullptr : &g.rows.first());
             for (const QVariantList &r : g.rows) {
-                fit(det.height, &g);
-                place(BandKind::Detail, &g, &r);
+                const double grown = fitRow(&g, &r);
+                fit(det.height + grown, &g);
+                place(BandKind::Detail, &g, &r, grown);
             }
             fit(gf.height, nullptr);
             place(BandKind::GroupFooter, &g, g.rows.isEmpty() ? nullptr : &g.rows.last());
@@ -247,6 +331,36 @@ private:
         return QVariant();
     }
 
+    // Sets the detail cells of a row that do not fit their columns (m_fits) and gives how much
+    // taller than its band the row must be to hold them.
+    double fitRow(const Dataset::Group *g, const QVariantList *row)
+    {
+        m_fits.clear();
+        const Band &b = m_l.band(BandKind::Detail);
+        double grown = 0;
+        for (const Control &c : b.controls) {
+            if (!c.grow || c.kind != ControlKind::TextBox)
+                continue;
+            const QVariant v = field(c, g, row);
+            const QString text = valueText(v);
+            if (text.isEmpty() || isFigure(v, text))
+                continue;
+            // Columns repeat their texts (names of blocks, posts): each is measured once.
+            QHash<QString, std::optional<CellFit>> &known = m_fitted[&c];
+            auto it = known.constFind(text);
+            if (it == known.constEnd())
+                it = known.insert(text, fitCell(c, text));
+            const std::optional<CellFit> &f = *it;
+            if (!f)
+                continue;
+            // A grown row keeps its lines clear of the rules above and below.
+            if (f->height > c.height)
+                grown = std::max(grown, f->height + 2 * kGrownRowPadding - c.height);
+            m_fits.insert(&c, *f);
+        }
+        return grown;
+    }
+
     QString aggregate(const Control &c, const Dataset::Group *g)
     {
         const FieldRef f = m_refs.value(&c);
@@ -281,7 +395,9 @@ private:
         return text;
     }
 
-    void place(BandKind kind, const Dataset::Group *g, const QVariantList *row)
+    // Places a band; a detail row grown by `grown` twips (fitRow) stretches its texts and the
+    // rules that run its full height, and moves the rules at its foot down.
+    void place(BandKind kind, const Dataset::Group *g, const QVariantList *row, double grown = 0)
     {
         const Band &b = m_l.band(kind);
         if (b.height <= 0)
@@ -293,8 +409,13 @@ private:
             const double x = m_l.marginLeft + c.left;
             const double y = m_y + c.top;
             if (c.kind == ControlKind::Line) {
+                double top = y, height = c.height;
+                if (grown > 0 && c.width == 0 && c.top <= 0 && c.top + c.height >= b.height)
+                    height += grown;
+                else if (grown > 0 && c.height == 0 && c.top >= b.height)
+                    top += grown;
                 page.lines.append(
-                    LineItem{c.name, QLineF(x, y, x + c.width, y + c.height), c.lineWidth});
+                    LineItem{c.name, QLineF(x, top, x + c.width, top + height), c.lineWidth});
                 continue;
             }
             QString text;
@@ -317,10 +438,24 @@ private:
             case ControlKind::Line:
                 break;
             }
-            page.texts.append(TextItem{c.name, QRectF(x, y, c.width, c.height), text, c.font,
-                                       c.alignment, c.wrap});
+            TextItem item;
+            item.name = c.name;
+            item.rect = QRectF(x, y, c.width, c.height + grown);
+            item.text = text;
+            item.font = c.font;
+            item.alignment = c.alignment;
+            item.wrap = c.wrap;
+            if (kind == BandKind::Detail) {
+                auto f = m_fits.constFind(&c);
+                if (f != m_fits.constEnd()) {
+                    item.font.size = f->size;
+                    item.lines = f->lines;
+                    item.lineHeight = f->lineHeight;
+                }
+            }
+            page.texts.append(std::move(item));
         }
-        m_y += b.height;
+        m_y += b.height + grown;
     }
 
     const Layout &m_l;
@@ -328,6 +463,8 @@ private:
     PageModel m_model;
     QHash<const Control *, FieldRef> m_refs;
     QHash<const Control *, QString> m_reportTotals;
+    QHash<const Control *, CellFit> m_fits; // of the detail row being placed
+    QHash<const Control *, QHash<QString, std::optional<CellFit>>> m_fitted; // by text
     QList<std::pair<int, int>> m_pageCountItems;
     double m_y = 0;
     double m_bottom = 0;

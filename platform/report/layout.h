@@ -4,6 +4,7 @@
 // the painter draws and tests read.
 #pragma once
 
+#include <QFont>
 #include <QLineF>
 #include <QList>
 #include <QRectF>
@@ -18,6 +19,8 @@ namespace report {
 
 inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr double kTwipsPerPoint = 20.0;
+// Text that is fitted into its column by setting it smaller never goes below this size.
+inline constexpr double kSmallestTextSize = 8.0;
 
 // The seven bands, in the order they are stored and printed.
 enum class BandKind {
@@ -57,7 +60,10 @@ struct Control
     FunctionType function = FunctionType::Sum;       // Function
     Qt::Alignment alignment = Qt::AlignLeft;
     Font font;
-    bool wrap = false;     // a long text runs on to further lines inside the box
+    bool wrap = false; // a long text runs on to further lines inside the box
+    // A detail cell of a column: a text (not a figure) too wide for it runs on to further lines
+    // and the row grows to hold them, its rules with it.
+    bool grow = false;
     double lineWidth = 15; // Line: pen width in twips
 };
 
@@ -123,6 +129,10 @@ struct TextItem
     Font font;
     Qt::Alignment alignment;
     bool wrap = false;
+    // Set when the layout broke the text into lines: each line as printed (Devanagari for a
+    // glyph font), lineHeight twips apart, in the font's size.
+    QStringList lines;
+    double lineHeight = 0;
 };
 
 struct LineItem
@@ -155,5 +165,9 @@ PageModel layoutPages(const Layout &layout, const Dataset &data);
 
 // The text of a value as a report prints it: numbers in their shortest form, null as "".
 QString valueText(const QVariant &value);
+
+// The font a text is printed in: its size in twips as pixels (the painter's scale makes them
+// points on every device); a glyph face prints in the Devanagari font.
+QFont printFont(const Font &font);
 
 } // namespace report

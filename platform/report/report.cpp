@@ -122,8 +122,9 @@ struct Parser
         Control c;
         c.name = o.value(QLatin1String("name")).toString();
         const QString where = QStringLiteral("control \"%1\" of %2").arg(c.name, band);
-        onlyKeys(o, {"name", "kind", "at", "caption", "field", "align", "font", "width", "wrap"},
-                 where);
+        onlyKeys(
+            o, {"name", "kind", "at", "caption", "field", "align", "font", "width", "wrap", "grow"},
+            where);
         const QString kind = o.value(QLatin1String("kind")).toString();
         if (kind == QLatin1String("label"))
             c.kind = ControlKind::Label;
@@ -170,6 +171,9 @@ struct Parser
             fail(where + QStringLiteral(": align is left, center or right"));
         c.font = font(o.value(QLatin1String("font")), defaultFont, where);
         c.wrap = o.value(QLatin1String("wrap")).toBool();
+        c.grow = o.value(QLatin1String("grow")).toBool();
+        if (c.grow && c.kind != ControlKind::TextBox)
+            fail(where + QStringLiteral(": only a text grows"));
         return c;
     }
 
@@ -435,6 +439,7 @@ struct Parser
                 cell.insert(QLatin1String("kind"), QStringLiteral("text"));
                 cell.insert(QLatin1String("field"), col.field);
                 col.cell = control(cell, detailFont, QStringLiteral("detail"));
+                col.cell.grow = true;
                 if (col.cell.wrap && wrapAlign == QLatin1String("center"))
                     col.cell.alignment |= Qt::AlignVCenter;
             } else if (!col.caption.isEmpty()) {
@@ -815,17 +820,6 @@ QPageLayout pageLayout(const PageModel &model)
 
 namespace {
 
-QFont qfont(const Font &f)
-{
-    QFont q = f.isGlyph() ? glyph::hindiFont() : QFont(f.face);
-    // Sizes in twips: the painter's scale makes them points on every device alike.
-    q.setPixelSize(std::max(1, qRound(f.size * kTwipsPerPoint)));
-    q.setBold(f.bold);
-    q.setUnderline(f.underline);
-    q.setHintingPreference(QFont::PreferNoHinting);
-    return q;
-}
-
 } // namespace
 
 void paintPage(QPainter &p, const Page &page, double scale)
@@ -847,8 +841,25 @@ void paintPage(QPainter &p, const Page &page, double scale)
             continue;
         if (!last || last->face != t.font.face || last->size != t.font.size ||
             last->bold != t.font.bold || last->underline != t.font.underline) {
-            p.setFont(qfont(t.font));
+            p.setFont(printFont(t.font));
             last = &t.font;
+        }
+        if (!t.lines.isEmpty()) {
+            // Broken into lines by the layout, which made the box tall enough: each line on
+            // its own, from the top of the box (a wrapping box) or centred on it.
+            const double height = t.lineHeight * double(t.lines.size());
+            double y = t.rect.top();
+            if (t.alignment & Qt::AlignBottom)
+                y = t.rect.bottom() - height;
+            else if (!t.wrap || (t.alignment & Qt::AlignVCenter))
+                y += (t.rect.height() - height) / 2;
+            const int flags = int((t.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) |
+                              Qt::TextSingleLine;
+            for (const QString &line : t.lines) {
+                p.drawText(QRectF(t.rect.left(), y, t.rect.width(), t.lineHeight), flags, line);
+                y += t.lineHeight;
+            }
+            continue;
         }
         const QString text = t.font.isGlyph() ? glyph::toUnicode(t.text) : t.text;
         if (t.wrap) {

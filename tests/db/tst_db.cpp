@@ -95,6 +95,8 @@ private slots:
     void leadingNumber();
     void shortestDecimalText_data();
     void shortestDecimalText();
+    void typedFigure_data();
+    void typedFigure();
     void connectCreatesMissingDatabase();
     void connectRefusesCorruptFile();
     void connectOpensExistingDatabase();
@@ -273,6 +275,7 @@ void TestDb::leadingNumber_data()
     QTest::newRow("leading point") << ".5" << 0.5;
     QTest::newRow("tabs and newlines") << "\t3\n4" << 34.0;
     QTest::newRow("lone sign") << "-" << 0.0;
+    QTest::newRow("too small for a double") << "1e-999" << 0.0;
 }
 
 void TestDb::leadingNumber()
@@ -280,6 +283,60 @@ void TestDb::leadingNumber()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(db::val(text), value);
+}
+
+// A typed figure is stored only when the text is wholly a number the column holds exactly;
+// the outcome is the stored value as text, or the words of the refusal.
+void TestDb::typedFigure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("leadingNumberGrammar");
+    QTest::addColumn<bool>("emptyIsZero");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("plain") << "1234" << false << false << "1234";
+    QTest::newRow("blanks around") << " 12 " << false << false << "12";
+    QTest::newRow("fraction and sign") << "-2.5" << false << false << "-2.5";
+    QTest::newRow("exponent") << "1.5E3" << false << false << "1500";
+    QTest::newRow("hex in the leading-number grammar") << "&H1F" << true << false << "31";
+    QTest::newRow("hex not a plain number") << "&H1F" << false << false << "not a number";
+    QTest::newRow("thousands separator") << "1,234" << true << true << "not a number";
+    QTest::newRow("letters after digits") << "12abc" << true << true << "not a number";
+    QTest::newRow("letters only") << "abc" << true << true << "not a number";
+    QTest::newRow("exponent without digits") << "2e" << true << true << "not a number";
+    QTest::newRow("two points") << "1.2.3" << true << true << "not a number";
+    QTest::newRow("blank between digits read") << "1 234" << true << false << "1234";
+    QTest::newRow("blank between digits refused") << "1 234" << false << false << "not a number";
+    QTest::newRow("empty counts 0") << "  " << false << true << "0";
+    QTest::newRow("empty refused") << "" << false << false << "filled in";
+    QTest::newRow("15 digits") << "999999999999999" << false << false << "999999999999999";
+    QTest::newRow("17 digits") << "12345678901234567" << false << false << "too large";
+    QTest::newRow("20 digits") << "99999999999999999999" << false << false << "too large";
+    QTest::newRow("exponent too large") << "1e15" << false << false << "too large";
+    QTest::newRow("overflow") << "1e999" << false << false << "too large";
+    QTest::newRow("underflow") << "1e-999" << false << false << "too small";
+    QTest::newRow("16 significant digits")
+        << "0.1234567890123456" << false << false << "more digits";
+    QTest::newRow("trailing zeros not significant")
+        << "1.50000000000000000" << false << false << "1.5";
+}
+
+void TestDb::typedFigure()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, leadingNumberGrammar);
+    QFETCH(bool, emptyIsZero);
+    QFETCH(QString, outcome);
+    QString got;
+    try {
+        got = db::numText(db::typedFigure(
+            text, QStringLiteral("Votes"),
+            {.emptyIsZero = emptyIsZero, .leadingNumberGrammar = leadingNumberGrammar}));
+    } catch (const db::Error &e) {
+        QVERIFY2(e.message().startsWith(QStringLiteral("Votes")), qPrintable(e.message()));
+        got = e.message();
+    }
+    QVERIFY2(got == outcome || (!outcome.front().isDigit() && got.contains(outcome)),
+             qPrintable(got));
 }
 
 void TestDb::shortestDecimalText_data()

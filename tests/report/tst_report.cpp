@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -341,6 +342,64 @@ private slots:
         QCOMPARE(line("GridHeadRule2").y1(), top + 100);
         QCOMPARE(line("GridRuleUnder").y1(), top + 900 + 300);
         QCOMPARE(line("GridRuleEnd").x1(), l.marginLeft + 2100);
+    }
+
+    // A detail cell's text that does not fit its column: a little too wide, it is set smaller
+    // on its line (not below 8 pt); longer, it is broken into lines in its own size and the row
+    // grows with its rules; a figure stays on one line whatever its width.
+    void gridCellsThatDoNotFit_data()
+    {
+        const Font font{QStringLiteral("Arial"), 9};
+        const QFontMetricsF metrics(printFont(font));
+        const double inner = 1000 - 2 * 40; // the column less the cell insets
+        QString slightlyWide;
+        for (int i = 0; metrics.horizontalAdvance(slightlyWide) < inner; ++i)
+            slightlyWide += QLatin1Char(i % 5 == 4 ? ' ' : 'i');
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<double>("smallest"); // the size it may be set in: [smallest, 9]
+        QTest::addColumn<int>("lines");       // 0: on one line as it stands
+        QTest::newRow("fits") << QVariant("abc") << 9.0 << 0;
+        QTest::newRow("a little too wide") << QVariant(slightlyWide) << 8.0 << 0;
+        QTest::newRow("long text") << QVariant(QString(slightlyWide + " ").repeated(3)) << 9.0 << 4;
+        QTest::newRow("figure") << QVariant(qint64(123456789012345)) << 9.0 << 0;
+        QTest::newRow("text that is a figure") << QVariant("1234567890123.25") << 9.0 << 0;
+    }
+    void gridCellsThatDoNotFit()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(double, smallest);
+        QFETCH(int, lines);
+        const Layout l = parseDefinition(R"({"pageHeader": {"height": 300},
+            "detail": {"height": 300},
+            "grid": {"band": "pageHeader", "numbers": false,
+                     "detailFont": {"face": "Arial", "size": 9},
+              "columns": [{"left": 0, "width": 1000, "heading": "a", "field": "a"},
+                          {"left": 1000, "width": 400, "heading": "b", "field": "b"}]}})",
+                                         "t.json");
+        const Rows rows{{"a", "b"}, {{value, "x"}, {"next", "y"}}};
+        const PageModel m = layoutPages(l, Dataset::fromRows(rows));
+        const Page &page = m.pages.first();
+        const TextItem *cell = nullptr;
+        for (const TextItem &t : page.texts)
+            if (t.name == QLatin1String("a") && !cell)
+                cell = &t;
+        QVERIFY(cell);
+        QVERIFY(cell->font.size >= smallest && cell->font.size <= 9);
+        QCOMPARE(cell->lines.size() > 1, lines > 1);
+        QVERIFY(cell->lines.size() <= lines);
+        const double rowHeight = std::max(300.0, cell->lineHeight * double(cell->lines.size()));
+        QVERIFY(cell->rect.height() >= rowHeight);
+        QList<double> under, rule2;
+        for (const LineItem &li : page.lines) {
+            if (li.name == QLatin1String("GridRuleUnder"))
+                under << li.line.y1();
+            if (li.name == QLatin1String("GridRule2"))
+                rule2 << li.line.length();
+        }
+        QCOMPARE(under.size(), 2);
+        QCOMPARE(under.at(0), cell->rect.top() + cell->rect.height()); // under the grown row
+        QCOMPARE(rule2.at(0), cell->rect.height());                    // the rule grew with it
+        QCOMPARE(under.at(1) - under.at(0), 300.0);                    // the next row as it was
     }
 
     // A grid whose headings stand in the page header without a number row, as the lists of a

@@ -145,10 +145,10 @@ private slots:
         choose(w->Combo5, QStringLiteral("L=h"));
         QCOMPARE(w->Text1->text(), QStringLiteral("jke“"));
         type(w->Text2, QStringLiteral("gy'"));
-        type(w->Text3, QStringLiteral("1,234"));
+        type(w->Text3, QStringLiteral("1.9"));
         type(w->Text4, QStringLiteral("';ke"));
         type(w->Text5, QStringLiteral("Nkrk"));
-        type(w->Text6, QStringLiteral("12 34'")); // a vote box keeps its apostrophe
+        type(w->Text6, QStringLiteral("12 34")); // blanks between digits are skipped
         save(w);
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
         QCOMPARE(storedRows("Result_Pradhan"),
@@ -231,23 +231,38 @@ private slots:
         QCOMPARE(items(w->Combo2), QStringList{"eFkqjkxkao"});
     }
 
-    // Votes that do not fit are refused with a message: nothing is stored and the entry stays
-    // as typed, to be mended and saved again.
+    // Votes that are not wholly a number, or do not fit, are refused with a message naming the
+    // box: nothing is stored and the entry stays as typed, to be mended and saved again.
+    void refusedSaveKeepsTheEntry_data()
+    {
+        QTest::addColumn<bool>("runnerUp");
+        QTest::addColumn<QString>("votes");
+        QTest::newRow("thousands separator") << false << "1,234";
+        QTest::newRow("letters after digits") << true << "12abc";
+        QTest::newRow("beyond 32 bits") << false << "99999999999";
+    }
     void refusedSaveKeepsTheEntry()
     {
+        QFETCH(bool, runnerUp);
+        QFETCH(QString, votes);
         Result *w = openPradhan();
         QVERIFY(w);
+        forms::TextBox *box = runnerUp ? w->Text6 : w->Text3;
         choose(w->Combo1, kAgra);
         type(w->Text1, QStringLiteral("jke"));
-        type(w->Text3, QStringLiteral("99999999999"));
+        type(box, votes);
         save(w);
         QCOMPARE(forms::shownTexts().size(), 1);
-        QVERIFY(forms::shownTexts()[0].startsWith(QStringLiteral("Record not saved: ")));
-        QVERIFY(forms::shownTexts()[0].contains(QStringLiteral("99999999999")));
+        const QString message = forms::shownTexts()[0];
+        QVERIFY2(message.startsWith(QStringLiteral("Record not saved: Votes of the ") +
+                                    (runnerUp ? "runner-up" : "winner")),
+                 qPrintable(message));
+        QVERIFY(message.contains(votes));
         QVERIFY(storedRows("Result_Pradhan").isEmpty());
         QCOMPARE(w->Combo1->text(), kAgra);
         QCOMPARE(w->Text1->text(), QStringLiteral("jke"));
-        type(w->Text3, QStringLiteral("999"));
+        QCOMPARE(box->text(), votes);
+        type(box, QStringLiteral("999"));
         save(w);
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
         QCOMPARE(storedRows("Result_Pradhan").size(), 1);
@@ -255,7 +270,7 @@ private slots:
 
     // The ward member variant: its post, the gram panchayat and ward lists in place of the
     // kshetra panchayat ward box, the ward list "1" to "15" after every load, every result box
-    // filtered (a vote box too, ending the number there), a number of its own table.
+    // filtered (a vote box too), a number of its own table.
     void wardMemberSave()
     {
         Result_member *w = openMember(QStringLiteral("mnuresmember"));
@@ -277,7 +292,7 @@ private slots:
         type(w->Text1, QStringLiteral("jke"));
         choose(w->Combo5, QStringLiteral("L=h"));
         type(w->Text2, QStringLiteral("gy"));
-        type(w->Text3, QStringLiteral("12'5"));
+        type(w->Text3, QStringLiteral("12"));
         type(w->Text4, QStringLiteral("';ke"));
         type(w->Text5, QStringLiteral("Nkrk"));
         type(w->Text6, QStringLiteral("7.5"));
@@ -311,7 +326,7 @@ private slots:
         chooseBlock(w);
         type(w->Text7, QStringLiteral("12d'"));
         type(w->Text1, QStringLiteral("jke'"));
-        type(w->Text3, QStringLiteral("1,5"));
+        type(w->Text3, QStringLiteral("1"));
         save(w);
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
         QCOMPARE(storedRows("Result_bdcmember"),

@@ -24,7 +24,7 @@ ResultEntry entry(const QString &dist, const QString &tah, const QString &yr = "
     e.win_can = QStringLiteral("jke");
     e.res = QStringLiteral("L=h");
     e.sign = QStringLiteral("gy");
-    e.votes = QStringLiteral("1,234");
+    e.votes = QStringLiteral("1");
     e.run_can = QStringLiteral("';ke");
     e.sign1 = QStringLiteral("Nkrk");
     e.votes1 = QStringLiteral("12 34");
@@ -58,25 +58,27 @@ private slots:
         QCOMPARE(resultYears(), (QStringList{"2005", "2006", "2007", "2008", "2009", "2010"}));
     }
 
-    // Votes are the leading number of the text: a comma ends it, blanks between digits do
-    // not, a text without digits is 0. The pradhan table keeps whole 32-bit numbers; the member
-    // tables keep fractions too.
+    // Votes must be wholly a number: blanks between digits are skipped and an empty box is 0,
+    // but a comma or letters refuse the save. The pradhan table keeps whole 32-bit numbers; the
+    // member tables keep fractions too, and no figure they cannot give back as typed.
     void votes_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVariant>("pradhan"); // invalid: refused
         QTest::addColumn<QVariant>("member");
         QTest::newRow("empty") << "" << QVariant(0) << QVariant(qint64(0));
-        QTest::newRow("comma") << "1,234" << QVariant(1) << QVariant(qint64(1));
+        QTest::newRow("comma") << "1,234" << QVariant() << QVariant();
         QTest::newRow("blanks") << "12 34" << QVariant(1234) << QVariant(qint64(1234));
-        QTest::newRow("letters") << "abc" << QVariant(0) << QVariant(qint64(0));
+        QTest::newRow("letters") << "abc" << QVariant() << QVariant();
+        QTest::newRow("letters after digits") << "12abc" << QVariant() << QVariant();
         QTest::newRow("minus") << "-25" << QVariant(-25) << QVariant(qint64(-25));
-        QTest::newRow("quote") << QStringLiteral("12“") << QVariant(12) << QVariant(qint64(12));
+        QTest::newRow("quote") << QStringLiteral("12“") << QVariant() << QVariant();
         QTest::newRow("fraction") << "12.75" << QVariant(12) << QVariant(12.75);
         QTest::newRow("32-bit top")
             << "2147483647" << QVariant(2147483647) << QVariant(qint64(2147483647));
         QTest::newRow("beyond 32 bits")
             << "2147483648" << QVariant() << QVariant(qint64(2147483648LL));
+        QTest::newRow("17 digits") << "12345678901234567" << QVariant() << QVariant();
         QTest::newRow("beyond 18 digits") << "1E18" << QVariant() << QVariant();
     }
     void votes()

@@ -200,19 +200,20 @@ private slots:
         QCOMPARE(w->Text1->text(), QStringLiteral("jke"));
     }
 
-    // The typed constituency number fills sno and seat_no: its leading number, fraction
-    // dropped, 0 without one; an apostrophe becomes the quote and ends the number.
+    // The typed constituency number fills sno and seat_no: wholly a number (blanks skipped),
+    // fraction dropped, 0 when empty; any other text, an apostrophe made a quote too, is
+    // refused naming the box (-1: nothing stored).
     void memberSeatNumber_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
         QTest::newRow("number") << "12" << 12;
-        QTest::newRow("trailing letter") << "12a" << 12;
         QTest::newRow("empty") << "" << 0;
-        QTest::newRow("letters") << "abc" << 0;
         QTest::newRow("blanks inside") << " 1 2" << 12;
         QTest::newRow("fraction") << "12.7" << 12;
-        QTest::newRow("apostrophe") << "12'3" << 12;
+        QTest::newRow("trailing letter") << "12a" << -1;
+        QTest::newRow("letters") << "abc" << -1;
+        QTest::newRow("apostrophe") << "12'3" << -1;
     }
     void memberSeatNumber()
     {
@@ -225,7 +226,17 @@ private slots:
         type(w->Text1, QStringLiteral("jke'"));
         type(w->Text2, typed);
         type(w->Text3, QStringLiteral("cjkSyh'"));
+        const QString shown = w->Text2->text();
         save(w->Command6);
+        if (stored < 0) {
+            QCOMPARE(forms::shownTexts().size(), 1);
+            QVERIFY2(forms::shownTexts()[0].startsWith(
+                         QStringLiteral("Record not saved: Constituency number")),
+                     qPrintable(forms::shownTexts()[0]));
+            QVERIFY(storedRows(QStringLiteral("Result_Zilamember")).isEmpty());
+            QCOMPARE(w->Text2->text(), shown);
+            return;
+        }
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
         QCOMPARE(storedRows(QStringLiteral("Result_Zilamember")),
                  (QList<QVariantList>{{stored, kAgra, QStringLiteral("jke“"), stored,

@@ -380,30 +380,41 @@ private slots:
         QCOMPARE(forms::controlOf(QApplication::focusWidget())->form(), w);
     }
 
-    // A count that no column can hold ("1e999" reads as infinity) is refused with a message in
-    // every window of returns 1 to 3, and nothing is written.
+    // A count that is not wholly a number, or that no column can hold exactly, is refused with
+    // a message naming the box in every window of returns 1 to 3; nothing is written and the
+    // box keeps what was typed.
     void figureThatCannotBeStoredIsRefused_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("table");
-        QTest::newRow("Performa-1") << "mper1"
-                                    << "NOM_PAPER"
-                                    << "Text2"
-                                    << "nom_paper";
-        QTest::newRow("Performa-1(1)") << "mper11"
-                                       << "Per11"
-                                       << "Text11"
-                                       << "PER11";
-        QTest::newRow("Performa-3") << "mfp3"
-                                    << "Perform3"
-                                    << "Text1"
-                                    << "Performa3";
-        QTest::newRow("Performa-3(1)") << "mper31"
-                                       << "Performa3"
-                                       << "Text14"
-                                       << "Performa3";
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Performa-1 infinite") << "mper1"
+                                             << "NOM_PAPER"
+                                             << "Text2"
+                                             << "nom_paper"
+                                             << "1e999";
+        QTest::newRow("Performa-1 thousands separator") << "mper1"
+                                                        << "NOM_PAPER"
+                                                        << "Text2"
+                                                        << "nom_paper"
+                                                        << "1,234";
+        QTest::newRow("Performa-1(1) 17 digits") << "mper11"
+                                                 << "Per11"
+                                                 << "Text11"
+                                                 << "PER11"
+                                                 << "12345678901234567";
+        QTest::newRow("Performa-3 letters after digits") << "mfp3"
+                                                         << "Perform3"
+                                                         << "Text1"
+                                                         << "Performa3"
+                                                         << "12abc";
+        QTest::newRow("Performa-3(1) infinite") << "mper31"
+                                                << "Performa3"
+                                                << "Text14"
+                                                << "Performa3"
+                                                << "1e999";
     }
     void figureThatCannotBeStoredIsRefused()
     {
@@ -411,19 +422,23 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, box);
         QFETCH(QString, table);
+        QFETCH(QString, typed);
         triggerAction(item);
         forms::Form *w = window(name);
         QVERIFY(w);
         activate();
         auto *figure = w->findChild<forms::TextBox *>(box);
         QVERIFY(figure && figure->isVisibleTo(w));
-        type(figure, QStringLiteral("1e999"));
+        type(figure, typed);
         forms::clearShownMessages();
         w->findChild<forms::CommandButton *>(QStringLiteral("Command6"))->click();
-        QCOMPARE(forms::shownTexts(),
-                 QStringList{"Record not saved: \"1e999\" is not a figure that can be stored."});
+        QCOMPARE(forms::shownTexts().size(), 1);
+        const QString message = forms::shownTexts().first();
+        QVERIFY2(message.startsWith(QStringLiteral("Record not saved: Box ")) &&
+                     message.contains("\"" + typed + "\""),
+                 qPrintable(message));
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(), 0);
-        QCOMPARE(figure->text(), QStringLiteral("1e999")); // kept to be put right
+        QCOMPARE(figure->text(), typed); // kept to be put right
     }
 
     // Return 1(1): the purpose item only shows; the row carries the block. The update item

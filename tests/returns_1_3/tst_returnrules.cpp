@@ -109,18 +109,19 @@ private slots:
         QCOMPARE(storedReturn(t, keyOf(a)).mid(1, 3), (QVariantList{"ftyk'", "funsZ'ku", "in'"}));
     }
 
-    // Counts are read by their leading number; the totals add the terms' numbers.
+    // The totals add the terms' leading numbers; a count is stored only when it is wholly a
+    // number (blanks inside skipped, empty 0).
     void counts_data()
     {
         QTest::addColumn<QStringList>("terms");
         QTest::addColumn<QString>("total");
-        QTest::addColumn<QVariant>("first"); // the first term as stored
+        QTest::addColumn<QVariant>("first"); // the first term as stored; invalid: refused
         QTest::newRow("women 2+3+4+5") << QStringList{"2", "3", "4", "5"} << "14" << QVariant(2);
         QTest::newRow("empty terms count 0") << QStringList{"", "6", "", ""} << "6" << QVariant(0);
-        QTest::newRow("letters after a number")
-            << QStringList{"12abc", "1"} << "13" << QVariant(12);
+        QTest::newRow("letters after a number") << QStringList{"12abc", "1"} << "13" << QVariant();
+        QTest::newRow("thousands separator") << QStringList{"1,234", "1"} << "2" << QVariant();
         QTest::newRow("blank inside a number") << QStringList{"1 2", "1"} << "13" << QVariant(12);
-        QTest::newRow("not a number") << QStringList{"abc", "1"} << "1" << QVariant(0);
+        QTest::newRow("not a number") << QStringList{"abc", "1"} << "1" << QVariant();
         QTest::newRow("fraction") << QStringList{"1.5", "1"} << "2.5" << QVariant(1.5);
     }
     void counts()
@@ -129,7 +130,11 @@ private slots:
         QFETCH(QString, total);
         QFETCH(QVariant, first);
         QCOMPARE(totalText(terms), total);
-        const QVariant v = countValue(terms.first());
+        if (!first.isValid()) {
+            QVERIFY_THROWS_EXCEPTION(db::Error, countValue(terms.first(), "Box 1"));
+            return;
+        }
+        const QVariant v = countValue(terms.first(), "Box 1");
         QCOMPARE(v.toDouble(), first.toDouble());
         QCOMPARE(v.typeId() == QMetaType::LongLong, first.typeId() == QMetaType::Int);
     }
@@ -142,6 +147,7 @@ private slots:
         QTest::newRow("beyond a double") << "1e999" << false;
         QTest::newRow("below a double") << "-1e999" << false;
         QTest::newRow("1e15") << "1e15" << false;
+        QTest::newRow("17 digits") << "12345678901234567" << false;
         QTest::newRow("largest") << "999999999999999" << true;
         QTest::newRow("small exponent") << "12e3" << true;
     }
@@ -151,10 +157,10 @@ private slots:
         QFETCH(bool, stored);
         bool refused = false;
         try {
-            QCOMPARE(countValue(text).toDouble(), db::val(text));
+            QCOMPARE(countValue(text, "Box 3").toDouble(), db::val(text));
         } catch (const db::Error &e) {
             refused = true;
-            QCOMPARE(e.message(), "\"" + text + "\" is not a figure that can be stored.");
+            QVERIFY2(e.message().startsWith("Box 3: \"" + text + "\" "), qPrintable(e.message()));
         }
         QCOMPARE(refused, !stored);
     }

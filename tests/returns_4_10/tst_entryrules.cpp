@@ -5,6 +5,7 @@
 #include "returns_4_10/entryrules.h"
 #include "returns_4_10/performa42.h"
 #include "returns_4_10/performa5.h"
+#include "returns_4_10/typedfigures.h"
 #include "tests/common/testdatabase.h"
 
 #include <QTest>
@@ -70,9 +71,9 @@ private slots:
         QTest::addColumn<QStringList>("stored"); // the nine numbers, as shortest texts
         QTest::newRow("whole") << QStringList{"3", "2", "1", "1", "2", "0"}
                                << QStringList{"3", "2", "5", "1", "1", "2", "2", "0", "2"};
-        QTest::newRow("leading number, empty, comma")
-            << QStringList{"12xy", "", "1,000", " 4 ", "abc", "7"}
-            << QStringList{"12", "0", "12", "1", "4", "5", "0", "7", "7"};
+        QTest::newRow("blanks inside, empty")
+            << QStringList{"1 2", "", "1000", " 4 ", "", "7"}
+            << QStringList{"12", "0", "12", "1000", "4", "1004", "0", "7", "7"};
         QTest::newRow("fractions: exact sums, pending rounded to even")
             << QStringList{"1.5", "1", "0.25", "0.5", "1.5", "1"}
             << QStringList{"1.5", "1", "2.5", "0.25", "0.5", "0.75", "1.5", "1", "2"};
@@ -122,10 +123,11 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QVariant, stored);
-        const std::optional<QVariant> n = returns_4_10::typedCount(text);
-        QCOMPARE(n.has_value(), stored.isValid());
-        if (n)
-            QCOMPARE(*n, stored);
+        if (!stored.isValid()) {
+            QVERIFY_THROWS_EXCEPTION(db::Error, returns_4_10::typedFigure(text, "Box 1"));
+            return;
+        }
+        QCOMPARE(returns_4_10::typedFigure(text, "Box 1"), stored);
     }
 
     // A choice box with nothing picked gives a null text: the row stores it as an empty text,

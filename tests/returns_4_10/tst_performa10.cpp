@@ -208,10 +208,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QVariant, value);
         if (!value.isValid()) {
-            QVERIFY_THROWS_EXCEPTION(db::Error, returns_4_10::typedFigure(text));
+            QVERIFY_THROWS_EXCEPTION(db::Error, returns_4_10::typedFigure(text, "Box 2"));
             return;
         }
-        QCOMPARE(returns_4_10::typedFigure(text), value);
+        QCOMPARE(returns_4_10::typedFigure(text, "Box 2"), value);
     }
 
     // Report: pcode "10" and the print choice window, the entry window stays open; close

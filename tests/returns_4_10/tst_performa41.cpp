@@ -124,7 +124,7 @@ private slots:
         storeRow(1, "2005", kAgra, kBlock, "N", 1);
         chooseKey(w, "2007", kAgra, kBlock, kUrban);
         QCOMPARE(w->cityFlag(), QStringLiteral("Y"));
-        const QStringList typed{"12xy", "", "1.5", "1", "2.5", "1"};
+        const QStringList typed{"1 2", "", "1.5", "1", "2.5", "1"};
         forms::TextBox *boxes[] = {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6};
         for (int i = 0; i < 6; ++i)
             type(boxes[i], typed[i]);
@@ -189,6 +189,35 @@ private slots:
         QCOMPARE(rows.at(0).at(0), QStringLiteral("2")); // the other kind is untouched
         QCOMPARE(rows.last(), (QStringList{"5", "2007", kAgra, kBlock, "7", "0", "7", "0", "0", "0",
                                            "0", "2", "2", "old", "N"}));
+    }
+
+    // A figure that is not wholly a number, or not held exactly, is refused naming its box:
+    // nothing is written and the boxes keep what was typed.
+    void figureNotWhollyANumber_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letters after digits") << 1 << "12xy";
+        QTest::newRow("thousands separator") << 3 << "1,234";
+        QTest::newRow("17 digits") << 2 << "12345678901234567";
+    }
+    void figureNotWhollyANumber()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        Performa41 *w = open(QStringLiteral("mfp41"));
+        chooseKey(w, "2007", kAgra, kBlock, kThreeTier);
+        forms::TextBox *boxes[] = {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6};
+        type(boxes[box - 1], text);
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY2(forms::shownTexts().first().startsWith(
+                     QStringLiteral("Record not saved: Box %1: \"%2\"").arg(box).arg(text)),
+                 qPrintable(forms::shownTexts().first()));
+        QVERIFY(storedRows().isEmpty());
+        QCOMPARE(boxes[box - 1]->text(), text);
+        QCOMPARE(w->Combo3->text(), kBlock);
     }
 
     // A refused write says so and keeps the stored rows and the typed boxes; a pending total

@@ -182,8 +182,9 @@ private slots:
         QCOMPARE(w->Text8->text(), QStringLiteral("80"));
     }
 
-    // A figure that is empty or not a number is refused with a message: nothing is added, an
-    // update keeps the stored row, and the screen keeps what was typed.
+    // A figure that is empty, not a number or not held exactly is refused with a message
+    // naming its box: nothing is added, an update keeps the stored row, and the screen keeps
+    // what was typed.
     void figureNotANumber_data()
     {
         QTest::addColumn<QString>("item");
@@ -193,6 +194,7 @@ private slots:
         QTest::newRow("entry, comma") << "mfper7" << 7 << "1,000";
         QTest::newRow("update, text") << "muper7" << 3 << "abc";
         QTest::newRow("update, empty") << "muper7" << 5 << "";
+        QTest::newRow("update, 17 digits") << "muper7" << 2 << "12345678901234567";
     }
     void figureNotANumber()
     {
@@ -209,7 +211,9 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
-        QVERIFY(forms::shownTexts().first().startsWith(QStringLiteral("Record not saved: ")));
+        QVERIFY2(forms::shownTexts().first().startsWith(
+                     QStringLiteral("Record not saved: Box %1").arg(box + 1)),
+                 qPrintable(forms::shownTexts().first()));
         QCOMPARE(storedRows(), before);
         QCOMPARE(figures(w), values);
     }

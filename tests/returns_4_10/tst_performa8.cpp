@@ -263,7 +263,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
-        QVERIFY(forms::shownTexts().first().startsWith(QStringLiteral("Record not saved: box 3")));
+        QVERIFY(forms::shownTexts().first().startsWith(QStringLiteral("Record not saved: Box 3")));
         QCOMPARE(storedRows(v), before);
         QCOMPARE(w->figureBoxes().at(2)->text(), figure);
         QCOMPARE(w->Combo3->text(), kPradhan);

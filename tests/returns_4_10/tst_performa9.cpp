@@ -277,7 +277,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts().first().startsWith(
-            QStringLiteral("Record not saved: box %1").arg(box)));
+            QStringLiteral("Record not saved: Box %1").arg(box)));
         QCOMPARE(storedRows(v), before);
         QCOMPARE(w->textBoxes().at(box - 1)->text(), shown);
     }

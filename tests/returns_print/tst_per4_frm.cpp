@@ -4,6 +4,7 @@
 #include "app/registerall.h"
 #include "platform/db/db.h"
 #include "platform/forms/msgbox.h"
+#include "platform/glyph/glyph.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
 #include "returns_print/per4_frm.h"
@@ -11,7 +12,9 @@
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
 
+#include <QFontMetricsF>
 #include <QMdiArea>
+#include <QRegularExpression>
 
 using namespace returns_print;
 
@@ -42,6 +45,27 @@ void store42(const QString &yr, const QString &dnm, const QString &enm, const QS
     db::execute(QStringLiteral("INSERT INTO Performa42 VALUES (1,?,?,?,'des','pnm','discp',"
                                "'act','rem',?)"),
                 {yr, dnm, enm, city});
+}
+
+void store5(const QString &yr, const QString &dnm, const QString &note, const QString &city)
+{
+    db::execute(QStringLiteral("INSERT INTO Performa5 VALUES (1,?,?,'nm','min',?,?,'rem',?)"),
+                {yr, dnm, note, note, city});
+}
+
+// A note of 255 letters in the glyph encoding: words of a statement of an irregularity.
+QString longNote()
+{
+    const QStringList words = {"fuokZpu",  "vfu;ferrk", "ds",    "laca/k", "esa",
+                               "ftyk",     "vf/kdkjh",  "}kjk",  "dh",     "xbZ",
+                               "dk;Zokgh", "ernku",     "dsUnz", "ij",     "izi«k"};
+    QString note;
+    for (int i = 0; note.size() < 255; ++i)
+        note += (note.isEmpty() ? QString() : QStringLiteral(" ")) + words.at(i % words.size());
+    note.truncate(255);
+    if (note.endsWith(QLatin1Char(' ')))
+        note.back() = QLatin1Char('k');
+    return note;
 }
 
 void store6(const QString &yr, const QString &dnm, int poly, const QString &city)
@@ -250,6 +274,84 @@ private slots:
         QCOMPARE(texts(m, "Total_poly"), QStringList({"10"}));
         QCOMPARE(texts(m, "Total_exp_can"), QStringList({"70"}));
         QCOMPARE(texts(m, "Total_rem"), QStringList());
+    }
+
+    // A long note wraps in its column in its own size, never cut or set below 8 pt: every
+    // word is printed, each line inside the column's rules; the row grows to hold it, its rules
+    // with it, and a row that no longer fits its page starts the next.
+    void longNotesWrapInTheirColumns_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QList<int>>("columns"); // of the fields, numbered from 1
+        QTest::newRow("4(2)") << "mrp42"
+                              << "Can_Det_Rep42" << QStringList{"discp", "act"} << QList<int>{5, 6};
+        QTest::newRow("5") << "mrp5"
+                           << "Can_Det_Rep5" << QStringList{"comp", "act"} << QList<int>{4, 5};
+    }
+    void longNotesWrapInTheirColumns()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, report);
+        QFETCH(QStringList, fields);
+        QFETCH(QList<int>, columns);
+        const QString note = longNote();
+        QCOMPARE(note.size(), 255);
+        const int rows = 6;
+        for (int i = 0; i < rows; ++i) {
+            if (item == QLatin1String("mrp42"))
+                db::execute(QStringLiteral("INSERT INTO Performa42 VALUES (1,'2005',?,'enm',"
+                                           "'des','pnm',?,?,'rem','N')"),
+                            {kAgra, note, note});
+            else
+                store5("2005", kAgra, note, "N");
+        }
+        Per4_frm *w = open(item);
+        choose(w, kAgra, kThreeTier, "2005");
+        DataReport *r = print(w, report);
+        QVERIFY(r);
+        const report::PageModel &m = r->CRViewer1->pageModel();
+        QVERIFY(m.pages.size() > 1);
+        const double pageFoot = m.pageSize.height() - 1000; // the bottom margin
+        const QStringList words =
+            glyph::toUnicode(note).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        int cells = 0;
+        for (const report::Page &page : m.pages) {
+            for (const report::TextItem &t : page.texts) {
+                QVERIFY2(t.text.isEmpty() || t.font.size >= 8, qPrintable(t.name));
+                const int k = int(fields.indexOf(t.name));
+                if (k < 0)
+                    continue;
+                ++cells;
+                QCOMPARE(t.lines.join(QLatin1Char(' '))
+                             .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts),
+                         words);
+                const QFontMetricsF metrics(report::printFont(t.font));
+                for (const QString &line : t.lines)
+                    QVERIFY(metrics.horizontalAdvance(line) <= t.rect.width());
+                QVERIFY(t.lineHeight * double(t.lines.size()) <= t.rect.height() + 0.5);
+                QVERIFY(t.rect.bottom() <= pageFoot);
+                // The column's rules stand either side of the cell and run its full height;
+                // the rule under the row lies below it.
+                bool left = false, right = false, under = false;
+                for (const report::LineItem &l : page.lines) {
+                    const QLineF &g = l.line;
+                    const bool spans = g.y1() <= t.rect.top() && g.y2() >= t.rect.bottom();
+                    if (l.name == QStringLiteral("GridRule%1").arg(columns.at(k)) && spans &&
+                        g.x1() < t.rect.left())
+                        left = true;
+                    if (l.name == QStringLiteral("GridRule%1").arg(columns.at(k) + 1) && spans &&
+                        g.x1() > t.rect.right())
+                        right = true;
+                    if (l.name == QLatin1String("GridRuleUnder") && g.y1() >= t.rect.bottom() &&
+                        g.y1() <= t.rect.bottom() + 100)
+                        under = true;
+                }
+                QVERIFY2(left && right && under, qPrintable(t.name));
+            }
+        }
+        QCOMPARE(cells, rows * int(fields.size()));
     }
 
     // Shown for another return, the open window loads afresh for it.

@@ -5,6 +5,7 @@
 #include "app/registerall.h"
 #include "platform/db/db.h"
 #include "platform/forms/msgbox.h"
+#include "platform/glyph/glyph.h"
 #include "returns_print/can_rep_frm.h"
 #include "returns_print/dataenvironment.h"
 #include "returns_print/datareport.h"
@@ -262,6 +263,31 @@ private slots:
         QCOMPARE(texts(*m, "ColumnNo3"), QStringList({"2"}));
         QCOMPARE(texts(*m, "ColumnNo7"), QStringList({"6"}));
         QCOMPARE(texts(*m, "Signature").size(), 1);
+    }
+
+    // A gram panchayat name too long for its place in the row is printed whole on further
+    // lines in its own size, and the row grows to hold it.
+    void longPlaceNamePrintsWhole()
+    {
+        const QString name =
+            QStringLiteral("jkeiqj dyka ckcw y[kuÅ ekfudiqj jkuhxat dVjk ").repeated(2);
+        store21A("2005", kAgra, kBlockA, 1, name.trimmed(), 0);
+        auto *w = open<Per1_frm>("mrp21a");
+        choose({w->Combo1, w->Combo3, w->Combo4}, {kAgra, QString(), "2005"});
+        const report::PageModel *m = print(w, "Can_Det_Rep21A");
+        QVERIFY(m);
+        const report::Page &page = m->pages.first();
+        const report::TextItem *cell = nullptr;
+        for (const report::TextItem &t : page.texts)
+            if (t.name == QLatin1String("gnm_nir"))
+                cell = &t;
+        QVERIFY(cell);
+        QCOMPARE(cell->font.size, 12.0);
+        QVERIFY(cell->lines.size() > 1);
+        QCOMPARE(cell->lines.join(QLatin1Char(' ')), glyph::toUnicode(name.trimmed()));
+        for (const report::LineItem &l : page.lines)
+            if (l.name == QLatin1String("GridRuleUnder"))
+                QVERIFY(l.line.y1() >= cell->rect.bottom());
     }
 
     // Per3_rep for each of its four returns: lists of the return's own seat group, the block

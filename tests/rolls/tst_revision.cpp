@@ -104,8 +104,10 @@ private slots:
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("value"); // -1 for none
         QTest::newRow("empty is 0") << "" << 0 << 100 << 0;
-        QTest::newRow("leading number") << " 7 yrs" << 0 << 100 << 7;
-        QTest::newRow("not a number is 0") << "abc" << 0 << 100 << 0;
+        QTest::newRow("blanks inside skipped") << " 1 2 " << 0 << 100 << 12;
+        QTest::newRow("letters after a number") << " 7 yrs" << 0 << 100 << -1;
+        QTest::newRow("thousands separator") << "1,5" << 0 << 100 << -1;
+        QTest::newRow("not a number") << "abc" << 0 << 100 << -1;
         QTest::newRow("half rounds to even, down") << "2.5" << 0 << 100 << 2;
         QTest::newRow("half rounds to even, up") << "3.5" << 0 << 100 << 4;
         QTest::newRow("upper bound") << "32767" << -32768 << 32767 << 32767;

@@ -458,6 +458,14 @@ private slots:
         QTest::newRow("year not a number") << "Combo8"
                                            << "20o6"
                                            << "Year must be a number";
+        QTest::newRow("serial with a comma")
+            << "Text2"
+            << "5,8"
+            << "Record not saved: Serial number: \"5,8\" is not a number.";
+        QTest::newRow("age with letters after")
+            << "Text8"
+            << "40yrs"
+            << "Record not saved: Age: \"40yrs\" is not a number.";
     }
     void refusesBadInput()
     {

@@ -260,7 +260,9 @@ private slots:
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("3") << "3" << 3;
         QTest::newRow("3.") << "3." << 3;
-        QTest::newRow("dot") << "." << 0;
+        QTest::newRow("dot") << "." << -1;
+        QTest::newRow("blank inside") << "1 2" << 12;
+        QTest::newRow("comma") << "1,2" << -1;
         QTest::newRow("fraction") << "2.5" << -1;
         QTest::newRow("too large") << "99999999999" << -1;
     }
@@ -284,6 +286,8 @@ private slots:
         QTest::newRow("104") << "104" << 104;
         QTest::newRow("104.5 rounds to even") << "104.5" << 104;
         QTest::newRow("105") << "105" << -1;
+        QTest::newRow("blank inside") << "2 5" << 25;
+        QTest::newRow("letters after digits") << "25abc" << -1;
     }
     void ageRule()
     {

@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(start.back(), std::optional<int>(0));
     }
 
-    // The age a save takes: blank is stored as no age, a number as that number; other texts
-    // are refused.
+    // The age a save takes: blank is stored as no age, a number as that number; other texts,
+    // and figures that cannot be stored as typed, are refused naming the box.
     void ages_data()
     {
         QTest::addColumn<QString>("text");
@@ -138,20 +138,28 @@ private slots:
         QTest::newRow("padded") << " 45 " << true << QVariant(45);
         QTest::newRow("decimal") << "45.5" << true << QVariant(45.5);
         QTest::newRow("letters") << "4x" << false << QVariant();
+        QTest::newRow("comma") << "4,5" << false << QVariant();
         QTest::newRow("negative") << "-3" << false << QVariant();
+        QTest::newRow("20 digits") << "99999999999999999999" << false << QVariant();
     }
     void ages()
     {
         QFETCH(QString, text);
         QFETCH(bool, accepted);
         QFETCH(QVariant, stored);
-        const std::optional<QVariant> age = seats_members::memberAge(text);
-        QCOMPARE(bool(age), accepted);
-        if (accepted) {
-            QCOMPARE(age->isNull(), stored.isNull());
-            if (!stored.isNull())
-                QCOMPARE(age->toDouble(), stored.toDouble());
+        if (!accepted) {
+            try {
+                seats_members::memberAge(text);
+                QFAIL("accepted");
+            } catch (const db::Error &e) {
+                QVERIFY2(e.message().startsWith(QStringLiteral("Age")), qPrintable(e.message()));
+            }
+            return;
         }
+        const QVariant age = seats_members::memberAge(text);
+        QCOMPARE(age.isNull(), stored.isNull());
+        if (!stored.isNull())
+            QCOMPARE(age.toDouble(), stored.toDouble());
     }
 
     // A save numbers its row on from the rows stored, keeps empty texts as empty texts and
@@ -316,7 +324,9 @@ private slots:
         QTest::addColumn<QString>("age");
         QTest::addColumn<bool>("refuseInsert");
         QTest::addColumn<QString>("message");
-        QTest::newRow("age") << "4x" << false << "Age must be a number";
+        QTest::newRow("age") << "4x" << false << "Record not saved: Age: \"4x\" is not a number";
+        QTest::newRow("age too large")
+            << "9e999" << false << "Record not saved: Age: \"9e999\" is too large";
         QTest::newRow("database") << "40" << true << "Record not saved: ";
     }
     void refusedSaveKeepsInput()

@@ -325,6 +325,10 @@ private slots:
         QTest::newRow("serial beyond 32 bits") << "Text2"
                                                << "3000000000"
                                                << "Serial number is out of range";
+        QTest::newRow("serial with letters after") << "Text2"
+                                                   << "60a"
+                                                   << "Record not saved: Serial number: \"60a\" "
+                                                      "is not a number.";
         QTest::newRow("age beyond 16 bits") << "Text8"
                                             << "40000"
                                             << "Age is out of range";
