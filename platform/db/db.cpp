@@ -1,5 +1,7 @@
 #include "platform/db/db.h"
 
+#include "platform/db/odbcstatement.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -293,11 +295,21 @@ void openEmbedded()
     }
 }
 
+// The server driver's options, chosen for speed and set here alone (the README lists them):
+// statements prepared on the server in the same round trip that runs them; an error rolls
+// back the transaction (not a savepoint around every statement, which costs two round trips
+// each); whole results read at once rather than through a cursor; no parse of statements on
+// the client; no driver logs.
+const char *const kOdbcSpeedOptions = "UseServerSidePrepare=1;Protocol=7.4-1;UseDeclareFetch=0;"
+                                      "Parse=0;Debug=0;CommLog=0";
+
 void openOdbc()
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), kConnectionName);
     // The plain name: the driver puts "DSN=" before a name that has no DRIVER= or SERVER=.
-    database.setDatabaseName(QLatin1String(kDataSourceName));
+    // The options after it stand before the data source's own.
+    database.setDatabaseName(QLatin1String(kDataSourceName) + u';' +
+                             QLatin1String(kOdbcSpeedOptions));
     if (!database.open(QString(), QString()))
         throw Error(QStringLiteral("The data source %1 cannot be reached: %2")
                         .arg(QLatin1String(kDataSourceName), rawText(database.lastError())));
@@ -436,10 +448,18 @@ void runScript(const QString &script)
 
 // ---- Statement ----
 
-Statement::Statement(const QString &sql) : m_query(connection()), m_sql(sql)
+Statement::Statement(const QString &sql) : m_sql(sql)
 {
-    m_query.setForwardOnly(true);
+    QSqlDatabase database = connection();
+    if (s_embedded) {
+        m_query.emplace(database);
+        m_query->setForwardOnly(true);
+    } else {
+        m_odbc = std::make_unique<OdbcStatement>(odbcConnectionHandle(database));
+    }
 }
+
+Statement::~Statement() = default;
 
 Statement::Statement(const QString &sql, std::initializer_list<QVariant> values) : Statement(sql)
 {
@@ -459,13 +479,30 @@ Statement &Statement::exec()
     // A write to a file whose folder is gone would land in a deleted file and be lost.
     if (s_embedded && !isRead(m_sql) && openedFileGone())
         throw Error(dataFolderGone());
-    if (!m_query.prepare(m_sql))
-        throw Error(errorText(m_query.lastError()));
+    if (m_odbc) {
+        QVariantList values;
+        values.reserve(m_values.size());
+        for (const QVariant &v : std::as_const(m_values))
+            values << rightTrimmed(v);
+        if (!m_odbc->exec(m_sql, values)) {
+            // The server's driver rolls the whole transaction back at a failed statement (no
+            // savepoint around each): what follows must not commit as if it were whole.
+            if (s_transactionDepth > 0)
+                s_transactionFailed = true;
+            throw Error(errorText(m_odbc->error()));
+        }
+        m_onRow = m_odbc->next();
+        if (!m_onRow && m_odbc->error().isValid())
+            throw Error(errorText(m_odbc->error()));
+        return *this;
+    }
+    if (!m_query->prepare(m_sql))
+        throw Error(errorText(m_query->lastError()));
     for (const QVariant &v : std::as_const(m_values))
-        m_query.addBindValue(rightTrimmed(v));
-    if (!m_query.exec())
-        throw Error(errorText(m_query.lastError()));
-    m_onRow = m_query.isSelect() && m_query.next();
+        m_query->addBindValue(rightTrimmed(v));
+    if (!m_query->exec())
+        throw Error(errorText(m_query->lastError()));
+    m_onRow = m_query->isSelect() && m_query->next();
     return *this;
 }
 
@@ -473,14 +510,16 @@ void Statement::moveNext()
 {
     if (!m_onRow)
         throw Error(QStringLiteral("No current row."));
-    m_onRow = m_query.next();
+    m_onRow = m_odbc ? m_odbc->next() : m_query->next();
+    if (!m_onRow && m_odbc && m_odbc->error().isValid())
+        throw Error(errorText(m_odbc->error()));
 }
 
 QVariant Statement::field(int i) const
 {
     if (!m_onRow)
         throw Error(QStringLiteral("No current row."));
-    return m_query.value(i);
+    return m_odbc ? m_odbc->value(i) : m_query->value(i);
 }
 
 QString Statement::text(int i) const
@@ -511,13 +550,15 @@ bool Statement::isNull(int i) const
 
 int Statement::rowsAffected() const
 {
-    return m_query.numRowsAffected();
+    return m_odbc ? m_odbc->rowsAffected() : m_query->numRowsAffected();
 }
 
 QStringList Statement::columnNames() const
 {
+    if (m_odbc)
+        return m_odbc->columnNames();
     QStringList names;
-    const QSqlRecord rec = m_query.record();
+    const QSqlRecord rec = m_query->record();
     for (int i = 0; i < rec.count(); ++i)
         names.append(rec.fieldName(i));
     return names;

@@ -13,10 +13,13 @@
 #include <QVariantList>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 namespace db {
+
+class OdbcStatement;
 
 // The fixed data-source name: the ODBC data source of this name when one is configured,
 // otherwise the embedded SQLite file "<name>.db" in the user's data folder.
@@ -56,6 +59,9 @@ class Statement
 public:
     explicit Statement(const QString &sql);
     Statement(const QString &sql, std::initializer_list<QVariant> values);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
 
     Statement &bind(const QVariant &value);
     Statement &exec(); // runs the statement and stands on the first row; throws Error
@@ -72,7 +78,10 @@ public:
     QStringList columnNames() const; // of the rows the statement returns
 
 private:
-    QSqlQuery m_query;
+    // The embedded file runs through Qt's driver; a server runs through the ODBC C API on the
+    // same connection, which reads whole rows.
+    std::optional<QSqlQuery> m_query;
+    std::unique_ptr<OdbcStatement> m_odbc;
     QString m_sql;
     QVariantList m_values;
     bool m_onRow = false;
