@@ -19,8 +19,10 @@ namespace {
 
 // A block of rows is fetched at once: as many as fit this many bytes of column buffers, within
 // the bounds below.
-constexpr qsizetype kBlockBytes = 256 * 1024;
-constexpr SQLULEN kMinBlockRows = 16;
+// Small enough to come from the heap's free memory, not from a mapping of its own that is
+// faulted in afresh for every statement.
+constexpr qsizetype kBlockBytes = 48 * 1024;
+constexpr SQLULEN kMinBlockRows = 8;
 constexpr SQLULEN kMaxBlockRows = 512;
 // A text column of unknown or larger size gets a buffer of this many characters; a longer cell
 // is read again on its own.
@@ -37,9 +39,9 @@ struct Column
 {
     QString name;
     Kind kind = Kind::Text;
-    SQLLEN elementBytes = 0; // bytes of one row's buffer
-    std::vector<char> buffer;
-    std::vector<SQLLEN> indicators;
+    SQLLEN elementBytes = 0;        // bytes of one row's buffer
+    std::unique_ptr<char[]> buffer; // not cleared: the driver writes each cell it fetches
+    std::unique_ptr<SQLLEN[]> indicators;
 };
 
 // A bound parameter's data, kept alive until the statement has run.
@@ -231,8 +233,8 @@ bool OdbcStatement::Private::describeAndBind(SQLSMALLINT count)
     }
     for (SQLSMALLINT c = 0; c < count; ++c) {
         Column &col = columns[size_t(c)];
-        col.buffer.assign(size_t(col.elementBytes) * blockRows, 0);
-        col.indicators.assign(blockRows, 0);
+        col.buffer.reset(new char[size_t(col.elementBytes) * blockRows]);
+        col.indicators.reset(new SQLLEN[blockRows]);
         SQLSMALLINT cType = SQL_C_WCHAR;
         switch (col.kind) {
         case Kind::Integer:
@@ -248,8 +250,8 @@ bool OdbcStatement::Private::describeAndBind(SQLSMALLINT count)
         case Kind::Text:
             break;
         }
-        if (!ok(SQLBindCol(stmt, SQLUSMALLINT(c + 1), cType, col.buffer.data(), col.elementBytes,
-                           col.indicators.data()))) {
+        if (!ok(SQLBindCol(stmt, SQLUSMALLINT(c + 1), cType, col.buffer.get(), col.elementBytes,
+                           col.indicators.get()))) {
             fail(QStringLiteral("cannot bind the result"));
             return false;
         }
@@ -371,7 +373,7 @@ QVariant OdbcStatement::value(int column) const
         return QVariant();
     const Column &col = d->columns[size_t(column)];
     const SQLLEN indicator = col.indicators[d->current];
-    const char *cell = col.buffer.data() + size_t(col.elementBytes) * d->current;
+    const char *cell = col.buffer.get() + size_t(col.elementBytes) * d->current;
     switch (col.kind) {
     case Kind::Integer:
     case Kind::Bit: {
