@@ -1,10 +1,12 @@
 #include "app/registerall.h"
+#include "platform/report/heap.h"
 #include "shell/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    report::keepFreedMemory();
     QApplication app(argc, argv);
     // The data folder (~/.local/share/kestavo) follows the application name.
     QApplication::setApplicationName(QStringLiteral("kestavo"));

@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace rural_roll {
@@ -15,6 +16,12 @@ const QString kTieOrder = QStringLiteral("b.nm, b.fh_nm, b.vno, b.add_hno, b.sex
 
 // Stands for a missing serial number in the order and in the page boundary.
 constexpr qint64 kNoSerial = std::numeric_limits<qint32>::min() - qint64(1);
+// A boundary after every serial number of a place: its voters are all listed.
+constexpr qint64 kAfterLastSerial = std::numeric_limits<qint32>::max() + qint64(1);
+// The search reads a window of places at a time, so that its statement probes the voters'
+// indexes once per place whatever the database estimates the matches to be: a screen's rows
+// usually come from the first window; a window that runs short is followed by a wider one.
+constexpr int kMaxWindowPlaces = 4096;
 
 QString rightTrimmed(QString text)
 {
@@ -59,8 +66,9 @@ QString VoterSearch::pageSql() const
         QStringLiteral(
             "SELECT a.dist, a.tah, a.grampan, a.cd, a.inc_gram, a.poll_statnmcd, a.poll_placenmcd, "
             "b.sno, b.vno, b.add_hno, b.nm, b.fh_nm, b.sex, b.age "
-            "FROM ele_loc a CROSS JOIN Voter_list b "
-            "WHERE a.cd = b.cd AND a.cd >= ? AND NOT (a.cd = ? AND coalesce(b.sno, %1) < ?) ")
+            "FROM (SELECT * FROM ele_loc WHERE cd >= ? ORDER BY cd LIMIT ?) a "
+            "CROSS JOIN Voter_list b "
+            "WHERE a.cd = b.cd AND NOT (a.cd = ? AND coalesce(b.sno, %1) < ?) ")
             .arg(kNoSerial);
     if (m_field == Name) {
         if (m_prefix.isEmpty()) {
@@ -94,7 +102,7 @@ QString VoterSearch::pageSql() const
 QVariantList VoterSearch::pageValues(int limit) const
 {
     QVariantList v;
-    v << m_lastCd << m_lastCd << (m_started ? m_lastSno : kNoSerial);
+    v << m_lastCd << m_windowPlaces << m_lastCd << (m_started ? m_lastSno : kNoSerial);
     if (m_field == Name) {
         if (!m_prefix.isEmpty()) {
             v << rightTrimmed(m_prefix);
@@ -114,8 +122,32 @@ QVariantList VoterSearch::pageValues(int limit) const
 QList<QStringList> VoterSearch::nextPage(int limit)
 {
     QList<QStringList> rows;
-    if (m_done)
-        return rows;
+    while (!m_done && rows.size() < limit) {
+        const QString windowFrom = m_lastCd;
+        if (readWindow(limit - int(rows.size()), rows))
+            continue; // the window held enough rows
+        // The window's places are exhausted: the next window begins after its last place,
+        // twice as wide, until there are no more places.
+        const QStringList window =
+            db::column(QStringLiteral("SELECT cd FROM ele_loc WHERE cd >= ? ORDER BY cd LIMIT ?"),
+                       {windowFrom, m_windowPlaces});
+        if (window.size() < m_windowPlaces) {
+            m_done = true;
+            break;
+        }
+        m_started = true;
+        m_lastCd = window.back();
+        m_lastSno = kAfterLastSerial;
+        m_tiesListed = 0;
+        m_windowPlaces = std::min(m_windowPlaces * 2, kMaxWindowPlaces);
+    }
+    return rows;
+}
+
+// Reads up to limit more rows of the current window of places onto rows; true when the window
+// had that many.
+bool VoterSearch::readWindow(int limit, QList<QStringList> &rows)
+{
     const QVariantList values = pageValues(limit);
     const int queryLimit = values.back().toInt();
     db::Statement s(pageSql());
@@ -147,8 +179,7 @@ QList<QStringList> VoterSearch::nextPage(int limit)
             m_tiesListed = 1;
         }
     }
-    m_done = read < queryLimit;
-    return rows;
+    return read >= queryLimit;
 }
 
 } // namespace rural_roll

@@ -1,12 +1,14 @@
 // The voter search: voters of the rural roll whose serial number (as text) or name begins with a
 // typed text, over every polling place, each with its place, ordered by place code and serial
-// number. Rows are read page by page, each page a statement of its own that goes on after the
-// last row of the page before, so the first screen comes at once whatever the number of
-// matches, and no statement stays open between pages.
+// number. Rows are read page by page, each page read by statements of their own that go on
+// after the last row of the page before, so the first screen comes at once whatever the number
+// of matches, and no statement stays open between pages.
 //
-// A name prefix is looked up through the index on (cd, nm), place by place in code order, as a
-// range nm >= prefix AND nm < successor (the text after every text that begins with the prefix),
-// so the voters' table is never read whole. Case and inner blanks count; the typed text is taken
+// Each statement reads a window of places in code order (a limited number of them), so that
+// every database plans it as one index probe per place, whatever it estimates the matches to
+// be. A name prefix is looked up through the index on (cd, nm) as a range nm >= prefix AND
+// nm < successor (the text after every text that begins with the prefix), so the voters' table
+// is never read whole. Case and inner blanks count; the typed text is taken
 // literally (no wildcards).
 #pragma once
 
@@ -34,6 +36,7 @@ public:
 
     static constexpr int kPageSize = 500;
     static constexpr int kFirstPageSize = 20; // a screen of the list holds about 20
+    static constexpr int kFirstWindowPlaces = 16;
 
 private:
     Field m_field;
@@ -45,6 +48,10 @@ private:
     QString m_lastCd = QStringLiteral(""); // not null: a null text binds as NULL
     qint64 m_lastSno = 0;
     int m_tiesListed = 0;
+    // The places the next statement reads, from m_lastCd on.
+    int m_windowPlaces = kFirstWindowPlaces;
+
+    bool readWindow(int limit, QList<QStringList> &rows);
 };
 
 // The smallest text that is greater than every text beginning with prefix (in the order of the

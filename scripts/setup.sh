@@ -13,6 +13,7 @@ packages=(
   libqt6sql6-sqlite                 # the embedded database file
   libqt6sql6-odbc                   # the server mode: Qt's ODBC layer ...
   odbc-postgresql                   # ... and the PostgreSQL driver it loads (no server)
+  unixodbc-dev                      # the ODBC C API the server's statements are run through
   fonts-noto-core                   # Noto Sans Devanagari: Hindi on screen and on paper
   xdg-utils                         # xdg-open: Help opens its documents in the desktop's viewer
 )
@@ -26,6 +27,7 @@ case "$what" in
       clang-format-14   # the format and format-check targets (.clang-format at the root)
       poppler-utils     # pdftotext and pdfinfo: tests read the PDFs the program writes
       xvfb xauth        # xvfb-run: looking at the windows on a machine without a screen
+      libpq-dev libsqlite3-dev  # the bare statements the benchmarks time beside the program's
     )
     ;;
   *)

@@ -1,6 +1,7 @@
 #include "platform/db/db.h"
 
 #include "platform/db/columnwidths.h"
+#include "platform/db/odbcstatement.h"
 #include "platform/db/serverfaults.h"
 
 #include <QCoreApplication>
@@ -309,11 +310,21 @@ void openEmbedded()
     }
 }
 
+// The server driver's options, chosen for speed and set here alone (the README lists them):
+// statements prepared on the server in the same round trip that runs them; an error rolls
+// back the transaction (not a savepoint around every statement, which costs two round trips
+// each); whole results read at once rather than through a cursor; no parse of statements on
+// the client; no driver logs.
+const char *const kOdbcSpeedOptions = "UseServerSidePrepare=1;Protocol=7.4-1;UseDeclareFetch=0;"
+                                      "Parse=0;Debug=0;CommLog=0";
+
 void openOdbc()
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), kConnectionName);
     // The plain name: the driver puts "DSN=" before a name that has no DRIVER= or SERVER=.
-    database.setDatabaseName(QLatin1String(kDataSourceName));
+    // The options after it stand before the data source's own.
+    database.setDatabaseName(QLatin1String(kDataSourceName) + u';' +
+                             QLatin1String(kOdbcSpeedOptions));
     if (!database.open(QString(), QString())) {
         const QSqlError e = database.lastError();
         throw Error(serverFault(e) == ServerFault::Unreachable
@@ -522,15 +533,33 @@ void reopenInTransaction()
     s_transactionStatements = 0;
 }
 
+// Makes a statement's runner on the open connection (opening a lost one again): Qt's driver
+// for the embedded file, the ODBC C API on the same connection for a server. The old runner is
+// let go first, before its connection is replaced.
+void makeRunner(std::optional<QSqlQuery> &query, std::unique_ptr<OdbcStatement> &odbc)
+{
+    query.reset();
+    odbc.reset();
+    QSqlDatabase database = connection();
+    if (s_embedded) {
+        query.emplace(database);
+        query->setForwardOnly(true);
+    } else {
+        odbc = std::make_unique<OdbcStatement>(odbcConnectionHandle(database));
+    }
+}
+
 } // namespace
 
 // ---- Statement ----
 
-Statement::Statement(const QString &sql)
-    : m_query(connection()), m_sql(sql), m_generation(s_generation)
+Statement::Statement(const QString &sql) : m_sql(sql)
 {
-    m_query.setForwardOnly(true);
+    makeRunner(m_query, m_odbc);
+    m_generation = s_generation;
 }
+
+Statement::~Statement() = default;
 
 Statement::Statement(const QString &sql, std::initializer_list<QVariant> values) : Statement(sql)
 {
@@ -562,21 +591,25 @@ Statement &Statement::exec()
     }
     for (int attempt = 0;; ++attempt) {
         if (s_lost || m_generation != s_generation) {
-            m_query = QSqlQuery(); // let go of the old connection before it is replaced
-            m_query = QSqlQuery(connection());
-            m_query.setForwardOnly(true);
+            makeRunner(m_query, m_odbc);
             m_generation = s_generation;
         }
         QSqlError error;
         if (run(error))
             break;
-        if (!isConnectionLoss(error))
+        if (!isConnectionLoss(error)) {
+            // The server's driver rolls the whole transaction back at a failed statement (no
+            // savepoint around each): what follows must not commit as if it were whole.
+            if (m_odbc && s_transactionDepth > 0)
+                s_transactionFailed = true;
             fail(error);
+        }
         // The server ended the session and rolled back what it had not committed. The statement
         // runs again on a new connection when nothing of this save can have been stored before
         // it: a read outside a transaction, or the first statement of a transaction.
         s_lost = true;
-        m_query = QSqlQuery();
+        m_query.reset();
+        m_odbc.reset();
         const bool inTransaction = s_transactionDepth > 0;
         if (attempt > 0 || (inTransaction ? s_transactionStatements > 0 : !isRead(m_sql)))
             throw Error(QLatin1String(kConnectionLostMessage));
@@ -585,20 +618,36 @@ Statement &Statement::exec()
     }
     if (s_transactionDepth > 0)
         ++s_transactionStatements;
-    m_onRow = m_query.isSelect() && m_query.next();
+    if (m_odbc) {
+        m_onRow = m_odbc->next();
+        if (!m_onRow && m_odbc->error().isValid())
+            fail(m_odbc->error());
+    } else {
+        m_onRow = m_query->isSelect() && m_query->next();
+    }
     return *this;
 }
 
 bool Statement::run(QSqlError &error)
 {
-    if (!m_query.prepare(m_sql)) {
-        error = m_query.lastError();
+    if (m_odbc) {
+        QVariantList values;
+        values.reserve(m_values.size());
+        for (const QVariant &v : std::as_const(m_values))
+            values << rightTrimmed(v);
+        if (m_odbc->exec(m_sql, values))
+            return true;
+        error = m_odbc->error();
+        return false;
+    }
+    if (!m_query->prepare(m_sql)) {
+        error = m_query->lastError();
         return false;
     }
     for (const QVariant &v : std::as_const(m_values))
-        m_query.addBindValue(rightTrimmed(v));
-    if (!m_query.exec()) {
-        error = m_query.lastError();
+        m_query->addBindValue(rightTrimmed(v));
+    if (!m_query->exec()) {
+        error = m_query->lastError();
         return false;
     }
     return true;
@@ -608,14 +657,16 @@ void Statement::moveNext()
 {
     if (!m_onRow)
         throw Error(QStringLiteral("No current row."));
-    m_onRow = m_query.next();
+    m_onRow = m_odbc ? m_odbc->next() : m_query->next();
+    if (!m_onRow && m_odbc && m_odbc->error().isValid())
+        throw Error(errorText(m_odbc->error()));
 }
 
 QVariant Statement::field(int i) const
 {
     if (!m_onRow)
         throw Error(QStringLiteral("No current row."));
-    return m_query.value(i);
+    return m_odbc ? m_odbc->value(i) : m_query->value(i);
 }
 
 QString Statement::text(int i) const
@@ -646,13 +697,15 @@ bool Statement::isNull(int i) const
 
 int Statement::rowsAffected() const
 {
-    return m_query.numRowsAffected();
+    return m_odbc ? m_odbc->rowsAffected() : m_query->numRowsAffected();
 }
 
 QStringList Statement::columnNames() const
 {
+    if (m_odbc)
+        return m_odbc->columnNames();
     QStringList names;
-    const QSqlRecord rec = m_query.record();
+    const QSqlRecord rec = m_query->record();
     for (int i = 0; i < rec.count(); ++i)
         names.append(rec.fieldName(i));
     return names;

@@ -15,10 +15,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 namespace db {
+
+class OdbcStatement;
 
 // The fixed data-source name: the ODBC data source of this name when one is configured,
 // otherwise the embedded SQLite file "<name>.db" in the user's data folder.
@@ -65,6 +68,9 @@ class Statement
 public:
     explicit Statement(const QString &sql);
     Statement(const QString &sql, std::initializer_list<QVariant> values);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
 
     Statement &bind(const QVariant &value);
     Statement &exec(); // runs the statement and stands on the first row; throws Error
@@ -81,8 +87,11 @@ public:
     QStringList columnNames() const; // of the rows the statement returns
 
 private:
-    bool run(QSqlError &error); // prepares, binds and executes once
-    QSqlQuery m_query;
+    bool run(QSqlError &error); // runs once on the open connection
+    // The embedded file runs through Qt's driver; a server runs through the ODBC C API on the
+    // same connection, which reads whole rows.
+    std::optional<QSqlQuery> m_query;
+    std::unique_ptr<OdbcStatement> m_odbc;
     QString m_sql;
     QVariantList m_values;
     bool m_onRow = false;

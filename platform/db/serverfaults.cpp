@@ -28,13 +28,24 @@ ServerFault serverFault(const QSqlError &e)
         (code == kNotReached || holdsAny(text, {"could not connect", "Connection refused",
                                                 "could not translate host", "timeout expired"})))
         return ServerFault::Unreachable;
+    // Statements run through the ODBC C API carry the SQLSTATE: class 08 is a broken
+    // connection, 40001 and 40P01 a save that met another, 22001 a text too long.
+    const QString state = e.nativeErrorCode();
+    if (state.size() == 5) {
+        if (state.startsWith(QLatin1String("08")))
+            return ServerFault::ConnectionLost;
+        if (state == QLatin1String("40001") || state == QLatin1String("40P01"))
+            return ServerFault::Conflict;
+        if (state == QLatin1String("22001"))
+            return ServerFault::TooLong;
+    }
     // Inside a transaction the driver first sets a savepoint of its own: on a broken connection
     // that is what fails.
     if (code == kCommunication ||
         holdsAny(text,
                  {"connection has been lost", "connection lost", "server closed the connection",
                   "terminating connection", "could not send data", "could not receive data",
-                  "no connection to", "internal SAVEPOINT failed"}))
+                  "no connection to", "connection dead", "internal SAVEPOINT failed"}))
         return ServerFault::ConnectionLost;
     if (holdsAny(text, {"deadlock detected", "could not serialize access"}))
         return ServerFault::Conflict;

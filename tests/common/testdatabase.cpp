@@ -166,6 +166,55 @@ TestDatabase::~TestDatabase()
     db::setDataFile(QString());
 }
 
+bool ServerStatementLog::available()
+{
+    return TestDatabase::onServer() && !qEnvironmentVariableIsEmpty("KESTAVO_TEST_SERVER_LOG");
+}
+
+ServerStatementLog::ServerStatementLog()
+{
+    if (!available())
+        return;
+    static int marks = 0;
+    db::execute(QStringLiteral("SET log_statement = 'all'"));
+    m_pid = db::scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
+    m_mark = QStringLiteral("kestavo-log-mark-%1-%2").arg(m_pid).arg(++marks);
+    db::execute(QStringLiteral("SELECT '%1-from'").arg(m_mark));
+}
+
+QStringList ServerStatementLog::statements() const
+{
+    if (m_pid.isEmpty())
+        return {};
+    db::execute(QStringLiteral("SELECT '%1-to'").arg(m_mark));
+    QFile file(qEnvironmentVariable("KESTAVO_TEST_SERVER_LOG"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read the server log %s", qPrintable(file.fileName()));
+    // Lines of this session: "<time> [pid] LOG:  statement: ..." (simple protocol) or
+    // "... LOG:  execute <name>: ..." (a prepared statement run).
+    const QString session = QStringLiteral("[%1] LOG:  ").arg(m_pid);
+    QStringList out;
+    bool inside = false;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const qsizetype at = line.indexOf(session);
+        if (at < 0)
+            continue;
+        const QString entry = line.mid(at + session.size());
+        if (!entry.startsWith(QLatin1String("statement: ")) &&
+            !entry.startsWith(QLatin1String("execute ")))
+            continue;
+        if (entry.contains(m_mark + QLatin1String("-from"))) {
+            inside = true;
+            continue;
+        }
+        if (entry.contains(m_mark + QLatin1String("-to")))
+            break;
+        if (inside)
+            out << entry;
+    }
+    return out;
+}
+
 QStringList column(const QString &sql, std::initializer_list<QVariant> values)
 {
     QStringList out;

@@ -39,6 +39,21 @@ private:
     QString m_path;
 };
 
+// The statements this connection sends to the test server from construction on, read from the
+// server's log (scripts/test_server.sh names it): each is at least one round trip. available()
+// is false on the embedded file or without the log.
+class ServerStatementLog
+{
+public:
+    ServerStatementLog();
+    static bool available();
+    QStringList statements() const; // in the order sent, without the log's own marks
+
+private:
+    QString m_pid;
+    QString m_mark;
+};
+
 // The first field of every row of a statement, as text (values bound to its "?").
 QStringList column(const QString &sql, std::initializer_list<QVariant> values = {});
 

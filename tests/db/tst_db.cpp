@@ -103,6 +103,10 @@ private slots:
     void connectKeepsWorkingConnection();
     void failedStatementCarriesDatabaseMessage();
     void readingPastLastRowFails();
+    void rowsReadWhole();
+    void failedStatementFailsItsTransactionOnServer();
+    void statementsSentToTheServer_data();
+    void statementsSentToTheServer();
     void flagsStartEmpty();
 };
 
@@ -447,6 +451,100 @@ void TestDb::readingPastLastRowFails()
     QVERIFY(db::scalar(QStringLiteral("SELECT max(dcd) FROM Dist")).isNull());
 }
 
+// Every kind of value comes back as stored, over more rows than one block of a fetch and with
+// texts longer than a cell's buffer.
+void TestDb::rowsReadWhole()
+{
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (n INTEGER, x NUMERIC, s VARCHAR(20), l TEXT)"));
+    const QString longText = QString(3000, u'\u0915') + QStringLiteral("end");
+    db::Transaction tx;
+    for (int i = 0; i < 1200; ++i)
+        db::execute(QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?)"),
+                    {i % 7 == 0 ? QVariant() : QVariant(i), 2.5 * i,
+                     i % 5 == 0 ? QVariant() : QVariant(QStringLiteral("L=h %1").arg(i)),
+                     i % 100 == 1 ? longText : QStringLiteral("short %1").arg(i)});
+    tx.commit();
+    db::Statement s(QStringLiteral("SELECT n, x, s, l, 12345678901 * n FROM t ORDER BY x"));
+    int i = 0;
+    for (s.exec(); !s.eof(); s.moveNext(), ++i) {
+        QCOMPARE(s.isNull(0), i % 7 == 0);
+        QCOMPARE(s.isNull(4), i % 7 == 0);
+        if (i % 7 != 0) {
+            QCOMPARE(s.integer(0), i);
+            QCOMPARE(s.field(4).toLongLong(), 12345678901LL * i);
+        }
+        QCOMPARE(s.number(1), 2.5 * i);
+        QCOMPARE(s.isNull(2), i % 5 == 0);
+        QCOMPARE(s.text(2), i % 5 == 0 ? QString() : QStringLiteral("L=h %1").arg(i));
+        QCOMPARE(s.text(3), i % 100 == 1 ? longText : QStringLiteral("short %1").arg(i));
+    }
+    QCOMPARE(i, 1200);
+    QCOMPARE(s.columnNames().size(), 5);
+    QCOMPARE(s.columnNames().first(), QStringLiteral("n"));
+}
+
+// On a server a failed statement rolls back its whole transaction: a save that goes on after
+// it is refused at the commit, and nothing of it is stored.
+void TestDb::failedStatementFailsItsTransactionOnServer()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture;
+    {
+        db::Transaction tx;
+        db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'a')"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, db::execute(QStringLiteral("SELECT * FROM missing")));
+        db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (2, 'b')"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, tx.commit());
+    }
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 0);
+}
+
+// What the clerk waits for costs one statement each on the server: a read (the driver asks the
+// catalog about a table's columns once per connection, not for every statement), and each
+// write of a transaction with no savepoint around it.
+void TestDb::statementsSentToTheServer_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("read") << false << QStringList{QStringLiteral("SELECT")};
+    QTest::newRow("write in a transaction")
+        << true
+        << QStringList{QStringLiteral("BEGIN"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                       QStringLiteral("COMMIT")};
+}
+
+void TestDb::statementsSentToTheServer()
+{
+    QFETCH(bool, write);
+    QFETCH(QStringList, expected);
+    if (!ServerStatementLog::available())
+        QSKIP("needs the test server's log");
+    TestDatabase fixture;
+    db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'a'), (2, 'b')"));
+    db::rows(QStringLiteral("SELECT dcd, dnm FROM Dist"), {}, 2);
+    const ServerStatementLog log;
+    if (write) {
+        db::Transaction tx;
+        db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (?, ?)"),
+                    {3, QStringLiteral("c")});
+        db::execute(QStringLiteral("UPDATE Dist SET dnm = ? WHERE dcd = ?"),
+                    {QStringLiteral("d"), 3});
+        tx.commit();
+    } else {
+        QCOMPARE(db::rows(QStringLiteral("SELECT dcd, dnm FROM Dist WHERE dcd >= ? ORDER BY dcd"),
+                          {1}, 2)
+                     .size(),
+                 2);
+    }
+    const QStringList sent = log.statements();
+    QStringList kinds;
+    for (const QString &statement : sent)
+        kinds << statement.section(u':', 1).trimmed().section(u' ', 0, 0).toUpper();
+    QVERIFY2(kinds == expected, qPrintable(sent.join(u'\n')));
+}
+
 void TestDb::flagsStartEmpty()
 {
     for (const QString *flag : {&shell::mode, &shell::pcode, &shell::rev_type_gram,
@@ -518,7 +616,8 @@ void TestDb::dataSourceReachedByPlainName()
         QSKIP("needs the test server (scripts/test_server.sh)");
     TestDatabase fixture; // declares only the data source "kestavo"; the program connects
     QVERIFY(!db::isSqlite());
-    QCOMPARE(db::connection().databaseName(), QStringLiteral("kestavo"));
+    // The name, then the driver's options (which stand before the data source's own).
+    QCOMPARE(db::connection().databaseName().section(u';', 0, 0), QStringLiteral("kestavo"));
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM seat")).toInt(), 5);
 }
 

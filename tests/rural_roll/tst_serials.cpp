@@ -115,6 +115,22 @@ private slots:
         }
     }
 
+    // On a server the insert is a few statements, each one round trip: begin, the place's
+    // next serial (with the lock that guards it), the shift, the insert, commit.
+    void insertAtSerialOneTakesFewStatements()
+    {
+        if (!ServerStatementLog::available())
+            QSKIP("needs the test server's log");
+        TestDatabase fixture;
+        addVoters(kPlace, 30);
+        QVERIFY(insertVoterAt(newVoter(kPlace, 30))); // the connection meets the table
+        const ServerStatementLog log;
+        QVERIFY(insertVoterAt(newVoter(kPlace, 1)));
+        const QStringList sent = log.statements();
+        QVERIFY2(sent.size() <= 6, qPrintable(sent.join(u'\n')));
+        QCOMPARE(roll(kPlace).first(), QStringLiteral("1:new"));
+    }
+
     void insertIntoAnEmptyPlace()
     {
         TestDatabase fixture;

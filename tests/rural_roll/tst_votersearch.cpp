@@ -4,6 +4,7 @@
 #include "rural_roll/votersearch.h"
 #include "tests/common/testdatabase.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using rural_roll::VoterSearch;
@@ -54,6 +55,8 @@ private slots:
     void pagesListEveryRowOnce_data();
     void pagesListEveryRowOnce();
     void prefixSuccessor();
+    void searchProbesThePlacesIndexes_data();
+    void searchProbesThePlacesIndexes();
 };
 
 void TestVoterSearch::matches_data()
@@ -140,10 +143,12 @@ void TestVoterSearch::pagesListEveryRowOnce()
     TestDatabase fixture;
     QStringList expected;
     db::Transaction t;
-    for (int p = 1; p <= 6; ++p) {
+    // Enough places for several windows of the search, and a stretch of places with no voter
+    // longer than a window.
+    for (int p = 10; p <= 60; ++p) {
         const QString cd = QStringLiteral("02@01@%1").arg(p);
         addPlace(cd);
-        if (p == 4)
+        if (p == 14 || (p >= 20 && p < 40))
             continue;
         for (int s = 1; s <= 12; ++s) {
             const int copies = s % 5 == 0 ? 3 : 1; // serials 5 and 10 three times
@@ -167,6 +172,52 @@ void TestVoterSearch::pagesListEveryRowOnce()
     // Within a run of one serial number every voter comes once.
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     QVERIFY(search.nextPage(pageSize).isEmpty());
+}
+
+void TestVoterSearch::searchProbesThePlacesIndexes_data()
+{
+    QTest::addColumn<bool>("byName");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("name") << true << "jke";
+    QTest::newRow("rare name") << true << "zzz";
+    QTest::newRow("serial") << false << "1";
+}
+
+// A roll of 200 places and 50,000 voters entered place by place, with the planner's statistics:
+// neither the first screen nor a later page of the search plans a read of the whole voters' table,
+// whatever the database estimates the matches to be.
+void TestVoterSearch::searchProbesThePlacesIndexes()
+{
+    QFETCH(bool, byName);
+    QFETCH(QString, prefix);
+    TestDatabase fixture;
+    db::execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+        "INSERT INTO ele_loc SELECT '05@01@' || (1000 + i), 'd', 't', 'g', 'i', 'c', 's' FROM n"));
+    db::execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999) "
+        "INSERT INTO Voter_list SELECT '05@01@' || (1001 + i / 250), 1 + i % 250, 'w', 'h', "
+        "CASE WHEN i % 7 = 0 THEN 'jke ' || i ELSE 'dqekj ' || i END, 'f', 'iq0', 40, NULL "
+        "FROM n"));
+    db::execute(QStringLiteral("ANALYZE"));
+    VoterSearch search(byName ? VoterSearch::Name : VoterSearch::Serial, prefix);
+    for (const int limit : {VoterSearch::kFirstPageSize, VoterSearch::kPageSize}) {
+        const QString explain = TestDatabase::onServer() ? QStringLiteral("EXPLAIN ")
+                                                         : QStringLiteral("EXPLAIN QUERY PLAN ");
+        db::Statement plan(explain + search.pageSql());
+        for (const QVariant &v : search.pageValues(limit))
+            plan.bind(v);
+        QStringList steps;
+        for (plan.exec(); !plan.eof(); plan.moveNext())
+            steps << plan.text(plan.columnNames().size() - 1);
+        const QString text = steps.join(u'\n');
+        const bool wholeTable =
+            text.contains(QLatin1String("Seq Scan on voter_list"), Qt::CaseInsensitive) ||
+            text.contains(QRegularExpression(QStringLiteral("SCAN b( |$)(?!USING)"),
+                                             QRegularExpression::MultilineOption));
+        QVERIFY2(!wholeTable, qPrintable(text));
+        search.nextPage(limit);
+    }
 }
 
 void TestVoterSearch::prefixSuccessor()

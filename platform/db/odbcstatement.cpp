@@ -1,0 +1,435 @@
+#include "platform/db/odbcstatement.h"
+
+#include "platform/db/dberror.h"
+
+#include <QSqlDriver>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "texts travel as UTF-16");
+
+namespace db {
+
+namespace {
+
+// A block of rows is fetched at once: as many as fit this many bytes of column buffers, within
+// the bounds below.
+// Small enough to come from the heap's free memory, not from a mapping of its own that is
+// faulted in afresh for every statement.
+constexpr qsizetype kBlockBytes = 48 * 1024;
+constexpr SQLULEN kMinBlockRows = 8;
+constexpr SQLULEN kMaxBlockRows = 512;
+// A text column of unknown or larger size gets a buffer of this many characters; a longer cell
+// is read again on its own.
+constexpr SQLULEN kMaxBoundChars = 1024;
+
+bool ok(SQLRETURN r)
+{
+    return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO;
+}
+
+enum class Kind { Integer, BigInteger, Double, Bit, Text };
+
+struct Column
+{
+    QString name;
+    Kind kind = Kind::Text;
+    SQLLEN elementBytes = 0;        // bytes of one row's buffer
+    std::unique_ptr<char[]> buffer; // not cleared: the driver writes each cell it fetches
+    std::unique_ptr<SQLLEN[]> indicators;
+};
+
+// A bound parameter's data, kept alive until the statement has run.
+struct Parameter
+{
+    QString text;
+    qint64 integer = 0;
+    double number = 0;
+    unsigned char bit = 0;
+    SQLLEN indicator = 0;
+};
+
+} // namespace
+
+struct OdbcStatement::Private
+{
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    std::vector<Parameter> parameters;
+    std::vector<Column> columns;
+    SQLULEN blockRows = 1;
+    SQLULEN fetched = 0; // rows in the current block
+    SQLULEN current = 0; // the current row within the block
+    bool onRow = false;
+    bool atEnd = true;
+    SQLLEN rowCount = -1;
+    QSqlError error;
+
+    void release()
+    {
+        if (stmt != SQL_NULL_HSTMT)
+            SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        stmt = SQL_NULL_HSTMT;
+        columns.clear();
+        parameters.clear();
+        fetched = current = 0;
+        onRow = false;
+        atEnd = true;
+        rowCount = -1;
+    }
+
+    // The driver's messages for the last call on the statement (or the connection), with the
+    // SQLSTATE of the first as the native code.
+    void fail(const QString &what)
+    {
+        const SQLSMALLINT type = stmt != SQL_NULL_HSTMT ? SQL_HANDLE_STMT : SQL_HANDLE_DBC;
+        const SQLHANDLE handle = stmt != SQL_NULL_HSTMT ? stmt : dbc;
+        QStringList messages;
+        QString state;
+        for (SQLSMALLINT i = 1; i <= 10; ++i) {
+            SQLWCHAR sqlState[SQL_SQLSTATE_SIZE + 1] = {};
+            SQLINTEGER native = 0;
+            SQLWCHAR text[SQL_MAX_MESSAGE_LENGTH] = {};
+            SQLSMALLINT length = 0;
+            if (!ok(SQLGetDiagRecW(type, handle, i, sqlState, &native, text,
+                                   SQLSMALLINT(std::size(text)), &length)))
+                break;
+            if (state.isEmpty())
+                state = QString::fromUtf16(reinterpret_cast<const char16_t *>(sqlState));
+            messages << QString::fromUtf16(reinterpret_cast<const char16_t *>(text),
+                                           std::min<qsizetype>(length, std::size(text) - 1));
+        }
+        error = QSqlError(QStringLiteral("ODBC: ") + what, messages.join(u'\n'),
+                          QSqlError::StatementError, state);
+    }
+
+    bool bindParameters(const QVariantList &values);
+    bool describeAndBind(SQLSMALLINT count);
+    bool fetchBlock();
+    QVariant longText(int column);
+};
+
+bool OdbcStatement::Private::bindParameters(const QVariantList &values)
+{
+    parameters.resize(values.size()); // not resized again: the driver keeps the addresses
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        Parameter &p = parameters[size_t(i)];
+        const bool null = v.isNull();
+        SQLSMALLINT cType = SQL_C_WCHAR;
+        SQLSMALLINT sqlType = SQL_WVARCHAR;
+        SQLULEN size = 1;
+        SQLPOINTER data = nullptr;
+        SQLLEN bufferBytes = 0;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            p.integer = v.toLongLong();
+            cType = SQL_C_SBIGINT;
+            // A value that fits is sent as an integer, so that it compares with an integer
+            // column through its index.
+            sqlType = (p.integer >= INT32_MIN && p.integer <= INT32_MAX) ? SQL_INTEGER : SQL_BIGINT;
+            data = &p.integer;
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            p.number = v.toDouble();
+            cType = SQL_C_DOUBLE;
+            sqlType = SQL_DOUBLE;
+            data = &p.number;
+            break;
+        case QMetaType::Bool:
+            p.bit = v.toBool() ? 1 : 0;
+            cType = SQL_C_BIT;
+            sqlType = SQL_BIT;
+            data = &p.bit;
+            break;
+        default:
+            p.text = v.toString();
+            size = SQLULEN(std::max<qsizetype>(p.text.size(), 1));
+            if (size > 4000)
+                sqlType = SQL_WLONGVARCHAR;
+            data = const_cast<ushort *>(p.text.utf16());
+            bufferBytes = SQLLEN(p.text.size() * 2);
+            break;
+        }
+        p.indicator = null ? SQL_NULL_DATA : (cType == SQL_C_WCHAR ? bufferBytes : 0);
+        if (!ok(SQLBindParameter(stmt, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, cType, sqlType, size,
+                                 0, data, bufferBytes, &p.indicator))) {
+            fail(QStringLiteral("cannot bind a value"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OdbcStatement::Private::describeAndBind(SQLSMALLINT count)
+{
+    columns.resize(size_t(count));
+    qsizetype rowBytes = 0;
+    for (SQLSMALLINT c = 0; c < count; ++c) {
+        Column &col = columns[size_t(c)];
+        SQLWCHAR name[256] = {};
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0;
+        SQLULEN size = 0;
+        // Nullability is not asked for: the driver would query the catalog for it.
+        if (!ok(SQLDescribeColW(stmt, SQLUSMALLINT(c + 1), name, SQLSMALLINT(std::size(name)),
+                                &nameLength, &type, &size, &digits, nullptr))) {
+            fail(QStringLiteral("cannot describe the result"));
+            return false;
+        }
+        col.name = QString::fromUtf16(reinterpret_cast<const char16_t *>(name),
+                                      std::min<qsizetype>(nameLength, std::size(name) - 1));
+        switch (type) {
+        case SQL_INTEGER:
+        case SQL_SMALLINT:
+        case SQL_TINYINT:
+            col.kind = Kind::Integer;
+            col.elementBytes = sizeof(SQLINTEGER);
+            break;
+        case SQL_BIGINT:
+            col.kind = Kind::BigInteger;
+            col.elementBytes = sizeof(SQLBIGINT);
+            break;
+        case SQL_NUMERIC:
+        case SQL_DECIMAL:
+        case SQL_FLOAT:
+        case SQL_REAL:
+        case SQL_DOUBLE:
+            col.kind = Kind::Double;
+            col.elementBytes = sizeof(SQLDOUBLE);
+            break;
+        case SQL_BIT:
+            col.kind = Kind::Bit;
+            col.elementBytes = sizeof(SQLINTEGER);
+            break;
+        default: {
+            col.kind = Kind::Text;
+            const SQLULEN chars = (size == 0 || size > kMaxBoundChars) ? kMaxBoundChars : size;
+            col.elementBytes = SQLLEN((chars + 1) * sizeof(SQLWCHAR));
+            break;
+        }
+        }
+        rowBytes += col.elementBytes + qsizetype(sizeof(SQLLEN));
+    }
+    blockRows = std::clamp<SQLULEN>(SQLULEN(kBlockBytes / std::max<qsizetype>(rowBytes, 1)),
+                                    kMinBlockRows, kMaxBlockRows);
+    if (!ok(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_BIND_TYPE, SQLPOINTER(SQL_BIND_BY_COLUMN), 0)) ||
+        !ok(SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(blockRows), 0)) ||
+        !ok(SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0))) {
+        fail(QStringLiteral("cannot set the block size"));
+        return false;
+    }
+    for (SQLSMALLINT c = 0; c < count; ++c) {
+        Column &col = columns[size_t(c)];
+        col.buffer.reset(new char[size_t(col.elementBytes) * blockRows]);
+        col.indicators.reset(new SQLLEN[blockRows]);
+        SQLSMALLINT cType = SQL_C_WCHAR;
+        switch (col.kind) {
+        case Kind::Integer:
+        case Kind::Bit:
+            cType = SQL_C_SLONG;
+            break;
+        case Kind::BigInteger:
+            cType = SQL_C_SBIGINT;
+            break;
+        case Kind::Double:
+            cType = SQL_C_DOUBLE;
+            break;
+        case Kind::Text:
+            break;
+        }
+        if (!ok(SQLBindCol(stmt, SQLUSMALLINT(c + 1), cType, col.buffer.get(), col.elementBytes,
+                           col.indicators.get()))) {
+            fail(QStringLiteral("cannot bind the result"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OdbcStatement::Private::fetchBlock()
+{
+    fetched = 0;
+    current = 0;
+    const SQLRETURN r = SQLFetch(stmt);
+    if (r == SQL_NO_DATA)
+        return false;
+    if (!ok(r)) {
+        fail(QStringLiteral("cannot read the result"));
+        return false;
+    }
+    return fetched > 0;
+}
+
+// A text longer than its buffer: the row is made the cursor's position and the cell read
+// whole.
+QVariant OdbcStatement::Private::longText(int column)
+{
+    if (!ok(SQLSetPos(stmt, SQLSETPOSIROW(current + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE)))
+        return QVariant();
+    QString out;
+    std::vector<SQLWCHAR> chunk(16 * 1024);
+    for (;;) {
+        SQLLEN indicator = 0;
+        const SQLRETURN r = SQLGetData(stmt, SQLUSMALLINT(column + 1), SQL_C_WCHAR, chunk.data(),
+                                       SQLLEN(chunk.size() * sizeof(SQLWCHAR)), &indicator);
+        if (r == SQL_NO_DATA)
+            break;
+        if (!ok(r) || indicator == SQL_NULL_DATA)
+            return ok(r) ? QVariant(QMetaType::fromType<QString>()) : QVariant();
+        const qsizetype room = qsizetype(chunk.size()) - 1;
+        const qsizetype got =
+            (indicator == SQL_NO_TOTAL || indicator / 2 > room) ? room : qsizetype(indicator / 2);
+        out += QStringView(reinterpret_cast<const char16_t *>(chunk.data()), got);
+        if (r == SQL_SUCCESS)
+            break;
+    }
+    return out;
+}
+
+void *odbcConnectionHandle(const QSqlDatabase &database)
+{
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || (handle.metaType() != QMetaType::fromType<void *>() &&
+                              qstrcmp(handle.typeName(), "SQLHANDLE") != 0))
+        throw Error(QStringLiteral("The connection to the data source has no ODBC handle."));
+    return *static_cast<void *const *>(handle.constData());
+}
+
+OdbcStatement::OdbcStatement(void *connectionHandle) : d(std::make_unique<Private>())
+{
+    d->dbc = SQLHDBC(connectionHandle);
+}
+
+OdbcStatement::~OdbcStatement()
+{
+    d->release();
+}
+
+bool OdbcStatement::exec(const QString &sql, const QVariantList &values)
+{
+    d->release();
+    d->error = QSqlError();
+    if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, d->dbc, &d->stmt))) {
+        d->stmt = SQL_NULL_HSTMT;
+        d->fail(QStringLiteral("cannot make a statement"));
+        return false;
+    }
+    if (!d->bindParameters(values))
+        return false;
+    const SQLRETURN r =
+        SQLExecDirectW(d->stmt, const_cast<SQLWCHAR *>(sql.utf16()), SQLINTEGER(sql.size()));
+    if (!ok(r) && r != SQL_NO_DATA) {
+        d->fail(QStringLiteral("cannot run the statement"));
+        return false;
+    }
+    SQLLEN count = -1;
+    if (ok(SQLRowCount(d->stmt, &count)))
+        d->rowCount = count;
+    SQLSMALLINT columns = 0;
+    if (!ok(SQLNumResultCols(d->stmt, &columns))) {
+        d->fail(QStringLiteral("cannot read the result"));
+        return false;
+    }
+    if (columns > 0 && !d->describeAndBind(columns))
+        return false;
+    d->atEnd = columns == 0;
+    return true;
+}
+
+bool OdbcStatement::next()
+{
+    d->onRow = false;
+    if (d->atEnd)
+        return false;
+    if (d->fetched > 0 && d->current + 1 < d->fetched) {
+        ++d->current;
+        d->onRow = true;
+        return true;
+    }
+    if (!d->fetchBlock()) {
+        d->atEnd = true;
+        return false;
+    }
+    d->onRow = true;
+    return true;
+}
+
+QVariant OdbcStatement::value(int column) const
+{
+    if (!d->onRow || column < 0 || size_t(column) >= d->columns.size())
+        return QVariant();
+    const Column &col = d->columns[size_t(column)];
+    const SQLLEN indicator = col.indicators[d->current];
+    const char *cell = col.buffer.get() + size_t(col.elementBytes) * d->current;
+    switch (col.kind) {
+    case Kind::Integer:
+    case Kind::Bit: {
+        SQLINTEGER v = 0;
+        std::memcpy(&v, cell, sizeof v);
+        if (indicator == SQL_NULL_DATA)
+            return col.kind == Kind::Bit ? QVariant(QMetaType::fromType<bool>())
+                                         : QVariant(QMetaType::fromType<int>());
+        return col.kind == Kind::Bit ? QVariant(v != 0) : QVariant(int(v));
+    }
+    case Kind::BigInteger: {
+        if (indicator == SQL_NULL_DATA)
+            return QVariant(QMetaType::fromType<qlonglong>());
+        SQLBIGINT v = 0;
+        std::memcpy(&v, cell, sizeof v);
+        return QVariant(qlonglong(v));
+    }
+    case Kind::Double: {
+        if (indicator == SQL_NULL_DATA)
+            return QVariant(QMetaType::fromType<double>());
+        SQLDOUBLE v = 0;
+        std::memcpy(&v, cell, sizeof v);
+        return QVariant(double(v));
+    }
+    case Kind::Text:
+        break;
+    }
+    if (indicator == SQL_NULL_DATA)
+        return QVariant(QMetaType::fromType<QString>());
+    const qsizetype room = qsizetype(col.elementBytes / 2) - 1;
+    if (indicator == SQL_NO_TOTAL || indicator / 2 > room)
+        return d->longText(column);
+    return QString(reinterpret_cast<const QChar *>(cell), qsizetype(indicator / 2));
+}
+
+int OdbcStatement::columnCount() const
+{
+    return int(d->columns.size());
+}
+
+QStringList OdbcStatement::columnNames() const
+{
+    QStringList names;
+    for (const Column &c : d->columns)
+        names << c.name;
+    return names;
+}
+
+int OdbcStatement::rowsAffected() const
+{
+    return int(d->rowCount);
+}
+
+QSqlError OdbcStatement::error() const
+{
+    return d->error;
+}
+
+} // namespace db
