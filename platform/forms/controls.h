@@ -1,5 +1,5 @@
 // The controls of a window. Each is a Qt widget that carries its name as objectName, raises the
-// events of the specification as signals (Click, Change, GotFocus, LostFocus, KeyPress,
+// events that handlers are named after as signals (Click, Change, GotFocus, LostFocus, KeyPress,
 // DblClick) and exposes its text value as the property "value" (glyph codes for Hindi text).
 //
 // Events:

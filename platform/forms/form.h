@@ -30,7 +30,7 @@ class Form : public QWidget
 {
     Q_OBJECT
 public:
-    // name: the window's name from the specification; becomes its objectName.
+    // name: the window's own name (Voter_Entry, Performa82); becomes its objectName.
     explicit Form(const QString &name, QWidget *parent = nullptr);
     ~Form() override;
 

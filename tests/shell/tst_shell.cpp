@@ -28,7 +28,8 @@ struct Item
     bool keepsFirst;
 };
 
-// Every item of the menu in its stored order, as the specification gives it.
+// Every item of the menu in its stored order, written out here independently of the menu table:
+// depth, name, caption, the window it opens, the flags it sets and whether the backdrop stays.
 const Item kItems[] = {
     {0, "mpollmenu", "&Polling Details", "", nullptr, nullptr, nullptr, nullptr, false},
     {1, "mlocmenu", "&Location", "Mast_Ent", nullptr, nullptr, nullptr, nullptr, false},
