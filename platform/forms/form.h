@@ -93,6 +93,8 @@ public:
     QPointer<QWidget> lastFocus;
     // Used by the layer: the control that took the focus while the window was hidden.
     QPointer<QWidget> handedFocus;
+    // Used by the layer: a LostFocus handler of the window is running.
+    bool inFocusHandler = false;
     // Used by the layer: the default instance's type, if this is one.
     std::type_index instanceKey = typeid(void);
 
