@@ -329,9 +329,13 @@ class Timer : public QObject
 public:
     Timer(QObject *parent, const QString &name, int interval = 0, bool enabled = true);
     void setInterval(int ms);
-    int interval() const { return m_timer.interval(); }
+    int interval() const { return m_interval; }
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
+
+    // For tests: every timer made or set from now on runs speed times faster (its interval
+    // still reads as set), so that a test of a timed window does not wait in real time.
+    static void setSpeedForTests(int speed);
 
 signals:
     void Tick();
@@ -339,6 +343,7 @@ signals:
 private:
     void update();
     QTimer m_timer;
+    int m_interval;
     bool m_enabled;
 };
 
