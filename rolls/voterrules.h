@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace rural_roll {
+namespace rolls {
 
 // One voter of the rural roll in the stored column order of Voter_list; an entry of its revision
 // (Voter_list1) has the same particulars.
@@ -40,4 +40,4 @@ std::optional<int> acceptedAge(const QString &text);
 // a stored serial; none for an empty box, a fraction such as 2.5, or a number too large.
 std::optional<int> typedSerial(const QString &text);
 
-} // namespace rural_roll
+} // namespace rolls
