@@ -10,7 +10,7 @@ bool isWardMemberPrintCode(const QString &pcode)
 }
 
 Res_Pradhan::Res_Pradhan()
-    : ResultChoiceForm(QStringLiteral("Res_Pradhan"), QStringLiteral("Candidate Details...."), true)
+    : BlockResultChoiceForm(QStringLiteral("Res_Pradhan"), QStringLiteral("Candidate Details...."))
 {
 }
 
@@ -31,7 +31,7 @@ bool Res_Pradhan::servesFlags() const
     return m_variantFixed && m_wardMembers == isWardMemberPrintCode(shell::pcode);
 }
 
-Res_bdc::Res_bdc() : ResultChoiceForm(QStringLiteral("Res_bdc"), QStringLiteral(" Result"), true) {}
+Res_bdc::Res_bdc() : BlockResultChoiceForm(QStringLiteral("Res_bdc"), QStringLiteral(" Result")) {}
 
 Res_Pres::Res_Pres() : ResultChoiceForm(QStringLiteral("Res_Pres"), QStringLiteral("Result"), false)
 {

@@ -10,7 +10,7 @@ namespace results {
 // Does a pcode ask for the ward member results?
 bool isWardMemberPrintCode(const QString &pcode);
 
-class Res_Pradhan : public ResultChoiceForm
+class Res_Pradhan : public BlockResultChoiceForm
 {
     Q_OBJECT
 public:
@@ -27,7 +27,7 @@ private:
 };
 
 // The print window of the kshetra panchayat (BDC) member results by district, block and year.
-class Res_bdc : public ResultChoiceForm
+class Res_bdc : public BlockResultChoiceForm
 {
     Q_OBJECT
 public:

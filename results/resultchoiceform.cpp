@@ -33,9 +33,6 @@ ResultChoiceForm::ResultChoiceForm(const QString &name, const QString &caption, 
                                   QRect(160, buttonTop, 130, 36));
     Frame1->setGeometry(10, 8, 490, buttonTop + 60);
     resize(510, buttonTop + 80);
-
-    if (Combo3) // only the block windows have the block box
-        on(Combo3, &forms::ComboBox::GotFocus, &ResultChoiceForm::Combo3_GotFocus);
 }
 
 void ResultChoiceForm::Form_Load()
@@ -60,7 +57,7 @@ void ResultChoiceForm::Combo2_GotFocus()
         fillYears();
 }
 
-void ResultChoiceForm::Combo3_GotFocus()
+void BlockResultChoiceForm::Combo3_GotFocus()
 {
     Combo3->clear();
     fillYears();

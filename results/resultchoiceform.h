@@ -25,7 +25,6 @@ public:
     void Form_Unload(int &Cancel) override;
 
     Q_INVOKABLE void Combo2_GotFocus();
-    void Combo3_GotFocus();
     Q_INVOKABLE void Command1_Click();
 
     forms::Frame *Frame1;
@@ -42,10 +41,23 @@ public:
 
 protected:
     forms::ComboBox *yearBox() const { return Combo3 ? Combo3 : Combo2; }
+    void fillYears(); // the years with results of the chosen district (and block)
 
 private:
-    void fillYears();
     bool m_printed = false; // closed by a print: the viewer keeps the backdrop hidden
+};
+
+// The print windows by district, block and year: the year list is Combo3.
+class BlockResultChoiceForm : public ResultChoiceForm
+{
+    Q_OBJECT
+public:
+    BlockResultChoiceForm(const QString &name, const QString &caption)
+        : ResultChoiceForm(name, caption, true)
+    {
+    }
+
+    Q_INVOKABLE void Combo3_GotFocus();
 };
 
 // Shows a sheet's report in the sheet's viewer window.

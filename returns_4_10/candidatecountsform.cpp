@@ -67,8 +67,6 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
 
     // The row loads when Text1 gains the focus, so the order is part of the behaviour.
     chainTabs({Combo1, Combo2, Combo3});
-
-    on(m_boxes.first(), &forms::TextBox::GotFocus, &CandidateCountsForm::Text1_GotFocus);
 }
 
 void CandidateCountsForm::resetBoxes()

@@ -34,7 +34,7 @@ public:
     explicit CandidateCountsForm(const Layout &layout);
 
     Q_INVOKABLE void Combo3_GotFocus(); // every post of seat
-    void Text1_GotFocus();              // update mode: the stored row of year, district and post
+    Q_INVOKABLE void Text1_GotFocus();  // update mode: the stored row of year, district and post
     void Command2_Click() override;     // report mode, the print choice window
 
     forms::ComboBox *Combo3; // post

@@ -16,8 +16,7 @@ CandidateCountsForm::Layout performa82Layout()
             {"vkijkf/kd xfrfof/k;ksa dh lwpuk izLrqr djus okys izR;kf'k;ksa dh la[;k"},
             {"vkijkf/kd xfrfof/k;ksa esa fyIr@fyIr jgus okys izR;kf'k;ksa dh la[;k"},
             {"vkijkf/kd xfrfof/k;ksa  vkfn ds laca/k esa 'kiFk i= izLrqr djus okys izR;kf'k;ksa dh "
-             "la[;k",
-             "CANAFF"},
+             "la[;k"},
             {"nks\"k fl}@nf.M+r izR;kf'k;ksa dh la[;k"},
             {"vkjksieqDr @nks\"k eqDr izR;kf'k;ksa dh la[;k"},
             {"izR;kf'k;ksa dh la[;k ftuds  izdj.k U;k;ky; esa yfEcr gSa"},

@@ -42,8 +42,6 @@ UpkeepReturnForm::UpkeepReturnForm(const Layout &layout)
     fmMain->setGeometry(0, 0, 900, buttons + 52);
 
     chainTabs({Combo1, Combo2});
-
-    on(m_boxes.first(), &forms::TextBox::GotFocus, &UpkeepReturnForm::Text1_GotFocus);
 }
 
 void UpkeepReturnForm::resetBoxes()

@@ -32,7 +32,7 @@ public:
     };
     explicit UpkeepReturnForm(const Layout &layout);
 
-    void Text1_GotFocus(); // update mode: the first stored row of the year and district
+    Q_INVOKABLE void Text1_GotFocus(); // update mode: the first stored row of the year and district
 
     const QList<forms::TextBox *> &textBoxes() const { return m_boxes; }
     // The stored row the update will replace (every column), empty when none is shown.

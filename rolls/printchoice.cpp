@@ -62,7 +62,7 @@ void PrintChoice::layOut(std::initializer_list<Row> rows, int frameWidth, int bo
 void PrintChoice::fillKinds(forms::ComboBox *box)
 {
     box->clear();
-    for (const rural_roll::RevisionKind &k : rural_roll::revisionKinds())
+    for (const rolls::RevisionKind &k : rolls::revisionKinds())
         box->addItem(k.name);
 }
 
@@ -91,9 +91,9 @@ void PrintChoice::closePrinted()
     unload();
 }
 
-const rural_roll::RevisionKind *chosenKind(forms::ComboBox *kindBox)
+const rolls::RevisionKind *chosenKind(forms::ComboBox *kindBox)
 {
-    const rural_roll::RevisionKind *kind = rural_roll::kindOfWord(kindBox->text());
+    const rolls::RevisionKind *kind = rolls::kindOfWord(kindBox->text());
     if (!kind) {
         forms::MsgBox(QStringLiteral("Choose the kind of list"));
         kindBox->setFocus();

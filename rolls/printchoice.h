@@ -68,13 +68,13 @@ private:
 };
 
 // The kind the kind box names; a box that names none is said and gets the focus.
-const rural_roll::RevisionKind *chosenKind(forms::ComboBox *kindBox);
+const rolls::RevisionKind *chosenKind(forms::ComboBox *kindBox);
 // Whether the year box holds a year (`valid`); one that does not is said and gets the focus.
 bool yearChosen(forms::ComboBox *yearBox, bool valid);
 
 // Shows the printed list of the kind in the viewer window of that kind.
 template <typename Deletions, typename Additions, typename Corrections>
-void showRevisedList(const rural_roll::RevisionKind &kind, std::shared_ptr<report::Report> r)
+void showRevisedList(const rolls::RevisionKind &kind, std::shared_ptr<report::Report> r)
 {
     if (kind.letter == QLatin1String("A"))
         shell::showReport<Deletions>(std::move(r));

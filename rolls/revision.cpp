@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace rural_roll {
+namespace rolls {
 
 const QList<RevisionKind> &revisionKinds()
 {
@@ -155,4 +155,4 @@ std::optional<qint64> lastRevisionSerial(const QString &cd, bool kindListed)
     return v.toLongLong();
 }
 
-} // namespace rural_roll
+} // namespace rolls

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace rural_roll {
+namespace rolls {
 
 // The three kinds: letter stored in Voter_list1.type, name shown in the kind boxes (glyph codes),
 // flag column of ele_loc1 that marks the places with entries of this kind, and the report
@@ -79,4 +79,4 @@ std::optional<QStringList> revisionEntry(const QString &cd, int sno);
 // serial of the place's original roll. No value when the place has no serial there.
 std::optional<qint64> lastRevisionSerial(const QString &cd, bool kindListed);
 
-} // namespace rural_roll
+} // namespace rolls

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace rural_roll {
+namespace rolls {
 
 forms::TextBox *captionedBox(QWidget *parent, const QString &labelName, const QString &caption,
                              const QString &boxName, int x, int y, int labelWidth, int boxWidth,
@@ -263,4 +263,4 @@ void proposeOnEntry(forms::ComboBox *codeBox, forms::TextBox *serialBox,
     QObject::connect(serialBox, &forms::TextBox::GotFocus, serialBox, guarded);
 }
 
-} // namespace rural_roll
+} // namespace rolls

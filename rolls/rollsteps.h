@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-namespace rural_roll {
+namespace rolls {
 
 // A caption in the Kruti font at (x, y + 2), labelWidth wide, and right of it at
 // (x + labelWidth, y) a Kruti text box boxWidth wide taking at most maxLength characters.
@@ -169,4 +169,4 @@ std::optional<int> numberIn(forms::TextBox *box, const QString &name, int min, i
 void proposeOnEntry(forms::ComboBox *codeBox, forms::TextBox *serialBox,
                     const std::function<void()> &propose);
 
-} // namespace rural_roll
+} // namespace rolls

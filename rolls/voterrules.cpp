@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace rural_roll {
+namespace rolls {
 
 bool ageAccepted(double age)
 {
@@ -36,4 +36,4 @@ std::optional<int> typedSerial(const QString &text)
     return int(v);
 }
 
-} // namespace rural_roll
+} // namespace rolls

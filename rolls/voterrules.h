@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace rural_roll {
+namespace rolls {
 
 // One voter of the rural roll in the stored column order of Voter_list; an entry of its revision
 // (Voter_list1) has the same particulars.
@@ -42,4 +42,4 @@ std::optional<int> acceptedAge(const QString &text);
 // too large or any other text ("1,2").
 std::optional<int> typedSerial(const QString &text);
 
-} // namespace rural_roll
+} // namespace rolls

@@ -17,8 +17,8 @@ const QString Entry_Mod::kTitle = QStringLiteral("Voter Modification Form");
 
 Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 {
-    fmMain = rollFrame(this, kTitle, 690);
-    Label21 = rollTitle(fmMain, QStringLiteral("Label21"), kRuralRollTitle, 20, 2);
+    fmMain = rolls::rollFrame(this, kTitle, 690);
+    Label21 = rolls::rollTitle(fmMain, QStringLiteral("Label21"), rolls::kRuralRollTitle, 20, 2);
 
     const auto label = [](QWidget *parent, const QString &name, const QString &caption, int x,
                           int y, int w) {
@@ -47,8 +47,9 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
     Frame3->setGeometry(10, 206, 980, 126);
     const auto box = [this](const QString &n, const QString &caption, int x, int y, int labelWidth,
                             int boxWidth, int maxLength) {
-        return captionedBox(Frame3, QStringLiteral("Label1") + n, caption,
-                            QStringLiteral("Text") + n, x, y, labelWidth, boxWidth, maxLength);
+        return rolls::captionedBox(Frame3, QStringLiteral("Label1") + n, caption,
+                                   QStringLiteral("Text") + n, x, y, labelWidth, boxWidth,
+                                   maxLength);
     };
     Text1 = box(QStringLiteral("1"), QStringLiteral("dksM- la[;k"), 10, 8, 100, 140, 0);
     Text2 = box(QStringLiteral("2"), QStringLiteral("vuqØekad"), 260, 8, 90, 100, 8);
@@ -74,18 +75,18 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 336, 800, 52);
-    buttonRow(Frame1, {12, 10, 150, 34}, 196,
-              {{&Command8, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ")},
-               {&Command10, QStringLiteral("Command10"), QStringLiteral("fMyhV")},
-               {&Command25, QStringLiteral("Command25"), QStringLiteral("fDy;j")},
-               {&Command1, QStringLiteral("Command1"), QStringLiteral("bUlVZ")}});
+    rolls::buttonRow(Frame1, {12, 10, 150, 34}, 196,
+                     {{&Command8, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ")},
+                      {&Command10, QStringLiteral("Command10"), QStringLiteral("fMyhV")},
+                      {&Command25, QStringLiteral("Command25"), QStringLiteral("fDy;j")},
+                      {&Command1, QStringLiteral("Command1"), QStringLiteral("bUlVZ")}});
     Frame4 = new forms::Frame(fmMain, QStringLiteral("Frame4"));
     Frame4->setGeometry(820, 336, 170, 52);
     Command9 = forms::krutiButton(Frame4, QStringLiteral("Command9"), QStringLiteral("Dykst"),
                                   {10, 10, 150, 34});
 
-    ls1 = voterList(fmMain, {10, 394, 980, 252}, true, {120, 70, 90, 150, 190, 190, 80, 90, 40},
-                    true);
+    ls1 = rolls::voterList(fmMain, {10, 394, 980, 252}, true,
+                           {120, 70, 90, 150, 190, 190, 80, 90, 40}, true);
     ls1->setCheckBoxes(true);
 
     Label19 =
@@ -94,8 +95,8 @@ Entry_Mod::Entry_Mod() : WorkForm(QStringLiteral("Entry_Mod"))
 
     places().enterChain(ls1);
     places().refillOnFocus([]() -> CascadeCodes & { return st().codes; });
-    digitsOnly({Text2, Text8});           // Text2_Change, Text8_Change
-    closingQuotesOnLeave({Text5, Text6}); // Text5_LostFocus, Text6_LostFocus
+    rolls::digitsOnly({Text2, Text8});           // Text2_Change, Text8_Change
+    rolls::closingQuotesOnLeave({Text5, Text6}); // Text5_LostFocus, Text6_LostFocus
 }
 
 PlaceBoxes Entry_Mod::places() const
@@ -107,7 +108,7 @@ void Entry_Mod::Form_Load()
 {
     shell::connect();
     places().fillDistricts();
-    fillSexes(Combo7);
+    rolls::fillSexes(Combo7);
     Combo7->setListIndex(0);
     Frame3->setEnabled(false);
     Frame1->setEnabled(false);
@@ -156,17 +157,17 @@ void Entry_Mod::ls1_DblClick()
     st().loaded.reset();
     for (forms::TextBox *t : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
         t->setText(QString());
-    if (!atMostOneTicked(ls1))
+    if (!rolls::atMostOneTicked(ls1))
         return;
-    const std::optional<QStringList> cells = confirmedRow(ls1);
+    const std::optional<QStringList> cells = rolls::confirmedRow(ls1);
     if (!cells)
         return;
-    st().loaded = listedVoter<Voter>(*cells, votersAt, particulars);
+    st().loaded = rolls::listedVoter<rolls::Voter>(*cells, votersAt, particulars);
     if (!st().loaded) {
         leaveLoadedVoter();
         return;
     }
-    const Voter &v = *st().loaded;
+    const rolls::Voter &v = *st().loaded;
     Command10->setEnabled(true);
     Command8->setEnabled(true);
     Command1->setEnabled(false);
@@ -174,7 +175,7 @@ void Entry_Mod::ls1_DblClick()
     Text1->setText(v.cd);
     Text2->setText(QString::number(v.sno));
     // A sex word not in the list leaves the sex box as it was.
-    putValues({Text3, Text4, Text5, Text6, Combo7, Text8}, particulars(v));
+    rolls::putValues({Text3, Text4, Text5, Text6, Combo7, Text8}, particulars(v));
     // The mark shows what the row holds, so that a change keeps it unless the user changes it.
     Check1->setChecked(v.del.toString() == QLatin1String("X"));
     Text1->setEnabled(false);
@@ -201,13 +202,14 @@ void Entry_Mod::Command1_Click()
                                {Text2, QStringLiteral("No Is can't be blank")}}) ||
         !particularsGiven())
         return;
-    const std::optional<int> age = ageIn(Text8);
+    const std::optional<int> age = rolls::ageIn(Text8);
     if (!age)
         return;
-    closingQuotesIn({Text5, Text6});
-    const Voter v{Text1->text(),  0,    Text3->text(), Text4->text(), Text5->text(), Text6->text(),
-                  Combo7->text(), *age, mark()};
-    if (!insertedAtTypedSerial(v, Text2, insertVoterAt, nextSerial))
+    rolls::closingQuotesIn({Text5, Text6});
+    const rolls::Voter v{
+        Text1->text(),  0,    Text3->text(), Text4->text(), Text5->text(), Text6->text(),
+        Combo7->text(), *age, mark()};
+    if (!rolls::insertedAtTypedSerial(v, Text2, insertVoterAt, nextSerial))
         return;
     forms::MsgBox(QStringLiteral("Record Update"));
     clear();
@@ -217,7 +219,7 @@ void Entry_Mod::Command10_Click()
 {
     if (!st().loaded)
         return;
-    if (deleteConfirmed([] { return deleteVoter(*st().loaded); }))
+    if (rolls::deleteConfirmed([] { return deleteVoter(*st().loaded); }))
         leaveLoadedVoter();
 }
 
@@ -225,16 +227,16 @@ void Entry_Mod::Command8_Click()
 {
     if (!st().loaded)
         return;
-    closingQuotesIn({Text5, Text6});
+    rolls::closingQuotesIn({Text5, Text6});
     if (!particularsGiven())
         return;
-    const std::optional<int> age = ageIn(Text8);
+    const std::optional<int> age = rolls::ageIn(Text8);
     if (!age)
         return;
-    const Voter &loaded = *st().loaded;
-    const Voter v{loaded.cd,     loaded.sno,     Text3->text(), Text4->text(), Text5->text(),
-                  Text6->text(), Combo7->text(), *age,          mark()};
-    sayChanged(modifyVoter(loaded, v));
+    const rolls::Voter &loaded = *st().loaded;
+    const rolls::Voter v{loaded.cd,     loaded.sno,     Text3->text(), Text4->text(), Text5->text(),
+                         Text6->text(), Combo7->text(), *age,          mark()};
+    rolls::sayChanged(modifyVoter(loaded, v));
     leaveLoadedVoter();
 }
 
@@ -256,7 +258,7 @@ void Entry_Mod::leaveLoadedVoter()
 
 void Entry_Mod::Text8_LostFocus()
 {
-    checkAge(Text8);
+    rolls::checkAge(Text8);
 }
 
 } // namespace rural_roll

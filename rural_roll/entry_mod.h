@@ -34,9 +34,9 @@ public:
     // Values kept for the whole run, also when the window is closed and opened again.
     struct State
     {
-        CascadeCodes codes;          // district and block of the last look-ups that found them
-        QString place;               // code of the chosen place: the list shows its voters
-        std::optional<Voter> loaded; // the voter loaded by double-click, as it was read
+        CascadeCodes codes; // district and block of the last look-ups that found them
+        QString place;      // code of the chosen place: the list shows its voters
+        std::optional<rolls::Voter> loaded; // the voter loaded by double-click, as it was read
     };
     static State &st() { return forms::state<State>(); }
 

@@ -91,11 +91,11 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
 
     Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, 350, 560, 56);
-    buttonRow(Frame1, {12, 12, 120, 36}, 136,
-              {{&Command1, QStringLiteral("Command1"), QStringLiteral("bUlVZ")},
-               {&Command8, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ")},
-               {&Command10, QStringLiteral("Command10"), QStringLiteral("fMyhV")},
-               {&Command25, QStringLiteral("Command25"), QStringLiteral("fDy;j")}});
+    rolls::buttonRow(Frame1, {12, 12, 120, 36}, 136,
+                     {{&Command1, QStringLiteral("Command1"), QStringLiteral("bUlVZ")},
+                      {&Command8, QStringLiteral("Command8"), QStringLiteral("eksMhQkbZ")},
+                      {&Command10, QStringLiteral("Command10"), QStringLiteral("fMyhV")},
+                      {&Command25, QStringLiteral("Command25"), QStringLiteral("fDy;j")}});
     Command8->setEnabled(false);
     Frame4 = new forms::Frame(this, QStringLiteral("Frame4"));
     Frame4->setGeometry(580, 350, 150, 56);
@@ -113,7 +113,7 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
         {120, 70, 80, 150, 190, 190, 60, 90, 60});
     for (int c = 0; c < 9; ++c)
         ls1->setColumnKruti(c, true);
-    fitColumnsToHeaders(ls1);
+    rolls::fitColumnsToHeaders(ls1);
     Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("vfUre Øekad"), 10, 640, 140);
     Label20 = new forms::Label(this, QStringLiteral("Label20"));
     Label20->setKrutiFont(true); // the size of the caption beside it
@@ -122,7 +122,7 @@ Entry_Mod1::Entry_Mod1() : Form(QStringLiteral("Entry_Mod1"))
     // Enter in a location box moves to the next; from the station box to the list, which leaves
     // the station box and so chooses the place.
     forms::enterChain({Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, ls1});
-    closingQuotesOnLeave({Text5, Text6}); // Text5_LostFocus, Text6_LostFocus
+    rolls::closingQuotesOnLeave({Text5, Text6}); // Text5_LostFocus, Text6_LostFocus
 }
 
 void Entry_Mod1::Form_Load()
@@ -130,7 +130,7 @@ void Entry_Mod1::Form_Load()
     // The kind is taken when the window loads; a revision item of another kind closes the window
     // and opens it afresh (registerWindows), so the kind box, the list and the saves always
     // follow the item that showed the window.
-    m_kind = revisionKind(shell::rev_type_gram).value_or(RevisionKind{});
+    m_kind = rolls::revisionKind(shell::rev_type_gram).value_or(rolls::RevisionKind{});
 
     shell::connect();
     forms::fillCombo(Combo1, geography::districtNames());
@@ -232,19 +232,19 @@ void Entry_Mod1::clear()
     ls1->clear();
     Label20->setCaption(QString());
     const QString cd = st().chosenCode;
-    forms::guard([&] { ls1->setRows(revisionEntries(cd, m_kind.letter)); });
+    forms::guard([&] { ls1->setRows(rolls::revisionEntries(cd, m_kind.letter)); });
     forms::guard([&] {
-        const std::optional<qint64> last = lastRevisionSerial(cd, ls1->rowCount() > 0);
+        const std::optional<qint64> last = rolls::lastRevisionSerial(cd, ls1->rowCount() > 0);
         Label20->setCaption(last ? QString::number(*last) : QString());
     });
 }
 
-std::optional<RevisionEntry> Entry_Mod1::boxEntry()
+std::optional<rolls::RevisionEntry> Entry_Mod1::boxEntry()
 {
-    RevisionEntry e;
+    rolls::RevisionEntry e;
     e.cd = Text1->text();
-    const std::optional<int> sno =
-        numberIn(Text2, kSerialBox, kMinSerial, kMaxSerial, kSerialOutOfRange);
+    const std::optional<int> sno = rolls::numberIn(Text2, rolls::kSerialBox, rolls::kMinSerial,
+                                                   rolls::kMaxSerial, rolls::kSerialOutOfRange);
     if (!sno)
         return std::nullopt;
     e.sno = *sno;
@@ -253,7 +253,8 @@ std::optional<RevisionEntry> Entry_Mod1::boxEntry()
     e.nm = Text5->text();
     e.fh_nm = Text6->text();
     e.sex = Text7->text();
-    const std::optional<int> age = numberIn(Text8, kAgeBox, kMinAge, kMaxAge, kAgeOutOfRange);
+    const std::optional<int> age = rolls::numberIn(Text8, rolls::kAgeBox, rolls::kMinAge,
+                                                   rolls::kMaxAge, rolls::kAgeOutOfRange);
     if (!age)
         return std::nullopt;
     e.age = *age;
@@ -265,7 +266,7 @@ std::optional<RevisionEntry> Entry_Mod1::boxEntry()
 void Entry_Mod1::Command1_Click()
 {
     if (m_kind.letter.isEmpty()) {
-        forms::MsgBox(kRevisionNoKind);
+        forms::MsgBox(rolls::kRevisionNoKind);
         return;
     }
     if (Text1->text().trimmed().isEmpty()) {
@@ -273,15 +274,15 @@ void Entry_Mod1::Command1_Click()
         Text1->setFocus();
         return;
     }
-    const std::optional<RevisionEntry> e = boxEntry();
+    const std::optional<rolls::RevisionEntry> e = boxEntry();
     if (!e)
         return;
-    const std::optional<int> yr = yearNumber(Combo8->text());
+    const std::optional<int> yr = rolls::yearNumber(Combo8->text());
     if (!yr)
-        return refuse(kYearNotANumber, Combo8);
-    const RevisionPlace place{Combo1->text(), Combo2->text(), Combo3->text(),
-                              Combo4->text(), Combo5->text(), Combo6->text()};
-    insertRevisionEntry(*e, m_kind, *yr, place);
+        return rolls::refuse(rolls::kYearNotANumber, Combo8);
+    const rolls::RevisionPlace place{Combo1->text(), Combo2->text(), Combo3->text(),
+                                     Combo4->text(), Combo5->text(), Combo6->text()};
+    rolls::insertRevisionEntry(*e, m_kind, *yr, place);
     disarmChange();
     clear();
     Text1->setText(e->cd);
@@ -304,7 +305,7 @@ void Entry_Mod1::ls1_DblClick()
         box->setText(QString());
     Text7->setText(QString());
 
-    if (!atMostOneTicked(ls1))
+    if (!rolls::atMostOneTicked(ls1))
         return;
     const int row = ls1->selectedRow();
     if (row < 0)
@@ -321,7 +322,7 @@ void Entry_Mod1::ls1_DblClick()
     Command8->setEnabled(true);
     setLocationEnabled(false);
 
-    if (const std::optional<QStringList> entry = revisionEntry(code, *st().rememberedSno)) {
+    if (const std::optional<QStringList> entry = rolls::revisionEntry(code, *st().rememberedSno)) {
         const QList<forms::TextBox *> boxes{Text1, Text2, Text3, Text4, Text5, Text6};
         for (int c = 0; c < boxes.size(); ++c)
             boxes[c]->setText(entry->value(c));
@@ -333,11 +334,11 @@ void Entry_Mod1::ls1_DblClick()
 // Change: rewrites the remembered entry of the place in the code box; kind and year stay.
 void Entry_Mod1::Command8_Click()
 {
-    const std::optional<RevisionEntry> e = boxEntry();
+    const std::optional<rolls::RevisionEntry> e = boxEntry();
     if (!e)
         return;
     const int changed =
-        st().rememberedSno ? changeRevisionEntry(e->cd, *st().rememberedSno, *e) : 0;
+        st().rememberedSno ? rolls::changeRevisionEntry(e->cd, *st().rememberedSno, *e) : 0;
     if (changed == 0) {
         forms::MsgBox(kNotChanged);
         return;
@@ -351,14 +352,14 @@ void Entry_Mod1::Command8_Click()
 void Entry_Mod1::Command10_Click()
 {
     const QString cd = Text1->text();
-    const std::optional<int> sno =
-        numberIn(Text2, kSerialBox, kMinSerial, kMaxSerial, kSerialOutOfRange);
+    const std::optional<int> sno = rolls::numberIn(Text2, rolls::kSerialBox, rolls::kMinSerial,
+                                                   rolls::kMaxSerial, rolls::kSerialOutOfRange);
     if (!sno)
         return;
     if (forms::MsgBox(QStringLiteral("Do you want to delete the Sno ") + QString::number(*sno),
                       forms::vbOKCancel) != forms::vbOK)
         return;
-    if (deleteRevisionEntries(cd, *sno) == 0) {
+    if (rolls::deleteRevisionEntries(cd, *sno) == 0) {
         forms::MsgBox(kNotDeleted);
         return;
     }

@@ -37,7 +37,7 @@ public:
     void clear(); // empties the entry boxes, refills the list and the last serial
 
     // The kind the window serves, fixed by its load.
-    const RevisionKind &kind() const { return m_kind; }
+    const rolls::RevisionKind &kind() const { return m_kind; }
 
     // Values kept beside the controls for the whole run.
     struct State
@@ -82,12 +82,12 @@ public:
 private:
     // The entry as the boxes hold it; with a message and the focus on the box at fault, no value
     // when a number box holds a number out of range.
-    std::optional<RevisionEntry> boxEntry();
+    std::optional<rolls::RevisionEntry> boxEntry();
     void setLocationEnabled(bool on);
     void disarmChange();            // forgets the loaded entry and disables the change button
     PlaceNames chosenNames() const; // the six location boxes
 
-    RevisionKind m_kind;
+    rolls::RevisionKind m_kind;
 };
 
 } // namespace rural_roll

@@ -120,7 +120,7 @@ void LocationSummary::Form_Load()
     if (m_revised) {
         for (const QString &letter :
              {QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("S")})
-            Combo4->addItem(kindOfLetter(letter)->name);
+            Combo4->addItem(rolls::kindOfLetter(letter)->name);
         for (const QString &year : search_rev::kYears)
             Combo5->addItem(year);
     }
@@ -173,7 +173,7 @@ void LocationSummary::Text2_GotFocus()
     QString kind;
     int year = 0;
     if (m_revised) {
-        if (const RevisionKind *k = kindOfWord(Combo4->text()))
+        if (const rolls::RevisionKind *k = rolls::kindOfWord(Combo4->text()))
             kind = k->letter;
         bool ok = false;
         year = Combo5->text().trimmed().toInt(&ok);

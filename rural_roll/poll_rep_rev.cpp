@@ -27,7 +27,7 @@ void poll_rep_rev::Form_Load()
     shell::connect();
     forms::fillCombo(Combo4, revisedDistricts());
     fillKinds(Combo3);
-    Combo3->setText(kindOfLetter(QStringLiteral("P"))->name);
+    Combo3->setText(rolls::kindOfLetter(QStringLiteral("P"))->name);
     fillYears(Combo5, kFirstYear.toInt(), kLastYear.toInt());
     Combo5->setText(kFirstYear);
 }
@@ -43,7 +43,7 @@ void poll_rep_rev::Combo2_GotFocus()
 void poll_rep_rev::Combo1_GotFocus()
 {
     Combo1->clear();
-    const RevisionKind *kind = kindOfWord(Combo3->text());
+    const rolls::RevisionKind *kind = rolls::kindOfWord(Combo3->text());
     if (!kind)
         return;
     shell::rev_type_list = kind->letter;
@@ -54,7 +54,7 @@ void poll_rep_rev::Combo1_GotFocus()
 // printed is always the one chosen on screen.
 void poll_rep_rev::Command1_Click()
 {
-    const RevisionKind *kind = rolls::chosenKind(Combo3);
+    const rolls::RevisionKind *kind = rolls::chosenKind(Combo3);
     if (!kind)
         return;
     bool yearOk = false;

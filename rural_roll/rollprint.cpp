@@ -47,7 +47,8 @@ QStringList revisedBlocks(const QString &district)
                   {district});
 }
 
-QStringList revisedStations(const QString &district, const QString &block, const RevisionKind &kind)
+QStringList revisedStations(const QString &district, const QString &block,
+                            const rolls::RevisionKind &kind)
 {
     // The flag column comes from the fixed table of kinds, never from typed text.
     return column(QStringLiteral("SELECT DISTINCT poll_placenmcd FROM ele_loc1 "
@@ -57,7 +58,7 @@ QStringList revisedStations(const QString &district, const QString &block, const
 }
 
 void createRevisedRollView(const QString &district, const QString &block, const QString &station,
-                           const RevisionKind &kind, int year)
+                           const rolls::RevisionKind &kind, int year)
 {
     db::recreateView(
         QStringLiteral("tempr"),

@@ -32,12 +32,12 @@ QStringList revisedDistricts();
 QStringList revisedBlocks(const QString &district);
 // Stations of the block whose places carry the kind's flag.
 QStringList revisedStations(const QString &district, const QString &block,
-                            const RevisionKind &kind);
+                            const rolls::RevisionKind &kind);
 
 // Re-creates tempr: every column of ele_loc1, then sno, vno, add_hno, nm, fh_nm, sex, age, yr of
 // the entries of that kind and year at the chosen station's places (those flagged for the kind).
 // Throws db::Error.
 void createRevisedRollView(const QString &district, const QString &block, const QString &station,
-                           const RevisionKind &kind, int year);
+                           const rolls::RevisionKind &kind, int year);
 
 } // namespace rural_roll

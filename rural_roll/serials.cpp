@@ -8,7 +8,7 @@ namespace rural_roll {
 
 namespace {
 
-void insertRow(const Voter &v)
+void insertRow(const rolls::Voter &v)
 {
     db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno, vno, add_hno, nm, fh_nm, sex, "
                                "age, del) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -27,12 +27,12 @@ int nextSerial(const QString &cd)
     return rolls::nextSerial(rolls::Roll::Rural, cd);
 }
 
-bool appendVoter(const Voter &v)
+bool appendVoter(const rolls::Voter &v)
 {
     return rolls::append(rolls::Roll::Rural, v.cd, v.sno, [&v] { insertRow(v); });
 }
 
-bool insertVoterAt(const Voter &v)
+bool insertVoterAt(const rolls::Voter &v)
 {
     return rolls::insertAt(rolls::Roll::Rural, v.cd, v.sno, [&v] { insertRow(v); });
 }
@@ -47,7 +47,7 @@ const QString kLoaded = QStringLiteral(
     "AND coalesce(fh_nm, '') = coalesce(?, '') AND coalesce(sex, '') = coalesce(?, '') "
     "AND coalesce(age, 0) = ?");
 
-db::Statement &bindLoaded(db::Statement &s, const Voter &v)
+db::Statement &bindLoaded(db::Statement &s, const rolls::Voter &v)
 {
     for (const QVariant &value :
          {QVariant(v.cd), QVariant(v.sno), QVariant(v.vno), QVariant(v.add_hno), QVariant(v.nm),
@@ -58,7 +58,7 @@ db::Statement &bindLoaded(db::Statement &s, const Voter &v)
 
 } // namespace
 
-int deleteVoter(const Voter &loaded)
+int deleteVoter(const rolls::Voter &loaded)
 {
     return rolls::deleteAt(rolls::Roll::Rural, loaded.cd, loaded.sno, [&loaded] {
         db::Statement del(QStringLiteral("DELETE FROM Voter_list WHERE ") + kLoaded);
@@ -66,7 +66,7 @@ int deleteVoter(const Voter &loaded)
     });
 }
 
-int modifyVoter(const Voter &loaded, const Voter &changed)
+int modifyVoter(const rolls::Voter &loaded, const rolls::Voter &changed)
 {
     db::Statement s(QStringLiteral("UPDATE Voter_list SET vno = ?, add_hno = ?, nm = ?, "
                                    "fh_nm = ?, sex = ?, age = ?, del = ? WHERE ") +
@@ -78,19 +78,19 @@ int modifyVoter(const Voter &loaded, const Voter &changed)
     return bindLoaded(s, loaded).exec().rowsAffected();
 }
 
-QStringList particulars(const Voter &v)
+QStringList particulars(const rolls::Voter &v)
 {
     return {v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, QString::number(v.age)};
 }
 
-QList<Voter> votersAt(const QString &cd, int sno)
+QList<rolls::Voter> votersAt(const QString &cd, int sno)
 {
     db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, del "
                                    "FROM Voter_list WHERE cd = ? AND sno = ?"),
                     {cd, sno});
-    QList<Voter> out;
+    QList<rolls::Voter> out;
     for (s.exec(); !s.eof(); s.moveNext()) {
-        Voter v;
+        rolls::Voter v;
         v.cd = s.text(0);
         v.sno = int(s.integer(1));
         v.vno = s.text(2);

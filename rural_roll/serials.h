@@ -21,12 +21,12 @@ int nextSerial(const QString &cd);
 
 // Appends the voter as the next of its place. Nothing is written, and false comes back, when
 // v.sno is not the place's next serial number (taken meanwhile, or typed over).
-bool appendVoter(const Voter &v);
+bool appendVoter(const rolls::Voter &v);
 
 // Inserts the voter at serial v.sno of its place, moving the voters at that number or above up
 // by one. Nothing is written, and false comes back, when v.sno lies outside 1 to the place's
 // next serial number (a gap or a serial 0 would break the numbering).
-bool insertVoterAt(const Voter &v);
+bool insertVoterAt(const rolls::Voter &v);
 
 // A loaded voter is told apart from others by its place, serial number and particulars (ward,
 // address, names, sex, age): a voter renumbered by another user since it was loaded, or another
@@ -34,17 +34,17 @@ bool insertVoterAt(const Voter &v);
 
 // Deletes the loaded voter. When its serial number is then free, the voters above it move down
 // by one. Gives the rows deleted (0 when the voter is no longer stored as loaded).
-int deleteVoter(const Voter &loaded);
+int deleteVoter(const rolls::Voter &loaded);
 
 // Rewrites the loaded voter's particulars (ward, address, names, sex, age, mark); its code and
 // serial number stay. Gives the rows changed (0 when it is no longer stored as loaded).
-int modifyVoter(const Voter &loaded, const Voter &changed);
+int modifyVoter(const rolls::Voter &loaded, const rolls::Voter &changed);
 
 // The voter's particulars as the voters' list shows them: vno, add_hno, nm, fh_nm, sex, age.
-QStringList particulars(const Voter &v);
+QStringList particulars(const rolls::Voter &v);
 
 // The voters at serial sno of the place (one, unless old data repeats the number).
-QList<Voter> votersAt(const QString &cd, int sno);
+QList<rolls::Voter> votersAt(const QString &cd, int sno);
 
 // The place's voters as list rows of text cells (cd, sno, vno, add_hno, nm, fh_nm, sex, age and,
 // when withMark, del; a null cell reads ""), by serial number ascending or descending.

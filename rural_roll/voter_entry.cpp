@@ -21,18 +21,19 @@ const QString Voter_Entry::kTitle = QStringLiteral("Entry Form");
 
 Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
 {
-    fmMain = rollFrame(this, kTitle, 680);
-    Label9 = rollTitle(fmMain, QStringLiteral("Label9"), kRuralRollTitle, 20, 2);
+    fmMain = rolls::rollFrame(this, kTitle, 680);
+    Label9 = rolls::rollTitle(fmMain, QStringLiteral("Label9"), rolls::kRuralRollTitle, 20, 2);
 
     const auto list = [this](const QString &n, const QString &caption, int x, int y, int labelWidth,
                              int boxWidth) {
-        return captionedList(fmMain, QStringLiteral("Label") + n, caption,
-                             QStringLiteral("Combo") + n, x, y, labelWidth, boxWidth);
+        return rolls::captionedList(fmMain, QStringLiteral("Label") + n, caption,
+                                    QStringLiteral("Combo") + n, x, y, labelWidth, boxWidth);
     };
     const auto box = [this](const QString &n, const QString &caption, int x, int y, int labelWidth,
                             int boxWidth, int maxLength) {
-        return captionedBox(fmMain, QStringLiteral("Label1") + n, caption,
-                            QStringLiteral("Text") + n, x, y, labelWidth, boxWidth, maxLength);
+        return rolls::captionedBox(fmMain, QStringLiteral("Label1") + n, caption,
+                                   QStringLiteral("Text") + n, x, y, labelWidth, boxWidth,
+                                   maxLength);
     };
 
     // Created in the Enter-chain and tab order.
@@ -56,33 +57,33 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
                      {Text6, "Voter_list.fh_nm"},
                      {Text8, "Voter_list.age"}});
 
-    buttonRow(fmMain, {20, 292, 140, 36}, 160,
-              {{&Command6, QStringLiteral("Command6"), QStringLiteral("lso")},
-               {&Command10, QStringLiteral("Command10"), QStringLiteral("lpZ")},
-               {&Command1, QStringLiteral("Command1"), QStringLiteral("eksMhQkbZ")},
-               {&Command9, QStringLiteral("Command9"), QStringLiteral("Dykst")},
-               {&Command2, QStringLiteral("Command2"), QStringLiteral("Reset")}});
+    rolls::buttonRow(fmMain, {20, 292, 140, 36}, 160,
+                     {{&Command6, QStringLiteral("Command6"), QStringLiteral("lso")},
+                      {&Command10, QStringLiteral("Command10"), QStringLiteral("lpZ")},
+                      {&Command1, QStringLiteral("Command1"), QStringLiteral("eksMhQkbZ")},
+                      {&Command9, QStringLiteral("Command9"), QStringLiteral("Dykst")},
+                      {&Command2, QStringLiteral("Command2"), QStringLiteral("Reset")}});
     Command2->setKrutiFont(false);
     Command2->setFont(QFont(QStringLiteral("Verdana")));
 
-    ls1 =
-        voterList(fmMain, {20, 340, 960, 330}, false, {100, 70, 100, 170, 190, 190, 80, 90}, true);
+    ls1 = rolls::voterList(fmMain, {20, 340, 960, 330}, false,
+                           {100, 70, 100, 170, 190, 190, 80, 90}, true);
 
     forms::enterChain(
         {Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text4, Text5, Text6, Combo4, Text8},
         [this] { Command6->setFocus(Qt::TabFocusReason); });
     // Combo5_LostFocus, Text2_GotFocus; Text8_Change; Text5_LostFocus, Text6_LostFocus
-    proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
-    digitsOnly({Text8});
-    closingQuotesOnLeave({Text5, Text6});
+    rolls::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
+    rolls::digitsOnly({Text8});
+    rolls::closingQuotesOnLeave({Text5, Text6});
 }
 
 void Voter_Entry::Form_Load()
 {
     shell::connect();
     forms::fillCombo(Combo1, geography::districtNames());
-    fillSexes(Combo4);
-    Combo4->setText(kMale);
+    rolls::fillSexes(Combo4);
+    Combo4->setText(rolls::kMale);
     Text8->setText(QStringLiteral("18"));
 }
 
@@ -134,13 +135,13 @@ void Voter_Entry::Combo5_Click()
 // A look-up that fails leaves the serial box as it is.
 void Voter_Entry::proposeSerial()
 {
-    rural_roll::proposeSerial(
+    rolls::proposeSerial(
         Text2, [this] { return nextSerial(Combo5->text()); }, true);
 }
 
 void Voter_Entry::Text8_LostFocus()
 {
-    checkAge(Text8);
+    rolls::checkAge(Text8);
 }
 
 void Voter_Entry::Command6_Click()
@@ -155,25 +156,25 @@ void Voter_Entry::Command6_Click()
                                {Text6, QStringLiteral("Mother/Father Name Can't be blank")}}))
         return;
     // An age the rule refuses (an emptied box too) is never stored.
-    const std::optional<int> age = ageIn(Text8);
+    const std::optional<int> age = rolls::ageIn(Text8);
     if (!age)
         return;
-    closingQuotesIn({Text5, Text6});
+    rolls::closingQuotesIn({Text5, Text6});
     const QString cd = Combo5->text();
-    const std::optional<int> sno = typedSerial(Text2->text());
-    const Voter v{cd,
-                  sno.value_or(0),
-                  Text3->text(),
-                  Text4->text(),
-                  Text5->text(),
-                  Text6->text(),
-                  Combo4->text(),
-                  *age,
-                  QVariant()};
+    const std::optional<int> sno = rolls::typedSerial(Text2->text());
+    const rolls::Voter v{cd,
+                         sno.value_or(0),
+                         Text3->text(),
+                         Text4->text(),
+                         Text5->text(),
+                         Text6->text(),
+                         Combo4->text(),
+                         *age,
+                         QVariant()};
     // The voter takes the next serial number of the place: a number typed over the proposal
     // that is taken (or would leave a gap) is refused, and the proposal comes back.
     if (!sno || !appendVoter(v)) {
-        forms::MsgBox(nextSerialMessage(nextSerial(cd)));
+        forms::MsgBox(rolls::nextSerialMessage(nextSerial(cd)));
         Text2->setFocus();
         proposeSerial();
         return;
@@ -199,7 +200,7 @@ void Voter_Entry::com_anab()
 
 void Voter_Entry::clear12()
 {
-    fillVoterList(ls1, [] { return placeVoterRows(st().place, true, false); });
+    rolls::fillVoterList(ls1, [] { return placeVoterRows(st().place, true, false); });
     Text2->setFocus();
     proposeSerial(); // also when the window is not the active one
     Text5->setFocus();

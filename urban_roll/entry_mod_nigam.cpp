@@ -46,8 +46,8 @@ Entry_Mod_nigam::Entry_Mod_nigam()
     Frame3->setGeometry(10, 194, 980, 166);
     const auto box = [this](const QString &n, const QString &labelName, const QString &caption,
                             int x, int y, int labelWidth, int boxWidth, int maxLength) {
-        return rural_roll::captionedBox(Frame3, labelName, caption, QStringLiteral("Text") + n, x,
-                                        y, labelWidth, boxWidth, maxLength);
+        return rolls::captionedBox(Frame3, labelName, caption, QStringLiteral("Text") + n, x, y,
+                                   labelWidth, boxWidth, maxLength);
     };
     // Left column, then right column.
     Text3 = box(QStringLiteral("3"), QStringLiteral("Label5"), QStringLiteral("dksM la0"), 10, 10,
@@ -76,8 +76,8 @@ Entry_Mod_nigam::Entry_Mod_nigam()
                      {Text1, "Voter_list_nigam.fhnm"},
                      {Text8, "Voter_list_nigam.age"}});
 
-    ls1 = rural_roll::voterList(fmMain, {10, 366, 980, 316}, false,
-                                {110, 70, 100, 170, 170, 170, 80, 90}, false);
+    ls1 = rolls::voterList(fmMain, {10, 366, 980, 316}, false,
+                           {110, 70, 100, 170, 170, 170, 80, 90}, false);
 
     // Enter in the age box goes to the button of the mode: insert, or change.
     forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2, Text3, Text5, Combo4, Text8}, [this] {
@@ -101,7 +101,7 @@ void Entry_Mod_nigam::Combo5_Click()
 
 void Entry_Mod_nigam::clear12()
 {
-    rural_roll::fillVoterList(ls1, [] { return placeVoterRows(st().cur_cd); });
+    rolls::fillVoterList(ls1, [] { return placeVoterRows(st().cur_cd); });
     if (Text3->isEnabled())
         Text3->setFocus();
 }
@@ -133,10 +133,10 @@ void Entry_Mod_nigam::ls1_DblClick()
     st().picked.reset();
     for (forms::TextBox *t : {Text1, Text3, Text4, Text6, Text5, Text8})
         t->setText(QString());
-    const std::optional<QStringList> cells = rural_roll::confirmedRow(ls1);
+    const std::optional<QStringList> cells = rolls::confirmedRow(ls1);
     if (!cells)
         return;
-    st().picked = rural_roll::listedVoter<Voter>(*cells, votersAt, particulars);
+    st().picked = rolls::listedVoter<Voter>(*cells, votersAt, particulars);
     if (!st().picked) {
         leavePicked();
         return;
@@ -146,7 +146,7 @@ void Entry_Mod_nigam::ls1_DblClick()
     Text3->setText(v.cd);
     Text2->setText(QString::number(v.sno));
     // A sex word not in the list leaves the sex box as it was.
-    rural_roll::putValues({Text4, Text6, Text5, Text1, Combo4, Text8}, particulars(v));
+    rolls::putValues({Text4, Text6, Text5, Text1, Combo4, Text8}, particulars(v));
 }
 
 bool Entry_Mod_nigam::particularsGiven()
@@ -156,7 +156,7 @@ bool Entry_Mod_nigam::particularsGiven()
                                {Text5, QStringLiteral("Voter Name Is can't be blank")},
                                {Text1, QStringLiteral("Mother/Father Name Is can't be blank")}}))
         return false;
-    return rural_roll::checkAge(Text8, kAgeMessage);
+    return rolls::checkAge(Text8, kAgeMessage);
 }
 
 void Entry_Mod_nigam::Command2_Click()
@@ -171,12 +171,12 @@ void Entry_Mod_nigam::Command2_Click()
     if (!geography::noneBlank({{Text2, QStringLiteral("No Is can't be blank")}}) ||
         !particularsGiven())
         return;
-    rural_roll::closingQuotesIn({Text5, Text1});
+    rolls::closingQuotesIn({Text5, Text1});
     const Voter v{Text3->text(),  0,
                   Text4->text(),  Text6->text(),
                   Text5->text(),  Text1->text(),
-                  Combo4->text(), *rural_roll::acceptedAge(Text8->text())};
-    if (!rural_roll::insertedAtTypedSerial(v, Text2, insertVoterAt, nextSerial))
+                  Combo4->text(), *rolls::acceptedAge(Text8->text())};
+    if (!rolls::insertedAtTypedSerial(v, Text2, insertVoterAt, nextSerial))
         return;
     forms::MsgBox(QStringLiteral("Record Save"));
     resetBoxes();
@@ -189,14 +189,13 @@ void Entry_Mod_nigam::Command8_Click()
         forms::MsgBox(kNothingPicked);
         return;
     }
-    rural_roll::closingQuotesIn({Text5, Text1});
+    rolls::closingQuotesIn({Text5, Text1});
     if (!particularsGiven())
         return;
     const Voter &picked = *st().picked;
-    const Voter v{
-        picked.cd,     picked.sno,    Text4->text(),  Text6->text(),
-        Text5->text(), Text1->text(), Combo4->text(), *rural_roll::acceptedAge(Text8->text())};
-    rural_roll::sayChanged(modifyVoter(picked, v));
+    const Voter v{picked.cd,     picked.sno,    Text4->text(),  Text6->text(),
+                  Text5->text(), Text1->text(), Combo4->text(), *rolls::acceptedAge(Text8->text())};
+    rolls::sayChanged(modifyVoter(picked, v));
     leavePicked();
 }
 
@@ -206,7 +205,7 @@ void Entry_Mod_nigam::Command1_Click()
         forms::MsgBox(kNothingPicked);
         return;
     }
-    if (rural_roll::deleteConfirmed([] { return deleteVoter(*st().picked); }))
+    if (rolls::deleteConfirmed([] { return deleteVoter(*st().picked); }))
         leavePicked();
 }
 
@@ -216,7 +215,7 @@ void Entry_Mod_nigam::resetBoxes()
     Text3->setText(Combo5->text());
     for (forms::TextBox *t : {Text4, Text6, Text5, Text8, Text2})
         t->setText(QString());
-    Combo4->setText(rural_roll::kMale);
+    Combo4->setText(rolls::kMale);
 }
 
 // Nothing picked any more: the boxes reset, the list refilled, insert mode.
@@ -233,7 +232,7 @@ void Entry_Mod_nigam::Command3_Click()
     st().picked.reset();
     for (forms::TextBox *t : {Text1, Text3, Text4, Text6, Text5, Text8})
         t->setText(QString());
-    Combo4->setText(rural_roll::kMale);
+    Combo4->setText(rolls::kMale);
     enable_ta1();
 }
 

@@ -42,7 +42,7 @@ void rep1::Combo2_GotFocus()
 // names no kind leaves the list as it is.
 void rep1::Combo1_GotFocus()
 {
-    const RevisionKind *kind = rural_roll::kindOfWord(Combo4->text());
+    const RevisionKind *kind = rolls::kindOfWord(Combo4->text());
     if (!kind)
         return;
     Combo1->clear();
@@ -56,7 +56,7 @@ void rep1::Command1_Click()
     const RevisionKind *kind = rolls::chosenKind(Combo4);
     if (!kind)
         return;
-    const std::optional<int> year = rural_roll::yearNumber(Combo5->text());
+    const std::optional<int> year = rolls::yearNumber(Combo5->text());
     if (!rolls::yearChosen(Combo5, year.has_value()))
         return;
     // A view that could not be re-created would still hold the last list: the error stops the

@@ -12,7 +12,7 @@
 
 namespace urban_roll {
 
-using rural_roll::RevisionKind;
+using rolls::RevisionKind;
 
 // The particulars of one entry, as the revision window's boxes hold them.
 struct UrbanRevisionEntry

@@ -17,18 +17,17 @@ UrbanVoterForm::UrbanVoterForm(const QString &name, int height, const QRect &fra
                                const QStringList &labelNames)
     : WorkForm(name)
 {
-    fmMain = rural_roll::rollFrame(this, kTitle, height);
-    std::tie(Label8, Label10) = rural_roll::shadowedTitle(fmMain, QStringLiteral("Label8"),
-                                                          QStringLiteral("Label10"), kHeading);
+    fmMain = rolls::rollFrame(this, kTitle, height);
+    std::tie(Label8, Label10) =
+        rolls::shadowedTitle(fmMain, QStringLiteral("Label8"), QStringLiteral("Label10"), kHeading);
 
     Frame2 = new forms::Frame(fmMain, QStringLiteral("Frame2"));
     Frame2->setGeometry(frame2);
     int row = 0;
     const auto list = [this, &labelNames, &row](int n, const QString &caption, int x, int y,
                                                 int labelWidth, int boxWidth) {
-        return rural_roll::captionedList(Frame2, labelNames.value(row++), caption,
-                                         QStringLiteral("Combo%1").arg(n), x, y, labelWidth,
-                                         boxWidth);
+        return rolls::captionedList(Frame2, labelNames.value(row++), caption,
+                                    QStringLiteral("Combo%1").arg(n), x, y, labelWidth, boxWidth);
     };
     Combo1 = list(1, QStringLiteral("ftyk"), 10, 10, 70, 220);
     Combo2 = list(2, QStringLiteral("rglhy"), 320, 10, 70, 220);
@@ -38,11 +37,11 @@ UrbanVoterForm::UrbanVoterForm(const QString &name, int height, const QRect &fra
     Combo5 = list(5, QStringLiteral("dksM la0"), 620, 48, 90, 260);
 }
 
-void UrbanVoterForm::addButtons(int top, std::initializer_list<rural_roll::RowButton> buttons)
+void UrbanVoterForm::addButtons(int top, std::initializer_list<rolls::RowButton> buttons)
 {
     Frame1 = new forms::Frame(fmMain, QStringLiteral("Frame1"));
     Frame1->setGeometry(10, top, 980, 56);
-    rural_roll::buttonRow(Frame1, {20, 10, 160, 36}, 190, buttons);
+    rolls::buttonRow(Frame1, {20, 10, 160, 36}, 190, buttons);
 }
 
 PlaceBoxes UrbanVoterForm::places() const
@@ -54,15 +53,15 @@ void UrbanVoterForm::Form_Load()
 {
     shell::connect();
     places().fillDistricts();
-    rural_roll::fillSexes(Combo4);
-    Combo4->setText(rural_roll::kMale);
+    rolls::fillSexes(Combo4);
+    Combo4->setText(rolls::kMale);
 }
 
 void UrbanVoterForm::wireBoxes(std::initializer_list<forms::TextBox *> numberBoxes)
 {
-    places().refillOnChoice();                        // Combo1_Click, Combo6_Click, Combo7_Click
-    rural_roll::digitsOnly(numberBoxes);              // TextN_Change of the number boxes
-    rural_roll::closingQuotesOnLeave({Text5, Text1}); // Text5_LostFocus, Text1_LostFocus
+    places().refillOnChoice();                   // Combo1_Click, Combo6_Click, Combo7_Click
+    rolls::digitsOnly(numberBoxes);              // TextN_Change of the number boxes
+    rolls::closingQuotesOnLeave({Text5, Text1}); // Text5_LostFocus, Text1_LostFocus
 }
 
 } // namespace urban_roll

@@ -51,7 +51,7 @@ protected:
                    const QStringList &labelNames);
 
     // Frame1 at `top` with the buttons in a row, 190 apart, in the Kruti font.
-    void addButtons(int top, std::initializer_list<rural_roll::RowButton> buttons);
+    void addButtons(int top, std::initializer_list<rolls::RowButton> buttons);
 
     PlaceBoxes places() const;
     // Once the window has made its boxes: the location cascade, closing quotes in the name boxes

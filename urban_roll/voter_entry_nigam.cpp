@@ -25,14 +25,14 @@ Voter_Entry_nigam::Voter_Entry_nigam()
     int labelNo = 6;
     const auto list = [this, &labelNo](const QString &n, const QString &caption, int x, int y,
                                        int labelWidth, int boxWidth) {
-        return rural_roll::captionedList(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
-                                         QStringLiteral("Combo") + n, x, y, labelWidth, boxWidth);
+        return rolls::captionedList(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
+                                    QStringLiteral("Combo") + n, x, y, labelWidth, boxWidth);
     };
     const auto box = [this, &labelNo](const QString &n, const QString &caption, int x, int y,
                                       int labelWidth, int boxWidth, int maxLength) {
-        return rural_roll::captionedBox(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
-                                        QStringLiteral("Text") + n, x, y, labelWidth, boxWidth,
-                                        maxLength);
+        return rolls::captionedBox(Frame2, QStringLiteral("Label%1").arg(++labelNo), caption,
+                                   QStringLiteral("Text") + n, x, y, labelWidth, boxWidth,
+                                   maxLength);
     };
 
     // Created in the tab order, after the location boxes.
@@ -57,16 +57,16 @@ Voter_Entry_nigam::Voter_Entry_nigam()
     Command10->setKrutiFont(false);
     Command10->setFont(QFont(QStringLiteral("Verdana")));
 
-    ls1 = rural_roll::voterList(fmMain, {10, 324, 980, 346}, false,
-                                {110, 70, 100, 170, 170, 170, 80, 90}, false);
+    ls1 = rolls::voterList(fmMain, {10, 324, 980, 346}, false,
+                           {110, 70, 100, 170, 170, 170, 80, 90}, false);
 
     // Enter skips the part and ward boxes and the mother's or father's name box.
     forms::enterChain({Combo1, Combo2, Combo3, Combo5, Text2},
                       [this] { Text6->setFocus(Qt::TabFocusReason); });
     forms::enterChain({Text5, Combo4, Text8}, [this] { Command6->setFocus(Qt::TabFocusReason); });
-    wireBoxes({Text8});                                                     // Text8_Change
-    rural_roll::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); }); // Combo5_LostFocus,
-                                                                            // Text2_GotFocus
+    wireBoxes({Text8});                                                // Text8_Change
+    rolls::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); }); // Combo5_LostFocus,
+                                                                       // Text2_GotFocus
 }
 
 void Voter_Entry_nigam::Combo5_Click()
@@ -77,7 +77,7 @@ void Voter_Entry_nigam::Combo5_Click()
 // A look-up that fails proposes 1, as for a place without voters.
 void Voter_Entry_nigam::proposeSerial()
 {
-    rural_roll::proposeSerial(Text2, [this] { return nextSerial(Combo5->text()); });
+    rolls::proposeSerial(Text2, [this] { return nextSerial(Combo5->text()); });
 }
 
 void Voter_Entry_nigam::Command6_Click()
@@ -90,7 +90,7 @@ void Voter_Entry_nigam::Command6_Click()
                                {Combo7, QStringLiteral("Ward No Can't be blank")}}))
         return;
     // An age the rule refuses (an empty box too) is never stored; a fraction is stored rounded.
-    const std::optional<int> age = rural_roll::ageIn(Text8, kAgeMessage);
+    const std::optional<int> age = rolls::ageIn(Text8, kAgeMessage);
     if (!age)
         return;
     // The address may be blanks (a house without a number): only an empty box is refused.
@@ -102,9 +102,9 @@ void Voter_Entry_nigam::Command6_Click()
     if (!geography::noneBlank({{Text5, QStringLiteral("Voter Name Can't be blank")},
                                {Text1, QStringLiteral("Mother/Father Name Can't be blank")}}))
         return;
-    rural_roll::closingQuotesIn({Text5, Text1});
+    rolls::closingQuotesIn({Text5, Text1});
     const QString cd = Combo5->text();
-    const std::optional<int> sno = rural_roll::typedSerial(Text2->text());
+    const std::optional<int> sno = rolls::typedSerial(Text2->text());
     const Voter v{cd,
                   sno.value_or(0),
                   Combo7->text(),
@@ -116,7 +116,7 @@ void Voter_Entry_nigam::Command6_Click()
     // The voter takes the next serial number of the place: a number typed over the proposal
     // that is taken (or would leave a gap) is refused, and the proposal comes back.
     if (!sno || !appendVoter(v)) {
-        forms::MsgBox(rural_roll::nextSerialMessage(nextSerial(cd)));
+        forms::MsgBox(rolls::nextSerialMessage(nextSerial(cd)));
         proposeSerial();
         if (Text2->isEnabled())
             Text2->setFocus();
@@ -134,7 +134,7 @@ void Voter_Entry_nigam::Command6_Click()
 
 void Voter_Entry_nigam::clear12()
 {
-    rural_roll::fillVoterList(ls1, [] { return placeVoterRows(st().chosen); });
+    rolls::fillVoterList(ls1, [] { return placeVoterRows(st().chosen); });
     if (Text2->isEnabled())
         Text2->setFocus();
     Text5->setFocus();

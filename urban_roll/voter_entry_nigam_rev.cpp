@@ -146,8 +146,8 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
     enterTo(Combo6, {});
     enterTo(Combo7, {});
     // Text5_LostFocus, Text1_LostFocus; Combo5_LostFocus, Text2_GotFocus
-    rural_roll::closingQuotesOnLeave({Text5, Text1});
-    rural_roll::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
+    rolls::closingQuotesOnLeave({Text5, Text1});
+    rolls::proposeOnEntry(Combo5, Text2, [this] { proposeSerial(); });
 }
 
 void Voter_Entry_nigam_rev::Form_Load()
@@ -199,7 +199,7 @@ void Voter_Entry_nigam_rev::Combo5_GotFocus()
 // The serial proposed for the code in the code box; 1 when it cannot be read.
 void Voter_Entry_nigam_rev::proposeSerial()
 {
-    rural_roll::proposeSerial(Text2, [this] { return revisionSerialProposal(Combo5->text()); });
+    rolls::proposeSerial(Text2, [this] { return revisionSerialProposal(Combo5->text()); });
 }
 
 void Voter_Entry_nigam_rev::setLocationEnabled(bool on)
@@ -213,9 +213,9 @@ void Voter_Entry_nigam_rev::setLocationEnabled(bool on)
 // the database's message and leaves every box as it was.
 void Voter_Entry_nigam_rev::Command6_Click()
 {
-    const RevisionKind *kind = rural_roll::kindOfLetter(shell::rev_type);
+    const RevisionKind *kind = rolls::kindOfLetter(shell::rev_type);
     if (!kind) {
-        forms::MsgBox(rural_roll::kRevisionNoKind);
+        forms::MsgBox(rolls::kRevisionNoKind);
         return;
     }
     for (forms::ComboBox *box : {Combo1, Combo2, Combo3})
@@ -223,22 +223,21 @@ void Voter_Entry_nigam_rev::Command6_Click()
 
     const std::optional<QString> cd = urbanPlaceCode(Combo5->text());
     if (!cd)
-        return rural_roll::refuse(kNoPlace, Combo5);
-    const std::optional<int> sno =
-        rural_roll::numberIn(Text2, rural_roll::kSerialBox, rural_roll::kMinSerial,
-                             rural_roll::kMaxSerial, rural_roll::kSerialOutOfRange);
+        return rolls::refuse(kNoPlace, Combo5);
+    const std::optional<int> sno = rolls::numberIn(Text2, rolls::kSerialBox, rolls::kMinSerial,
+                                                   rolls::kMaxSerial, rolls::kSerialOutOfRange);
     if (!sno)
         return;
     // The age is a whole number written as digits, as the year is: a blank or other text is
     // refused, never stored as 0.
-    const std::optional<int> age = rural_roll::yearNumber(Text8->text());
+    const std::optional<int> age = rolls::yearNumber(Text8->text());
     if (!age)
-        return rural_roll::refuse(kAgeNotNumber, Text8);
-    if (*age > rural_roll::kMaxAge)
-        return rural_roll::refuse(rural_roll::kAgeOutOfRange, Text8);
-    const std::optional<int> yr = rural_roll::yearNumber(Combo8->text());
+        return rolls::refuse(kAgeNotNumber, Text8);
+    if (*age > rolls::kMaxAge)
+        return rolls::refuse(rolls::kAgeOutOfRange, Text8);
+    const std::optional<int> yr = rolls::yearNumber(Combo8->text());
     if (!yr)
-        return rural_roll::refuse(rural_roll::kYearNotANumber, Combo8);
+        return rolls::refuse(rolls::kYearNotANumber, Combo8);
 
     UrbanRevisionEntry e;
     e.cd = *cd;
@@ -251,7 +250,7 @@ void Voter_Entry_nigam_rev::Command6_Click()
     insertUrbanRevisionEntry(e, *kind, *yr);
 
     // Set for the next voter of the same place, kind and year.
-    rural_roll::proposeSerial(Text2, [&cd] { return nextRevisionSerial(*cd); });
+    rolls::proposeSerial(Text2, [&cd] { return nextRevisionSerial(*cd); });
     Text2->setEnabled(false);
     Text6->setText(QString());
     Text5->setText(QString());

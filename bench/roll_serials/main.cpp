@@ -114,15 +114,15 @@ int main(int argc, char *argv[])
             build();
 
         const QString cd = placeCode(kPlaces / 2);
-        rural_roll::Voter v{cd,
-                            1,
-                            QStringLiteral("1"),
-                            QStringLiteral("h"),
-                            QStringLiteral("u;k"),
-                            QStringLiteral("f"),
-                            QStringLiteral("L=h"),
-                            30,
-                            QStringLiteral(" ")};
+        rolls::Voter v{cd,
+                       1,
+                       QStringLiteral("1"),
+                       QStringLiteral("h"),
+                       QStringLiteral("u;k"),
+                       QStringLiteral("f"),
+                       QStringLiteral("L=h"),
+                       30,
+                       QStringLiteral(" ")};
         std::printf("place %s with %d voters (target: each step well under 100 ms):\n",
                     qPrintable(cd), rural_roll::nextSerial(cd) - 1);
         // Insert at 1 and delete it again, so that every run starts from the same roll.
@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
         });
         std::printf("  insert at serial 1 + delete serial 1: %.1f ms\n", insert);
         const double append = timeRuns(11, [&] {
-            rural_roll::Voter last = v;
+            rolls::Voter last = v;
             last.sno = rural_roll::nextSerial(cd);
             rural_roll::appendVoter(last);
             rural_roll::deleteVoter(last);

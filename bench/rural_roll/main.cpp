@@ -298,15 +298,15 @@ void sideBySide(const QString &folder)
     // transaction: the check of the serial, the shift, the insert) against the bare shift and
     // insert in a transaction. Each run is undone afterwards, untimed.
     addBigPlace();
-    rural_roll::Voter v{kBigPlace,
-                        1,
-                        QStringLiteral("1"),
-                        QStringLiteral("h"),
-                        QStringLiteral("u;k"),
-                        QStringLiteral("f"),
-                        QStringLiteral("L=h"),
-                        30,
-                        QVariant()};
+    rolls::Voter v{kBigPlace,
+                   1,
+                   QStringLiteral("1"),
+                   QStringLiteral("h"),
+                   QStringLiteral("u;k"),
+                   QStringLiteral("f"),
+                   QStringLiteral("L=h"),
+                   30,
+                   QVariant()};
     QSqlQuery q(db::connection());
     const auto undo = [&] {
         bare(q, QStringLiteral("BEGIN"));

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 
+using namespace rolls;
 using namespace rural_roll;
 
 namespace {

@@ -353,7 +353,7 @@ void upkeepAndInsert(Bare &bare)
         [&] { return msOf([&] { rural_roll::placeVoterRows(kBigPlace, false, true); }); },
         [&] { return msOf([&] { bare.query(list, {kBigPlace}); }); });
 
-    const rural_roll::Voter v{kBigPlace,
+    const rolls::Voter v{kBigPlace,
                               1,
                               QStringLiteral("1"),
                               QStringLiteral("h"),

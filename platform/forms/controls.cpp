@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -585,19 +587,27 @@ void Image::mouseReleaseEvent(QMouseEvent *event)
 
 // ---- Timer ----
 
+namespace {
+int s_timerSpeed = 1;
+} // namespace
+
 Timer::Timer(QObject *parent, const QString &name, int interval, bool enabled)
-    : QObject(parent), m_enabled(enabled)
+    : QObject(parent), m_interval(interval), m_enabled(enabled)
 {
     setObjectName(name);
-    m_timer.setInterval(interval);
     connect(&m_timer, &QTimer::timeout, this, &Timer::Tick);
     update();
 }
 
 void Timer::setInterval(int ms)
 {
-    m_timer.setInterval(ms);
+    m_interval = ms;
     update();
+}
+
+void Timer::setSpeedForTests(int speed)
+{
+    s_timerSpeed = std::max(1, speed);
 }
 
 void Timer::setEnabled(bool on)
@@ -608,7 +618,8 @@ void Timer::setEnabled(bool on)
 
 void Timer::update()
 {
-    if (m_enabled && m_timer.interval() > 0)
+    m_timer.setInterval(std::max(1, m_interval / s_timerSpeed));
+    if (m_enabled && m_interval > 0)
         m_timer.start();
     else
         m_timer.stop();

@@ -1,5 +1,5 @@
 // The controls of a window. Each is a Qt widget that carries its name as objectName, raises the
-// events of the specification as signals (Click, Change, GotFocus, LostFocus, KeyPress,
+// events that handlers are named after as signals (Click, Change, GotFocus, LostFocus, KeyPress,
 // DblClick) and exposes its text value as the property "value" (glyph codes for Hindi text).
 //
 // Events:
@@ -329,9 +329,13 @@ class Timer : public QObject
 public:
     Timer(QObject *parent, const QString &name, int interval = 0, bool enabled = true);
     void setInterval(int ms);
-    int interval() const { return m_timer.interval(); }
+    int interval() const { return m_interval; }
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
+
+    // For tests: every timer made or set from now on runs speed times faster (its interval
+    // still reads as set), so that a test of a timed window does not wait in real time.
+    static void setSpeedForTests(int speed);
 
 signals:
     void Tick();
@@ -339,6 +343,7 @@ signals:
 private:
     void update();
     QTimer m_timer;
+    int m_interval;
     bool m_enabled;
 };
 

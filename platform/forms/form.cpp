@@ -23,13 +23,30 @@ QPointer<Form> s_lastActive;
 std::map<std::type_index, QPointer<Form>> s_instances;
 std::map<std::type_index, std::shared_ptr<void>> s_states;
 QList<QPointer<Form>> s_open;
-QPointer<Form> s_activating; // the window whose Form_Activate is running
+QPointer<Form> s_activating;                          // the window whose Form_Activate is running
+Qt::FocusReason s_focusReason = Qt::OtherFocusReason; // of the latest focus-in
+
+// Notes why the focus came (a click, a key, the window's activation) before focusChanged says
+// where: Qt sends the focus-in event first.
+class FocusReasonWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            s_focusReason = static_cast<QFocusEvent *>(event)->reason();
+        return false;
+    }
+};
 
 // GotFocus / LostFocus: only for moves between controls of one window. Each window remembers the
-// control that had its focus last; focus that leaves for a message box, a drop-down list or
-// another window and comes back to that same control raises nothing, nor does a move to a
+// control that had its focus last; focus that leaves for a message box, a drop-down list, a
+// menu or another window comes back to that control and raises nothing, nor does a move to a
 // control the user cannot see.
-void onFocusChanged(QWidget *, QWidget *now)
+void onFocusChanged(QWidget *old, QWidget *now)
 {
     Control *c = now ? controlOf(now) : nullptr;
     if (!c)
@@ -59,20 +76,43 @@ void onFocusChanged(QWidget *, QWidget *now)
     f->handedFocus = nullptr;
     if (f->lastFocus == w)
         return;
-    if (handedBack && f->lastFocus && f->lastFocus->isVisible() && f->lastFocus->isEnabled()) {
+    const bool lastUsable = f->lastFocus && f->lastFocus->isVisible() && f->lastFocus->isEnabled();
+    if (handedBack && lastUsable) {
         f->lastFocus->setFocus(Qt::OtherFocusReason);
         return;
+    }
+    // Focus coming into the window from outside it (a message box closing, a menu, another
+    // window, the window manager activating the window again) is the window getting its focus
+    // back, wherever Qt or the MDI frame puts it: it goes back to the control the user left.
+    // Only a click on another control is a move, and Tab, which may pass through the window's
+    // own frame. While a LostFocus handler runs, the handler decides where the focus goes.
+    const bool tabbed =
+        s_focusReason == Qt::TabFocusReason || s_focusReason == Qt::BacktabFocusReason;
+    if ((!old || !f->isAncestorOf(old)) && !tabbed) {
+        if (f->inFocusHandler)
+            return;
+        if (s_focusReason != Qt::MouseFocusReason && lastUsable) {
+            f->lastFocus->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
     Control *prev = f->lastFocus ? controlOf(f->lastFocus) : nullptr;
     // In transit while the LostFocus handler runs: a control that the handler turns the focus
     // away from never had the focus, so it gets neither GotFocus nor LostFocus.
     f->lastFocus = nullptr;
+    const bool outer = std::exchange(f->inFocusHandler, true);
     if (prev)
         guard([&] { prev->raiseLostFocus(); });
-    // A LostFocus handler that moved the focus elsewhere has raised the events of that move.
+    f->inFocusHandler = outer;
+    // A LostFocus handler that moved the focus elsewhere has raised the events of that move. One
+    // that moved it while its window was not active (a message box had the focus) has chosen
+    // the control that gets it when the window comes back.
     if (!f->lastFocus) {
-        f->lastFocus = w;
-        guard([&] { c->raiseGotFocus(); });
+        Control *chosen = f->focusWidget() ? controlOf(f->focusWidget()) : nullptr;
+        if (!chosen || chosen->form() != f)
+            chosen = c;
+        f->lastFocus = chosen->widget();
+        guard([&] { chosen->raiseGotFocus(); });
     }
 }
 
@@ -82,6 +122,7 @@ void installFocusTracker()
     if (done || !qApp)
         return;
     done = true;
+    qApp->installEventFilter(new FocusReasonWatch(qApp));
     QObject::connect(qApp, &QApplication::focusChanged, qApp, &onFocusChanged);
 }
 

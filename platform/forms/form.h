@@ -30,7 +30,7 @@ class Form : public QWidget
 {
     Q_OBJECT
 public:
-    // name: the window's name from the specification; becomes its objectName.
+    // name: the window's own name (Voter_Entry, Performa82); becomes its objectName.
     explicit Form(const QString &name, QWidget *parent = nullptr);
     ~Form() override;
 
@@ -93,6 +93,8 @@ public:
     QPointer<QWidget> lastFocus;
     // Used by the layer: the control that took the focus while the window was hidden.
     QPointer<QWidget> handedFocus;
+    // Used by the layer: a LostFocus handler of the window is running.
+    bool inFocusHandler = false;
     // Used by the layer: the default instance's type, if this is one.
     std::type_index instanceKey = typeid(void);
 

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFontMetricsF>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QTreeView>
 
 void GuiTestBase::initTestCase()
@@ -62,10 +65,40 @@ void GuiTestBase::triggerAction(const QString &name)
     a->trigger();
 }
 
+void GuiTestBase::clickMenuItem(const QString &menuName, const QString &itemName)
+{
+    auto *menu = m_main->findChild<QMenu *>(menuName);
+    QAction *item = m_main->findChild<QAction *>(itemName);
+    QVERIFY2(menu && item, qPrintable(QStringLiteral("no menu item ") + itemName));
+    QMenuBar *bar = m_main->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
 void GuiTestBase::activate()
 {
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+RealMessageBoxes::RealMessageBoxes() : m_answer(new QTimer)
+{
+    forms::scriptMessageBoxes(false);
+    QObject::connect(m_answer, &QTimer::timeout, m_answer, [this] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            m_texts << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    m_answer->start(20);
+}
+
+RealMessageBoxes::~RealMessageBoxes()
+{
+    delete m_answer;
+    forms::scriptMessageBoxes(true);
 }
 
 void pick(forms::ComboBox *box, const QString &item)

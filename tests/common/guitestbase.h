@@ -25,6 +25,7 @@
 
 #include <QObject>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -53,6 +54,22 @@ QStringList printed(const QString &viewerName, const QString &name);
 // texts as printed, in twips).
 bool fitsItsBox(const report::PageModel &model, const QStringList &names);
 
+// Real message boxes for as long as it lives, each answered with Enter a moment after it shows
+// (as a user would), their texts recorded; the scripted answerer again afterwards.
+class RealMessageBoxes
+{
+public:
+    RealMessageBoxes();
+    ~RealMessageBoxes();
+    RealMessageBoxes(const RealMessageBoxes &) = delete;
+    RealMessageBoxes &operator=(const RealMessageBoxes &) = delete;
+    QStringList texts() const { return m_texts; }
+
+private:
+    QStringList m_texts;
+    QTimer *m_answer;
+};
+
 class GuiTestBase : public QObject
 {
     Q_OBJECT
@@ -68,6 +85,8 @@ protected:
 
     // Clicks the menu item with that objectName (fails the test if there is none).
     void triggerAction(const QString &name);
+    // The same with the mouse, as a user does: the menu of the menu bar, then the item in it.
+    void clickMenuItem(const QString &menuName, const QString &itemName);
     // An open window by name, and one of its controls.
     forms::Form *window(const QString &name) const { return forms::findForm(name); }
     template <typename T> T *control(const QString &windowName, const QString &controlName) const

@@ -1,6 +1,7 @@
 #include "tests/common/testdatabase.h"
 
 #include "platform/db/db.h"
+#include "platform/db/numbers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -221,5 +222,21 @@ QStringList column(const QString &sql, std::initializer_list<QVariant> values)
     db::Statement s(sql, values);
     for (s.exec(); !s.eof(); s.moveNext())
         out << s.text(0);
+    return out;
+}
+
+QList<QStringList> storedRows(const QString &table, const std::function<bool(int column)> &isNumber)
+{
+    QList<QStringList> out;
+    db::Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") +
+                    TestDatabase::insertionOrder());
+    s.exec();
+    const int columns = int(s.columnNames().size());
+    for (; !s.eof(); s.moveNext()) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row << (isNumber && isNumber(c) && !s.isNull(c) ? db::numText(s.number(c)) : s.text(c));
+        out << row;
+    }
     return out;
 }

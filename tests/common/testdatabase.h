@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 
 class TestDatabase
@@ -56,6 +57,12 @@ private:
 
 // The first field of every row of a statement, as text (values bound to its "?").
 QStringList column(const QString &sql, std::initializer_list<QVariant> values = {});
+
+// Every row of a table in the order inserted, each field as text (null as ""). The columns that
+// isNumber picks (counted from 0) are read as numbers and written plainly ("5", "2.5", never
+// "5.0" or "1e+15"), so that a figure reads alike on either database.
+QList<QStringList> storedRows(const QString &table,
+                              const std::function<bool(int column)> &isNumber = {});
 
 // Skips the rest of a test that concerns only the embedded file.
 #define SKIP_ON_SERVER()                                                                           \

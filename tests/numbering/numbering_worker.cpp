@@ -51,7 +51,7 @@ struct RollSaves
     {
         if (roll == rolls::Roll::Rural)
             return rural_roll::insertVoterAt(
-                rural_roll::Voter{cd, 1, "1", "h", name, "f", "M", 30});
+                rolls::Voter{cd, 1, "1", "h", name, "f", "M", 30});
         return urban_roll::insertVoterAt(urban_roll::Voter{cd, 1, "1", "h", name, "f", "M", 30});
     }
     bool appendProposed(const QString &name) const
@@ -59,7 +59,7 @@ struct RollSaves
         if (roll == rolls::Roll::Rural) {
             const int sno = rural_roll::nextSerial(cd);
             return rural_roll::appendVoter(
-                rural_roll::Voter{cd, sno, "1", "h", name, "f", "M", 30});
+                rolls::Voter{cd, sno, "1", "h", name, "f", "M", 30});
         }
         const int sno = urban_roll::nextSerial(cd);
         return urban_roll::appendVoter(urban_roll::Voter{cd, sno, "1", "h", name, "f", "M", 30});
@@ -69,7 +69,7 @@ struct RollSaves
     QString deleteFirst() const
     {
         if (roll == rolls::Roll::Rural) {
-            const QList<rural_roll::Voter> at = rural_roll::votersAt(cd, 1);
+            const QList<rolls::Voter> at = rural_roll::votersAt(cd, 1);
             return !at.isEmpty() && rural_roll::deleteVoter(at.first()) > 0 ? at.first().nm
                                                                             : QString();
         }
@@ -125,9 +125,9 @@ int runNumbered(const QString &what, int count)
         if (what == QLatin1String("revision")) {
             // An addition to the revision of place 05@03@001, the serial as typed.
             number = i + 1;
-            rural_roll::insertRevisionEntry(
-                rural_roll::RevisionEntry{"05@03@001", number, "1", "h", "n", "f", "M", 30},
-                *rural_roll::kindOfLetter("P"), 2006, {"d", "b", "g", "v", "c", "s"});
+            rolls::insertRevisionEntry(
+                rolls::RevisionEntry{"05@03@001", number, "1", "h", "n", "f", "M", 30},
+                *rolls::kindOfLetter("P"), 2006, {"d", "b", "g", "v", "c", "s"});
         } else if (what == QLatin1String("block")) {
             number = geography::addBlock(77, QStringLiteral("b%1").arg(i));
         } else if (what == QLatin1String("member")) {

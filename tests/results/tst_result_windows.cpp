@@ -22,22 +22,6 @@ const QString kMathura = QStringLiteral("eFkqjk");
 const QString kBaroli = QStringLiteral("cjkSyh"); // a block name both districts use
 const QString kBod = QStringLiteral("cksn");
 
-// Every stored row of a table as text, in stored order.
-QList<QStringList> storedRows(const QString &table)
-{
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") +
-                    TestDatabase::insertionOrder());
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        const int columns = table == QLatin1String("Result_Wardmember") ? 13 : 12;
-        QStringList r;
-        for (int c = 0; c < columns; ++c)
-            r << s.field(c).toString();
-        out << r;
-    }
-    return out;
-}
-
 } // namespace
 
 class TestResultWindows : public GuiTestBase

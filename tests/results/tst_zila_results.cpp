@@ -23,19 +23,6 @@ const QString kMathura = QStringLiteral("eFkqjk");
 const QString kAdhyaksh = QStringLiteral("v/;{k ftyk iapk;r");
 const QString kUpadhyaksh = QStringLiteral("mik/;{k ftyk iapk;r");
 
-QList<QVariantList> storedRows(const QString &table)
-{
-    QList<QVariantList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QVariantList r;
-        for (int c = 0; c < 6; ++c)
-            r << s.field(c);
-        out << r;
-    }
-    return out;
-}
-
 } // namespace
 
 class TestZilaResults : public GuiTestBase
@@ -85,7 +72,7 @@ class TestZilaResults : public GuiTestBase
         type(w->Text1, name);
         choose(w->Combo5, w->Combo5->list(1));
         save(w->Command6);
-        const QList<QVariantList> rows = storedRows(QStringLiteral("Result_Pres"));
+        const QList<QStringList> rows = storedRows(QStringLiteral("Result_Pres"));
         return rows.isEmpty() ? -1 : rows.last().at(0).toInt();
     }
 
@@ -132,9 +119,9 @@ private slots:
         QVERIFY(w);
         QCOMPARE(savePres(w, QStringLiteral("2005"), kAgra, QStringLiteral("jke'")), 1);
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        const QVariantList first = storedRows(QStringLiteral("Result_Pres")).first();
-        QCOMPARE(first, (QVariantList{1, kAgra, kAdhyaksh, QStringLiteral("jke“"),
-                                      w->Combo5->list(1), QStringLiteral("2005")}));
+        const QStringList first = storedRows(QStringLiteral("Result_Pres")).first();
+        QCOMPARE(first, (QStringList{"1", kAgra, kAdhyaksh, QStringLiteral("jke“"),
+                                     w->Combo5->list(1), QStringLiteral("2005")}));
         // The reset.
         QCOMPARE(w->Combo4->text(), QStringLiteral("2005"));
         QCOMPARE(w->Combo1->text(), QString());
@@ -147,11 +134,11 @@ private slots:
         shell::pcode = QStringLiteral("3"); // another item's flag does not change the post
         QCOMPARE(savePres(w, QStringLiteral("2005"), kMathura, QStringLiteral("';ke")), 1);
         QCOMPARE(items(w->Combo3), QStringList{kAdhyaksh});
-        QCOMPARE(storedRows(QStringLiteral("Result_Pres")).last().at(2).toString(), kAdhyaksh);
+        QCOMPARE(storedRows(QStringLiteral("Result_Pres")).last().at(2), kAdhyaksh);
 
         w = openPres(false);
         QCOMPARE(savePres(w, QStringLiteral("2005"), kAgra, QStringLiteral("x")), 2);
-        QCOMPARE(storedRows(QStringLiteral("Result_Pres")).last().at(2).toString(), kUpadhyaksh);
+        QCOMPARE(storedRows(QStringLiteral("Result_Pres")).last().at(2), kUpadhyaksh);
         QCOMPARE(savePres(w, QStringLiteral("2007"), kAgra, QStringLiteral("x")), 3);
         // The same post, district and year again is another row.
         QCOMPARE(savePres(w, QStringLiteral("2007"), kAgra, QStringLiteral("x")), 4);
@@ -166,8 +153,7 @@ private slots:
         save(w->Command6);
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
         QCOMPARE(storedRows(QStringLiteral("Result_Pres")).last(),
-                 (QVariantList{2, QString(""), QString(""), QString(""), QString(""),
-                               QStringLiteral("2005")}));
+                 (QStringList{"2", "", "", "", "", "2005"}));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Result_Pres WHERE dist = '' AND "
                                            "post = '' AND win_can = '' AND res = ''"))
                      .toInt(),
@@ -238,9 +224,10 @@ private slots:
             return;
         }
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows(QStringLiteral("Result_Zilamember")),
-                 (QList<QVariantList>{{stored, kAgra, QStringLiteral("jke“"), stored,
-                                       QStringLiteral("cjkSyh“"), 2008}}));
+        QCOMPARE(
+            storedRows(QStringLiteral("Result_Zilamember")),
+            (QList<QStringList>{{QString::number(stored), kAgra, QStringLiteral("jke“"),
+                                 QString::number(stored), QStringLiteral("cjkSyh“"), "2008"}}));
     }
 
     // Twice the same result is two rows whatever mode holds; the year is an integer that a bare
@@ -261,7 +248,7 @@ private slots:
             save(w->Command6);
             QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
         }
-        const QList<QVariantList> rows = storedRows(QStringLiteral("Result_Zilamember"));
+        const QList<QStringList> rows = storedRows(QStringLiteral("Result_Zilamember"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0], rows[1]);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Result_Zilamember WHERE yr=2005 "

@@ -20,18 +20,11 @@ UnopposedRow place(const QString &name, const QString &women = QStringLiteral("x
     return {QStringLiteral("2006"), kAgra, kBlock, name, women, noVote, QStringLiteral("r")};
 }
 
-// Every stored row: sno, yr, dnm, tnm, s1, gnm_nir, s2, gnm_lad, no_vot, rem.
-QList<QStringList> storedRows()
+const QString kTable = QStringLiteral("Performa21A");
+// The columns: sno, yr, dnm, tnm, s1, gnm_nir, s2, gnm_lad, no_vot (read as a number), rem.
+bool figureColumn(int c)
 {
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa21A ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 10; ++c)
-            r << (c == 8 ? db::numText(s.number(c)) : s.text(c));
-        out << r;
-    }
-    return out;
+    return c == 8;
 }
 
 } // namespace
@@ -73,7 +66,7 @@ private slots:
     void newRowNumbers()
     {
         QCOMPARE(storeUnopposed(place("a"), false).s1, 1);
-        QCOMPARE(storedRows()[0].mid(0, 7),
+        QCOMPARE(storedRows(kTable, figureColumn)[0].mid(0, 7),
                  (QStringList{"1", "2006", kAgra, kBlock, "1", "a", "1"}));
         db::execute(QStringLiteral("DELETE FROM Performa21A"));
         db::execute(QStringLiteral(
@@ -93,7 +86,7 @@ private slots:
         storeUnopposed(place("a", "second"), false);
         const UnopposedNumbers n = storeUnopposed(place("a", "new", "4"), true);
         QCOMPARE((QList<int>{n.sno, n.s1, n.s2}), (QList<int>{1, 1, 1}));
-        QList<QStringList> rows = storedRows();
+        QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[1],
                  (QStringList{"1", "2006", kAgra, kBlock, "1", "a", "1", "new", "4", "r"}));
@@ -127,12 +120,12 @@ private slots:
         storeUnopposed(place("a", "old", "7"), false);
         if (stored.isEmpty()) {
             QVERIFY_THROWS_EXCEPTION(db::Error, storeUnopposed(place("a", "new", typed), true));
-            QCOMPARE(storedRows().size(), 1);
-            QCOMPARE(storedRows()[0][7], QStringLiteral("old"));
+            QCOMPARE(storedRows(kTable, figureColumn).size(), 1);
+            QCOMPARE(storedRows(kTable, figureColumn)[0][7], QStringLiteral("old"));
         } else {
             storeUnopposed(place("a", "new", typed), true);
-            QCOMPARE(storedRows().size(), 1);
-            QCOMPARE(storedRows()[0][8], stored);
+            QCOMPARE(storedRows(kTable, figureColumn).size(), 1);
+            QCOMPARE(storedRows(kTable, figureColumn)[0][8], stored);
         }
     }
 
@@ -162,8 +155,9 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows(), (QList<QStringList>{{"1", "2007", kAgra, "cksn", "1", "d\u201Ck",
-                                                    "1", "e\u201C", "2", "\u201C"}}));
+        QCOMPARE(storedRows(kTable, figureColumn),
+                 (QList<QStringList>{{"1", "2007", kAgra, "cksn", "1", "d\u201Ck", "1", "e\u201C",
+                                      "2", "\u201C"}}));
         QCOMPARE(w->Text1->text(), QStringLiteral("d\u201Ck"));
         QCOMPARE(w->Combo3->text(), QStringLiteral("cksn"));
     }
@@ -197,7 +191,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[2], (QStringList{"3", "2006", kAgra, kBlock, "3", "b", "3", "wb", "9", "r"}));
 
@@ -207,7 +201,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts()[0].startsWith(QStringLiteral("Record not saved: ")));
-        QCOMPARE(storedRows(), rows);
+        QCOMPARE(storedRows(kTable, figureColumn), rows);
     }
 
     // An update saved before Text3 was entered stores the name chosen in Combo4, not an empty
@@ -223,7 +217,7 @@ private slots:
         focusAndPick(w->Combo4, QStringLiteral("a"));
         type(w->Text4, QStringLiteral("5"));
         w->Command6->click();
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].mid(4, 5), (QStringList{"1", "a", "1", "", "5"}));
     }

@@ -16,19 +16,7 @@ namespace {
 const QString kAgra = QStringLiteral("vkxjk");
 const QString kBlock = QStringLiteral("cjkSyh");
 
-// Every stored row, all twelve columns as text.
-QList<QStringList> storedRows()
-{
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa34 ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 12; ++c)
-            r << s.text(c);
-        out << r;
-    }
-    return out;
-}
+const QString kTable = QStringLiteral("Performa34");
 
 void insertRow(int sno, const QString &name, const QString &post, const QString &yr = "2006")
 {
@@ -114,7 +102,7 @@ private slots:
             QStringList{"1", "2005", kAgra, kBlock, "jke"} + posts + QStringList{"a\u201Cb\u201C"};
         QStringList second = row;
         second[0] = "2";
-        QCOMPARE(storedRows(), (QList<QStringList>{row, second}));
+        QCOMPARE(storedRows(kTable), (QList<QStringList>{row, second}));
         QCOMPARE(w->Text6->text(), QStringLiteral("c'kh"));
     }
 
@@ -141,7 +129,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        QList<QStringList> rows = storedRows();
+        QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 10);
         QVERIFY(std::none_of(rows.begin(), rows.end(),
                              [](const QStringList &r) { return r[5] == QLatin1String("p4"); }));
@@ -150,7 +138,7 @@ private slots:
 
         // The same screen saved again: nothing left to delete, a second row numbered 11 too.
         w->Command6->click();
-        rows = storedRows();
+        rows = storedRows(kTable);
         QCOMPARE(rows.size(), 11);
         QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "new"}));
     }
@@ -169,7 +157,7 @@ private slots:
         focusAndPick(w->Combo3, kBlock);
         focusAndPick(w->Combo4, QStringLiteral("b"));
         w->Command6->click();
-        QList<QStringList> rows = storedRows();
+        QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[2].mid(0, 5), (QStringList{"3", "2006", kAgra, kBlock, "b"}));
 
@@ -177,7 +165,7 @@ private slots:
         QCOMPARE(w->loadedSno(), 1);
         focusAndPick(w->Combo4, QStringLiteral("b"));
         w->Command6->click();
-        rows = storedRows();
+        rows = storedRows(kTable);
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[1][5], QStringLiteral("pb"));
         QCOMPARE(rows[3][4], QStringLiteral("b"));
@@ -198,8 +186,8 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts()[0].contains(QStringLiteral("disk full")));
-        QCOMPARE(storedRows().size(), 1);
-        QCOMPARE(storedRows()[0][5], QStringLiteral("pa"));
+        QCOMPARE(storedRows(kTable).size(), 1);
+        QCOMPARE(storedRows(kTable)[0][5], QStringLiteral("pa"));
     }
 
     // The report button shows the print window and leaves this window open as it is; in

@@ -21,18 +21,11 @@ const QString kAgra = QStringLiteral("vkxjk");
 const QString kBlock = QStringLiteral("cjkSyh");
 const QString kGram = QStringLiteral("xzke'k"); // an apostrophe is a letter in the encoding
 
-// Every stored row as text (numbers by their shortest decimal text).
-QList<QStringList> storedRows()
+const QString kTable = QStringLiteral("Performa3");
+// The columns read as numbers (by their shortest decimal text).
+bool figureColumn(int c)
 {
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa3 ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 21; ++c)
-            r << ((c == 0 || (c >= 6 && c <= 17)) ? db::numText(s.number(c)) : s.text(c));
-        out << r;
-    }
-    return out;
+    return c == 0 || (c >= 6 && c <= 17);
 }
 
 // The figure boxes the window has, in column order.
@@ -173,7 +166,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].mid(0, 4), (QStringList{"1", "2007", kAgra, kBlock}));
         QCOMPARE(rows[0][4], stored[0]);
@@ -212,7 +205,7 @@ private slots:
         type(w->Text10, "7"); // editable, and saved as shown
         chooseKey(w, QStringLiteral("2006"));
         w->Command6->click();
-        QCOMPARE(storedRows()[0][16], QStringLiteral("7"));
+        QCOMPARE(storedRows(kTable, figureColumn)[0][16], QStringLiteral("7"));
     }
 
     // Update 3(1): the district list holds only districts with rural rows; leaving the gram
@@ -233,7 +226,7 @@ private slots:
         db::execute(QStringLiteral("UPDATE Performa3 SET val_vot_mem = 999, per_vot_mem = 'x'"));
         db::execute(QStringLiteral("INSERT INTO Performa3 (sno, dnm, city) VALUES "
                                    "(9, 'eFkqjk', 'Y')")); // an urban row
-        QCOMPARE(storedRows().size(), 4);
+        QCOMPARE(storedRows(kTable, figureColumn).size(), 4);
 
         w = open(QStringLiteral("mnuper31"));
         QVERIFY(w && w->updateMode());
@@ -249,7 +242,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QList<QStringList> rows = storedRows();
+        QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0][1], QStringLiteral("2007"));
         QCOMPARE(rows[1][20], QStringLiteral("Y"));
@@ -266,7 +259,7 @@ private slots:
         choose(w->Combo6, kGram);
         type(w->Text1, "5");
         w->Command6->click();
-        rows = storedRows();
+        rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[2][6], QStringLiteral("700"));
         QCOMPARE(rows[3][5], QString());
@@ -293,7 +286,7 @@ private slots:
         QCOMPARE(w->Text5->text(), QString()); // not a box of 3(3)
         type(w->Text1, "100");
         w->Command6->click();
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0][6], QStringLiteral("11"));
         QCOMPARE(rows[1].mid(0, 7), (QStringList{"3", "2006", kAgra, kBlock, "",
@@ -319,8 +312,8 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts()[0].contains(QStringLiteral("disk full")));
-        QCOMPARE(storedRows().size(), 1);
-        QCOMPARE(storedRows()[0][6], QStringLiteral("50"));
+        QCOMPARE(storedRows(kTable, figureColumn).size(), 1);
+        QCOMPARE(storedRows(kTable, figureColumn)[0][6], QStringLiteral("50"));
         QCOMPARE(w->Text1->text(), QStringLiteral("99"));
     }
 
@@ -358,7 +351,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList());
-        QCOMPARE(storedRows().size(), 0);
+        QCOMPARE(storedRows(kTable, figureColumn).size(), 0);
         QCOMPARE(w->Text1->text(), QString());
     }
 
@@ -401,7 +394,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        const QStringList row = storedRows().last();
+        const QStringList row = storedRows(kTable, figureColumn).last();
         QCOMPARE(
             row,
             (QStringList{"3",     "2008",  kAgra, kBlock, "uxj nks", returns_1_3::groupOfPosts("3"),
@@ -453,7 +446,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0][4], QStringLiteral("uxj nks"));
         QCOMPARE(rows[2].mid(0, 5), (QStringList{"4", "2007", kAgra, kBlock, "uxj"}));

@@ -21,19 +21,10 @@ namespace {
 const QString kAgra = QStringLiteral("vkxjk");
 const QString kPradhan = QStringLiteral("iz/kku xzke iapk;r");
 
-// Every stored row as text: sno, dnm, purpose, snm, the twelve counts, yr.
-QList<QStringList> storedRows(const QString &table = QStringLiteral("nom_paper"))
+// The columns read as numbers: the counts.
+bool figureColumn(int c)
 {
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") +
-                    TestDatabase::insertionOrder());
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 17; ++c)
-            r << (c >= 4 && c <= 15 ? db::numText(s.number(c)) : s.text(c));
-        out << r;
-    }
-    return out;
+    return c >= 4 && c <= 15;
 }
 
 QStringList texts(CountReturnForm *w)
@@ -142,7 +133,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows(),
+        QCOMPARE(storedRows(QStringLiteral("nom_paper"), figureColumn),
                  (QList<QStringList>{{"1", kAgra, purpose, kPradhan, "30", "1", "2", "3", "4", "5",
                                       "6", "7", "16", "28", "10", "38", "2007"}}));
         // Reset for the next row.
@@ -192,7 +183,7 @@ private slots:
         }
         chooseKey(w, QStringLiteral("2006"), QStringLiteral("eFkqjk"), kPradhan);
         w->Command6->click();
-        QCOMPARE(storedRows().size(), 3);
+        QCOMPARE(storedRows(QStringLiteral("nom_paper"), figureColumn).size(), 3);
         db::execute(QStringLiteral("UPDATE nom_paper SET TOT_L = 40 WHERE sno = 1"));
 
         w = open(QStringLiteral("mup13"));
@@ -206,7 +197,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(QStringLiteral("nom_paper"), figureColumn);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0][1], QStringLiteral("eFkqjk"));
         QCOMPARE(rows[1].mid(0, 2), (QStringList{"4", kAgra}));
@@ -220,7 +211,7 @@ private slots:
         w->Text[1]->setFocus();
         QCOMPARE(w->Text[0]->text(), QStringLiteral("3"));
         w->Command6->click();
-        QCOMPARE(storedRows().size(), 3);
+        QCOMPARE(storedRows(QStringLiteral("nom_paper"), figureColumn).size(), 3);
     }
 
     // A refused update keeps the stored row and what was typed, and says why.
@@ -244,8 +235,8 @@ private slots:
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts()[0].startsWith(QStringLiteral("Record not saved: ")));
         QVERIFY(forms::shownTexts()[0].contains(QStringLiteral("disk full")));
-        QCOMPARE(storedRows().size(), 1);
-        QCOMPARE(storedRows()[0][4], QStringLiteral("5"));
+        QCOMPARE(storedRows(QStringLiteral("nom_paper"), figureColumn).size(), 1);
+        QCOMPARE(storedRows(QStringLiteral("nom_paper"), figureColumn)[0][4], QStringLiteral("5"));
         QCOMPARE(w->Text[0]->text(), QStringLiteral("99"));
         QCOMPARE(w->Combo1->text(), kAgra);
     }
@@ -263,7 +254,7 @@ private slots:
             w->Command6->click();
         }
         QCOMPARE(w->Combo3->list(0), returns_1_3::nominationPurpose(QStringLiteral("12")));
-        QCOMPARE(storedRows().size(), 2);
+        QCOMPARE(storedRows(QStringLiteral("nom_paper"), figureColumn).size(), 2);
 
         w = open(QStringLiteral("mper15"));
         QCOMPARE(w->variant(), QStringLiteral("15"));
@@ -274,7 +265,7 @@ private slots:
         w = open(QStringLiteral("mup12"));
         chooseKey(w, QStringLiteral("2006"), kAgra, kPradhan);
         w->Command6->click();
-        QCOMPARE(storedRows().size(), 1);
+        QCOMPARE(storedRows(QStringLiteral("nom_paper"), figureColumn).size(), 1);
     }
 
     // An empty save stores empty texts and zeros (the window checks nothing).
@@ -285,8 +276,9 @@ private slots:
         w->Combo4->setListIndex(-1);
         w->Command6->click();
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Saved"));
-        QCOMPARE(storedRows(), (QList<QStringList>{{"1", "", "", "", "0", "0", "0", "0", "0", "0",
-                                                    "0", "0", "0", "0", "0", "0", ""}}));
+        QCOMPARE(storedRows(QStringLiteral("nom_paper"), figureColumn),
+                 (QList<QStringList>{{"1", "", "", "", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                      "0", "0", "0", ""}}));
     }
 
     // After any update item, each entry item opens its window for entry.
@@ -461,10 +453,10 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows(QStringLiteral("PER11")),
+        QCOMPARE(storedRows(QStringLiteral("PER11"), figureColumn),
                  (QList<QStringList>{{"1", kAgra, "cjkSyh", kPradhan, "8", "1", "2", "0", "0", "0",
                                       "0", "0", "1", "3", "0", "3", "2006"}}));
-        QCOMPARE(storedRows().size(), 0);
+        QCOMPARE(storedRows(QStringLiteral("nom_paper"), figureColumn).size(), 0);
         QCOMPARE(w->Combo2->listCount(), 0);
         QCOMPARE(w->Combo2->text(), QString());
         QCOMPARE(w->Combo4->text(), QStringLiteral("2005"));
@@ -477,7 +469,7 @@ private slots:
         QCOMPARE(texts(w).mid(0, 3), (QStringList{"8", "1", "2"}));
         type(w->Text[0], "9");
         w->Command6->click();
-        const QList<QStringList> rows = storedRows(QStringLiteral("PER11"));
+        const QList<QStringList> rows = storedRows(QStringLiteral("PER11"), figureColumn);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].mid(0, 5), (QStringList{"2", kAgra, "cjkSyh", kPradhan, "9"}));
     }

@@ -16,19 +16,7 @@ namespace {
 const QString kAgra = QStringLiteral("vkxjk");
 const QString kMathura = QStringLiteral("eFkqjk");
 
-// Every stored row as text, in the order stored.
-QList<QStringList> storedRows()
-{
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa10 ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 7; ++c)
-            r << s.text(c);
-        out << r;
-    }
-    return out;
-}
+const QString kTable = QStringLiteral("Performa10");
 
 void storeRow(int sno, const QString &year, const QString &district, const QString &acc, int solve)
 {
@@ -105,8 +93,8 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows().last(), (QStringList{"2", "2007", kAgra, QStringLiteral("5“"), "3",
-                                                   "", QStringLiteral("dk“k")}));
+        QCOMPARE(storedRows(kTable).last(), (QStringList{"2", "2007", kAgra, QStringLiteral("5“"),
+                                                         "3", "", QStringLiteral("dk“k")}));
         QCOMPARE(boxes(w), (QStringList{"", "", "", ""}));
         QCOMPARE(w->Combo2->listCount(), 0);
 
@@ -115,7 +103,7 @@ private slots:
         choose(w->Combo2, kAgra);
         type(w->Text2, "1");
         w->Command6->click();
-        QCOMPARE(storedRows().size(), 3);
+        QCOMPARE(storedRows(kTable).size(), 3);
     }
 
     // Update: the districts with rows of the year; Text1 loads the first row of the year and
@@ -145,7 +133,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first().at(2), kMathura);
         QCOMPARE(rows.last(), (QStringList{"4", "2007", kAgra, "10", "7", "1", "new"}));
@@ -171,7 +159,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, solve);
         storeRow(1, "2007", kAgra, "10", 4);
-        const QList<QStringList> before = storedRows();
+        const QList<QStringList> before = storedRows(kTable);
         Performa10 *w = open(item);
         choose(w->Combo1, "2007");
         choose(w->Combo2, kAgra);
@@ -182,7 +170,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts().first().startsWith(QStringLiteral("Record not saved: ")));
-        QCOMPARE(storedRows(), before);
+        QCOMPARE(storedRows(kTable), before);
         QCOMPARE(w->Text4->text(), QStringLiteral("typed"));
     }
 

@@ -18,21 +18,11 @@ const QString kBlock = QStringLiteral("cksn");
 const QString kThreeTier = QStringLiteral("f«kLrjh; iapk;r");
 const QString kUrban = QStringLiteral("ukxj fudk;");
 
-// Every stored row as text, in the order stored.
-QList<QStringList> storedRows()
+const QString kTable = QStringLiteral("Performa41");
+// The columns read as numbers: the number and the counts.
+bool figureColumn(int c)
 {
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa41 ORDER BY ") +
-                    TestDatabase::insertionOrder());
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 15; ++c) {
-            const bool number = c == 0 || (c >= 4 && c <= 12);
-            r << (number ? db::numText(s.number(c)) : s.text(c));
-        }
-        out << r;
-    }
-    return out;
+    return c == 0 || (c >= 4 && c <= 12);
 }
 
 void storeRow(int sno, const QString &yr, const QString &dnm, const QString &tnm,
@@ -135,7 +125,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows().last(),
+        QCOMPARE(storedRows(kTable, figureColumn).last(),
                  (QStringList{"2", "2007", kAgra, kBlock, "12", "0", "12", "1.5", "1", "2.5", "2.5",
                               "1", "4", QStringLiteral("dk“k"), "Y"}));
         QCOMPARE(figures(w), QStringList(7));
@@ -147,8 +137,9 @@ private slots:
         chooseKey(w, "2007", kAgra, kBlock, QString());
         QCOMPARE(w->cityFlag(), QStringLiteral("Y"));
         w->Command6->click();
-        QCOMPARE(storedRows().size(), 3);
-        QCOMPARE(storedRows().last().mid(0, 5), (QStringList{"3", "2007", kAgra, kBlock, "0"}));
+        QCOMPARE(storedRows(kTable, figureColumn).size(), 3);
+        QCOMPARE(storedRows(kTable, figureColumn).last().mid(0, 5),
+                 (QStringList{"3", "2007", kAgra, kBlock, "0"}));
     }
 
     // Update: no districts without a year; the districts and blocks stored for the year; the
@@ -184,7 +175,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).at(0), QStringLiteral("2")); // the other kind is untouched
         QCOMPARE(rows.last(), (QStringList{"5", "2007", kAgra, kBlock, "7", "0", "7", "0", "0", "0",
@@ -215,7 +206,7 @@ private slots:
         QVERIFY2(forms::shownTexts().first().startsWith(
                      QStringLiteral("Record not saved: Box %1: \"%2\"").arg(box).arg(text)),
                  qPrintable(forms::shownTexts().first()));
-        QVERIFY(storedRows().isEmpty());
+        QVERIFY(storedRows(kTable).isEmpty());
         QCOMPARE(boxes[box - 1]->text(), text);
         QCOMPARE(w->Combo3->text(), kBlock);
     }
@@ -225,7 +216,7 @@ private slots:
     void refusedUpdateKeepsRows()
     {
         storeRow(1, "2007", kAgra, kBlock, "N", 10);
-        const QList<QStringList> before = storedRows();
+        const QList<QStringList> before = storedRows(kTable, figureColumn);
         Performa41 *w = open(QStringLiteral("mup41"));
         chooseKey(w, "2007", kAgra, kBlock, kThreeTier);
         type(w->Text5, "40000");
@@ -233,7 +224,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts().first().startsWith(QStringLiteral("Record not saved: ")));
-        QCOMPARE(storedRows(), before);
+        QCOMPARE(storedRows(kTable, figureColumn), before);
         QCOMPARE(w->Text5->text(), QStringLiteral("40000"));
 
         TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"),
@@ -243,7 +234,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts().first().contains(QStringLiteral("disk full")));
-        QCOMPARE(storedRows(), before);
+        QCOMPARE(storedRows(kTable, figureColumn), before);
         QCOMPARE(w->Combo3->text(), kBlock);
     }
 
@@ -265,7 +256,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows().size(), 2);
+        QCOMPARE(storedRows(kTable, figureColumn).size(), 2);
     }
 
     // Returning to the district box empties its choice; the block box keeps its item. A kind
@@ -282,7 +273,7 @@ private slots:
         choose(w->Combo4, kUrban);
         w->Command6->setFocus();
         w->Command6->click();
-        QCOMPARE(storedRows().last().last(), QStringLiteral("N"));
+        QCOMPARE(storedRows(kTable, figureColumn).last().last(), QStringLiteral("N"));
     }
 
     // Report: pcode "41" and the print choice window, the entry window stays open; close

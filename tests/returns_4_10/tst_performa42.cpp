@@ -16,19 +16,7 @@ const QString kAgra = QStringLiteral("vkxjk");
 const QString kThreeTier = QStringLiteral("f«kLrjh; iapk;r");
 const QString kUrban = QStringLiteral("ukxj fudk;");
 
-// Every stored row as text, in the order stored.
-QList<QStringList> storedRows()
-{
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa42 ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 10; ++c)
-            r << s.text(c);
-        out << r;
-    }
-    return out;
-}
+const QString kTable = QStringLiteral("Performa42");
 
 void storeRow(int sno, const QString &name, const QString &designation, const QString &city = "N")
 {
@@ -119,7 +107,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).at(3), QStringLiteral("ram"));
         QCOMPARE(rows.last(), (QStringList{"4", "2007", kAgra, "shyam", "new", "p", "i", "a",
@@ -150,7 +138,7 @@ private slots:
         w->Text3->setFocus();
         QCOMPARE(w->Text1->text(), QStringLiteral("ram"));
         w->Command6->click();
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first().at(3), QStringLiteral("shyam"));
         QCOMPARE(rows.last().mid(0, 5), (QStringList{"4", "2007", kAgra, "ram", "d1"}));
@@ -179,8 +167,9 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
         const QString f = QStringLiteral("d“k");
-        QCOMPARE(storedRows().size(), 2);
-        QCOMPARE(storedRows().last(), (QStringList{"2", "2007", kAgra, "ram", f, f, f, f, f, "Y"}));
+        QCOMPARE(storedRows(kTable).size(), 2);
+        QCOMPARE(storedRows(kTable).last(),
+                 (QStringList{"2", "2007", kAgra, "ram", f, f, f, f, f, "Y"}));
         QCOMPARE(boxes(w), QStringList(6));
     }
 

@@ -16,19 +16,7 @@ const QString kAgra = QStringLiteral("vkxjk");
 const QString kThreeTier = QStringLiteral("f«kLrjh; iapk;r");
 const QString kUrban = QStringLiteral("ukxj fudk;");
 
-// Every stored row as text, in the order stored.
-QList<QStringList> storedRows()
-{
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa5 ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 9; ++c)
-            r << s.text(c);
-        out << r;
-    }
-    return out;
-}
+const QString kTable = QStringLiteral("Performa5");
 
 void storeRow(int sno, const QString &name, const QString &minister, const QString &city = "N")
 {
@@ -112,7 +100,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows.last(), (QStringList{"5", "2007", kAgra, QStringLiteral("dk'k"), "new", "c",
                                            "a", "r", "N"}));
@@ -142,7 +130,7 @@ private slots:
         QCOMPARE(w->Text1->text(), QStringLiteral("ram"));
         QCOMPARE(w->Text2->text(), QStringLiteral("m1"));
         w->Command6->click();
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first().at(3), QStringLiteral("shyam"));
         QCOMPARE(rows.last().mid(0, 5), (QStringList{"4", "2007", kAgra, "ram", "m1"}));
@@ -169,7 +157,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows().last(),
+        QCOMPARE(storedRows(kTable).last(),
                  (QStringList{"2", "2008", kAgra, QStringLiteral("d“k"), QStringLiteral("d“k"),
                               QStringLiteral("d“k"), QStringLiteral("d“k"), QStringLiteral("d“k"),
                               "Y"}));

@@ -16,19 +16,7 @@ const QString kAgra = QStringLiteral("vkxjk");
 const QString kThreeTier = QStringLiteral("f«kLrjh; iapk;r");
 const QString kUrban = QStringLiteral("ukxj fudk;");
 
-// Every stored row as text, in the order stored.
-QList<QStringList> storedRows()
-{
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa6 ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 10; ++c)
-            r << s.text(c);
-        out << r;
-    }
-    return out;
-}
+const QString kTable = QStringLiteral("Performa6");
 
 void storeRow(int sno, int poly, const QString &city = "N")
 {
@@ -117,7 +105,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first().at(9), QStringLiteral("Y"));
         QCOMPARE(rows.last(), (QStringList{"4", "2007", kAgra, "5", "8", "3", "40", "35",
@@ -139,8 +127,8 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts().first().startsWith(QStringLiteral("Record not saved: ")));
-        QCOMPARE(storedRows().size(), 1);
-        QCOMPARE(storedRows().first().at(3), QStringLiteral("5"));
+        QCOMPARE(storedRows(kTable).size(), 1);
+        QCOMPARE(storedRows(kTable).first().at(3), QStringLiteral("5"));
         QCOMPARE(w->Text1->text(), QStringLiteral("5"));
     }
 
@@ -165,15 +153,15 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QVERIFY(forms::shownTexts().value(0).startsWith(QStringLiteral("Record not saved: ")));
-        QCOMPARE(storedRows().size(), 1);
+        QCOMPARE(storedRows(kTable).size(), 1);
 
         type(w->Text3, "3");
         w->Command6->setFocus();
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows().last(), (QStringList{"2", "2007", kAgra, "1", "2", "3", "10", "9",
-                                                   QStringLiteral("d“k"), "Y"}));
+        QCOMPARE(storedRows(kTable).last(), (QStringList{"2", "2007", kAgra, "1", "2", "3", "10",
+                                                         "9", QStringLiteral("d“k"), "Y"}));
     }
 
     // Report: pcode "6" and the print choice window; the entry window stays open.

@@ -17,18 +17,7 @@ const QString kMathura = QStringLiteral("eFkqjk");
 const QString kBlock = QStringLiteral("fcpiqjh");
 const QString kOther = QStringLiteral("vNusjk");
 
-QList<QStringList> storedRows()
-{
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM Performa7 ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 13; ++c)
-            r << s.text(c);
-        out << r;
-    }
-    return out;
-}
+const QString kTable = QStringLiteral("Performa7");
 
 void storeRow(int sno, const QString &year, const QString &block, const QString &post, int first)
 {
@@ -124,14 +113,14 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
-        QCOMPARE(storedRows(),
+        QCOMPARE(storedRows(kTable),
                  (QList<QStringList>{{"1", "2005", kAgra, kBlock, "lnL;", "10", "2500.5", "8",
                                       "4000", "2", "1000", "6", "3000"}}));
         QCOMPARE(w->Combo4->text(), kBlock);
         QCOMPARE(w->Text8->text(), QStringLiteral(" 3000 "));
         w->Command6->click();
-        QCOMPARE(storedRows().size(), 2);
-        QCOMPARE(storedRows().last().first(), QStringLiteral("2"));
+        QCOMPARE(storedRows(kTable).size(), 2);
+        QCOMPARE(storedRows(kTable).last().first(), QStringLiteral("2"));
     }
 
     // Update: only the stored years, nothing picked; the districts of the year, once each
@@ -174,7 +163,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        const QList<QStringList> rows = storedRows();
+        const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).at(5), QStringLiteral("11")); // the other block is untouched
         QCOMPARE(rows.last(), (QStringList{"4", "2007", kAgra, kOther, "lnL;", "22", "2", "3", "4",
@@ -202,7 +191,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, text);
         storeRow(1, "2007", kBlock, "lnL;", 11);
-        const QList<QStringList> before = storedRows();
+        const QList<QStringList> before = storedRows(kTable);
         Performa7 *w = open(item);
         chooseKey(w, "2007", kBlock, "lnL;");
         QStringList values{"1", "2", "3", "4", "5", "6", "7", "8"};
@@ -214,7 +203,7 @@ private slots:
         QVERIFY2(forms::shownTexts().first().startsWith(
                      QStringLiteral("Record not saved: Box %1").arg(box + 1)),
                  qPrintable(forms::shownTexts().first()));
-        QCOMPARE(storedRows(), before);
+        QCOMPARE(storedRows(kTable), before);
         QCOMPARE(figures(w), values);
     }
 

@@ -9,6 +9,8 @@
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
 
+#include <map>
+
 using returns_4_10::CandidateCountsForm;
 
 namespace {
@@ -29,20 +31,6 @@ const Variant kVariants[] = {
     {"mper81", "mup81", "Performa81", "Per81", "Performa-8(1)", "81", 6},
     {"mper82", "mup82", "Performa82", "Per82", "Performa-8(2)", "82", 8},
 };
-
-// Every stored row as text, in the order stored.
-QList<QStringList> storedRows(const Variant &v)
-{
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM ") + v.table + QStringLiteral(" ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 4 + v.figures; ++c)
-            r << s.text(c);
-        out << r;
-    }
-    return out;
-}
 
 // A stored row whose figures are first, first + 1, ...
 void storeRow(const Variant &v, int sno, const QString &district, const QString &post, int first)
@@ -73,6 +61,28 @@ QStringList sortedItems(forms::ComboBox *box)
 {
     QStringList out = items(box);
     out.sort();
+    return out;
+}
+
+// The figure frame as the clerk reads it, row by row from the top: the labels of each row from
+// the left, then the box on that row ("" for a heading row without one).
+QList<QStringList> figureRows(CandidateCountsForm *w)
+{
+    auto *frame = w->figureBoxes().first()->parentWidget();
+    std::map<int, std::map<int, QString>> rows; // y, x, text
+    std::map<int, QString> boxes;
+    for (auto *l : frame->findChildren<forms::Label *>(Qt::FindDirectChildrenOnly))
+        rows[l->geometry().y()][l->geometry().x()] = l->caption();
+    for (forms::TextBox *b : w->figureBoxes())
+        boxes[b->geometry().y()] = b->objectName();
+    QList<QStringList> out;
+    for (const auto &[y, labels] : rows) {
+        QStringList row;
+        for (const auto &[x, text] : labels)
+            row << text;
+        row << (boxes.count(y) ? boxes[y] : QString());
+        out << row;
+    }
     return out;
 }
 
@@ -139,6 +149,62 @@ private slots:
     }
     void cleanup() { GuiTestBase::cleanup(); }
 
+    // Each figure box has its label on its row; headings stand on rows of their own or beside
+    // the first box they head, and there are no others.
+    void figureLabels_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QString total = QStringLiteral("fuokZpu yM+us okys dqy izR;kf'k;ksa dh la[;k");
+        QTest::newRow("Performa8")
+            << 0
+            << QList<QStringList>{
+                   {total, "Text1"},
+                   {"ikfjokfjd dk fooj.k thfor cPpksa dh laa[;k", ""},
+                   {"02 rd", "Text2"},
+                   {"02 ls vf/kd", "Text3"},
+                   {"'kSf{kd ;ksX;rk", "fuj{kj", "Text4"},
+                   {"lk{kj@d{kk 8", "Text5"},
+                   {"gkbZLdwy", "Text6"},
+                   {"b.VjehfM,V", "Text7"},
+                   {"LUkkrd", "Text8"},
+                   {"cPpksa dh f'k{kk ij O;; djus okys izR;kf'k;ksa dh la[;k", "Text9"}};
+        QTest::newRow("Performa81")
+            << 1
+            << QList<QStringList>{
+                   {total, "Text1"},
+                   {"O;fDrxr@ikfjokfjd vk; dk fooj.k", ""},
+                   {"vk; ds Lkzksr dk C;ksjk nsus okys izR;kkf'k;ksa dh la[;k", "Text2"},
+                   {"iSu uEcj@dkMZ /kkjd izR;kkf'k;ksa dh la[;k", "Text3"},
+                   {"vk;dj Hkqxrku yfEcr laca?kh izR;kkf'k;ksa dh la[;k", "Text4"},
+                   {"py vpy lEifRr dk C;ksjk nsus okys izR;kkf'k;ksa dh la[;k", "Text5"},
+                   {"vk;dj ls fHkUu ljdkjh cdk;knkj izR;kkf'k;ksa dh la[;k", "Text6"}};
+        QTest::newRow("Performa82")
+            << 2
+            << QList<QStringList>{
+                   {total, "Text1"},
+                   {"vkijkf/kd xfrfof/k;ksa dh lwpuk izLrqr djus okys izR;kf'k;ksa dh la[;k",
+                    "Text2"},
+                   {"vkijkf/kd xfrfof/k;ksa esa fyIr@fyIr jgus okys izR;kf'k;ksa dh la[;k",
+                    "Text3"},
+                   {"vkijkf/kd xfrfof/k;ksa  vkfn ds laca/k esa 'kiFk i= izLrqr djus okys "
+                    "izR;kf'k;ksa dh la[;k",
+                    "Text4"},
+                   {"nks\"k fl}@nf.M+r izR;kf'k;ksa dh la[;k", "Text5"},
+                   {"vkjksieqDr @nks\"k eqDr izR;kf'k;ksa dh la[;k", "Text6"},
+                   {"izR;kf'k;ksa dh la[;k ftuds  izdj.k U;k;ky; esa yfEcr gSa", "Text7"},
+                   {"vkjksiksa es dkjkokl ;k n.M+ feyus okys izR;kf'k;ksa dh la[;k", "Text8"}};
+    }
+    void figureLabels()
+    {
+        QFETCH(int, variant);
+        QFETCH(QList<QStringList>, rows);
+        const Variant &v = kVariants[variant];
+        CandidateCountsForm *w = open(v.entryItem, v);
+        QVERIFY(w);
+        QCOMPARE(figureRows(w), rows);
+    }
+
     // Entry: every district of Dist and every post of seat (the post picked before is lost at
     // each focus), the figures stored as numbers, the window reset after the save; the same
     // key again adds a second row; nothing picked is stored as empty texts.
@@ -174,7 +240,7 @@ private slots:
         QStringList expected{"2", "2007", kAgra, kMember};
         expected << figuresFrom(10, v.figures);
         expected[5] = QStringLiteral("2.5");
-        QCOMPARE(storedRows(v).last(), expected);
+        QCOMPARE(storedRows(v.table).last(), expected);
         QCOMPARE(boxes(w), QStringList(v.figures, QString()));
         QCOMPARE(w->Combo1->text(), QString());
         QCOMPARE(w->Combo2->listCount(), 0);
@@ -183,7 +249,7 @@ private slots:
         chooseKey(w, kAgra, kMember);
         typeFigures(w, figuresFrom(1, v.figures));
         w->Command6->click();
-        QCOMPARE(storedRows(v).size(), 3);
+        QCOMPARE(storedRows(v.table).size(), 3);
 
         typeFigures(w, figuresFrom(1, v.figures));
         w->Command6->click();
@@ -224,7 +290,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        const QList<QStringList> rows = storedRows(v);
+        const QList<QStringList> rows = storedRows(v.table);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).at(0), QStringLiteral("3"));
         QCOMPARE(rows.at(1).at(0), QStringLiteral("4"));
@@ -255,7 +321,7 @@ private slots:
         QFETCH(QString, figure);
         const Variant &v = kVariants[variant];
         storeRow(v, 1, kAgra, kPradhan, 10);
-        const QList<QStringList> before = storedRows(v);
+        const QList<QStringList> before = storedRows(v.table);
         CandidateCountsForm *w = open(update ? v.updateItem : v.entryItem, v);
         chooseKey(w, kAgra, kPradhan);
         typeFigures(w, figuresFrom(1, v.figures));
@@ -264,7 +330,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts().first().startsWith(QStringLiteral("Record not saved: Box 3")));
-        QCOMPARE(storedRows(v), before);
+        QCOMPARE(storedRows(v.table), before);
         QCOMPARE(w->figureBoxes().at(2)->text(), figure);
         QCOMPARE(w->Combo3->text(), kPradhan);
     }
@@ -276,7 +342,7 @@ private slots:
         QFETCH(int, variant);
         const Variant &v = kVariants[variant];
         storeRow(v, 1, kAgra, kPradhan, 10);
-        const QList<QStringList> before = storedRows(v);
+        const QList<QStringList> before = storedRows(v.table);
         TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"), v.table,
                              QStringLiteral("disk full"));
         CandidateCountsForm *w = open(v.updateItem, v);
@@ -287,7 +353,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts().first().contains(QStringLiteral("disk full")));
-        QCOMPARE(storedRows(v), before);
+        QCOMPARE(storedRows(v.table), before);
         QCOMPARE(w->figureBoxes().at(1)->text(), QStringLiteral("4"));
     }
 
@@ -320,8 +386,8 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        QCOMPARE(storedRows(v).size(), 1);
-        QCOMPARE(storedRows(v).first().at(4), QStringLiteral("11"));
+        QCOMPARE(storedRows(v.table).size(), 1);
+        QCOMPARE(storedRows(v.table).first().at(4), QStringLiteral("11"));
 
         w = open(v.entryItem, v);
         QVERIFY(!w->updateMode());

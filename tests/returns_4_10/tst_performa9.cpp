@@ -35,20 +35,6 @@ const Variant kVariants[] = {
      QStringList{QStringLiteral("iz“ik"), "ipkl", "dk;kZy;"}},
 };
 
-QList<QStringList> storedRows(const Variant &v)
-{
-    QList<QStringList> out;
-    db::Statement s(QStringLiteral("SELECT * FROM ") + v.window +
-                    QStringLiteral(" ORDER BY rowid"));
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        QStringList r;
-        for (int c = 0; c < 3 + v.boxes; ++c)
-            r << s.text(c);
-        out << r;
-    }
-    return out;
-}
-
 // A stored row described by what: its counts (9(1)) are 1, 2, 3, its other texts "x".
 void storeRow(const Variant &v, int sno, const QString &district, const QString &what)
 {
@@ -157,7 +143,7 @@ private slots:
             QCOMPARE(boxes(w), QStringList(v.boxes, QString()));
             QCOMPARE(w->Combo2->listCount(), 0);
         }
-        const QList<QStringList> rows = storedRows(v);
+        const QList<QStringList> rows = storedRows(v.window);
         QCOMPARE(rows.size(), 4);
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(rows.at(n), QStringList({QString::number(n + 1), "2007", kAgra}) + v.stored);
@@ -203,7 +189,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
         QStringList described;
-        for (const QStringList &r : storedRows(v))
+        for (const QStringList &r : storedRows(v.window))
             described << r.at(0) + ' ' + r.at(3);
         const QString kept = shown == "first" ? "1 same number" : "1 first";
         QCOMPARE(described, (QStringList{kept, "2 third", "3 other district", "5 changed"}));
@@ -227,7 +213,7 @@ private slots:
         const Variant &v = kVariants[variant];
         storeRow(v, 1, kAgra, "first");
         storeRow(v, 2, kMathura, "other");
-        const QList<QStringList> before = storedRows(v);
+        const QList<QStringList> before = storedRows(v.window);
         UpkeepReturnForm *w = open(v.updateItem, v);
         chooseKey(w, kAgra);
         if (changeDistrict) {
@@ -240,7 +226,7 @@ private slots:
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
-        const QList<QStringList> rows = storedRows(v);
+        const QList<QStringList> rows = storedRows(v.window);
         QCOMPARE(rows.mid(0, 2), before);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.last().at(2), changeDistrict ? kMathura : kAgra);
@@ -266,7 +252,7 @@ private slots:
         QFETCH(QString, count);
         const Variant &v = kVariants[0];
         storeRow(v, 1, kAgra, "first");
-        const QList<QStringList> before = storedRows(v);
+        const QList<QStringList> before = storedRows(v.window);
         UpkeepReturnForm *w = open(update ? v.updateItem : v.entryItem, v);
         chooseKey(w, kAgra);
         typeRow(w, v.typed);
@@ -278,7 +264,7 @@ private slots:
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts().first().startsWith(
             QStringLiteral("Record not saved: Box %1").arg(box)));
-        QCOMPARE(storedRows(v), before);
+        QCOMPARE(storedRows(v.window), before);
         QCOMPARE(w->textBoxes().at(box - 1)->text(), shown);
     }
 
@@ -289,7 +275,7 @@ private slots:
         QFETCH(int, variant);
         const Variant &v = kVariants[variant];
         storeRow(v, 1, kAgra, "first");
-        const QList<QStringList> before = storedRows(v);
+        const QList<QStringList> before = storedRows(v.window);
         TestDatabase::refuse(QStringLiteral("refuse"), QStringLiteral("INSERT"), v.window,
                              QStringLiteral("disk full"));
         UpkeepReturnForm *w = open(v.updateItem, v);
@@ -300,7 +286,7 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(forms::shownTexts().first().contains(QStringLiteral("disk full")));
-        QCOMPARE(storedRows(v), before);
+        QCOMPARE(storedRows(v.window), before);
         QCOMPARE(w->textBoxes().first()->text(), QStringLiteral("changed"));
     }
 

@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-using namespace rural_roll;
+using namespace rolls;
 
 namespace {
 

@@ -174,7 +174,7 @@ private slots:
     {
         rural_roll::createRevisedRollView(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"),
                                           QStringLiteral("LFky 1"),
-                                          *rural_roll::kindOfLetter(QStringLiteral("P")), 2005);
+                                          *rolls::kindOfLetter(QStringLiteral("P")), 2005);
         const QSqlRecord r = db::connection().record(QStringLiteral("tempr"));
         QStringList names;
         for (int i = 0; i < r.count(); ++i)
@@ -303,7 +303,7 @@ private slots:
                          QStringLiteral("ujs'k dqekj %1").arg(i),
                          i % 2 ? QStringLiteral("iq0") : QStringLiteral("L=h"), 18 + i, letter});
         t.commit();
-        const rural_roll::RevisionKind &kind = *rural_roll::kindOfLetter(letter);
+        const rolls::RevisionKind &kind = *rolls::kindOfLetter(letter);
         rural_roll::createRevisedRollView(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"),
                                           QStringLiteral("9 izk0 fo0 jkeiqj d{k 1"), kind, 2006);
         const report::PageModel model = report::newReport(kind.definition)->run();
@@ -333,7 +333,7 @@ private slots:
         db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ('05@03@9', 101, '1234567890', "
                                    "?, ?, ?, 'L=h', 104, 'P', 2006)"),
                     {kLongAddress, kLongName, kLongRelative});
-        const rural_roll::RevisionKind &kind = *rural_roll::kindOfLetter(QStringLiteral("P"));
+        const rolls::RevisionKind &kind = *rolls::kindOfLetter(QStringLiteral("P"));
         rural_roll::createRevisedRollView(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"),
                                           QStringLiteral("LFky 9"), kind, 2006);
         const report::PageModel model = report::newReport(kind.definition)->run();

@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+using namespace rolls;
 using namespace rural_roll;
 
 namespace {
@@ -286,7 +287,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        const std::optional<int> s = rural_roll::typedSerial(text);
+        const std::optional<int> s = rolls::typedSerial(text);
         QCOMPARE(s.value_or(-1), value);
     }
 

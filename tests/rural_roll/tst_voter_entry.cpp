@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMdiArea>
 
 using rural_roll::Voter_Entry;
 
@@ -97,25 +98,92 @@ private slots:
         GuiTestBase::cleanup();
     }
 
-    // Another window and back, twice, with an age half typed: the age rule waits for the user
-    // to leave the age box, and the focus comes back to it.
+    // Another window and back, twice, with an age half typed, whichever way the user switches:
+    // the age rule waits for the user to leave the age box, and the focus comes back to it.
+    void switchToAnotherWindowAndBackKeepsTheTypedAge_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu items") << "menu";
+        QTest::newRow("menu items by mouse") << "mouse";
+        QTest::newRow("next and previous window") << "next";
+        QTest::newRow("closing the other window") << "close";
+        QTest::newRow("menu items, window restored") << "restored";
+        QTest::newRow("another program between") << "away";
+    }
     void switchToAnotherWindowAndBackKeepsTheTypedAge()
     {
+        QFETCH(QString, how);
         open();
         choose(kPlace);
-        type(w->Text8, QStringLiteral("5"));
+        if (how == QLatin1String("restored"))
+            w->subWindow()->showNormal();
+        type(w->Text8, QStringLiteral("17"));
         for (int round = 0; round < 2; ++round) {
-            triggerAction(QStringLiteral("mser1"));
-            QTRY_VERIFY(
-                window(QStringLiteral("search1"))->isAncestorOf(QApplication::focusWidget()));
-            triggerAction(QStringLiteral("mvot"));
+            if (how == QLatin1String("mouse"))
+                clickMenuItem(QStringLiteral("mfd"), QStringLiteral("mser1"));
+            else
+                triggerAction(QStringLiteral("mser1"));
+            forms::Form *search = window(QStringLiteral("search1"));
+            QTRY_VERIFY(search->isAncestorOf(QApplication::focusWidget()));
+            if (how == QLatin1String("next")) {
+                main()->mdiArea()->activatePreviousSubWindow();
+                QTRY_VERIFY(w->isAncestorOf(QApplication::focusWidget()));
+                main()->mdiArea()->activateNextSubWindow();
+                QTRY_VERIFY(search->isAncestorOf(QApplication::focusWidget()));
+                main()->mdiArea()->activatePreviousSubWindow();
+            } else if (how == QLatin1String("close")) {
+                search->unload();
+                triggerAction(QStringLiteral("mvot"));
+            } else if (how == QLatin1String("away")) {
+                {
+                    QWidget other;
+                    other.show();
+                    other.activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(&other));
+                    triggerAction(QStringLiteral("mvot"));
+                }
+                activate();
+            } else if (how == QLatin1String("mouse")) {
+                clickMenuItem(QStringLiteral("mvotermenu"), QStringLiteral("mvot"));
+            } else {
+                triggerAction(QStringLiteral("mvot"));
+            }
             QTRY_COMPARE(QApplication::focusWidget(), w->Text8->editor());
         }
         QCOMPARE(forms::shownTexts(), QStringList());
-        QCOMPARE(w->Text8->text(), QStringLiteral("5"));
+        QCOMPARE(w->Text8->text(), QStringLiteral("17"));
         QTest::keyClick(w->Text8->editor(), Qt::Key_Tab);
         QCOMPARE(forms::shownTexts(),
                  QStringList{" Age must be greater then 18 or less then 105 "});
+    }
+
+    // An age refused on Enter: the message box takes the focus and gives it back, and the focus
+    // stays in the emptied age box, not on the save button that Enter went for.
+    void refusedAgeKeepsTheFocusInTheAgeBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("17") << "17";
+        QTest::newRow("105") << "105";
+    }
+    void refusedAgeKeepsTheFocusInTheAgeBox()
+    {
+        QFETCH(QString, typed);
+        open();
+        choose(kPlace);
+        type(w->Text8, typed);
+        {
+            RealMessageBoxes boxes;
+            QTest::keyClick(w->Text8->editor(), Qt::Key_Return);
+            QTRY_COMPARE(boxes.texts(),
+                         QStringList{" Age must be greater then 18 or less then 105 "});
+            activate(); // the window manager gives the main window back its focus
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), w->Text8->editor());
+        QCOMPARE(w->Text8->text(), QString());
+        QTest::keyClicks(w->Text8->editor(), QStringLiteral("33"));
+        QTest::keyClick(w->Text8->editor(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Command6);
+        QCOMPARE(forms::shownTexts(), QStringList());
     }
 
     void opensReadyForThePlace()

@@ -29,7 +29,8 @@ struct Item
     bool keepsFirst;
 };
 
-// Every item of the menu in its stored order, as the specification gives it.
+// Every item of the menu in its stored order, written out here independently of the menu table:
+// depth, name, caption, the window it opens, the flags it sets and whether the backdrop stays.
 const Item kItems[] = {
     {0, "mpollmenu", "&Polling Details", "", nullptr, nullptr, nullptr, nullptr, false},
     {1, "mlocmenu", "&Location", "Mast_Ent", nullptr, nullptr, nullptr, nullptr, false},
@@ -508,7 +509,9 @@ private slots:
 class TestStartUp : public QObject
 {
     Q_OBJECT
+    static constexpr int kTimerSpeed = 100; // the splash's 2000 ms pass in 20
 private slots:
+    void cleanupTestCase() { forms::Timer::setSpeedForTests(1); }
     void init()
     {
         forms::scriptMessageBoxes(true);
@@ -531,10 +534,13 @@ private slots:
     void splashGivesWayOnce()
     {
         QFETCH(QString, how);
+        // The timer row does not wait the splash's real two seconds.
+        forms::Timer::setSpeedForTests(how == QLatin1String("timer") ? kTimerSpeed : 1);
         QElapsedTimer clock;
         clock.start();
         auto *s = forms::show<shell::frmSplash>();
         QCOMPARE(s->Timer1->interval(), 2000);
+        const QPointer<forms::Timer> timer = s->Timer1;
         QVERIFY(QTest::qWaitForWindowExposed(s));
         if (how == QLatin1String("key")) {
             QTest::keyClick(s, Qt::Key_Space);
@@ -545,16 +551,14 @@ private slots:
             QTest::mouseClick(s->Frame1, Qt::LeftButton, {}, QPoint(5, 300));
         }
         if (how == QLatin1String("timer")) {
-            QTRY_VERIFY_WITH_TIMEOUT(forms::loaded<shell::frmLogin>(), 4000);
-            QVERIFY(clock.elapsed() >= 1900);
+            QTRY_VERIFY(forms::loaded<shell::frmLogin>());
+            QVERIFY(clock.elapsed() >= 2000 / kTimerSpeed);
         } else {
-            QVERIFY(forms::loaded<shell::frmLogin>());
-            QVERIFY(clock.elapsed() < 1900);
+            QVERIFY(forms::loaded<shell::frmLogin>()); // at once
         }
         QVERIFY(!forms::loaded<shell::frmSplash>());
-        auto *login = forms::loaded<shell::frmLogin>();
-        QTest::qWait(2300); // the tick after a key or click opens nothing more
-        QCOMPARE(forms::loaded<shell::frmLogin>(), login);
+        // Nothing is left to tick: a later tick cannot open the sign-in again.
+        QTRY_VERIFY(!timer || !timer->isEnabled());
         QCOMPARE(forms::openForms().size(), 1);
     }
 

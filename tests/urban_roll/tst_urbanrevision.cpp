@@ -20,7 +20,7 @@ const QString kCd = QStringLiteral("05@02@u1001");
 
 const RevisionKind &kind(const char *letter)
 {
-    return *rural_roll::kindOfLetter(QString::fromLatin1(letter));
+    return *rolls::kindOfLetter(QString::fromLatin1(letter));
 }
 
 QStringList rows(const QString &sql)
@@ -249,7 +249,7 @@ private slots:
         add(QStringLiteral("05@03@u1001"), 8, "A", 2007); // the same station text elsewhere
         add(QStringLiteral("07@02@u1001"), 6, "A", 2007);
         createRevisedRollView(QStringLiteral("vkxjk"), QStringLiteral("lnj"),
-                              QStringLiteral("LFky 1"), *rural_roll::kindOfLetter(letter), year);
+                              QStringLiteral("LFky 1"), *rolls::kindOfLetter(letter), year);
         QCOMPARE(columns(QStringLiteral("temp12")),
                  (QStringList{"dist", "tah", "nnm", "cd", "bno", "vno", "poll_statnmcd",
                               "poll_placenmcd", "par", "san", "apm", "sno", "hno", "nm", "fhnm",
@@ -274,7 +274,7 @@ private slots:
     {
         QFETCH(QString, letter);
         QFETCH(QString, report);
-        const RevisionKind &k = *rural_roll::kindOfLetter(letter);
+        const RevisionKind &k = *rolls::kindOfLetter(letter);
         QCOMPARE(revisedRollReport(k), report);
         const report::Layout layout = report::loadDefinition(report);
         QCOMPARE(layout.view, QStringLiteral("temp12"));

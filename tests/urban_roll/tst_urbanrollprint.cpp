@@ -383,7 +383,7 @@ private slots:
                                                QStringLiteral("9 izk0 fo0 jkeiqj d{k 1"));
             definition = urban_roll::kOriginalRollReport;
         } else {
-            const auto &kind = *rural_roll::kindOfLetter(letter);
+            const auto &kind = *rolls::kindOfLetter(letter);
             urban_roll::createRevisedRollView(QStringLiteral("vkxjk"), QStringLiteral("lnj"),
                                               QStringLiteral("9 izk0 fo0 jkeiqj d{k 1"), kind,
                                               2008);
