@@ -354,14 +354,14 @@ void upkeepAndInsert(Bare &bare)
         [&] { return msOf([&] { bare.query(list, {kBigPlace}); }); });
 
     const rolls::Voter v{kBigPlace,
-                              1,
-                              QStringLiteral("1"),
-                              QStringLiteral("h"),
-                              QStringLiteral("u;k"),
-                              QStringLiteral("f"),
-                              QStringLiteral("L=h"),
-                              30,
-                              QVariant()};
+                         1,
+                         QStringLiteral("1"),
+                         QStringLiteral("h"),
+                         QStringLiteral("u;k"),
+                         QStringLiteral("f"),
+                         QStringLiteral("L=h"),
+                         30,
+                         QVariant()};
     sideBySide(
         "insert at serial 1 of a 1,500-voter place", 31,
         [&] {

@@ -50,16 +50,14 @@ struct RollSaves
     bool insertAtOne(const QString &name) const
     {
         if (roll == rolls::Roll::Rural)
-            return rural_roll::insertVoterAt(
-                rolls::Voter{cd, 1, "1", "h", name, "f", "M", 30});
+            return rural_roll::insertVoterAt(rolls::Voter{cd, 1, "1", "h", name, "f", "M", 30});
         return urban_roll::insertVoterAt(urban_roll::Voter{cd, 1, "1", "h", name, "f", "M", 30});
     }
     bool appendProposed(const QString &name) const
     {
         if (roll == rolls::Roll::Rural) {
             const int sno = rural_roll::nextSerial(cd);
-            return rural_roll::appendVoter(
-                rolls::Voter{cd, sno, "1", "h", name, "f", "M", 30});
+            return rural_roll::appendVoter(rolls::Voter{cd, sno, "1", "h", name, "f", "M", 30});
         }
         const int sno = urban_roll::nextSerial(cd);
         return urban_roll::appendVoter(urban_roll::Voter{cd, sno, "1", "h", name, "f", "M", 30});
