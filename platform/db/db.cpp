@@ -845,19 +845,13 @@ void lockForNumbering(const QString &what, const QString &key)
     for (int i = 0; i < 8; ++i)
         lockKey = qint64((quint64(lockKey) << 8) | uchar(h[i]));
     // Waits as long as a save on the embedded file waits for another program's save (the
-    // setting ends with the transaction; the CTE runs before the lock is asked for), then says
-    // so in the same words.
-    try {
-        Statement(QStringLiteral("WITH wait AS (SELECT set_config('lock_timeout', ?, true)) "
-                                 "SELECT pg_advisory_xact_lock(CAST(? AS BIGINT)) IS NULL "
-                                 "FROM wait"),
-                  {QStringLiteral("%1ms").arg(s_busyWaitMs), lockKey})
-            .exec();
-    } catch (const Error &e) {
-        if (e.message().contains(QLatin1String("lock timeout")))
-            throw Error(QLatin1String(kBusyMessage));
-        throw;
-    }
+    // setting ends with the transaction; the CTE runs before the lock is asked for); a lock not
+    // granted by then is told in the same words (errorText).
+    Statement(QStringLiteral("WITH wait AS (SELECT set_config('lock_timeout', ?, true)) "
+                             "SELECT pg_advisory_xact_lock(CAST(? AS BIGINT)) IS NULL "
+                             "FROM wait"),
+              {QStringLiteral("%1ms").arg(s_busyWaitMs), lockKey})
+        .exec();
 }
 
 // ---- Views ----

@@ -1,5 +1,7 @@
 #include "platform/db/serverfaults.h"
 
+#include "platform/db/db.h"
+
 #include <QRegularExpression>
 
 namespace db {
@@ -29,7 +31,8 @@ ServerFault serverFault(const QSqlError &e)
                                                 "could not translate host", "timeout expired"})))
         return ServerFault::Unreachable;
     // Statements run through the ODBC C API carry the SQLSTATE: class 08 is a broken
-    // connection, 40001 and 40P01 a save that met another, 22001 a text too long.
+    // connection, 40001 and 40P01 a save that met another, 22001 a text too long, 55P03 a lock
+    // not granted in time.
     const QString state = e.nativeErrorCode();
     if (state.size() == 5) {
         if (state.startsWith(QLatin1String("08")))
@@ -38,6 +41,8 @@ ServerFault serverFault(const QSqlError &e)
             return ServerFault::Conflict;
         if (state == QLatin1String("22001"))
             return ServerFault::TooLong;
+        if (state == QLatin1String("55P03"))
+            return ServerFault::Busy;
     }
     // Inside a transaction the driver first sets a savepoint of its own: on a broken connection
     // that is what fails.
@@ -85,6 +90,8 @@ QString serverFaultText(const QSqlError &e)
         return QLatin1String(kConnectionLostMessage);
     case ServerFault::Conflict:
         return QLatin1String(kConflictMessage);
+    case ServerFault::Busy:
+        return QLatin1String(kBusyMessage);
     case ServerFault::TooLong: {
         static const QRegularExpression width(QStringLiteral("varying\\((\\d+)\\)"));
         const QRegularExpressionMatch m = width.match(e.databaseText());

@@ -1,6 +1,7 @@
 // The faults a database server reports through its ODBC driver, told in words for the clerk.
-// The driver gives no SQLSTATE, only its own error number and the server's text, so the kinds
-// are told apart by those (the server's messages in English, its default).
+// Statements carry the server's SQLSTATE; the connection's own calls give only the driver's
+// error number and the server's text, so those are read too (the server's messages in English,
+// its default).
 #pragma once
 
 #include <QSqlError>
@@ -22,6 +23,7 @@ enum class ServerFault {
     ConnectionLost, // the server or the network ended the session
     Conflict,       // a deadlock or a serialization failure with another workstation's save
     TooLong,        // a text longer than its column
+    Busy,           // a lock another save holds was not granted within the wait
     Other,
 };
 

@@ -670,6 +670,14 @@ void TestDb::serverFaultsInWords_data()
         << "0" << false << failed + QStringLiteral(": Function sequence error.");
     QTest::newRow("driver alone") << "SQLExecDirectW unable due to some state"
                                   << "0" << false << failed + u'.';
+    // Statements run through the ODBC C API carry the SQLSTATE in place of the driver's number.
+    QTest::newRow("state: connection dead") << "Could not send Query(connection dead)"
+                                            << "08S01" << false << lost;
+    QTest::newRow("state: deadlock") << "ERROR: deadlock detected;\nDETAIL: Process 1 waits"
+                                     << "40P01" << false << conflict;
+    QTest::newRow("state: lock not granted in time")
+        << "ERROR: canceling statement due to lock timeout"
+        << "55P03" << false << QString::fromLatin1(db::kBusyMessage);
 }
 
 void TestDb::serverFaultsInWords()
