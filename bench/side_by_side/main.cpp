@@ -18,11 +18,13 @@
 #include "returns_print/datareport.h"
 #include "returns_print/per4_frm.h"
 #include "rolls/denseserials.h"
+#include "rural_roll/poll_rep.h"
 #include "rural_roll/rollcounts.h"
 #include "rural_roll/rollprint.h"
 #include "rural_roll/serials.h"
 #include "rural_roll/votersearch.h"
 #include "shell/globals.h"
+#include "shell/reportviewers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -220,6 +222,14 @@ void sideBySide(const char *what, int runs, const std::function<double()> &progr
     std::fflush(stdout);
 }
 
+// Closed windows are deleted by the event loop, which the benchmark does not run: without this
+// every run would leave its windows (and their pages) behind.
+void deleteClosedWindows()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // ---- the fixture ----
 
 // Runs of numbers 0..n-1 in one statement that both databases take.
@@ -408,27 +418,55 @@ void countsAndRoll(Bare &bare)
                 bare.query(QStringLiteral("SELECT sex, sum(n) FROM Voter_list_count GROUP BY sex"));
             });
         });
+    // Report to first page: from the click on the choice window's Report button (the window is
+    // open, its choice made) until the first page is painted: the roll's view is re-created,
+    // the viewer reads it, lays out the pages and paints the first. The bare side sends the same
+    // statements: the view's re-creation in its transaction, then its rows.
+    const QString rollSelect =
+        QStringLiteral(
+            "SELECT a.cd, a.dist, a.tah, a.grampan, a.inc_gram, a.poll_statnmcd, a.poll_placenmcd, "
+            "b.sno, b.vno, b.add_hno, b.nm, b.fh_nm, b.sex, b.age, b.del FROM ele_loc a JOIN "
+            "Voter_list b ON a.cd = b.cd WHERE a.dist = %1 AND a.tah = %2 AND a.poll_placenmcd = "
+            "%3")
+            .arg(db::quote(kDistrict), db::quote(kBigBlock), db::quote(kBigStation));
     int pages = 0;
     sideBySide(
-        "a 1,500-voter roll: its view and every page laid out", 11,
+        "a 1,500-voter roll, Report to first page", 21,
         [&] {
+            auto *choice = forms::show<rural_roll::poll_rep>();
+            choice->Combo3->setText(kDistrict);
+            choice->Combo2->setText(kBigBlock);
+            choice->Combo1->setText(kBigStation);
             return msOf([&] {
-                rural_roll::createOriginalRollView(kDistrict, kBigBlock, kBigStation);
-                pages = int(report::newReport(QStringLiteral("com_poll1"))->run().pages.size());
+                choice->Command1_Click();
+                auto *viewer = forms::instance<shell::polling>();
+                QWidget *page = viewer->CRViewer1->findChild<QWidget *>(QStringLiteral("Page"));
+                if (!page || viewer->CRViewer1->pageCount() == 0)
+                    throw db::Error(QStringLiteral("the roll was not shown"));
+                (void)page->grab(); // paints the first page
+                pages = viewer->CRViewer1->pageCount();
+                viewer->unload();
             });
         },
         [&] {
             return msOf([&] {
-                bare.query(QStringLiteral("SELECT a.cd, a.dist, a.tah, a.grampan, a.inc_gram, "
-                                          "a.poll_statnmcd, a.poll_placenmcd, b.sno, b.vno, "
-                                          "b.add_hno, b.nm, b.fh_nm, b.sex, b.age, b.del FROM "
-                                          "ele_loc a JOIN Voter_list b ON a.cd = b.cd WHERE "
-                                          "a.dist = ? AND a.tah = ? AND a.poll_placenmcd = ? "
-                                          "ORDER BY a.cd, b.sno"),
-                           {kDistrict, kBigBlock, kBigStation});
+                bare.query(QStringLiteral("BEGIN"));
+                bare.query(QStringLiteral("DROP VIEW IF EXISTS temp1"));
+                bare.query(QStringLiteral("CREATE VIEW temp1 AS ") + rollSelect);
+                bare.query(QStringLiteral("COMMIT"));
+                bare.query(QStringLiteral("SELECT * FROM temp1 ORDER BY cd, sno"));
             });
-        });
+        },
+        deleteClosedWindows);
     std::printf("    (%d pages)\n", pages);
+    sideBySide(
+        "  its rows as one join, without the view, bare", 11,
+        [&] {
+            return msOf([&] { bare.query(rollSelect + QStringLiteral(" ORDER BY a.cd, b.sno")); });
+        },
+        [&] {
+            return msOf([&] { bare.query(rollSelect + QStringLiteral(" ORDER BY a.cd, b.sno")); });
+        });
 }
 
 // Qt alone writing pages like the return's: a sheet of ruled rows of text each.
@@ -481,7 +519,8 @@ void returnPdf(Bare &bare)
                 bare.query(c->childQuery, {QStringLiteral("2005"), kDistrict, QStringLiteral("N")});
                 qtAlone(dir.filePath(QStringLiteral("q.pdf")), std::max(pages, 1));
             });
-        });
+        },
+        deleteClosedWindows);
     std::printf("    (%d pages)\n", pages);
 }
 

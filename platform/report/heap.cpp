@@ -1,5 +1,7 @@
 #include "platform/report/heap.h"
 
+#include <cstdlib> // defines __GLIBC__ where the GNU C library is in use
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -2,6 +2,7 @@
 // missing views, two-level data, definition errors, the viewer's paging and errors, PDF export.
 #include "platform/db/db.h"
 #include "platform/forms/msgbox.h"
+#include "platform/report/heap.h"
 #include "platform/report/report.h"
 #include "platform/report/viewer.h"
 #include "tests/common/testdatabase.h"
@@ -20,7 +21,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <memory>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace report;
 
@@ -81,6 +88,25 @@ class TestReport : public QObject
 private slots:
     void init() { m_db = std::make_unique<TestDatabase>(); }
     void cleanup() { m_db.reset(); }
+
+    // Memory freed after one page is kept for the next: freed blocks at the top of the heap stay
+    // with the program, where the C library by default hands back all but 128 KB.
+    void freedMemoryIsKeptForTheNextPage()
+    {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+        report::keepFreedMemory();
+        std::vector<void *> blocks;
+        blocks.reserve(3 * 1024);          // below the blocks, so that they are freed into the top
+        for (int i = 0; i < 3 * 1024; ++i) // 12 MB in blocks of 4,000 bytes
+            blocks.push_back(std::malloc(4000));
+        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+            std::free(*it);
+        const size_t kept = mallinfo2().keepcost;
+        QVERIFY2(kept >= size_t(8) * 1024 * 1024, qPrintable(QString::number(kept)));
+#else
+        QSKIP("the C library's heap is not in use");
+#endif
+    }
 
     void paginatesLongReportWithRepeatedHeaders()
     {
