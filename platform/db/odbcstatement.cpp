@@ -33,7 +33,17 @@ bool ok(SQLRETURN r)
     return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO;
 }
 
-enum class Kind { Integer, BigInteger, Double, Bit, Text };
+// The characters a text column's buffer holds: its declared length, within kMaxBoundChars.
+SQLULEN boundChars(SQLLEN declared)
+{
+    return (declared <= 0 || SQLULEN(declared) > kMaxBoundChars) ? kMaxBoundChars
+                                                                 : SQLULEN(declared);
+}
+
+// Character columns travel as the server sends them (UTF-8, the driver's client encoding) and
+// are decoded here at once, which is cheaper than the driver's conversion of every cell; other
+// columns of no number type (dates, times) are read as the driver's text.
+enum class Kind { Integer, BigInteger, Double, Bit, Utf8, Text };
 
 struct Column
 {
@@ -181,16 +191,25 @@ bool OdbcStatement::Private::describeAndBind(SQLSMALLINT count)
     for (SQLSMALLINT c = 0; c < count; ++c) {
         Column &col = columns[size_t(c)];
         SQLWCHAR name[256] = {};
-        SQLSMALLINT nameLength = 0, type = 0, digits = 0;
-        SQLULEN size = 0;
-        // Nullability is not asked for: the driver would query the catalog for it.
-        if (!ok(SQLDescribeColW(stmt, SQLUSMALLINT(c + 1), name, SQLSMALLINT(std::size(name)),
-                                &nameLength, &type, &size, &digits, nullptr))) {
+        SQLSMALLINT nameBytes = 0;
+        SQLLEN type = 0, size = 0, octets = 0;
+        // The name, the type and the length are asked for one by one: asking for the concise
+        // type or the nullability (as SQLDescribeCol does) makes the driver query the catalog
+        // about the result's table, once per table and connection, which for a view re-created
+        // before every print is every time.
+        const SQLUSMALLINT number = SQLUSMALLINT(c + 1);
+        if (!ok(SQLColAttributeW(stmt, number, SQL_DESC_NAME, name, SQLSMALLINT(sizeof name),
+                                 &nameBytes, nullptr)) ||
+            !ok(SQLColAttributeW(stmt, number, SQL_DESC_TYPE, nullptr, 0, nullptr, &type)) ||
+            !ok(SQLColAttributeW(stmt, number, SQL_DESC_LENGTH, nullptr, 0, nullptr, &size)) ||
+            !ok(SQLColAttributeW(stmt, number, SQL_DESC_OCTET_LENGTH, nullptr, 0, nullptr,
+                                 &octets))) {
             fail(QStringLiteral("cannot describe the result"));
             return false;
         }
-        col.name = QString::fromUtf16(reinterpret_cast<const char16_t *>(name),
-                                      std::min<qsizetype>(nameLength, std::size(name) - 1));
+        col.name = QString::fromUtf16(
+            reinterpret_cast<const char16_t *>(name),
+            std::min<qsizetype>(nameBytes / qsizetype(sizeof(SQLWCHAR)), std::size(name) - 1));
         switch (type) {
         case SQL_INTEGER:
         case SQL_SMALLINT:
@@ -214,12 +233,25 @@ bool OdbcStatement::Private::describeAndBind(SQLSMALLINT count)
             col.kind = Kind::Bit;
             col.elementBytes = sizeof(SQLINTEGER);
             break;
-        default: {
+        case SQL_CHAR:
+        case SQL_VARCHAR:
+        case SQL_LONGVARCHAR:
+        case SQL_WCHAR:
+        case SQL_WVARCHAR:
+        case SQL_WLONGVARCHAR:
+            // The driver shows some other types as text too (truth values, names, void), with
+            // no length in bytes: those it must convert itself.
+            if (octets > 0) {
+                col.kind = Kind::Utf8;
+                // Three bytes of UTF-8 hold any character of one UTF-16 unit, four a pair.
+                col.elementBytes = SQLLEN(boundChars(size) * 3 + 1);
+                break;
+            }
+            [[fallthrough]];
+        default:
             col.kind = Kind::Text;
-            const SQLULEN chars = (size == 0 || size > kMaxBoundChars) ? kMaxBoundChars : size;
-            col.elementBytes = SQLLEN((chars + 1) * sizeof(SQLWCHAR));
+            col.elementBytes = SQLLEN((boundChars(size) + 1) * sizeof(SQLWCHAR));
             break;
-        }
         }
         rowBytes += col.elementBytes + qsizetype(sizeof(SQLLEN));
     }
@@ -246,6 +278,9 @@ bool OdbcStatement::Private::describeAndBind(SQLSMALLINT count)
             break;
         case Kind::Double:
             cType = SQL_C_DOUBLE;
+            break;
+        case Kind::Utf8:
+            cType = SQL_C_BINARY;
             break;
         case Kind::Text:
             break;
@@ -398,6 +433,12 @@ QVariant OdbcStatement::value(int column) const
         std::memcpy(&v, cell, sizeof v);
         return QVariant(double(v));
     }
+    case Kind::Utf8:
+        if (indicator == SQL_NULL_DATA)
+            return QVariant(QMetaType::fromType<QString>());
+        if (indicator == SQL_NO_TOTAL || indicator > col.elementBytes)
+            return d->longText(column);
+        return QString::fromUtf8(cell, qsizetype(indicator));
     case Kind::Text:
         break;
     }

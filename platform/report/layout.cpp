@@ -151,12 +151,6 @@ bool isNumberType(const QVariant &v)
     }
 }
 
-// A figure stays on one line: a number, or a text that is wholly a number.
-bool isFigure(const QVariant &v, const QString &text)
-{
-    return isNumberType(v) || db::wholeNumber(text).has_value();
-}
-
 // How a cell's text is set when it does not fit its width on one line in its own size: on one
 // line in a smaller size (never below kSmallestTextSize), or broken into lines in its own size.
 struct CellFit
@@ -317,18 +311,24 @@ private:
             newPage(continuing);
     }
 
-    QVariant field(const Control &c, const Dataset::Group *g, const QVariantList *row) const
+    // The value a control prints (null when it has none); by reference, as it is read for
+    // every cell of every row.
+    const QVariant &field(const Control &c, const Dataset::Group *g, const QVariantList *row) const
     {
+        static const QVariant none;
+        auto at = [](const QVariantList &list, int i) -> const QVariant & {
+            return i < list.size() ? list.at(i) : none;
+        };
         const FieldRef f = m_refs.value(&c);
         if (row && f.row >= 0)
-            return row->value(f.row);
+            return at(*row, f.row);
         if (g && f.key >= 0)
-            return g->keys.value(f.key);
+            return at(g->keys, f.key);
         if (!g && f.row >= 0 && !m_d.groups.isEmpty() && !m_d.groups.first().rows.isEmpty())
-            return m_d.groups.first().rows.first().value(f.row); // header fields: the first row
+            return at(m_d.groups.first().rows.first(), f.row); // header fields: the first row
         if (!g && f.key >= 0 && !m_d.groups.isEmpty())
-            return m_d.groups.first().keys.value(f.key);
-        return QVariant();
+            return at(m_d.groups.first().keys, f.key);
+        return none;
     }
 
     // Sets the detail cells of a row that do not fit their columns (m_fits) and gives how much
@@ -341,15 +341,19 @@ private:
         for (const Control &c : b.controls) {
             if (!c.grow || c.kind != ControlKind::TextBox)
                 continue;
-            const QVariant v = field(c, g, row);
-            const QString text = valueText(v);
-            if (text.isEmpty() || isFigure(v, text))
+            // A figure stays on one line: a number, or a text that is wholly a number.
+            const QVariant &v = field(c, g, row);
+            if (isNumberType(v))
                 continue;
-            // Columns repeat their texts (names of blocks, posts): each is measured once.
+            const QString text = valueText(v);
+            if (text.isEmpty())
+                continue;
+            // Columns repeat their texts (names of blocks, posts): each is measured once, and a
+            // text that is wholly a number stays on its line.
             QHash<QString, std::optional<CellFit>> &known = m_fitted[&c];
             auto it = known.constFind(text);
             if (it == known.constEnd())
-                it = known.insert(text, fitCell(c, text));
+                it = known.insert(text, db::wholeNumber(text) ? std::nullopt : fitCell(c, text));
             const std::optional<CellFit> &f = *it;
             if (!f)
                 continue;

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -721,13 +723,28 @@ QString definitionPath(const QString &name)
 
 Layout loadDefinition(const QString &name)
 {
-    QFile f(definitionPath(name));
+    // The definitions compiled into the program never change: each is read once.
+    const QString path = definitionPath(name);
+    const bool compiledIn = path.startsWith(QLatin1String(":/"));
+    static QMutex mutex;
+    static QHash<QString, Layout> compiled;
+    if (compiledIn) {
+        const QMutexLocker lock(&mutex);
+        auto it = compiled.constFind(path);
+        if (it != compiled.constEnd())
+            return *it;
+    }
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("The report definition %1 could not be read (%2).")
                         .arg(name, f.errorString()));
     Layout l = parseDefinition(f.readAll(), name);
     if (l.name.isEmpty())
         l.name = name;
+    if (compiledIn) {
+        const QMutexLocker lock(&mutex);
+        compiled.insert(path, l);
+    }
     return l;
 }
 

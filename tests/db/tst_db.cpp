@@ -105,6 +105,7 @@ private slots:
     void readingPastLastRowFails();
     void rowsReadWhole();
     void failedStatementFailsItsTransactionOnServer();
+    void typesShownAsTextAreRead();
     void statementsSentToTheServer_data();
     void statementsSentToTheServer();
     void flagsStartEmpty();
@@ -504,20 +505,46 @@ void TestDb::failedStatementFailsItsTransactionOnServer()
 // What the clerk waits for costs one statement each on the server: a read (the driver asks the
 // catalog about a table's columns once per connection, not for every statement), and each
 // write of a transaction with no savepoint around it.
+// The server's driver shows some types as text that it alone can convert (truth values, names,
+// dates, the void of a lock): they are read as its text, beside texts read as sent.
+void TestDb::typesShownAsTextAreRead()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture;
+    db::Statement s(QStringLiteral(
+        "SELECT true, current_user, CAST('2024-05-01' AS date), pg_advisory_xact_lock(7), "
+        "CAST('\u0915' AS CHAR(3)), CAST('\u0916 ' AS VARCHAR), '\u0917' || 'x'"));
+    s.exec();
+    QVERIFY(!s.eof());
+    QVERIFY(!s.text(0).isEmpty());
+    QVERIFY(!s.text(1).isEmpty());
+    QCOMPARE(s.text(2), QStringLiteral("2024-05-01"));
+    QCOMPARE(s.text(3), QString());
+    QCOMPARE(s.text(4), QStringLiteral("\u0915  "));
+    QCOMPARE(s.text(5), QStringLiteral("\u0916 "));
+    QCOMPARE(s.text(6), QStringLiteral("\u0917x"));
+}
+
 void TestDb::statementsSentToTheServer_data()
 {
-    QTest::addColumn<bool>("write");
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("read") << false << QStringList{QStringLiteral("SELECT")};
+    QTest::newRow("read") << "read" << QStringList{QStringLiteral("SELECT")};
     QTest::newRow("write in a transaction")
-        << true
+        << "write"
         << QStringList{QStringLiteral("BEGIN"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
                        QStringLiteral("COMMIT")};
+    // A view made anew is a new table to the driver: reading it asks nothing of the catalog.
+    QTest::newRow("view re-created, then read")
+        << "view"
+        << QStringList{QStringLiteral("BEGIN;DROP"), QStringLiteral("CREATE"),
+                       QStringLiteral("COMMIT"), QStringLiteral("SELECT")};
 }
 
 void TestDb::statementsSentToTheServer()
 {
-    QFETCH(bool, write);
+    QFETCH(QString, action);
     QFETCH(QStringList, expected);
     if (!ServerStatementLog::available())
         QSKIP("needs the test server's log");
@@ -525,13 +552,16 @@ void TestDb::statementsSentToTheServer()
     db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'a'), (2, 'b')"));
     db::rows(QStringLiteral("SELECT dcd, dnm FROM Dist"), {}, 2);
     const ServerStatementLog log;
-    if (write) {
+    if (action == QLatin1String("write")) {
         db::Transaction tx;
         db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (?, ?)"),
                     {3, QStringLiteral("c")});
         db::execute(QStringLiteral("UPDATE Dist SET dnm = ? WHERE dcd = ?"),
                     {QStringLiteral("d"), 3});
         tx.commit();
+    } else if (action == QLatin1String("view")) {
+        db::recreateView(QStringLiteral("temp1"), QStringLiteral("SELECT dcd, dnm FROM Dist"));
+        QCOMPARE(db::rows(QStringLiteral("SELECT * FROM temp1 ORDER BY dcd"), {}, 2).size(), 2);
     } else {
         QCOMPARE(db::rows(QStringLiteral("SELECT dcd, dnm FROM Dist WHERE dcd >= ? ORDER BY dcd"),
                           {1}, 2)
