@@ -437,16 +437,17 @@ void countsAndRoll(Bare &bare)
             choice->Combo3->setText(kDistrict);
             choice->Combo2->setText(kBigBlock);
             choice->Combo1->setText(kBigStation);
-            return msOf([&] {
+            auto *viewer = forms::instance<shell::polling>();
+            const double ms = msOf([&] {
                 choice->Command1_Click();
-                auto *viewer = forms::instance<shell::polling>();
                 QWidget *page = viewer->CRViewer1->findChild<QWidget *>(QStringLiteral("Page"));
-                if (!page || viewer->CRViewer1->pageCount() == 0)
+                if (!page || viewer->CRViewer1->currentPage() != 1)
                     throw db::Error(QStringLiteral("the roll was not shown"));
                 (void)page->grab(); // paints the first page
-                pages = viewer->CRViewer1->pageCount();
-                viewer->unload();
             });
+            pages = viewer->CRViewer1->pageCount();
+            viewer->unload();
+            return ms;
         },
         [&] {
             return msOf([&] {

@@ -239,33 +239,86 @@ public:
         m_bottom = layout.pageHeight - layout.marginBottom - foot.height;
     }
 
-    PageModel run()
+    // Lays out until `pages` pages are complete (0: all of them) or the report has ended.
+    void layOutUntil(int pages)
     {
-        startPage(true);
+        while (m_phase != Phase::Done && (pages <= 0 || completePages() < pages))
+            step();
+    }
+
+    bool done() const { return m_phase == Phase::Done; }
+    // The last page laid out is complete once another follows it or the report has ended.
+    int completePages() const
+    {
+        const int n = int(m_model.pages.size());
+        return done() ? n : std::max(0, n - 1);
+    }
+    const PageModel &model() const { return m_model; }
+
+    PageModel take()
+    {
+        layOutUntil(0);
+        return std::move(m_model);
+    }
+
+private:
+    // Where the layout stands: the next thing to place.
+    enum class Phase { Start, GroupStart, Rows, GroupEnd, End, Done };
+
+    // Places the next band: the report's start, a group's header, one detail row, a group's
+    // footer, or the report's end.
+    void step()
+    {
         const Band &gh = m_l.band(BandKind::GroupHeader);
         const Band &det = m_l.band(BandKind::Detail);
         const Band &gf = m_l.band(BandKind::GroupFooter);
-        for (const Dataset::Group &g : m_d.groups) {
+        switch (m_phase) {
+        case Phase::Start:
+            startPage(true);
+            m_group = 0;
+            m_phase = m_d.groups.isEmpty() ? Phase::End : Phase::GroupStart;
+            break;
+        case Phase::GroupStart: {
+            const Dataset::Group &g = m_d.groups.at(m_group);
             if (gh.newPageBefore && m_y > m_bodyTop)
                 newPage(nullptr);
             fit(gh.height + (g.rows.isEmpty() ? 0 : det.height + fitRow(&g, &g.rows.first())),
                 nullptr);
             place(BandKind::GroupHeader, &g, g.rows.isEmpty() ? nullptr : &g.rows.first());
-            for (const QVariantList &r : g.rows) {
-                const double grown = fitRow(&g, &r);
-                fit(det.height + grown, &g);
-                place(BandKind::Detail, &g, &r, grown);
-            }
+            m_row = 0;
+            m_phase = g.rows.isEmpty() ? Phase::GroupEnd : Phase::Rows;
+            break;
+        }
+        case Phase::Rows: {
+            const Dataset::Group &g = m_d.groups.at(m_group);
+            const QVariantList &r = g.rows.at(m_row);
+            const double grown = fitRow(&g, &r);
+            fit(det.height + grown, &g);
+            place(BandKind::Detail, &g, &r, grown);
+            if (++m_row >= g.rows.size())
+                m_phase = Phase::GroupEnd;
+            break;
+        }
+        case Phase::GroupEnd: {
+            const Dataset::Group &g = m_d.groups.at(m_group);
             fit(gf.height, nullptr);
             place(BandKind::GroupFooter, &g, g.rows.isEmpty() ? nullptr : &g.rows.last());
+            m_phase = ++m_group < m_d.groups.size() ? Phase::GroupStart : Phase::End;
+            break;
         }
-        fit(m_l.band(BandKind::ReportFooter).height, nullptr);
-        place(BandKind::ReportFooter, nullptr, nullptr);
-        finishPage();
-        const QString total = QString::number(m_model.pages.size());
-        for (auto [page, item] : m_pageCountItems)
-            m_model.pages[page].texts[item].text = total;
-        return std::move(m_model);
+        case Phase::End: {
+            fit(m_l.band(BandKind::ReportFooter).height, nullptr);
+            place(BandKind::ReportFooter, nullptr, nullptr);
+            finishPage();
+            const QString total = QString::number(m_model.pages.size());
+            for (auto [page, item] : m_pageCountItems)
+                m_model.pages[page].texts[item].text = total;
+            m_phase = Phase::Done;
+            break;
+        }
+        case Phase::Done:
+            break;
+        }
     }
 
 private:
@@ -470,6 +523,9 @@ private:
     QHash<const Control *, CellFit> m_fits; // of the detail row being placed
     QHash<const Control *, QHash<QString, std::optional<CellFit>>> m_fitted; // by text
     QList<std::pair<int, int>> m_pageCountItems;
+    Phase m_phase = Phase::Start;
+    qsizetype m_group = 0; // the group being placed
+    qsizetype m_row = 0;   // its next row
     double m_y = 0;
     double m_bottom = 0;
     double m_bodyTop = 0;
@@ -477,9 +533,57 @@ private:
 
 } // namespace
 
+// The layout and the data stay here, where the paginator's references to them hold.
+struct Pagination::State
+{
+    State(Layout l, Dataset d) : layout(std::move(l)), data(std::move(d)), paginator(layout, data)
+    {
+    }
+    const Layout layout;
+    const Dataset data;
+    Paginator paginator;
+};
+
+Pagination::Pagination(Layout layout, Dataset data)
+    : m_state(std::make_unique<State>(std::move(layout), std::move(data)))
+{
+    for (const Band &b : m_state->layout.bands)
+        for (const Control &c : b.controls)
+            if (c.kind == ControlKind::TextBox &&
+                c.field.compare(QLatin1String("#pages"), Qt::CaseInsensitive) == 0)
+                m_countsPages = true;
+}
+
+Pagination::~Pagination() = default;
+
+void Pagination::layOutUntil(int pages)
+{
+    m_state->paginator.layOutUntil(pages);
+}
+
+bool Pagination::done() const
+{
+    return m_state->paginator.done();
+}
+
+int Pagination::completePages() const
+{
+    return m_state->paginator.completePages();
+}
+
+const PageModel &Pagination::model() const
+{
+    return m_state->paginator.model();
+}
+
+PageModel Pagination::take()
+{
+    return m_state->paginator.take();
+}
+
 PageModel layoutPages(const Layout &layout, const Dataset &data)
 {
-    return Paginator(layout, data).run();
+    return Paginator(layout, data).take();
 }
 
 } // namespace report

@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <array>
+#include <memory>
 
 namespace report {
 
@@ -162,6 +163,31 @@ struct PageModel
 // their headers and footers, one detail per row, page footer at the foot of every page, report
 // footer at the end. A band that does not fit in what is left of a page starts a new page.
 PageModel layoutPages(const Layout &layout, const Dataset &data);
+
+// The same layout done a few pages at a time: a viewer shows the first page as soon as it is
+// laid out and lays out the rest after. The pages come out as layoutPages() makes them.
+class Pagination
+{
+public:
+    Pagination(Layout layout, Dataset data);
+    ~Pagination();
+    Pagination(const Pagination &) = delete;
+    Pagination &operator=(const Pagination &) = delete;
+
+    // Lays out until `pages` pages are complete, or all of them (0).
+    void layOutUntil(int pages);
+    bool done() const;
+    int completePages() const; // all pages once done(); the last one laid out may grow
+    // A page prints the page count ("#pages"): none is complete before the last is laid out.
+    bool countsPages() const { return m_countsPages; }
+    const PageModel &model() const; // the pages laid out so far
+    PageModel take();               // every page, laying out the rest first
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+    bool m_countsPages = false;
+};
 
 // The text of a value as a report prints it: numbers in their shortest form, null as "".
 QString valueText(const QVariant &value);

@@ -780,6 +780,11 @@ Report::Report(const QString &definition) : m_name(definition)
 
 PageModel Report::run() const
 {
+    return paginate()->take();
+}
+
+std::unique_ptr<Pagination> Report::paginate() const
+{
     if (!m_error.isEmpty())
         throw Error(m_error);
     Dataset data;
@@ -811,7 +816,7 @@ PageModel Report::run() const
             }
         }
     }
-    return layoutPages(m_layout, data);
+    return std::make_unique<Pagination>(m_layout, std::move(data));
 }
 
 std::shared_ptr<Report> newReport(const QString &definition, const QString &view)

@@ -71,6 +71,8 @@ public:
 
     // Reads the rows now and lays out the pages. Throws Error with a message for the user.
     PageModel run() const;
+    // Reads the rows now; the pages are laid out as they are asked for. Throws as run().
+    std::unique_ptr<Pagination> paginate() const;
 
 private:
     QString m_name;

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,7 +35,7 @@ public:
 
     void refit()
     {
-        const QSizeF s = m_viewer->pageModel().pageSize * m_viewer->scale();
+        const QSizeF s = m_viewer->pageSize() * m_viewer->scale();
         setFixedSize(QSize(qCeil(s.width()) + 2, qCeil(s.height()) + 2));
         update();
     }
@@ -42,16 +43,15 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const PageModel &m = m_viewer->pageModel();
-        const int n = m_viewer->currentPage();
-        if (n < 1 || n > m.pages.size())
+        const Page *page = m_viewer->page(m_viewer->currentPage());
+        if (!page)
             return;
         QPainter p(this);
         p.fillRect(rect().adjusted(0, 0, -1, -1), Qt::white);
         p.setPen(Qt::darkGray);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.translate(1, 1);
-        paintPage(p, m.pages.at(n - 1), m_viewer->scale());
+        paintPage(p, *page, m_viewer->scale());
     }
 
 private:
@@ -219,9 +219,52 @@ void Viewer::setReportSource(std::shared_ptr<Report> report)
     m_report = std::move(report);
 }
 
+const PageModel &Viewer::pageModel() const
+{
+    finishLayout();
+    return m_model;
+}
+
+int Viewer::pageCount() const
+{
+    return int(pageModel().pages.size());
+}
+
+const Page *Viewer::page(int n) const
+{
+    if (n < 1)
+        return nullptr;
+    if (m_pagination) {
+        m_pagination->layOutUntil(n);
+        if (n <= m_pagination->completePages())
+            return &m_pagination->model().pages.at(n - 1);
+        finishLayout();
+    }
+    return n <= m_model.pages.size() ? &m_model.pages.at(n - 1) : nullptr;
+}
+
+QSizeF Viewer::pageSize() const
+{
+    return m_pagination ? m_pagination->model().pageSize : m_model.pageSize;
+}
+
+void Viewer::finishLayout() const
+{
+    if (!m_pagination)
+        return;
+    m_model = m_pagination->take();
+    m_pagination.reset();
+}
+
+int Viewer::pagesKnown() const
+{
+    return m_pagination ? m_pagination->completePages() : int(m_model.pages.size());
+}
+
 void Viewer::viewReport()
 {
     m_model = PageModel();
+    m_pagination.reset();
     m_page = 0;
     m_error.clear();
     if (!m_report) {
@@ -230,7 +273,11 @@ void Viewer::viewReport()
     }
     try {
         WaitCursor wait;
-        m_model = m_report->run();
+        m_pagination = m_report->paginate();
+        // A page that prints the page count is complete only with the last.
+        m_pagination->layOutUntil(m_pagination->countsPages() ? 0 : 1);
+        if (m_pagination->done())
+            finishLayout();
     } catch (const Error &e) {
         showError(e.message());
         return;
@@ -239,16 +286,23 @@ void Viewer::viewReport()
         return;
     }
     m_stack->setCurrentWidget(m_scroll);
-    m_page = pageCount() > 0 ? 1 : 0;
+    m_page = pagesKnown() > 0 ? 1 : 0;
     m_pageWidget->refit();
     m_scroll->verticalScrollBar()->setValue(0);
     updateControls();
     emit pageChanged(m_page);
+    // The other pages are laid out once the first is on the screen.
+    if (m_pagination)
+        QTimer::singleShot(0, this, [this] {
+            finishLayout();
+            updateControls();
+        });
 }
 
 void Viewer::showError(const QString &text)
 {
     m_model = PageModel();
+    m_pagination.reset();
     m_page = 0;
     m_error = text;
     m_message->setText(text);
@@ -281,7 +335,7 @@ void Viewer::setZoom(int percentOrMode)
 
 double Viewer::scale() const
 {
-    const QSizeF page = m_model.pageSize.isEmpty() ? QSizeF(11906, 16838) : m_model.pageSize;
+    const QSizeF page = pageSize().isEmpty() ? QSizeF(11906, 16838) : pageSize();
     if (m_zoom == PageWidth || m_zoom == WholePage) {
         const QSize area = m_scroll->viewport()->size() - QSize(24, 24);
         const double sw = std::max(1, area.width()) / page.width();
@@ -301,17 +355,19 @@ bool Viewer::eventFilter(QObject *watched, QEvent *event)
 
 void Viewer::updateControls()
 {
-    const int n = pageCount();
+    // While pages are still being laid out their number is not known: more may follow.
+    const int n = pagesKnown();
+    const bool more = m_pagination != nullptr;
     m_first->setEnabled(m_page > 1);
     m_prev->setEnabled(m_page > 1);
-    m_next->setEnabled(m_page < n);
-    m_last->setEnabled(m_page < n);
+    m_next->setEnabled(m_page < n || more);
+    m_last->setEnabled(m_page < n || more);
     m_pageBox->blockSignals(true);
     m_pageBox->setRange(n > 0 ? 1 : 0, n);
     m_pageBox->setValue(m_page);
     m_pageBox->blockSignals(false);
     m_pageBox->setEnabled(n > 1);
-    m_pageOf->setText(tr("of %1").arg(n));
+    m_pageOf->setText(more ? tr("of %1+").arg(n) : tr("of %1").arg(n));
     m_print->setEnabled(n > 0);
     m_export->setEnabled(n > 0);
     m_zoomBox->setEnabled(n > 0);
@@ -321,7 +377,7 @@ bool Viewer::exportTo(const QString &path)
 {
     try {
         WaitCursor wait;
-        exportPdf(m_model, path, m_report ? m_report->caption() : QString());
+        exportPdf(pageModel(), path, m_report ? m_report->caption() : QString());
     } catch (const Error &e) {
         forms::MsgBox(e.message());
         return false;
@@ -334,7 +390,7 @@ void Viewer::printReport()
     if (pageCount() == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(pageLayout(m_model));
+    printer.setPageLayout(pageLayout(pageModel()));
     printer.setFullPage(true); // the layout places everything from the paper's corner
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pageCount());
@@ -343,11 +399,11 @@ void Viewer::printReport()
     try {
         WaitCursor wait;
         if (printer.printRange() == QPrinter::PageRange)
-            paintPages(&printer, m_model, printer.fromPage(), printer.toPage());
+            paintPages(&printer, pageModel(), printer.fromPage(), printer.toPage());
         else if (printer.printRange() == QPrinter::CurrentPage)
-            paintPages(&printer, m_model, m_page, m_page);
+            paintPages(&printer, pageModel(), m_page, m_page);
         else
-            paintPages(&printer, m_model);
+            paintPages(&printer, pageModel());
     } catch (const Error &e) {
         forms::MsgBox(e.message());
     }

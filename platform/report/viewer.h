@@ -1,7 +1,8 @@
 // report::Viewer: shows a report's pages with a toolbar (first, previous, next, last page, the
 // page number, zoom, print, export to PDF). setReportSource() takes the report, viewReport()
 // reads its rows (under the hourglass) and shows the pages, or a message that says why the
-// report cannot be shown.
+// report cannot be shown. The first page is shown as soon as it is laid out; the rest are laid
+// out right after, or at once when something asks for them.
 #pragma once
 
 #include "platform/report/report.h"
@@ -33,8 +34,12 @@ public:
     std::shared_ptr<Report> reportSource() const { return m_report; }
     void viewReport(); // ViewReport: runs the report now
 
-    const PageModel &pageModel() const { return m_model; }
-    int pageCount() const { return int(m_model.pages.size()); }
+    // Every page and their number: the pages not laid out yet are laid out first.
+    const PageModel &pageModel() const;
+    int pageCount() const;
+    // Page n (1-based), laying out only as far as it; nullptr when there is no such page.
+    const Page *page(int n) const;
+    QSizeF pageSize() const;                   // twips; empty when nothing is shown
     int currentPage() const { return m_page; } // 1-based; 0 when nothing is shown
     QString errorText() const { return m_error; }
 
@@ -61,9 +66,13 @@ protected:
 private:
     void updateControls();
     void showError(const QString &text);
+    void finishLayout() const; // lays out the pages that remain, if any
+    int pagesKnown() const;    // the pages laid out so far
 
     std::shared_ptr<Report> m_report;
-    PageModel m_model;
+    // The pages: first laid out a few at a time (m_pagination), then all of them (m_model).
+    mutable std::unique_ptr<Pagination> m_pagination;
+    mutable PageModel m_model;
     QString m_error;
     int m_page = 0;
     int m_zoom = PageWidth;

@@ -662,6 +662,49 @@ private slots:
         QVERIFY(v.scale() > narrow);
     }
 
+    // A report that prints no page count: the viewer shows the first page as soon as it is laid
+    // out, says more pages follow, lays out the rest right after, and the pages are those of a
+    // whole run.
+    void viewerShowsTheFirstPageBeforeTheRest()
+    {
+        makeView(oneDistrict(100)); // 4 pages
+        QFile definition(":/reports/sample.json");
+        QVERIFY(definition.open(QIODevice::ReadOnly));
+        const QByteArray json = definition.readAll().replace("\"#pages\"", "\"#page\"");
+        const QString path = m_db->dir() + "/nocount.json";
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(json) == json.size());
+        copy.close();
+        Viewer v;
+        v.resize(900, 700);
+        v.show();
+        v.setReportSource(newReport(path));
+        v.viewReport();
+        auto *count = v.findChild<QLabel *>("PageCount");
+        QCOMPARE(v.currentPage(), 1);
+        QCOMPARE(count->text(), "of 1+");
+        QVERIFY(v.findChild<QToolButton *>("NextPage")->isEnabled());
+        QVERIFY(v.page(1) && v.page(1)->textsOf("Sno").size() == 25);
+        QTRY_COMPARE(count->text(), "of 4");
+        const PageModel whole = newReport(path)->run();
+        QCOMPARE(v.pageModel().pages.size(), whole.pages.size());
+        for (qsizetype i = 0; i < whole.pages.size(); ++i) {
+            const Page &a = v.pageModel().pages.at(i), &b = whole.pages.at(i);
+            QCOMPARE(a.texts.size(), b.texts.size());
+            QCOMPARE(a.lines.size(), b.lines.size());
+            for (qsizetype t = 0; t < b.texts.size(); ++t) {
+                QCOMPARE(a.texts.at(t).name, b.texts.at(t).name);
+                QCOMPARE(a.texts.at(t).text, b.texts.at(t).text);
+                QCOMPARE(a.texts.at(t).rect, b.texts.at(t).rect);
+            }
+        }
+        // Going to the last page before the rest is laid out lays it out at once.
+        v.viewReport();
+        v.findChild<QToolButton *>("LastPage")->click();
+        QCOMPARE(v.currentPage(), 4);
+        QCOMPARE(count->text(), "of 4");
+    }
+
     void pdfHoldsTheTextsAndNumbers()
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
