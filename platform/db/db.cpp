@@ -671,6 +671,11 @@ QVariant Statement::field(int i) const
 
 QString Statement::text(int i) const
 {
+    if (m_odbc) {
+        if (!m_onRow)
+            throw Error(QStringLiteral("No current row."));
+        return m_odbc->text(i);
+    }
     const QVariant v = field(i);
     return v.isNull() ? QString() : v.toString();
 }

@@ -450,6 +450,22 @@ QVariant OdbcStatement::value(int column) const
     return QString(reinterpret_cast<const QChar *>(cell), qsizetype(indicator / 2));
 }
 
+QString OdbcStatement::text(int column) const
+{
+    // Texts are read most: without a QVariant between.
+    if (d->onRow && column >= 0 && size_t(column) < d->columns.size()) {
+        const Column &col = d->columns[size_t(column)];
+        const SQLLEN indicator = col.indicators[d->current];
+        if (col.kind == Kind::Utf8 && indicator != SQL_NO_TOTAL && indicator <= col.elementBytes)
+            return indicator == SQL_NULL_DATA
+                       ? QString()
+                       : QString::fromUtf8(col.buffer.get() + size_t(col.elementBytes) * d->current,
+                                           qsizetype(indicator));
+    }
+    const QVariant v = value(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
 int OdbcStatement::columnCount() const
 {
     return int(d->columns.size());

@@ -31,6 +31,7 @@ public:
     // rows, or on a failure, which error() then tells).
     bool next();
     QVariant value(int column) const; // of the current row
+    QString text(int column) const;   // value(column) as text; null reads as a null string
     int columnCount() const;
     QStringList columnNames() const;
     int rowsAffected() const;
