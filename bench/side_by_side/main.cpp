@@ -297,7 +297,9 @@ void build()
                        "i % 4, 1 + i % 5 + i % 4, i % 2, i % 3, i % 4, CASE WHEN i % 4 = 0 THEN "
                        "'tk¡p tkjh gS' END, 'N' FROM n"));
     tx.commit();
-    db::execute(QStringLiteral("ANALYZE"));
+    // On a server the new rows are also vacuumed now, so that the server's own vacuum does not
+    // run beside the timings.
+    db::execute(db::isSqlite() ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE"));
     std::printf("built in %.1f s\n", t.elapsed() / 1000.0);
 }
 

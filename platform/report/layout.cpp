@@ -247,6 +247,11 @@ public:
     }
 
     bool done() const { return m_phase == Phase::Done; }
+    // Only counts the pages: every band is measured and the pages break as they will, but
+    // nothing is placed on them.
+    void countOnly() { m_countOnly = true; }
+    // The page count the "#pages" texts print, known before the pages are laid out.
+    void setTotal(int pages) { m_total = QString::number(pages); }
     // The last page laid out is complete once another follows it or the report has ended.
     int completePages() const
     {
@@ -311,6 +316,8 @@ private:
             place(BandKind::ReportFooter, nullptr, nullptr);
             finishPage();
             const QString total = QString::number(m_model.pages.size());
+            // Counted beforehand, the pages broke as they were counted.
+            Q_ASSERT(m_countOnly || m_total.isEmpty() || m_total == total);
             for (auto [page, item] : m_pageCountItems)
                 m_model.pages[page].texts[item].text = total;
             m_phase = Phase::Done;
@@ -459,6 +466,10 @@ private:
         const Band &b = m_l.band(kind);
         if (b.height <= 0)
             return;
+        if (m_countOnly) {
+            m_y += b.height + grown;
+            return;
+        }
         Page &page = m_model.pages.last();
         const bool groupScope = kind == BandKind::GroupHeader || kind == BandKind::Detail ||
                                 kind == BandKind::GroupFooter;
@@ -483,11 +494,13 @@ private:
             case ControlKind::TextBox:
                 if (c.field.compare(QLatin1String("#page"), Qt::CaseInsensitive) == 0)
                     text = QString::number(m_model.pages.size());
-                else if (c.field.compare(QLatin1String("#pages"), Qt::CaseInsensitive) == 0)
+                else if (c.field.compare(QLatin1String("#pages"), Qt::CaseInsensitive) != 0)
+                    text = valueText(field(c, groupScope ? g : nullptr, row));
+                else if (!m_total.isEmpty())
+                    text = m_total;
+                else
                     m_pageCountItems.append(
                         {int(m_model.pages.size() - 1), int(page.texts.size())});
-                else
-                    text = valueText(field(c, groupScope ? g : nullptr, row));
                 break;
             case ControlKind::Function:
                 text = aggregate(c, groupScope ? g : nullptr);
@@ -522,7 +535,9 @@ private:
     QHash<const Control *, QString> m_reportTotals;
     QHash<const Control *, CellFit> m_fits; // of the detail row being placed
     QHash<const Control *, QHash<QString, std::optional<CellFit>>> m_fitted; // by text
-    QList<std::pair<int, int>> m_pageCountItems;
+    QList<std::pair<int, int>> m_pageCountItems; // "#pages" texts, filled in at the end
+    QString m_total;          // the page count, when known before the pages are laid out
+    bool m_countOnly = false; // breaks the pages without placing anything on them
     Phase m_phase = Phase::Start;
     qsizetype m_group = 0; // the group being placed
     qsizetype m_row = 0;   // its next row
@@ -547,11 +562,21 @@ struct Pagination::State
 Pagination::Pagination(Layout layout, Dataset data)
     : m_state(std::make_unique<State>(std::move(layout), std::move(data)))
 {
+    bool countsPages = false;
     for (const Band &b : m_state->layout.bands)
         for (const Control &c : b.controls)
             if (c.kind == ControlKind::TextBox &&
                 c.field.compare(QLatin1String("#pages"), Qt::CaseInsensitive) == 0)
-                m_countsPages = true;
+                countsPages = true;
+    // A page that prints the page count needs it before any page is laid out: the pages are
+    // counted first, which is much quicker than laying them out.
+    if (countsPages) {
+        Paginator counter(m_state->layout, m_state->data);
+        counter.countOnly();
+        counter.layOutUntil(0);
+        m_pageCount = int(counter.model().pages.size());
+        m_state->paginator.setTotal(m_pageCount);
+    }
 }
 
 Pagination::~Pagination() = default;
@@ -564,6 +589,11 @@ void Pagination::layOutUntil(int pages)
 bool Pagination::done() const
 {
     return m_state->paginator.done();
+}
+
+int Pagination::pageCount() const
+{
+    return done() ? int(model().pages.size()) : m_pageCount;
 }
 
 int Pagination::completePages() const

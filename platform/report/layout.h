@@ -178,15 +178,16 @@ public:
     void layOutUntil(int pages);
     bool done() const;
     int completePages() const; // all pages once done(); the last one laid out may grow
-    // A page prints the page count ("#pages"): none is complete before the last is laid out.
-    bool countsPages() const { return m_countsPages; }
+    // The number of pages, or -1 while it is not known. A report whose pages print the page
+    // count ("#pages") has its pages counted first, so that it is known from the start.
+    int pageCount() const;
     const PageModel &model() const; // the pages laid out so far
     PageModel take();               // every page, laying out the rest first
 
 private:
     struct State;
     std::unique_ptr<State> m_state;
-    bool m_countsPages = false;
+    int m_pageCount = -1;
 };
 
 // The text of a value as a report prints it: numbers in their shortest form, null as "".

@@ -258,7 +258,10 @@ void Viewer::finishLayout() const
 
 int Viewer::pagesKnown() const
 {
-    return m_pagination ? m_pagination->completePages() : int(m_model.pages.size());
+    if (!m_pagination)
+        return int(m_model.pages.size());
+    const int all = m_pagination->pageCount();
+    return all >= 0 ? all : m_pagination->completePages();
 }
 
 void Viewer::viewReport()
@@ -274,8 +277,7 @@ void Viewer::viewReport()
     try {
         WaitCursor wait;
         m_pagination = m_report->paginate();
-        // A page that prints the page count is complete only with the last.
-        m_pagination->layOutUntil(m_pagination->countsPages() ? 0 : 1);
+        m_pagination->layOutUntil(1);
         if (m_pagination->done())
             finishLayout();
     } catch (const Error &e) {
@@ -355,9 +357,9 @@ bool Viewer::eventFilter(QObject *watched, QEvent *event)
 
 void Viewer::updateControls()
 {
-    // While pages are still being laid out their number is not known: more may follow.
+    // While pages are still being laid out their number may not be known: more may follow.
     const int n = pagesKnown();
-    const bool more = m_pagination != nullptr;
+    const bool more = m_pagination && m_pagination->pageCount() < 0;
     m_first->setEnabled(m_page > 1);
     m_prev->setEnabled(m_page > 1);
     m_next->setEnabled(m_page < n || more);

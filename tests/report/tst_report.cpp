@@ -662,31 +662,42 @@ private slots:
         QVERIFY(v.scale() > narrow);
     }
 
-    // A report that prints no page count: the viewer shows the first page as soon as it is laid
-    // out, says more pages follow, lays out the rest right after, and the pages are those of a
-    // whole run.
+    // The viewer shows the first page as soon as it is laid out and lays out the rest right
+    // after; the pages are those of a whole run. Pages that print the page count have it from
+    // the first; without it the viewer says more pages follow until they are laid out.
+    void viewerShowsTheFirstPageBeforeTheRest_data()
+    {
+        QTest::addColumn<bool>("printsCount");
+        QTest::newRow("pages print the page count") << true;
+        QTest::newRow("no page count printed") << false;
+    }
+
     void viewerShowsTheFirstPageBeforeTheRest()
     {
+        QFETCH(bool, printsCount);
         makeView(oneDistrict(100)); // 4 pages
-        QFile definition(":/reports/sample.json");
-        QVERIFY(definition.open(QIODevice::ReadOnly));
-        const QByteArray json = definition.readAll().replace("\"#pages\"", "\"#page\"");
-        const QString path = m_db->dir() + "/nocount.json";
-        QFile copy(path);
-        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(json) == json.size());
-        copy.close();
+        QString definition = "sample";
+        if (!printsCount) {
+            QFile file(":/reports/sample.json");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray json = file.readAll().replace("\"#pages\"", "\"#page\"");
+            definition = m_db->dir() + "/nocount.json";
+            QFile copy(definition);
+            QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(json) == json.size());
+        }
         Viewer v;
         v.resize(900, 700);
         v.show();
-        v.setReportSource(newReport(path));
+        v.setReportSource(newReport(definition));
         v.viewReport();
         auto *count = v.findChild<QLabel *>("PageCount");
         QCOMPARE(v.currentPage(), 1);
-        QCOMPARE(count->text(), "of 1+");
+        QCOMPARE(count->text(), printsCount ? "of 4" : "of 1+");
         QVERIFY(v.findChild<QToolButton *>("NextPage")->isEnabled());
         QVERIFY(v.page(1) && v.page(1)->textsOf("Sno").size() == 25);
+        QCOMPARE(v.page(1)->textOf("PageTotal"), printsCount ? "4" : "1"); // its page number
         QTRY_COMPARE(count->text(), "of 4");
-        const PageModel whole = newReport(path)->run();
+        const PageModel whole = newReport(definition)->run();
         QCOMPARE(v.pageModel().pages.size(), whole.pages.size());
         for (qsizetype i = 0; i < whole.pages.size(); ++i) {
             const Page &a = v.pageModel().pages.at(i), &b = whole.pages.at(i);
