@@ -562,6 +562,10 @@ int main(int argc, char *argv[])
                            : "embedded file (SQLite C API)");
         search(*bare);
         upkeepAndInsert(*bare);
+        // The inserts left the place's old row versions behind: a server clears them now, so
+        // that its own vacuum does not run beside the next timings.
+        if (server)
+            db::execute(QStringLiteral("VACUUM ANALYZE Voter_list"));
         countsAndRoll(*bare);
         returnPdf(*bare);
     } catch (const db::Error &e) {
