@@ -454,8 +454,13 @@ void countsAndRoll(Bare &bare)
         [&] {
             return msOf([&] {
                 bare.query(QStringLiteral("BEGIN"));
-                bare.query(QStringLiteral("DROP VIEW IF EXISTS temp1"));
-                bare.query(QStringLiteral("CREATE VIEW temp1 AS ") + rollSelect);
+                if (db::isSqlite()) {
+                    bare.query(QStringLiteral("DROP VIEW IF EXISTS temp1"));
+                    bare.query(QStringLiteral("CREATE VIEW temp1 AS ") + rollSelect);
+                } else { // a server's print view is the session's own
+                    bare.query(QStringLiteral("DROP VIEW IF EXISTS pg_temp.temp1"));
+                    bare.query(QStringLiteral("CREATE TEMP VIEW temp1 AS ") + rollSelect);
+                }
                 bare.query(QStringLiteral("COMMIT"));
                 bare.query(QStringLiteral("SELECT * FROM temp1 ORDER BY cd, sno"));
             });

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -877,6 +878,32 @@ void recreateView(const QString &name, const QString &selectSql)
         execute(QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(name, selectSql));
         return;
     }
+    connection(); // which database it is
+    if (!s_embedded) {
+        // On a server the view is this workstation's own, for its session: another workstation
+        // printing at the same moment makes its own and cannot change what this one reads
+        // between making the view and reading it. A stored view of the same name (an older
+        // version of the program made them) is dropped, once, so that a read on a new
+        // connection fails in words rather than reading it.
+        static QSet<QString> storedDropped;
+        Transaction t;
+        execute(QStringLiteral("DROP VIEW IF EXISTS pg_temp.%1").arg(name));
+        if (!storedDropped.contains(name.toLower())) {
+            const QVariant schema =
+                scalar(QStringLiteral("SELECT n.nspname FROM pg_catalog.pg_class c JOIN "
+                                      "pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE "
+                                      "c.relkind = 'v' AND c.relname = lower(?) AND "
+                                      "n.nspname = current_schema()"),
+                       {name});
+            if (!schema.isNull())
+                execute(QStringLiteral("DROP VIEW IF EXISTS \"%1\".%2")
+                            .arg(schema.toString().replace(u'"', QStringLiteral("\"\"")), name));
+        }
+        execute(QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(name, selectSql));
+        t.commit();
+        storedDropped.insert(name.toLower());
+        return;
+    }
     Transaction t;
     execute(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));
     execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, selectSql));
@@ -891,7 +918,11 @@ bool viewExists(const QString &name)
                                      "WHERE type = 'view' AND name = ? COLLATE NOCASE"),
                       {name})
                    .toInt() > 0;
-    return connection().tables(QSql::Views).contains(name, Qt::CaseInsensitive);
+    // A print's view on a server is the session's own (recreateView): visible here only.
+    return scalar(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_class WHERE relkind = 'v' "
+                                 "AND relname = lower(?) AND pg_catalog.pg_table_is_visible(oid)"),
+                  {name})
+               .toInt() > 0;
 }
 
 // ---- Rows as texts ----

@@ -137,9 +137,11 @@ void lockForNumbering(const QString &what, const QString &key = {});
 // Quotes a text (without trailing blanks) as an SQL literal ('' for each apostrophe); for view
 // bodies only, which cannot take parameters.
 QString quote(const QString &text);
-// DROP VIEW IF EXISTS name; CREATE VIEW name AS select — in one transaction.
+// DROP VIEW IF EXISTS name; CREATE VIEW name AS select — in one transaction. On a server (and
+// on a read-only file) the view is the connection's own, so that workstations printing at once
+// each read what they chose.
 void recreateView(const QString &name, const QString &selectSql);
-bool viewExists(const QString &name);
+bool viewExists(const QString &name); // as this connection sees it
 
 // Every row the statement reads, as the texts of its first `columns` fields (null as ""), in the
 // order the database returns them.

@@ -225,6 +225,18 @@ QStringList column(const QString &sql, std::initializer_list<QVariant> values)
     return out;
 }
 
+QString objectInTheWayOfAView()
+{
+    return TestDatabase::onServer() ? QStringLiteral("TEMP TABLE") : QStringLiteral("TABLE");
+}
+
+QStringList viewColumns(const QString &view)
+{
+    db::Statement s(QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE 1 = 0"));
+    s.exec();
+    return s.columnNames();
+}
+
 QList<QStringList> storedRows(const QString &table, const std::function<bool(int column)> &isNumber)
 {
     QList<QStringList> out;

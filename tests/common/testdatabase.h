@@ -57,6 +57,11 @@ private:
 
 // The first field of every row of a statement, as text (values bound to its "?").
 QStringList column(const QString &sql, std::initializer_list<QVariant> values = {});
+// The columns of a view or table as this connection reads them, in order.
+QStringList viewColumns(const QString &view);
+// "TABLE" or "TEMP TABLE", for a CREATE of a table in the way of a print's view: on a server
+// one of the session's own, since there a print's view is the session's own.
+QString objectInTheWayOfAView();
 
 // Every row of a table in the order inserted, each field as text (null as ""). The columns that
 // isNumber picks (counted from 0) are read as numbers and written plainly ("5", "2.5", never

@@ -551,6 +551,8 @@ void TestDb::statementsSentToTheServer()
     TestDatabase fixture;
     db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (1, 'a'), (2, 'b')"));
     db::rows(QStringLiteral("SELECT dcd, dnm FROM Dist"), {}, 2);
+    if (action == QLatin1String("view")) // the first print also clears a stored view once
+        db::recreateView(QStringLiteral("temp1"), QStringLiteral("SELECT dcd FROM Dist"));
     const ServerStatementLog log;
     if (action == QLatin1String("write")) {
         db::Transaction tx;

@@ -170,7 +170,7 @@ private slots:
     // and the window stays for another try.
     void viewThatCannotBeMadeIsReported()
     {
-        db::execute(QStringLiteral("CREATE TABLE temp_loc (x TEXT)"));
+        db::execute(QStringLiteral("CREATE %1 temp_loc (x TEXT)").arg(objectInTheWayOfAView()));
         open();
         choose(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"));
         forms::clearShownMessages();

@@ -13,6 +13,9 @@
 //       New rows of a return (nom_paper), pradhan results, blocks of district 77, members,
 //       nomination declarations or revision entries of place 05@03@001 (numbered 1, 2, ...
 //       as typed); prints "n NUMBER" for each.
+//   numbering_worker FILE view NAME TEXT
+//       Prints as a workstation does: makes the view NAME of the one row TEXT, reads it back
+//       and prints "view TEXT" with what it read.
 //
 // FILE is the embedded database file; "-" for the server declared by ODBCINI.
 #include "geography/units.h"
@@ -175,6 +178,12 @@ int main(int argc, char **argv)
         db::connect();
         if (a.at(1) == QLatin1String("roll") && a.size() == 7)
             return runRoll(a.mid(2));
+        if (a.at(1) == QLatin1String("view") && a.size() == 4) {
+            db::recreateView(a.at(2), QStringLiteral("SELECT %1 AS x").arg(db::quote(a.at(3))));
+            out(QStringLiteral("view ") +
+                db::scalar(QStringLiteral("SELECT x FROM %1").arg(a.at(2))).toString());
+            return 0;
+        }
         return runNumbered(a.at(1), a.at(2).toInt());
     } catch (const db::Error &e) {
         out(QStringLiteral("error ") + e.message());

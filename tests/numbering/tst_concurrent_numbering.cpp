@@ -1,6 +1,7 @@
 // Numbers given from the rows already stored stay right when several workstations save at once:
 // separate processes, each with its own connection to the same database, run the program's own
 // saves into one place or table at the same time, one of them holding its transaction open.
+// Prints made at once read each their own choice.
 #include "platform/db/db.h"
 #include "rolls/denseserials.h"
 #include "tests/common/testdatabase.h"
@@ -226,6 +227,27 @@ private slots:
                 .toInt(),
             1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list1")).toInt(), 3);
+    }
+
+    // A print makes the view of what was chosen, then reads it: another workstation printing
+    // the same list between the two leaves this one's view alone. A view of that name stored by
+    // an older version is dropped with the first print, so that a read on a connection opened
+    // anew cannot print it.
+    void printsOfTwoWorkstationsStayApart()
+    {
+        if (!TestDatabase::onServer())
+            QSKIP("one clerk uses the embedded file");
+        TestDatabase fixture;
+        db::execute(QStringLiteral("CREATE VIEW print_list AS SELECT 'stored' AS x"));
+        db::recreateView(QStringLiteral("print_list"), QStringLiteral("SELECT 'mine' AS x"));
+        QCOMPARE(runWorkers(fixture.path(), {{"view", "print_list", "theirs"}}),
+                 QStringList{"view theirs"});
+        QCOMPARE(db::column(QStringLiteral("SELECT x FROM print_list")), QStringList{"mine"});
+        QVERIFY(db::viewExists(QStringLiteral("print_list")));
+        db::close();
+        db::connect();
+        QVERIFY(!db::viewExists(QStringLiteral("print_list")));
+        QVERIFY_THROWS_EXCEPTION(db::Error, db::column(QStringLiteral("SELECT x FROM print_list")));
     }
 };
 

@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(items(w->Combo3), (QStringList{"2005", "2010"}));
         db::execute(QStringLiteral("ALTER TABLE Dist_away RENAME TO Dist"));
 
-        db::execute(QStringLiteral("CREATE TABLE temp_bdc (x TEXT)"));
+        db::execute(QStringLiteral("CREATE %1 temp_bdc (x TEXT)").arg(objectInTheWayOfAView()));
         print();
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY(!viewer(ResultSheet::BdcMember));

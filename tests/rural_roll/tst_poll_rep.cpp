@@ -122,13 +122,10 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT cd || '/' || sno || '/' || coalesce(del, '-') "
                                        "FROM temp1 ORDER BY cd, sno")),
                  (QStringList{"05@03@1/1/-", "05@03@1/2/X", "05@03@1/3/ "}));
-        QSqlRecord r = db::connection().record(QStringLiteral("temp1"));
-        QStringList names;
-        for (int i = 0; i < r.count(); ++i)
-            names << r.fieldName(i);
-        QCOMPARE(names, (QStringList{"cd", "dist", "tah", "grampan", "inc_gram", "poll_statnmcd",
-                                     "poll_placenmcd", "sno", "vno", "add_hno", "nm", "fh_nm",
-                                     "sex", "age", "del"}));
+        QCOMPARE(viewColumns(QStringLiteral("temp1")),
+                 (QStringList{"cd", "dist", "tah", "grampan", "inc_gram", "poll_statnmcd",
+                              "poll_placenmcd", "sno", "vno", "add_hno", "nm", "fh_nm", "sex",
+                              "age", "del"}));
         QTRY_VERIFY(!forms::findForm(QStringLiteral("poll_rep")));
         QVERIFY(!shell::first_visible());
         QVERIFY(viewer(kViewer));
@@ -198,7 +195,7 @@ private slots:
     // the window stays for another try.
     void viewThatCannotBeMadeIsReported()
     {
-        db::execute(QStringLiteral("CREATE TABLE temp1 (x TEXT)"));
+        db::execute(QStringLiteral("CREATE %1 temp1 (x TEXT)").arg(objectInTheWayOfAView()));
         open();
         choose(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("LFky 1"));
         forms::clearShownMessages();

@@ -175,13 +175,10 @@ private slots:
         rural_roll::createRevisedRollView(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"),
                                           QStringLiteral("LFky 1"),
                                           *rolls::kindOfLetter(QStringLiteral("P")), 2005);
-        const QSqlRecord r = db::connection().record(QStringLiteral("tempr"));
-        QStringList names;
-        for (int i = 0; i < r.count(); ++i)
-            names << r.fieldName(i);
-        QCOMPARE(names, (QStringList{"cd", "dist", "tah", "grampan", "inc_gram", "poll_statnmcd",
-                                     "poll_placenmcd", "par", "san", "apm", "sno", "vno", "add_hno",
-                                     "nm", "fh_nm", "sex", "age", "yr"}));
+        QCOMPARE(::viewColumns(QStringLiteral("tempr")),
+                 (QStringList{"cd", "dist", "tah", "grampan", "inc_gram", "poll_statnmcd",
+                              "poll_placenmcd", "par", "san", "apm", "sno", "vno", "add_hno", "nm",
+                              "fh_nm", "sex", "age", "yr"}));
     }
 
     // The kind box decides what is printed, also when it was changed after the station list was
@@ -269,7 +266,7 @@ private slots:
     // An object in the way of the view: the database's message and no viewer with an old list.
     void viewThatCannotBeMadeIsReported()
     {
-        db::execute(QStringLiteral("CREATE TABLE tempr (x TEXT)"));
+        db::execute(QStringLiteral("CREATE %1 tempr (x TEXT)").arg(objectInTheWayOfAView()));
         open();
         choose(QStringLiteral("2005"), QStringLiteral("cjkSyh"), kAdditions,
                QStringLiteral("LFky 1"));

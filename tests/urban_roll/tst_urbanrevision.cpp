@@ -32,15 +32,6 @@ QStringList rows(const QString &sql)
     return out;
 }
 
-QStringList columns(const QString &view)
-{
-    const QSqlRecord r = db::connection().record(view);
-    QStringList names;
-    for (int i = 0; i < r.count(); ++i)
-        names << r.fieldName(i);
-    return names;
-}
-
 void addVoters(const QString &table, const QString &cd, const QList<int> &serials,
                const QString &type = {}, int yr = 2007)
 {
@@ -207,7 +198,7 @@ private slots:
         addVoters(QStringLiteral("Voter_list_nigam"), QStringLiteral("07@02@u1001"), {1});
         createOriginalRollView(QStringLiteral("vkxjk"), QStringLiteral("lnj"),
                                QStringLiteral("LFky 1"));
-        QCOMPARE(columns(QStringLiteral("temp11")),
+        QCOMPARE(viewColumns(QStringLiteral("temp11")),
                  (QStringList{"dist", "tah", "nnm", "cd", "bno", "vno", "poll_statnmcd",
                               "poll_placenmcd", "sno", "hno", "nm", "fhnm", "sex", "age"}));
         QCOMPARE(rows(QStringLiteral("SELECT cd || '/' || sno FROM temp11 ORDER BY cd, sno")),
@@ -250,7 +241,7 @@ private slots:
         add(QStringLiteral("07@02@u1001"), 6, "A", 2007);
         createRevisedRollView(QStringLiteral("vkxjk"), QStringLiteral("lnj"),
                               QStringLiteral("LFky 1"), *rolls::kindOfLetter(letter), year);
-        QCOMPARE(columns(QStringLiteral("temp12")),
+        QCOMPARE(viewColumns(QStringLiteral("temp12")),
                  (QStringList{"dist", "tah", "nnm", "cd", "bno", "vno", "poll_statnmcd",
                               "poll_placenmcd", "par", "san", "apm", "sno", "hno", "nm", "fhnm",
                               "sex", "age", "yr"}));

@@ -183,8 +183,8 @@ private slots:
         w->Command1->click(); // a first print leaves a view behind
         viewer(QStringLiteral("pollingnigam"))->close();
         db::execute(QStringLiteral("DROP VIEW temp11"));
-        db::execute(QStringLiteral("CREATE TABLE temp11 (x TEXT)"));
-        db::execute(QStringLiteral("CREATE TABLE temp12 (x TEXT)"));
+        db::execute(QStringLiteral("CREATE %1 temp11 (x TEXT)").arg(objectInTheWayOfAView()));
+        db::execute(QStringLiteral("CREATE %1 temp12 (x TEXT)").arg(objectInTheWayOfAView()));
         forms::clearShownMessages();
         w = openRep();
         pick(w->Combo3, QStringLiteral("vkxjk"));
