@@ -293,9 +293,11 @@ void Viewer::viewReport()
     m_scroll->verticalScrollBar()->setValue(0);
     updateControls();
     emit pageChanged(m_page);
-    // The other pages are laid out once the first is on the screen.
+    // The other pages are laid out once the first is on the screen (under the hourglass: a
+    // long report takes a moment).
     if (m_pagination)
         QTimer::singleShot(0, this, [this] {
+            WaitCursor wait;
             finishLayout();
             updateControls();
         });
