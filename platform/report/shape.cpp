@@ -8,7 +8,10 @@ namespace report {
 
 Rows readQuery(const QString &sql, const QVariantList &values)
 {
-    db::connect();
+    // An open server connection is not first asked whether it is alive (a round trip): a read
+    // on a lost one runs again on a new one.
+    if (!db::isOpen() || db::isSqlite())
+        db::connect();
     db::Statement st(sql);
     for (const QVariant &v : values)
         st.bind(v);

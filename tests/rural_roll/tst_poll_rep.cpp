@@ -112,6 +112,30 @@ private slots:
         QCOMPARE(items(w->Combo1), QStringList{});
     }
 
+    // On a server a print sends its view's re-creation and one read of it: no more round trips
+    // (a liveness probe, a catalog query) than those.
+    void printSendsItsViewAndOneRead()
+    {
+        if (!ServerStatementLog::available())
+            QSKIP("needs the test server's log");
+        open();
+        choose(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("LFky 1"));
+        w->Command1->click(); // the first print of a run also clears a stored view once
+        QTRY_VERIFY(viewer(kViewer));
+        viewer(kViewer)->close();
+        open();
+        choose(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("LFky 2"));
+        const ServerStatementLog log;
+        w->Command1->click();
+        QStringList kinds;
+        const QStringList sent = log.statements();
+        for (const QString &statement : sent)
+            kinds << statement.section(u':', 1).trimmed().section(u' ', 0, 2).toUpper();
+        QVERIFY2(kinds == (QStringList{"BEGIN;DROP VIEW IF", "CREATE TEMP VIEW", "COMMIT",
+                                       "SELECT * FROM"}),
+                 qPrintable(sent.join(u'\n')));
+    }
+
     // The view holds the chosen station's voters only (not those of places elsewhere with the
     // same station text), marked voters too, with the columns the definition reads.
     void printShowsTheChosenStationAndCloses()
