@@ -780,10 +780,16 @@ Report::Report(const QString &definition) : m_name(definition)
 
 PageModel Report::run() const
 {
-    return paginate()->take();
+    // Laid out whole at once: no page is wanted before the others, so none is counted first.
+    return layoutPages(m_layout, readData());
 }
 
 std::unique_ptr<Pagination> Report::paginate() const
+{
+    return std::make_unique<Pagination>(m_layout, readData());
+}
+
+Dataset Report::readData() const
 {
     if (!m_error.isEmpty())
         throw Error(m_error);
@@ -816,7 +822,7 @@ std::unique_ptr<Pagination> Report::paginate() const
             }
         }
     }
-    return std::make_unique<Pagination>(m_layout, std::move(data));
+    return data;
 }
 
 std::shared_ptr<Report> newReport(const QString &definition, const QString &view)

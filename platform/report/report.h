@@ -75,6 +75,9 @@ public:
     std::unique_ptr<Pagination> paginate() const;
 
 private:
+    // The rows the report prints, its fields checked against them. Throws as run().
+    Dataset readData() const;
+
     QString m_name;
     Layout m_layout;
     QString m_error;
