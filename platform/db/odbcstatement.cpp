@@ -436,9 +436,7 @@ QVariant OdbcStatement::value(int column) const
     case Kind::Utf8:
         if (indicator == SQL_NULL_DATA)
             return QVariant(QMetaType::fromType<QString>());
-        if (indicator == SQL_NO_TOTAL || indicator > col.elementBytes)
-            return d->longText(column);
-        return QString::fromUtf8(cell, qsizetype(indicator));
+        return text(column);
     case Kind::Text:
         break;
     }
@@ -452,15 +450,18 @@ QVariant OdbcStatement::value(int column) const
 
 QString OdbcStatement::text(int column) const
 {
-    // Texts are read most: without a QVariant between.
+    // Texts are read most: a text sent as UTF-8 is decoded without a QVariant between.
     if (d->onRow && column >= 0 && size_t(column) < d->columns.size()) {
         const Column &col = d->columns[size_t(column)];
         const SQLLEN indicator = col.indicators[d->current];
-        if (col.kind == Kind::Utf8 && indicator != SQL_NO_TOTAL && indicator <= col.elementBytes)
-            return indicator == SQL_NULL_DATA
-                       ? QString()
-                       : QString::fromUtf8(col.buffer.get() + size_t(col.elementBytes) * d->current,
-                                           qsizetype(indicator));
+        if (col.kind == Kind::Utf8) {
+            if (indicator == SQL_NULL_DATA)
+                return QString();
+            if (indicator == SQL_NO_TOTAL || indicator > col.elementBytes)
+                return d->longText(column).toString();
+            return QString::fromUtf8(col.buffer.get() + size_t(col.elementBytes) * d->current,
+                                     qsizetype(indicator));
+        }
     }
     const QVariant v = value(column);
     return v.isNull() ? QString() : v.toString();
