@@ -298,8 +298,15 @@ void build()
                        "'tk¡p tkjh gS' END, 'N' FROM n"));
     tx.commit();
     // On a server the new rows are also vacuumed now, so that the server's own vacuum does not
-    // run beside the timings.
-    db::execute(db::isSqlite() ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE"));
+    // run beside the timings. The counts table took one update per voter in the one
+    // transaction above (some 100 MB of dead rows for 5,000 live ones), which rows typed one
+    // by one under the server's own vacuum never leave: it is packed again.
+    if (db::isSqlite()) {
+        db::execute(QStringLiteral("ANALYZE"));
+    } else {
+        db::execute(QStringLiteral("VACUUM FULL Voter_list_count"));
+        db::execute(QStringLiteral("VACUUM ANALYZE"));
+    }
     std::printf("built in %.1f s\n", t.elapsed() / 1000.0);
 }
 
@@ -565,14 +572,25 @@ int main(int argc, char *argv[])
         std::printf("%s: program beside bare statements (medians)\n",
                     server ? "server (data source kestavo; libpq)"
                            : "embedded file (SQLite C API)");
-        search(*bare);
-        upkeepAndInsert(*bare);
-        // The inserts left the place's old row versions behind: a server clears them now, so
-        // that its own vacuum does not run beside the next timings.
-        if (server)
-            db::execute(QStringLiteral("VACUUM ANALYZE Voter_list"));
-        countsAndRoll(*bare);
-        returnPdf(*bare);
+        // KESTAVO_BENCH_ONLY=search,upkeep,roll,return runs only the figures named.
+        const QStringList only =
+            QString::fromLocal8Bit(qgetenv("KESTAVO_BENCH_ONLY")).split(u',', Qt::SkipEmptyParts);
+        const auto wanted = [&](const char *what) {
+            return only.isEmpty() || only.contains(QLatin1String(what));
+        };
+        if (wanted("search"))
+            search(*bare);
+        if (wanted("upkeep")) {
+            upkeepAndInsert(*bare);
+            // The inserts left the place's old row versions behind: a server clears them now,
+            // so that its own vacuum does not run beside the next timings.
+            if (server)
+                db::execute(QStringLiteral("VACUUM ANALYZE Voter_list"));
+        }
+        if (wanted("roll"))
+            countsAndRoll(*bare);
+        if (wanted("return"))
+            returnPdf(*bare);
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
