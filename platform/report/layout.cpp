@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace report {
 
@@ -235,6 +236,11 @@ public:
                 m_refs.insert(&c, f);
             }
         }
+        // The detail cells that may grow, with where they read and what they measured, so
+        // that a row is fitted without looking any of it up.
+        for (const Control &c : layout.band(BandKind::Detail).controls)
+            if (c.grow && c.kind == ControlKind::TextBox)
+                m_growCells.push_back(GrowCell{&c, m_refs.value(&c), {}});
         const Band &foot = layout.band(BandKind::PageFooter);
         m_bottom = layout.pageHeight - layout.marginBottom - foot.height;
     }
@@ -375,11 +381,15 @@ private:
     // every cell of every row.
     const QVariant &field(const Control &c, const Dataset::Group *g, const QVariantList *row) const
     {
+        return field(m_refs.value(&c), g, row);
+    }
+
+    const QVariant &field(FieldRef f, const Dataset::Group *g, const QVariantList *row) const
+    {
         static const QVariant none;
         auto at = [](const QVariantList &list, int i) -> const QVariant & {
             return i < list.size() ? list.at(i) : none;
         };
-        const FieldRef f = m_refs.value(&c);
         if (row && f.row >= 0)
             return at(*row, f.row);
         if (g && f.key >= 0)
@@ -395,14 +405,13 @@ private:
     // taller than its band the row must be to hold them.
     double fitRow(const Dataset::Group *g, const QVariantList *row)
     {
-        m_fits.clear();
-        const Band &b = m_l.band(BandKind::Detail);
+        if (!m_fits.isEmpty())
+            m_fits.clear();
         double grown = 0;
-        for (const Control &c : b.controls) {
-            if (!c.grow || c.kind != ControlKind::TextBox)
-                continue;
+        for (GrowCell &cell : m_growCells) {
+            const Control &c = *cell.control;
             // A figure stays on one line: a number, or a text that is wholly a number.
-            const QVariant &v = field(c, g, row);
+            const QVariant &v = field(cell.ref, g, row);
             if (isNumberType(v))
                 continue;
             const QString text = valueText(v);
@@ -410,7 +419,7 @@ private:
                 continue;
             // Columns repeat their texts (names of blocks, posts): each is measured once, and a
             // text that is wholly a number stays on its line.
-            QHash<QString, std::optional<CellFit>> &known = m_fitted[&c];
+            QHash<QString, std::optional<CellFit>> &known = cell.fitted;
             auto it = known.constFind(text);
             if (it == known.constEnd())
                 it = known.insert(text, db::wholeNumber(text) ? std::nullopt : fitCell(c, text));
@@ -534,7 +543,14 @@ private:
     QHash<const Control *, FieldRef> m_refs;
     QHash<const Control *, QString> m_reportTotals;
     QHash<const Control *, CellFit> m_fits; // of the detail row being placed
-    QHash<const Control *, QHash<QString, std::optional<CellFit>>> m_fitted; // by text
+    // A detail cell that may grow: where it reads, and how its texts fit (by text).
+    struct GrowCell
+    {
+        const Control *control;
+        FieldRef ref;
+        QHash<QString, std::optional<CellFit>> fitted;
+    };
+    std::vector<GrowCell> m_growCells;
     QList<std::pair<int, int>> m_pageCountItems; // "#pages" texts, filled in at the end
     QString m_total;          // the page count, when known before the pages are laid out
     bool m_countOnly = false; // breaks the pages without placing anything on them
