@@ -553,6 +553,19 @@ int main(int argc, char *argv[])
     }
     const bool server = qstrcmp(argv[1], "--server") == 0;
     try {
+        // KESTAVO_BENCH_ONLY=search,upkeep,roll,return runs only the figures named.
+        const QStringList only =
+            QString::fromLocal8Bit(qgetenv("KESTAVO_BENCH_ONLY")).split(u',', Qt::SkipEmptyParts);
+        const QStringList figures{QStringLiteral("search"), QStringLiteral("upkeep"),
+                                  QStringLiteral("roll"), QStringLiteral("return")};
+        for (const QString &name : only)
+            if (!figures.contains(name))
+                throw db::Error(QStringLiteral("KESTAVO_BENCH_ONLY: no figure \"%1\" (there are "
+                                               "%2)")
+                                    .arg(name, figures.join(QStringLiteral(", "))));
+        const auto wanted = [&](const char *what) {
+            return only.isEmpty() || only.contains(QLatin1String(what));
+        };
         std::unique_ptr<Bare> bare;
         if (server) {
             db::setDataFile(QString());
@@ -572,12 +585,6 @@ int main(int argc, char *argv[])
         std::printf("%s: program beside bare statements (medians)\n",
                     server ? "server (data source kestavo; libpq)"
                            : "embedded file (SQLite C API)");
-        // KESTAVO_BENCH_ONLY=search,upkeep,roll,return runs only the figures named.
-        const QStringList only =
-            QString::fromLocal8Bit(qgetenv("KESTAVO_BENCH_ONLY")).split(u',', Qt::SkipEmptyParts);
-        const auto wanted = [&](const char *what) {
-            return only.isEmpty() || only.contains(QLatin1String(what));
-        };
         if (wanted("search"))
             search(*bare);
         if (wanted("upkeep")) {
