@@ -488,14 +488,17 @@ CREATE INDEX IF NOT EXISTS PER11_key ON PER11 (yr, dnm, tnm, snm);
 -- Return 2(1)-A, posts and places filled unopposed: one row per year, district, block and
 -- unopposed gram panchayats (gnm_nir). sno is the count of rows plus one; s1 and s2 are the
 -- running numbers of the unopposed and the women's lists, each over the whole table. An update
--- keeps the row's three numbers. The printed return reads a year and district.
+-- keeps the row's three numbers. The printed return reads a year and district. gnm_nir is
+-- part of an index, so it is held to 255 characters: a server's index entry holds about 2,700
+-- bytes and a character of these texts takes up to 3 bytes there (older databases keep TEXT;
+-- the program writes no more than 255 into either).
 CREATE TABLE IF NOT EXISTS Performa21A (
     sno INTEGER,
     yr VARCHAR(10) COLLATE RTRIM,
     dnm VARCHAR(50) COLLATE RTRIM,
     tnm VARCHAR(50) COLLATE RTRIM,
     s1 INTEGER,
-    gnm_nir TEXT COLLATE RTRIM,
+    gnm_nir VARCHAR(255) COLLATE RTRIM,
     s2 INTEGER,
     gnm_lad TEXT COLLATE RTRIM,
     no_vot NUMERIC,
@@ -505,13 +508,14 @@ CREATE INDEX IF NOT EXISTS Performa21A_place ON Performa21A (yr, dnm, tnm, gnm_n
 
 -- Return 3(4), candidates who stood for more than one post or seat: one row per candidate,
 -- year, district and block. sno is the count of rows plus one, so it can repeat; an update
--- deletes the loaded row by its key and sno and stores the screen anew.
+-- deletes the loaded row by its key and sno and stores the screen anew. can_nm is part of an
+-- index and held to 255 characters for the same reason as Performa21A.gnm_nir.
 CREATE TABLE IF NOT EXISTS Performa34 (
     sno INTEGER,
     yr VARCHAR(10) COLLATE RTRIM,
     dnm VARCHAR(50) COLLATE RTRIM,
     tnm VARCHAR(50) COLLATE RTRIM,
-    can_nm TEXT COLLATE RTRIM,
+    can_nm VARCHAR(255) COLLATE RTRIM,
     to_snm TEXT COLLATE RTRIM,
     seatno TEXT COLLATE RTRIM,
     win_snm TEXT COLLATE RTRIM,

@@ -34,8 +34,9 @@ UpkeepReturnForm::UpkeepReturnForm(const Layout &layout)
     }
     // Every box, the counts included, replaces its apostrophes on leaving.
     const int y = addDetailRows(details, rows, {16, 3, 400, 52, 420, 440, 10});
+    // The boxes write the columns after sno, yr and dnm.
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
-        forms::storedIn({{m_boxes[i], table().name + u'.' + m_columns[i]}});
+        forms::storedIn({{m_boxes[i], table().name + u'.' + m_columns[3 + i]}});
     details->setGeometry(10, 96, 880, y + 6);
     const int buttons = 96 + y + 16;
     placeButtons(530, buttons);
