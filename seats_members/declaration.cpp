@@ -40,10 +40,6 @@ QStringList withKey(const QStringList &columns, bool sno)
     return all + columns;
 }
 
-const QStringList kValueColumns = {QStringLiteral("self_val"), QStringLiteral("spouse_val"),
-                                   QStringLiteral("dep1_val"), QStringLiteral("dep2_val"),
-                                   QStringLiteral("dep3_val")};
-
 // Rows numbered 1 to rows.size() (missing rows stored empty up to count).
 void insertNumbered(const QString &table, const QStringList &columns, const QString &nomId,
                     const QList<QStringList> &rows, int count)
@@ -56,6 +52,27 @@ void insertNumbered(const QString &table, const QStringList &columns, const QStr
 }
 
 } // namespace
+
+const QStringList kCandidateColumns = {QStringLiteral("const_nm"), QStringLiteral("house_nm"),
+                                       QStringLiteral("cand_nm"), QStringLiteral("rel_nm"),
+                                       QStringLiteral("res_addr")};
+const QStringList kConvictionColumns = {QStringLiteral("case_no"), QStringLiteral("sec_off"),
+                                        QStringLiteral("conv_dt"), QStringLiteral("court_nm"),
+                                        QStringLiteral("punish"),  QStringLiteral("appeal")};
+const QStringList kAcquittalColumns = {QStringLiteral("sec_chg"), QStringLiteral("case_no"),
+                                       QStringLiteral("court_nm"), QStringLiteral("acq_dt"),
+                                       QStringLiteral("appeal")};
+const QStringList kPendingColumns = {QStringLiteral("sec_chg"), QStringLiteral("court_nm"),
+                                     QStringLiteral("case_no"), QStringLiteral("order_dt"),
+                                     QStringLiteral("appeal")};
+const QStringList kValueColumns = {QStringLiteral("self_val"), QStringLiteral("spouse_val"),
+                                   QStringLiteral("dep1_val"), QStringLiteral("dep2_val"),
+                                   QStringLiteral("dep3_val")};
+const QStringList kLoanColumns = {QStringLiteral("inst_addr"), QStringLiteral("amt_due")};
+const QStringList kTaxColumns = {QStringLiteral("assess_det"), QStringLiteral("amt_due")};
+const QStringList kEducationColumns = {QStringLiteral("qual"), QStringLiteral("inst_nm"),
+                                       QStringLiteral("pass_yr"), QStringLiteral("course_det"),
+                                       QStringLiteral("remarks")};
 
 QString nextDeclarationNumber()
 {
@@ -73,22 +90,10 @@ QString saveDeclarationFirstPage(const DeclarationFirstPage &page)
                             const QStringList &texts) {
         insertRow(table, withKey(columns, false), rowValues(nomId, 0, texts, int(columns.size())));
     };
-    insert(QStringLiteral("NOMINATION"),
-           {QStringLiteral("const_nm"), QStringLiteral("house_nm"), QStringLiteral("cand_nm"),
-            QStringLiteral("rel_nm"), QStringLiteral("res_addr")},
-           page.candidate);
-    insert(QStringLiteral("NOM1"),
-           {QStringLiteral("case_no"), QStringLiteral("sec_off"), QStringLiteral("conv_dt"),
-            QStringLiteral("court_nm"), QStringLiteral("punish"), QStringLiteral("appeal")},
-           page.conviction);
-    insert(QStringLiteral("NOM2"),
-           {QStringLiteral("sec_chg"), QStringLiteral("case_no"), QStringLiteral("court_nm"),
-            QStringLiteral("acq_dt"), QStringLiteral("appeal")},
-           page.acquittal);
-    insert(QStringLiteral("NOM3"),
-           {QStringLiteral("sec_chg"), QStringLiteral("court_nm"), QStringLiteral("case_no"),
-            QStringLiteral("order_dt"), QStringLiteral("appeal")},
-           page.pending);
+    insert(QStringLiteral("NOMINATION"), kCandidateColumns, page.candidate);
+    insert(QStringLiteral("NOM1"), kConvictionColumns, page.conviction);
+    insert(QStringLiteral("NOM2"), kAcquittalColumns, page.acquittal);
+    insert(QStringLiteral("NOM3"), kPendingColumns, page.pending);
     t.commit();
     return nomId;
 }
@@ -118,16 +123,10 @@ void saveDeclarationLiabilities(const QString &nomId, const DeclarationLiabiliti
     for (const char *table : {"NOM5A", "NOM5B", "NOM6"})
         db::execute(QStringLiteral("DELETE FROM %1 WHERE nom_id = ?").arg(QLatin1String(table)),
                     {nomId});
-    insertNumbered(QStringLiteral("NOM5A"),
-                   {QStringLiteral("inst_addr"), QStringLiteral("amt_due")}, nomId, page.loans,
-                   kLoanRows);
-    insertNumbered(QStringLiteral("NOM5B"),
-                   {QStringLiteral("assess_det"), QStringLiteral("amt_due")}, nomId, page.taxes,
-                   kTaxRows);
-    insertNumbered(QStringLiteral("NOM6"),
-                   {QStringLiteral("qual"), QStringLiteral("inst_nm"), QStringLiteral("pass_yr"),
-                    QStringLiteral("course_det"), QStringLiteral("remarks")},
-                   nomId, page.education, kEducationRows);
+    insertNumbered(QStringLiteral("NOM5A"), kLoanColumns, nomId, page.loans, kLoanRows);
+    insertNumbered(QStringLiteral("NOM5B"), kTaxColumns, nomId, page.taxes, kTaxRows);
+    insertNumbered(QStringLiteral("NOM6"), kEducationColumns, nomId, page.education,
+                   kEducationRows);
     t.commit();
 }
 

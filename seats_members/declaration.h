@@ -35,6 +35,16 @@ struct DeclarationLiabilities
                                   // course, remarks
 };
 
+// The columns each part is stored in, in the order of its texts (after nom_id and sno).
+extern const QStringList kCandidateColumns;  // NOMINATION
+extern const QStringList kConvictionColumns; // NOM1
+extern const QStringList kAcquittalColumns;  // NOM2
+extern const QStringList kPendingColumns;    // NOM3
+extern const QStringList kValueColumns;      // NOM4A, NOM4B1 to NOM4B5
+extern const QStringList kLoanColumns;       // NOM5A
+extern const QStringList kTaxColumns;        // NOM5B
+extern const QStringList kEducationColumns;  // NOM6
+
 inline constexpr int kMovableRows = 7;
 inline constexpr int kImmovableKinds = 4;
 inline constexpr int kImmovableRows = 4;

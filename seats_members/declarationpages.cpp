@@ -8,11 +8,16 @@ forms::TextBox *declarationBox(QWidget *parent, const QString &name, const QRect
 {
     auto *box = new forms::TextBox(parent, name);
     box->setKrutiFont(true);
-    // Each box fills a text column of the declaration's tables (NOMINATION, NOM1 to NOM6), all
-    // as wide as the candidate's name.
-    forms::storedIn({{box, "NOMINATION.cand_nm"}});
     box->setGeometry(geometry);
     return box;
+}
+
+void storedIn(const QList<forms::TextBox *> &boxes, const QString &table,
+              const QStringList &columns)
+{
+    Q_ASSERT(boxes.size() == columns.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        forms::storedIn({{boxes.at(i), table + u'.' + columns.at(i)}});
 }
 
 forms::Label *declarationLabel(QWidget *parent, const QString &name, const QString &caption,

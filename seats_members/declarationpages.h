@@ -8,8 +8,12 @@
 
 namespace seats_members {
 
-// A box of a declaration page: the "Kruti Dev" font, as long as the column that stores it.
+// A box of a declaration page, in the "Kruti Dev" font.
 forms::TextBox *declarationBox(QWidget *parent, const QString &name, const QRect &geometry);
+// The boxes of one row of a declaration's table, each saved in the column of the same place
+// (so each takes as many characters as its column holds).
+void storedIn(const QList<forms::TextBox *> &boxes, const QString &table,
+              const QStringList &columns);
 // A caption: glyph-encoded (kruti) or plain (numbers such as "(i)").
 forms::Label *declarationLabel(QWidget *parent, const QString &name, const QString &caption,
                                const QRect &geometry, bool kruti = true);

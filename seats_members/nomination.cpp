@@ -97,6 +97,10 @@ Nomination::Nomination() : WorkForm(QStringLiteral("Nomination"))
     T12 = acquittal[0], T13 = acquittal[1], T14 = acquittal[2], T15 = acquittal[3];
     T16 = acquittal[4];
     T17 = pending[0], T18 = pending[1], T19 = pending[2], T20 = pending[3], T21 = pending[4];
+    storedIn({T1, T2, T3, T4, T5}, QStringLiteral("NOMINATION"), kCandidateColumns);
+    storedIn(conviction, QStringLiteral("NOM1"), kConvictionColumns);
+    storedIn(acquittal, QStringLiteral("NOM2"), kAcquittalColumns);
+    storedIn(pending, QStringLiteral("NOM3"), kPendingColumns);
 
     Command6 = forms::krutiButton(Frame5, QStringLiteral("Command6"), QStringLiteral("vkxs]]]]]]]"),
                                   {800, Frame5->height() - 44, 130, 36});

@@ -73,6 +73,7 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
         label(Frame2, QStringLiteral("%1.").arg(i + 1), {10, top, 40, kRow}, false);
         label(Frame2, kMovableCaptions.at(i), {60, top - 2, 350, kMovableRow});
         row(Frame2, 1, i, top, {&T1, &T2, &T3, &T4, &T5});
+        storedIn({T1[i], T2[i], T3[i], T4[i], T5[i]}, QStringLiteral("NOM4A"), kValueColumns);
     }
 
     const QList<QList<QList<forms::TextBox *> *>> kinds = {{&T11, &T12, &T13, &T14, &T15},
@@ -92,6 +93,10 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
             }
             label(Frame1, kParticularCaptions.at(k).at(i), {230, top, 180, kRow});
             row(Frame1, 10 * (k + 1) + 1, i, top, kinds.at(k));
+            const QList<QList<forms::TextBox *> *> &kind = kinds.at(k);
+            storedIn(
+                {kind[0]->at(i), kind[1]->at(i), kind[2]->at(i), kind[3]->at(i), kind[4]->at(i)},
+                QStringLiteral("NOM4B%1").arg(k + 1), kValueColumns);
         }
     }
     const int otherTop = 22 + kImmovableKinds * kImmovableRows * kRow;
@@ -102,6 +107,7 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
         other << declarationBox(Frame1, QStringLiteral("T%1").arg(51 + c),
                                 {kBoxLeft + c * kBoxStep, otherTop, kBoxWidth, kRow - 2});
     T51 = other[0], T52 = other[1], T53 = other[2], T54 = other[3], T55 = other[4];
+    storedIn(other, QStringLiteral("NOM4B5"), kValueColumns);
 
     Command6 = forms::krutiButton(fmMain, QStringLiteral("Command6"), QStringLiteral("vkxs]]]]]]]"),
                                   {kWidth - 150, Frame1->y() + Frame1->height() + 6, 130, 36});

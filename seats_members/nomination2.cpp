@@ -92,6 +92,14 @@ Nomination2::Nomination2() : WorkForm(QStringLiteral("Nomination2"))
                                  {60 + c * 182, top, 176, kRow - 4});
     }
 
+    for (qsizetype i = 0; i < T1.size(); ++i)
+        storedIn({T1[i], T2[i]}, QStringLiteral("NOM5A"), kLoanColumns);
+    for (qsizetype i = 0; i < T11.size(); ++i)
+        storedIn({T11[i], T12[i]}, QStringLiteral("NOM5B"), kTaxColumns);
+    for (int i = 0; i < kEducationRows; ++i)
+        storedIn({T21[i], T22[i], T23[i], T24[i], T25[i]}, QStringLiteral("NOM6"),
+                 kEducationColumns);
+
     const int buttons = Frame3->y() + Frame3->height() + 8;
     Command6 = forms::krutiButton(fmMain, QStringLiteral("Command6"), QStringLiteral("lso"),
                                   {740, buttons, 110, 36});

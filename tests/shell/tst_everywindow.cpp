@@ -1,12 +1,15 @@
 // Every registered window opens on an empty database with each of its handlers wired to an
-// Every registered window opens on an empty database with each of its handlers wired to an
 // event of a control that exists (a handler's name is its control's and its event's), each of
-// its text boxes takes no more than the column its text is saved in holds, and it declares no
-// method named as a handler that the wiring cannot see (one not Q_INVOKABLE).
+// its text boxes takes exactly as many characters as the column its text is saved in holds and
+// a save stores the box's text in that column, and it declares no method named as a handler that
+// the wiring cannot see (one not Q_INVOKABLE).
 #include "app/registerall.h"
 #include "platform/db/columnwidths.h"
+#include "platform/db/db.h"
 #include "platform/forms/listview.h"
 #include "platform/forms/storedcolumns.h"
+#include "shell/globals.h"
+#include "shell/menutable.h"
 #include "shell/registry.h"
 #include "tests/common/guitestbase.h"
 
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -137,6 +141,101 @@ const Declarations &programDeclarations()
     return all;
 }
 
+// One place of each kind, so that every choice list of a window has an item to pick.
+void storeGeography()
+{
+    for (const char *sql : {
+             "INSERT INTO Dist VALUES (1, 'vkxjk')",
+             "INSERT INTO Tah VALUES (1, 1, 'cjkSyh')",
+             "INSERT INTO Grampan VALUES (1, 1, 1, 'xkao', 'N')",
+             "INSERT INTO tah1 VALUES (1, 1, 'dkuiqj')",
+             "INSERT INTO nagar VALUES (1, 1, 1, 'uxj')",
+             "INSERT INTO ele_loc VALUES ('1@1@1', 'vkxjk', 'cjkSyh', 'xkao', 'xkao', 'dsUnz', "
+             "'LFky')",
+             "INSERT INTO ele_loc_nigam VALUES ('vkxjk', 'dkuiqj', 'uxj', '1@1@u1001', '1', 1, "
+             "'dsUnz', 'LFky')",
+         })
+        db::execute(QString::fromLatin1(sql));
+}
+
+// What a clerk types into the box at position i of a window: a box of a text column of known
+// width is filled to that width with a letter of its own, so that no two boxes look alike;
+// another box (a figure, a text of any length) takes a number of its own.
+QString typedInto(const forms::TextBox *box, int i, int width)
+{
+    if (width == 0)
+        return QString::number(11 + i);
+    static const QString letters = QStringLiteral("abcdefghijmnopqrstuvwxyzABCDEFGHIJ");
+    return QString(box->maxLength() > 0 ? box->maxLength() : width, letters.at(i % letters.size()));
+}
+
+// Does one of the columns hold the text (figures compared as numbers)?
+bool held(const QStringList &columns, const QString &text)
+{
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    for (const QString &c : columns) {
+        const QStringList stored = column(
+            QStringLiteral("SELECT %1 FROM %2").arg(c.section(u'.', 1), c.section(u'.', 0, 0)));
+        for (const QString &v : stored) {
+            bool ok = false;
+            const double n = v.toDouble(&ok);
+            if (v == text || (isNumber && ok && n == number))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Limits of boxes smaller than their columns, each the window's own.
+const QHash<QString, int> &ownLimits()
+{
+    static const QHash<QString, int> limits{
+        {QStringLiteral("Voter_Entry.Text5"), 30},
+        {QStringLiteral("Voter_Entry.Text6"), 30},
+        {QStringLiteral("Entry_Mod.Text5"), 30},
+        {QStringLiteral("Entry_Mod.Text6"), 30},
+        {QStringLiteral("Voter_Entry_nigam.Text6"), 15},
+        {QStringLiteral("Entry_Mod_nigam.Text6"), 15},
+        {QStringLiteral("Entry_nigam.Text1"), 10},
+    };
+    return limits;
+}
+
+// Texts a window's own rules ask for in place of the generic ones.
+const QHash<QString, QString> &typedIn()
+{
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("Voter_Entry.Text2"), QStringLiteral("1")},
+        {QStringLiteral("Voter_Entry.Text8"), QStringLiteral("40")},
+        {QStringLiteral("Voter_Entry_nigam.Text2"), QStringLiteral("1")},
+        {QStringLiteral("Voter_Entry_nigam.Text8"), QStringLiteral("40")},
+        {QStringLiteral("Voter_Entry_nigam_rev.Text2"), QStringLiteral("1")},
+        {QStringLiteral("Voter_Entry_nigam_rev.Text8"), QStringLiteral("40")},
+        {QStringLiteral("Entry_Mod.Text2"), QStringLiteral("1")},
+        {QStringLiteral("Entry_Mod.Text8"), QStringLiteral("40")},
+        {QStringLiteral("Entry_Mod1.Text2"), QStringLiteral("1")},
+        {QStringLiteral("Entry_Mod1.Text8"), QStringLiteral("40")},
+        {QStringLiteral("Entry_Mod_nigam.Text2"), QStringLiteral("1")},
+        {QStringLiteral("Entry_Mod_nigam.Text8"), QStringLiteral("40")},
+        {QStringLiteral("Entry_Mod_nigam.Text3"), QStringLiteral("1@1@u1001")}, // the place's code
+    };
+    return texts;
+}
+
+// Save buttons not named Command6.
+const QHash<QString, QString> &saveButtons()
+{
+    static const QHash<QString, QString> buttons{
+        {QStringLiteral("Entry_Mod"), QStringLiteral("Command1")},
+        {QStringLiteral("Entry_Mod1"), QStringLiteral("Command1")},
+        {QStringLiteral("Entry_Mod_nigam"), QStringLiteral("Command2")},
+        {QStringLiteral("Mast_Ent"), QStringLiteral("Command1")},
+        {QStringLiteral("dist"), QStringLiteral("Command1")},
+    };
+    return buttons;
+}
+
 } // namespace
 
 class TestEveryWindow : public GuiTestBase
@@ -160,14 +259,65 @@ private slots:
             QTest::newRow(qPrintable(n)) << n;
     }
 
-    // Each text box says which column it is saved in (or that it is saved nowhere); it takes no
-    // more characters than that column's width, typed or set.
-    void textBoxesFitTheirColumns_data() { handlersFindTheirControls_data(); }
+    // One row per way a clerk opens a window: each menu item that shows it for entry (its
+    // flags pick the variant), or the window by name when no such item shows it.
+    void textBoxesFitTheirColumns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("option");
+        for (const QString &n : shell::registeredWindows()) {
+            // The variants of a window whose option buttons show other boxes.
+            if (n == u"Mast_Ent") {
+                for (const char *option : {"Option2", "Option3", "Option4"})
+                    QTest::newRow(qPrintable(n + u'/' + QLatin1String(option)))
+                        << n << QStringLiteral("mlocmenu") << QString::fromLatin1(option);
+            }
+            bool shown = false;
+            for (int i = 0; i < shell::kMenuSize; ++i) {
+                const shell::MenuEntry &e = shell::kMenu[i];
+                if (e.target && n == QLatin1String(e.target) &&
+                    QLatin1String(e.mode ? e.mode : "") != QLatin1String("up")) {
+                    QTest::newRow(qPrintable(n + u'/' + QLatin1String(e.name)))
+                        << n << QString::fromLatin1(e.name) << QString();
+                    shown = true;
+                }
+            }
+            if (!shown)
+                QTest::newRow(qPrintable(n)) << n << QString() << QString();
+        }
+    }
+    // Each text box says which column it is saved in (or that it is saved nowhere) and takes
+    // exactly that column's width (or a smaller limit of its own), typed or set. Filled by
+    // typing, as a clerk does, and saved, each box's text is then found in the column it names:
+    // a box that names another column than the one its save writes fails here.
     void textBoxesFitTheirColumns()
     {
         QFETCH(QString, name);
-        forms::Form *w = shell::showWindow(name);
+        QFETCH(QString, item);
+        QFETCH(QString, option);
+        storeGeography();
+        if (item.isEmpty())
+            shell::showWindow(name);
+        else
+            triggerAction(item);
+        forms::Form *w = window(name);
         QVERIFY(w);
+        activate();
+        w->activateWindow();
+        if (!option.isEmpty()) {
+            auto *button = w->findChild<forms::OptionButton *>(option);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        }
+
+        struct Written
+        {
+            forms::TextBox *box;
+            QStringList columns;
+            int width; // 0: a figure or a text of any length
+        };
+        QList<Written> written;
         for (forms::TextBox *box : w->findChildren<forms::TextBox *>()) {
             const QString where = name + u'.' + box->objectName();
             const std::optional<QStringList> columns = forms::storedColumns(box);
@@ -181,9 +331,12 @@ private slots:
                 if (width > 0 && (narrowest == 0 || width < narrowest))
                     narrowest = width;
             }
+            if (!columns->isEmpty())
+                written.append({box, *columns, narrowest});
             if (narrowest == 0)
                 continue;
-            QVERIFY2(box->maxLength() > 0 && box->maxLength() <= narrowest,
+            const int limit = ownLimits().value(where, narrowest);
+            QVERIFY2(box->maxLength() == limit,
                      qPrintable(QStringLiteral("%1 takes %2, its column %3")
                                     .arg(where)
                                     .arg(box->maxLength())
@@ -191,10 +344,92 @@ private slots:
             box->setText(QString(narrowest + 1, u'k'));
             QVERIFY2(box->text().size() <= narrowest, qPrintable(where));
             box->setText(QString());
-            QTest::keyClicks(box->editor(), QString(narrowest + 1, u'k'));
-            QVERIFY2(box->text().size() <= narrowest, qPrintable(where));
         }
-        w->unload();
+        if (written.isEmpty()) {
+            w->unload();
+            return;
+        }
+        // Typed in the window's tab order, as a clerk goes through it (a box one computes from
+        // others then shows what they say).
+        QList<forms::TextBox *> tabOrder;
+        for (QWidget *c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
+            for (QWidget *p = c; p && p != w; p = p->parentWidget()) {
+                if (auto *box = qobject_cast<forms::TextBox *>(p)) {
+                    if (!tabOrder.contains(box))
+                        tabOrder << box;
+                    break;
+                }
+            }
+        }
+        std::stable_sort(written.begin(), written.end(), [&](const Written &a, const Written &b) {
+            return tabOrder.indexOf(a.box) < tabOrder.indexOf(b.box);
+        });
+
+        // Every list picks its first item (each given the focus first, so that it fills as the
+        // earlier picks say), every box is typed into; then the save.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (QWidget *c : w->findChildren<QWidget *>()) {
+                if (!usable(c) || !c->isVisible())
+                    continue;
+                if (auto *combo = qobject_cast<forms::ComboBox *>(c)) {
+                    combo->setFocus();
+                    QCoreApplication::processEvents();
+                    if (combo->listIndex() >= 0 && !combo->text().isEmpty())
+                        continue;
+                    for (int k = 0; k < combo->listCount(); ++k) {
+                        if (!combo->itemData(k, Qt::UserRole).toString().isEmpty() ||
+                            !combo->itemText(k).isEmpty()) {
+                            combo->setListIndex(k);
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            forms::TextBox *box = written[i].box;
+            if (!usable(box) || !box->isVisible() || box->editor()->property("readOnly").toBool())
+                continue;
+            // A text box keeps what the window put there (a code's prefix) and is typed on to
+            // its width; a figure's box is typed afresh.
+            const QString key = name + u'.' + box->objectName();
+            box->setFocus();
+            if (written[i].width == 0 || typedIn().contains(key))
+                box->setText(QString());
+            const QString text =
+                box->text() + typedIn()
+                                  .value(key, typedInto(box, int(i), written[i].width))
+                                  .mid(int(box->text().size()));
+            QTest::keyClick(box->editor(), Qt::Key_End);
+            QTest::keyClicks(box->editor(), text.mid(box->text().size()));
+            QTest::keyClick(box->editor(), Qt::Key_Tab);
+            QVERIFY2(box->text() == text,
+                     qPrintable(QStringLiteral("%1.%2 took %3 of %4 characters typed")
+                                    .arg(name, box->objectName())
+                                    .arg(box->text().size())
+                                    .arg(text.size())));
+        }
+        w->setFocus();
+        QMap<forms::TextBox *, QString> shownAtSave;
+        for (const Written &x : written)
+            shownAtSave.insert(x.box, x.box->text());
+        auto *save = w->findChild<forms::CommandButton *>(saveButtons().value(name, "Command6"));
+        QVERIFY2(save, qPrintable(name + QStringLiteral(": no save button")));
+        forms::clearShownMessages();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (const Written &x : written) {
+            const QString text = shownAtSave.value(x.box).trimmed();
+            if (text.isEmpty())
+                continue; // a box this variant hides
+            QVERIFY2(
+                held(x.columns, text),
+                qPrintable(QStringLiteral("%1.%2: \"%3\" is not in %4; messages: %5")
+                               .arg(name, x.box->objectName(), text.left(20), x.columns.join(u','),
+                                    forms::shownTexts().join(QStringLiteral(" | ")))));
+        }
+        if (forms::findForm(name))
+            w->unload();
     }
     void handlersFindTheirControls()
     {
