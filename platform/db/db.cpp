@@ -863,8 +863,8 @@ void settleLostCommit()
     for (int attempt = 1; attempt <= kTries && status.isEmpty(); ++attempt) {
         try {
             connect();
-            status = scalar(QStringLiteral("SELECT txid_status(CAST(? AS BIGINT))"), {id})
-                         .toString();
+            status =
+                scalar(QStringLiteral("SELECT txid_status(CAST(? AS BIGINT))"), {id}).toString();
             if (status.isEmpty())
                 break; // too old to be known
         } catch (const Error &) {
@@ -941,24 +941,29 @@ void Transaction::commit()
         rollbackOpen();
         throw Error(dataFolderGone());
     }
-    QSqlDatabase database = connection();
-    if (s_embedded) {
-        QSqlQuery commit(database);
-        if (!commit.exec(QStringLiteral("COMMIT"))) {
-            const QString why = errorText(commit.lastError());
-            rollbackOpen();
-            throw Error(why);
+    bool answerLost = false;
+    {
+        QSqlDatabase database = connection();
+        if (s_embedded) {
+            QSqlQuery commit(database);
+            if (!commit.exec(QStringLiteral("COMMIT"))) {
+                const QString why = errorText(commit.lastError());
+                rollbackOpen();
+                throw Error(why);
+            }
+        } else if (!database.commit()) {
+            const QSqlError error = database.lastError();
+            if (!isConnectionLoss(error)) {
+                database.rollback();
+                fail(error);
+            }
+            // The server may have stored it and only its answer was lost.
+            s_lost = true;
+            answerLost = true;
         }
-    } else if (!database.commit()) {
-        const QSqlError error = database.lastError();
-        if (!isConnectionLoss(error)) {
-            database.rollback();
-            fail(error);
-        }
-        // The server may have stored it and only its answer was lost.
-        s_lost = true;
-        settleLostCommit();
     }
+    if (answerLost) // looked up on a new connection, once this one is let go
+        settleLostCommit();
 }
 
 void rerunOnConflict(const std::function<void()> &save)

@@ -262,8 +262,8 @@ struct FaultProxy::Private
                     if (server < 0)
                         ::close(client);
                     else
-                        links.push_back({client, server, {}, true, State::Passing, Cut::AnswerLost,
-                                         {}});
+                        links.push_back(
+                            {client, server, {}, true, State::Passing, Cut::AnswerLost, {}});
                 }
             }
         }

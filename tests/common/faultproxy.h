@@ -15,9 +15,9 @@ class FaultProxy
 public:
     // How the connection is cut at the request.
     enum class Cut {
-        AnswerLost, // the server gets the request; its answer is dropped and both sides closed
-        HalfOpen,   // the server gets the request; its answer is dropped, the workstation's side
-                    // closed, the server's kept open as a dead peer leaves it
+        AnswerLost,  // the server gets the request; its answer is dropped and both sides closed
+        HalfOpen,    // the server gets the request; its answer is dropped, the workstation's side
+                     // closed, the server's kept open as a dead peer leaves it
         RequestLost, // the request never reaches the server; the workstation's side closed, the
                      // server's kept open
     };

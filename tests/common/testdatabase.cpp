@@ -86,7 +86,8 @@ void prepareServer()
         qFatal("cannot write %s", qPrintable(ini));
     file.write(QStringLiteral("[%1]\nDriver = PostgreSQL Unicode\nServername = %2\nPort = %3\n"
                               "Database = %4\nUsername = %5\nPassword =\n")
-                   .arg(QLatin1String(db::kDataSourceName), s_proxy ? QStringLiteral("127.0.0.1") : s.host,
+                   .arg(QLatin1String(db::kDataSourceName),
+                        s_proxy ? QStringLiteral("127.0.0.1") : s.host,
                         s_proxy ? QString::number(s_proxy->port()) : s.port, name, s.user)
                    .toUtf8());
     file.close();

@@ -89,6 +89,7 @@ private slots:
     void rolledBackTransactionLeavesNoRow();
     void nestedScopeFailureRollsBackAll();
     void numberingLockHeldUntilTransactionEnds();
+    void rowWaitEndsAfterTheBusyWait();
     void viewRecreatedReadsNewRows();
     void quotedLiteralInView();
     void leadingNumber_data();
@@ -235,6 +236,38 @@ void TestDb::numberingLockHeldUntilTransactionEnds()
             t.commit();
     }
     QCOMPARE(held(), 0);
+}
+
+// A write that waits for rows another workstation's open save holds (a Modify, a delete) gives
+// up after the busy wait and says so, as the numbering lock does, rather than waiting on.
+void TestDb::rowWaitEndsAfterTheBusyWait()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    db::setBusyWait(700); // taken by the connection the fixture opens
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (k INTEGER, v INTEGER)"));
+    db::execute(QStringLiteral("INSERT INTO t VALUES (1, 0)"));
+    const QString name = QStringLiteral("other_workstation");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+        other.setDatabaseName(QLatin1String(db::kDataSourceName));
+        QVERIFY(other.open());
+        QVERIFY(other.transaction());
+        QSqlQuery(QStringLiteral("UPDATE t SET v = 2 WHERE k = 1"), other);
+        QElapsedTimer waited;
+        waited.start();
+        const QString said =
+            errorOf([] { db::execute(QStringLiteral("UPDATE t SET v = 1 WHERE k = 1")); });
+        const qint64 ms = waited.elapsed();
+        other.rollback();
+        other.close();
+        db::setBusyWait(5000);
+        QCOMPARE(said, QLatin1String(db::kBusyMessage));
+        QVERIFY2(ms >= 600 && ms < 3000, qPrintable(QString::number(ms)));
+    }
+    QSqlDatabase::removeDatabase(name);
+    QCOMPARE(column(QStringLiteral("SELECT v FROM t")), QStringList{"0"});
 }
 
 void TestDb::viewRecreatedReadsNewRows()

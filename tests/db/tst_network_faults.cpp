@@ -7,11 +7,13 @@
 #include "platform/db/serverfaults.h"
 #include "results/result.h"
 #include "returns_1_3/nom_paper.h"
+#include "rolls/denseserials.h"
 #include "rural_roll/entry_mod.h"
 #include "tests/common/guitestbase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -207,7 +209,8 @@ private slots:
         proxy().cutAt(QStringLiteral("COMMIT"), cut);
         save(w);
         if (!stored) {
-            QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record not saved: ") + kLost});
+            QCOMPARE(forms::shownTexts(),
+                     QStringList{QStringLiteral("Record not saved: ") + kLost});
             QCOMPARE(storedRows(QStringLiteral("nom_paper")).size(), 0);
             QCOMPARE(w->Text[7]->text(), QStringLiteral("8"));
             save(w);
@@ -226,7 +229,8 @@ private slots:
         proxy().cutAt(QStringLiteral("COMMIT"), cut);
         save(w);
         if (!stored) {
-            QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record not saved: ") + kLost});
+            QCOMPARE(forms::shownTexts(),
+                     QStringList{QStringLiteral("Record not saved: ") + kLost});
             QCOMPARE(w->Text1->text(), QStringLiteral("jke"));
             save(w);
         }
@@ -281,6 +285,100 @@ private slots:
             QSqlDatabase::database(other, false).close();
         }
         QSqlDatabase::removeDatabase(other);
+    }
+
+    // A long run for figures, outside the usual suite (KESTAVO_FAULT_LOOP=saves): voters
+    // inserted at random serials of a place (numbered) and return rows (not numbered), every
+    // fifth save cut in one of the three ways. Each save is tried as a clerk would: again after
+    // "not saved", after "may have been saved" only when the list lacks it.
+    void savesThroughAFailingNetwork()
+    {
+        const int saves = qEnvironmentVariableIntValue("KESTAVO_FAULT_LOOP");
+        if (saves <= 0)
+            QSKIP("a long run: set KESTAVO_FAULT_LOOP to the number of saves");
+        QRandomGenerator random(29);
+        const int cutsBefore = proxy().cuts();
+        const Cut cuts[] = {Cut::AnswerLost, Cut::RequestLost, Cut::HalfOpen};
+        int cutSaves = 0, tries = 0, saidSaved = 0, saidNotSaved = 0, saidMaybe = 0;
+        for (int i = 0; i < saves; ++i) {
+            const bool voter = i % 2 == 0;
+            const QString name = QStringLiteral("n%1").arg(i);
+            if (i % 5 == 4) {
+                const Cut cut = cuts[(i / 5) % 3];
+                proxy().cutAt(cut == Cut::HalfOpen ? QStringLiteral("INSERT")
+                                                   : QStringLiteral("COMMIT"),
+                              cut);
+                ++cutSaves;
+            }
+            const auto isStored = [&] {
+                return db::scalar(voter ? QStringLiteral("SELECT count(*) FROM Voter_list WHERE "
+                                                         "nm = ?")
+                                        : QStringLiteral("SELECT count(*) FROM nom_paper WHERE "
+                                                         "dnm = ?"),
+                                  {name})
+                           .toInt() > 0;
+            };
+            for (;;) {
+                ++tries;
+                try {
+                    db::rerunOnConflict([&] {
+                        if (voter) {
+                            const int top = rolls::nextSerial(rolls::Roll::Rural, "05@03@001");
+                            const int sno = 1 + int(random.bounded(top));
+                            rolls::insertAt(rolls::Roll::Rural, "05@03@001", sno, [&] {
+                                db::execute(QStringLiteral("INSERT INTO Voter_list VALUES "
+                                                           "('05@03@001', ?, '1', 'h', ?, 'f', "
+                                                           "'iq0', 40, NULL)"),
+                                            {sno, name});
+                            });
+                        } else {
+                            db::Transaction t;
+                            db::execute(QStringLiteral("INSERT INTO nom_paper (sno, dnm, yr) "
+                                                       "VALUES (?, ?, '2007')"),
+                                        {i, name});
+                            t.commit();
+                        }
+                    });
+                    ++saidSaved;
+                    break;
+                } catch (const db::OutcomeUnknownError &) {
+                    ++saidMaybe;
+                    if (isStored())
+                        break;
+                } catch (const db::Error &e) {
+                    QCOMPARE(e.message(), kLost);
+                    ++saidNotSaved;
+                }
+            }
+            proxy().disarm();
+        }
+        const int voters = db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list WHERE "
+                                                     "nm LIKE 'n%'"))
+                               .toInt();
+        const int rows = db::scalar(QStringLiteral("SELECT count(*) FROM nom_paper")).toInt();
+        const int doubled =
+            db::scalar(QStringLiteral("SELECT count(*) FROM (SELECT nm FROM Voter_list GROUP BY "
+                                      "nm HAVING count(*) > 1) d"))
+                .toInt() +
+            db::scalar(QStringLiteral("SELECT count(*) FROM (SELECT dnm FROM nom_paper GROUP BY "
+                                      "dnm HAVING count(*) > 1) d"))
+                .toInt();
+        const bool dense =
+            db::scalar(
+                QStringLiteral("SELECT CASE WHEN count(*) = max(sno) AND count(DISTINCT sno) "
+                               "= count(*) THEN 1 ELSE 0 END FROM Voter_list WHERE "
+                               "cd = '05@03@001'"))
+                .toInt() == 1;
+        qInfo("saves %d (voters %d, return rows %d), tries %d, cut %d (proxy cuts %d); told: "
+              "saved %d, not saved %d, may have been saved %d; stored: voters %d, return rows "
+              "%d; doubled %d; serials dense %s",
+              saves, (saves + 1) / 2, saves / 2, tries, cutSaves, proxy().cuts() - cutsBefore,
+              saidSaved, saidNotSaved, saidMaybe, voters, rows, doubled, dense ? "yes" : "no");
+        QCOMPARE(voters, (saves + 1) / 2);
+        QCOMPARE(rows, saves / 2);
+        QCOMPARE(doubled, 0);
+        QCOMPARE(proxy().cuts() - cutsBefore, cutSaves);
+        QVERIFY(dense);
     }
 };
 
