@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,6 +23,14 @@ using Clock = std::chrono::steady_clock;
 // The startup packet's requests for encryption, answered by one byte before the real start.
 constexpr quint32 kSslRequest = 80877103;
 constexpr quint32 kGssRequest = 80877104;
+
+// Each message is passed on as it is read: without this, small sends wait for the peer's
+// delayed acknowledgement.
+void noDelay(int fd)
+{
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
 
 bool sendAll(int fd, const char *data, qsizetype size)
 {
@@ -102,6 +111,7 @@ struct FaultProxy::Private
             ::close(fd);
             return -1;
         }
+        noDelay(fd);
         return fd;
     }
 
@@ -258,6 +268,7 @@ struct FaultProxy::Private
                 if (client >= 0 && refusing) {
                     ::close(client);
                 } else if (client >= 0) {
+                    noDelay(client);
                     const int server = connectServer();
                     if (server < 0)
                         ::close(client);
