@@ -95,6 +95,9 @@ bool saveRecord(const std::function<void()> &write, const QString &saved)
 {
     try {
         db::rerunOnConflict(write);
+    } catch (const db::OutcomeUnknownError &e) {
+        forms::MsgBox(e.message()); // it may have been stored: the clerk looks before again
+        return false;
     } catch (const db::Error &e) {
         forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
         return false;

@@ -43,6 +43,20 @@ bool s_transactionFailed = false;
 bool s_lost = false;
 int s_generation = 0;            // counts the opens
 int s_transactionStatements = 0; // statements run in the open transaction
+// The server session of the connection (its backend and when it started), kept when the
+// connection is lost: the next connection ends it if the server still holds it, with its locks.
+struct ServerSession
+{
+    qint64 pid = 0;
+    QString started;
+};
+ServerSession s_session;
+// The server's id of the open transaction, taken before its commit so that a commit whose answer
+// never came can be looked up on a new connection. None when the transaction wrote nothing; not
+// wanted for a print's view, which is the session's own and goes with it.
+bool s_transactionIdTaken = false;
+std::optional<qint64> s_transactionId;
+bool s_transactionIdWanted = true;
 
 QString rawText(const QSqlError &e)
 {
@@ -107,6 +121,16 @@ bool isRead(const QString &sql)
     const QString head = sql.trimmed().left(6);
     return head.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ||
            head.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
+}
+
+// A statement that changes rows (not a read, not a change of the schema or the session).
+bool isRowWrite(const QString &sql)
+{
+    const QString head = sql.trimmed().section(u' ', 0, 0);
+    for (const char *verb : {"INSERT", "UPDATE", "DELETE"})
+        if (head.compare(QLatin1String(verb), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 QStringList odbcIniFiles()
@@ -319,13 +343,62 @@ void openEmbedded()
 const char *const kOdbcSpeedOptions = "UseServerSidePrepare=1;Protocol=7.4-1;UseDeclareFetch=0;"
                                       "Parse=0;Debug=0;CommLog=0";
 
-void openOdbc()
+// The server session's limits, beside the speed options (the README lists them too): no
+// session of this workstation outlives its connection holding locks. TCP keepalives on both
+// sides notice a dead peer after about 40 s of silence (20 s idle, then 4 probes 5 s apart),
+// not the system's two hours; the server ends a session left idle inside a transaction for
+// 10 s (saves take milliseconds, and nothing waits for the clerk inside one); a statement
+// waiting for rows another save holds gives up after the busy wait, as the numbering lock does.
+// Sent with the connection's start, so they cost no round trip.
+QString odbcSessionOptions()
+{
+    constexpr int kKeepaliveIdleS = 20;
+    constexpr int kKeepaliveIntervalS = 5;
+    constexpr int kKeepaliveCount = 4;
+    constexpr int kIdleInTransactionMs = 10000;
+    return QStringLiteral("pqopt={keepalives=1 keepalives_idle=%1 keepalives_interval=%2 "
+                          "keepalives_count=%3 application_name=kestavo "
+                          "options='-c tcp_keepalives_idle=%1 -c tcp_keepalives_interval=%2 "
+                          "-c tcp_keepalives_count=%3 -c idle_in_transaction_session_timeout=%4 "
+                          "-c lock_timeout=%5'}")
+        .arg(kKeepaliveIdleS)
+        .arg(kKeepaliveIntervalS)
+        .arg(kKeepaliveCount)
+        .arg(kIdleInTransactionMs)
+        .arg(s_busyWaitMs);
+}
+
+// Notes the new session (its backend and start) and, after a lost connection, ends this
+// workstation's earlier session if the server still holds it: a half-open connection would
+// keep its transaction and locks until the server noticed. Only that very session is ended
+// (the same backend, started at the same moment, of the same user), never another
+// workstation's. The end is waited for, so that its locks are free and its transaction is
+// settled when the next statement runs.
+void startSession(QSqlDatabase &database, bool endEarlier)
+{
+    constexpr int kEndWaitMs = 3000;
+    QString sql = QStringLiteral("SELECT pg_backend_pid(), CAST(backend_start AS text)");
+    if (endEarlier && s_session.pid != 0)
+        sql += QStringLiteral(", (SELECT pg_terminate_backend(pid, %1) FROM pg_stat_activity "
+                              "WHERE pid = %2 AND CAST(backend_start AS text) = %3 AND "
+                              "usename = current_user)")
+                   .arg(kEndWaitMs)
+                   .arg(s_session.pid)
+                   .arg(quote(s_session.started));
+    sql += QStringLiteral(" FROM pg_stat_activity WHERE pid = pg_backend_pid()");
+    QSqlQuery q(database);
+    if (!q.exec(sql) || !q.next())
+        throw Error(serverFaultText(q.lastError()));
+    s_session = {q.value(0).toLongLong(), q.value(1).toString()};
+}
+
+void openOdbc(bool endEarlier)
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), kConnectionName);
     // The plain name: the driver puts "DSN=" before a name that has no DRIVER= or SERVER=.
     // The options after it stand before the data source's own.
     database.setDatabaseName(QLatin1String(kDataSourceName) + u';' +
-                             QLatin1String(kOdbcSpeedOptions));
+                             QLatin1String(kOdbcSpeedOptions) + u';' + odbcSessionOptions());
     if (!database.open(QString(), QString())) {
         const QSqlError e = database.lastError();
         throw Error(serverFault(e) == ServerFault::Unreachable
@@ -335,6 +408,7 @@ void openOdbc()
     }
     s_embedded = false;
     s_readOnly = false;
+    startSession(database, endEarlier);
 }
 
 // Closes the connection; a lost one stays marked lost, so that the next action opens it again.
@@ -422,6 +496,7 @@ bool odbcSourceConfigured()
 
 void connect()
 {
+    bool afterLoss = s_lost;
     if (QSqlDatabase::contains(kConnectionName)) {
         if (openedFileGone()) {
             close();
@@ -432,6 +507,7 @@ void connect()
             if (alive(current))
                 return;
         }
+        afterLoss = true;
         closeConnection();
     }
     // The connection is closed as the program ends (the embedded file's statistics are
@@ -445,7 +521,7 @@ void connect()
                          QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"));
     try {
         if (useOdbc)
-            openOdbc();
+            openOdbc(afterLoss);
         else
             openEmbedded();
     } catch (...) {
@@ -466,6 +542,7 @@ void close()
 {
     closeConnection();
     s_lost = false;
+    s_session = {};
 }
 
 QSqlDatabase connection()
@@ -576,6 +653,18 @@ Statement &Statement::bind(const QVariant &value)
 
 Statement &Statement::exec()
 {
+    // On a server a write on its own is a transaction of its own: it runs again on a new
+    // connection when the connection was found lost before it, and a commit whose answer never
+    // came is looked up like any save's.
+    if (s_transactionDepth == 0 && isRowWrite(m_sql)) {
+        connection();
+        if (!s_embedded) {
+            Transaction t;
+            exec();
+            t.commit();
+            return *this;
+        }
+    }
     m_onRow = false;
     // A write to a file whose folder is gone would land in a deleted file and be lost.
     if (s_embedded && !isRead(m_sql) && openedFileGone())
@@ -744,6 +833,52 @@ QVariant scalar(const QString &sql, std::initializer_list<QVariant> values)
 
 namespace {
 
+// The server's id of the open transaction, when it has written anything: one round trip before
+// the commit, unless the numbering lock has taken it already.
+void takeTransactionId()
+{
+    if (s_embedded || !s_transactionIdWanted || s_transactionIdTaken ||
+        s_transactionStatements == 0)
+        return;
+    Statement s(QStringLiteral("SELECT txid_current_if_assigned()"));
+    s.exec();
+    if (!s.eof() && !s.isNull(0))
+        s_transactionId = s.integer(0);
+    s_transactionIdTaken = true;
+}
+
+// A commit whose answer never came: on a new connection (which first ends the earlier session,
+// should the server still hold it, so that its transaction is settled) the server is asked
+// whether it committed the transaction. Returns when it did: the save is stored. Throws the
+// lost-connection message when it did not, and OutcomeUnknownError when that cannot be learnt.
+void settleLostCommit()
+{
+    if (!s_transactionIdTaken || !s_transactionId) // nothing written, or a view of the session
+        throw Error(QLatin1String(kConnectionLostMessage));
+    const qint64 id = *s_transactionId;
+    // A server that crashed is back within a few seconds: it is asked a few times.
+    constexpr int kTries = 4;
+    constexpr unsigned kPauseMs = 750;
+    QString status;
+    for (int attempt = 1; attempt <= kTries && status.isEmpty(); ++attempt) {
+        try {
+            connect();
+            status =
+                scalar(QStringLiteral("SELECT txid_status(CAST(? AS BIGINT))"), {id}).toString();
+            if (status.isEmpty())
+                break; // too old to be known
+        } catch (const Error &) {
+            if (attempt < kTries)
+                QThread::msleep(kPauseMs);
+        }
+    }
+    if (status == QLatin1String("committed"))
+        return;
+    if (status == QLatin1String("aborted"))
+        throw Error(QLatin1String(kConnectionLostMessage));
+    throw OutcomeUnknownError(QLatin1String(kMaybeSavedMessage));
+}
+
 void rollbackOpen()
 {
     QSqlDatabase database = connection();
@@ -759,6 +894,9 @@ Transaction::Transaction()
     if (s_transactionDepth == 0) {
         s_transactionFailed = false;
         s_transactionStatements = 0;
+        s_transactionIdTaken = false;
+        s_transactionId.reset();
+        s_transactionIdWanted = true;
         try {
             begin();
         } catch (const Error &) {
@@ -787,6 +925,9 @@ void Transaction::commit()
 {
     if (m_done)
         return;
+    // Before the commit is sent; a failure here leaves the transaction to the destructor.
+    if (s_transactionDepth == 1 && !s_lost && !s_transactionFailed)
+        takeTransactionId();
     m_done = true;
     if (--s_transactionDepth > 0)
         return;
@@ -800,22 +941,29 @@ void Transaction::commit()
         rollbackOpen();
         throw Error(dataFolderGone());
     }
-    QSqlDatabase database = connection();
-    if (s_embedded) {
-        QSqlQuery commit(database);
-        if (!commit.exec(QStringLiteral("COMMIT"))) {
-            const QString why = errorText(commit.lastError());
-            rollbackOpen();
-            throw Error(why);
+    bool answerLost = false;
+    {
+        QSqlDatabase database = connection();
+        if (s_embedded) {
+            QSqlQuery commit(database);
+            if (!commit.exec(QStringLiteral("COMMIT"))) {
+                const QString why = errorText(commit.lastError());
+                rollbackOpen();
+                throw Error(why);
+            }
+        } else if (!database.commit()) {
+            const QSqlError error = database.lastError();
+            if (!isConnectionLoss(error)) {
+                database.rollback();
+                fail(error);
+            }
+            // The server may have stored it and only its answer was lost.
+            s_lost = true;
+            answerLost = true;
         }
-    } else if (!database.commit()) {
-        // A commit whose connection broke is reported as not saved: the server stores nothing
-        // of a transaction whose commit it did not receive.
-        const QSqlError error = database.lastError();
-        if (!isConnectionLoss(error))
-            database.rollback();
-        fail(error);
     }
+    if (answerLost) // looked up on a new connection, once this one is let go
+        settleLostCommit();
 }
 
 void rerunOnConflict(const std::function<void()> &save)
@@ -853,11 +1001,16 @@ void lockForNumbering(const QString &what, const QString &key)
     // Waits as long as a save on the embedded file waits for another program's save (the
     // setting ends with the transaction; the CTE runs before the lock is asked for); a lock not
     // granted by then is told in the same words (errorText).
-    Statement(QStringLiteral("WITH wait AS (SELECT set_config('lock_timeout', ?, true)) "
-                             "SELECT pg_advisory_xact_lock(CAST(? AS BIGINT)) IS NULL "
-                             "FROM wait"),
-              {QStringLiteral("%1ms").arg(s_busyWaitMs), lockKey})
-        .exec();
+    // The transaction's id comes with it, for a commit whose answer may be lost.
+    Statement lock(QStringLiteral("WITH wait AS (SELECT set_config('lock_timeout', ?, true)) "
+                                  "SELECT pg_advisory_xact_lock(CAST(? AS BIGINT)) IS NULL, "
+                                  "txid_current() FROM wait"),
+                   {QStringLiteral("%1ms").arg(s_busyWaitMs), lockKey});
+    lock.exec();
+    if (!lock.eof() && s_transactionIdWanted) {
+        s_transactionId = lock.integer(1);
+        s_transactionIdTaken = true;
+    }
 }
 
 // ---- Views ----
@@ -887,6 +1040,8 @@ void recreateView(const QString &name, const QString &selectSql)
         // connection fails in words rather than reading it.
         static QSet<QString> storedDropped;
         Transaction t;
+        if (s_transactionDepth == 1) // a view alone goes with its session: nothing to look up
+            s_transactionIdWanted = false;
         execute(QStringLiteral("DROP VIEW IF EXISTS pg_temp.%1").arg(name));
         if (!storedDropped.contains(name.toLower())) {
             const QVariant schema =

@@ -21,4 +21,12 @@ public:
     using Error::Error;
 };
 
+// The connection was lost as a save was being stored, and whether the server stored it could not
+// be learnt: the message says so, and is shown without "not saved" around it.
+class OutcomeUnknownError : public Error
+{
+public:
+    using Error::Error;
+};
+
 } // namespace db

@@ -15,6 +15,11 @@ inline constexpr const char *kUnreachableMessage =
 inline constexpr const char *kConnectionLostMessage =
     "The connection to the database server was lost: the change was not saved. Try again "
     "(the program connects afresh).";
+// The server's answer to a save's commit never came and whether it stored the save could not be
+// learnt (the server is still away, or the earlier session could not be ended).
+inline constexpr const char *kMaybeSavedMessage =
+    "The connection to the database server was lost while the change was being saved: it may "
+    "have been saved. Look at the list for it before saving it again.";
 inline constexpr const char *kConflictMessage =
     "Another workstation is saving the same records: the change was not saved. Try again.";
 

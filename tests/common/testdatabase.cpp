@@ -11,12 +11,16 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 struct Server
 {
     QString host, port, user;
 };
+
+std::unique_ptr<FaultProxy> s_proxy;
 
 Server serverSettings()
 {
@@ -82,7 +86,9 @@ void prepareServer()
         qFatal("cannot write %s", qPrintable(ini));
     file.write(QStringLiteral("[%1]\nDriver = PostgreSQL Unicode\nServername = %2\nPort = %3\n"
                               "Database = %4\nUsername = %5\nPassword =\n")
-                   .arg(QLatin1String(db::kDataSourceName), s.host, s.port, name, s.user)
+                   .arg(QLatin1String(db::kDataSourceName),
+                        s_proxy ? QStringLiteral("127.0.0.1") : s.host,
+                        s_proxy ? QString::number(s_proxy->port()) : s.port, name, s.user)
                    .toUtf8());
     file.close();
     qputenv("ODBCINI", QFile::encodeName(ini));
@@ -135,6 +141,15 @@ void TestDatabase::endSession()
         admin.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("kestavo_test_admin"));
+}
+
+FaultProxy &TestDatabase::proxy()
+{
+    if (!s_proxy) {
+        const Server s = serverSettings();
+        s_proxy = std::make_unique<FaultProxy>(s.host, s.port.toInt());
+    }
+    return *s_proxy;
 }
 
 QString TestDatabase::insertionOrder()

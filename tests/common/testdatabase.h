@@ -4,6 +4,8 @@
 // "kestavo" declared in a private odbc.ini, emptied and given the server schema for each test.
 #pragma once
 
+#include "tests/common/faultproxy.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -32,6 +34,9 @@ public:
     // Ends the program's session on the server from a second connection, as a server restart
     // or a dropped network does (server only).
     static void endSession();
+    // Routes this executable's connection to the test server through a proxy that can fail as
+    // a network does (server only; first called before the first TestDatabase is made).
+    static FaultProxy &proxy();
     // The hidden column that orders a table's rows as they were inserted.
     static QString insertionOrder();
 

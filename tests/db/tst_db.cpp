@@ -89,6 +89,7 @@ private slots:
     void rolledBackTransactionLeavesNoRow();
     void nestedScopeFailureRollsBackAll();
     void numberingLockHeldUntilTransactionEnds();
+    void rowWaitEndsAfterTheBusyWait();
     void viewRecreatedReadsNewRows();
     void quotedLiteralInView();
     void leadingNumber_data();
@@ -235,6 +236,38 @@ void TestDb::numberingLockHeldUntilTransactionEnds()
             t.commit();
     }
     QCOMPARE(held(), 0);
+}
+
+// A write that waits for rows another workstation's open save holds (a Modify, a delete) gives
+// up after the busy wait and says so, as the numbering lock does, rather than waiting on.
+void TestDb::rowWaitEndsAfterTheBusyWait()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    db::setBusyWait(700); // taken by the connection the fixture opens
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (k INTEGER, v INTEGER)"));
+    db::execute(QStringLiteral("INSERT INTO t VALUES (1, 0)"));
+    const QString name = QStringLiteral("other_workstation");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+        other.setDatabaseName(QLatin1String(db::kDataSourceName));
+        QVERIFY(other.open());
+        QVERIFY(other.transaction());
+        QSqlQuery(QStringLiteral("UPDATE t SET v = 2 WHERE k = 1"), other);
+        QElapsedTimer waited;
+        waited.start();
+        const QString said =
+            errorOf([] { db::execute(QStringLiteral("UPDATE t SET v = 1 WHERE k = 1")); });
+        const qint64 ms = waited.elapsed();
+        other.rollback();
+        other.close();
+        db::setBusyWait(5000);
+        QCOMPARE(said, QLatin1String(db::kBusyMessage));
+        QVERIFY2(ms >= 600 && ms < 3000, qPrintable(QString::number(ms)));
+    }
+    QSqlDatabase::removeDatabase(name);
+    QCOMPARE(column(QStringLiteral("SELECT v FROM t")), QStringList{"0"});
 }
 
 void TestDb::viewRecreatedReadsNewRows()
@@ -531,9 +564,19 @@ void TestDb::statementsSentToTheServer_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("read") << "read" << QStringList{QStringLiteral("SELECT")};
+    // Before the commit, the transaction's id (for a commit whose answer is lost); the numbering
+    // lock brings it along.
     QTest::newRow("write in a transaction")
         << "write"
         << QStringList{QStringLiteral("BEGIN"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                       QStringLiteral("SELECT"), QStringLiteral("COMMIT")};
+    QTest::newRow("numbered write")
+        << "numbered"
+        << QStringList{QStringLiteral("BEGIN"), QStringLiteral("WITH"), QStringLiteral("INSERT"),
+                       QStringLiteral("COMMIT")};
+    QTest::newRow("write on its own")
+        << "alone"
+        << QStringList{QStringLiteral("BEGIN"), QStringLiteral("INSERT"), QStringLiteral("SELECT"),
                        QStringLiteral("COMMIT")};
     // A view made anew is a new table to the driver: reading it asks nothing of the catalog.
     QTest::newRow("view re-created, then read")
@@ -561,6 +604,15 @@ void TestDb::statementsSentToTheServer()
         db::execute(QStringLiteral("UPDATE Dist SET dnm = ? WHERE dcd = ?"),
                     {QStringLiteral("d"), 3});
         tx.commit();
+    } else if (action == QLatin1String("numbered")) {
+        db::Transaction tx;
+        db::lockForNumbering(QStringLiteral("Dist"));
+        db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (?, ?)"),
+                    {3, QStringLiteral("c")});
+        tx.commit();
+    } else if (action == QLatin1String("alone")) {
+        db::execute(QStringLiteral("INSERT INTO Dist (dcd, dnm) VALUES (?, ?)"),
+                    {3, QStringLiteral("c")});
     } else if (action == QLatin1String("view")) {
         db::recreateView(QStringLiteral("temp1"), QStringLiteral("SELECT dcd, dnm FROM Dist"));
         QCOMPARE(db::rows(QStringLiteral("SELECT * FROM temp1 ORDER BY dcd"), {}, 2).size(), 2);
@@ -778,10 +830,10 @@ void TestDb::lostConnectionMendedByTheNextAction()
     }
     QCOMPARE(stored(), (QStringList{"1", "2"}));
 
-    // A write on its own may have been stored when the connection broke: it is not repeated.
+    // A write on its own is a transaction of its own: nothing of it was sent, so it runs again.
     TestDatabase::endSession();
-    QCOMPARE(errorOf([] { db::execute(QStringLiteral("INSERT INTO t VALUES (3)")); }), lost);
-    QCOMPARE(stored(), (QStringList{"1", "2"}));
+    db::execute(QStringLiteral("INSERT INTO t VALUES (3)"));
+    QCOMPARE(stored(), (QStringList{"1", "2", "3"}));
 
     const auto brokenSave = [&](bool atCommit) {
         db::Transaction t;
@@ -792,12 +844,12 @@ void TestDb::lostConnectionMendedByTheNextAction()
         t.commit();
     };
     QCOMPARE(errorOf([&] { brokenSave(false); }), lost);
-    QCOMPARE(stored(), (QStringList{"1", "2"}));
+    QCOMPARE(stored(), (QStringList{"1", "2", "3"}));
     QCOMPARE(errorOf([&] { brokenSave(true); }), lost);
-    QCOMPARE(stored(), (QStringList{"1", "2"}));
+    QCOMPARE(stored(), (QStringList{"1", "2", "3"}));
 
     db::execute(QStringLiteral("INSERT INTO t VALUES (6)"));
-    QCOMPARE(stored(), (QStringList{"1", "2", "6"}));
+    QCOMPARE(stored(), (QStringList{"1", "2", "3", "6"}));
 }
 
 // A save the server gave up for another workstation's save runs again, whole, and is stored.

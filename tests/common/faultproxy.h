@@ -1,0 +1,44 @@
+// A loopback TCP proxy between the program and the test server that fails as an office network
+// does: it passes everything through until told to cut a connection at the next request whose
+// statement begins with a given word ("COMMIT", "INSERT"). It reads the client's side as
+// PostgreSQL protocol messages (a request ends with a simple query or a Sync) and passes the
+// server's side as it comes. It runs on a thread of its own, since the test's thread waits inside
+// the driver.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class FaultProxy
+{
+public:
+    // How the connection is cut at the request.
+    enum class Cut {
+        AnswerLost,  // the server gets the request; its answer is dropped and both sides closed
+        HalfOpen,    // the server gets the request; its answer is dropped, the workstation's side
+                     // closed, the server's kept open as a dead peer leaves it
+        RequestLost, // the request never reaches the server; the workstation's side closed, the
+                     // server's kept open
+    };
+
+    FaultProxy(const QString &serverHost, int serverPort); // listens on 127.0.0.1
+    ~FaultProxy();
+    FaultProxy(const FaultProxy &) = delete;
+    FaultProxy &operator=(const FaultProxy &) = delete;
+
+    int port() const;
+    // Cuts the next request, on any connection, whose statement begins with `statement`.
+    void cutAt(const QString &statement, Cut how);
+    bool armed() const; // a cut asked for has not happened yet
+    void disarm();
+    int cuts() const; // cuts made so far
+    // While refusing, a new connection is closed at once, as a server that cannot be reached.
+    void refuseConnections(bool refuse);
+    // Closes the server's sides kept open (the server sees its sessions end).
+    void closeKeptSides();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
