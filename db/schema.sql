@@ -305,7 +305,8 @@ CREATE TABLE IF NOT EXISTS member_details (
 );
 
 -- One row per recorded member, with the post, place and villages of the member's seat (empty
--- when the seat is not among the ward seats). The members list reads the columns by position.
+-- when the seat is not among the ward seats), in the order the members were recorded. The
+-- members list reads the columns by position.
 CREATE VIEW IF NOT EXISTS Member_view AS
 SELECT m.yr, s.snm, m.name, m.fh_name, m.sex, m.age, m.edu, m.income, d.dnm, t.tnm,
        sd.grampan, sd.inc_gram, sd.wno
@@ -313,7 +314,8 @@ FROM member_details m
 LEFT JOIN seat_details sd ON sd.sno = CAST(NULLIF(m.seat_sno, '') AS INTEGER)
 LEFT JOIN seat s ON s.scd = sd.scd
 LEFT JOIN Dist d ON d.dcd = sd.dcd
-LEFT JOIN Tah t ON t.dcd = sd.dcd AND t.tcd = sd.tcd;
+LEFT JOIN Tah t ON t.dcd = sd.dcd AND t.tcd = sd.tcd
+ORDER BY m.sno;
 
 -- Nomination declarations ------------------------------------------------------------------
 -- Three pages under one number nom_id (decimal text, unique): page 1 the candidate and the

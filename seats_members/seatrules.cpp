@@ -85,7 +85,7 @@ void insertWardMember(const WardSeats &seats)
                         .arg(columns.join(QLatin1Char(',')), placeholders(int(columns.size()))));
     s.bind(seats.yr).bind(seats.dnm).bind(seats.tnm).bind(seats.grampan);
     for (int w = 0; w < kWards; ++w)
-        s.bind(w < seats.wards.size() ? seats.wards.at(w) : QString());
+        s.bind(w < seats.wards.size() ? seats.wards.at(w) : QStringLiteral(""));
     s.exec();
 }
 

@@ -767,7 +767,10 @@ QString Statement::text(int i) const
         return m_odbc->text(i);
     }
     const QVariant v = field(i);
-    return v.isNull() ? QString() : v.toString();
+    if (v.isNull())
+        return QString();
+    // A figure reads as its digits (2000000, 0.5), never in exponent form (2e+06).
+    return v.typeId() == QMetaType::Double ? numText(v.toDouble()) : v.toString();
 }
 
 double Statement::number(int i) const

@@ -1,6 +1,7 @@
 #include "platform/db/odbcstatement.h"
 
 #include "platform/db/dberror.h"
+#include "platform/db/numbers.h"
 
 #include <QSqlDriver>
 
@@ -8,6 +9,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -42,8 +44,9 @@ SQLULEN boundChars(SQLLEN declared)
 
 // Character columns travel as the server sends them (UTF-8, the driver's client encoding) and
 // are decoded here at once, which is cheaper than the driver's conversion of every cell; other
-// columns of no number type (dates, times) are read as the driver's text.
-enum class Kind { Integer, BigInteger, Double, Bit, Utf8, Text };
+// columns of no number type (dates, times) are read as the driver's text. A whole NUMERIC reads
+// as an integer, as the embedded file keeps it.
+enum class Kind { Integer, BigInteger, Double, Numeric, Bit, Utf8, Text };
 
 struct Column
 {
@@ -130,10 +133,11 @@ bool OdbcStatement::Private::bindParameters(const QVariantList &values)
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QVariant &v = values.at(i);
         Parameter &p = parameters[size_t(i)];
-        const bool null = v.isNull();
+        bool null = v.isNull();
         SQLSMALLINT cType = SQL_C_WCHAR;
         SQLSMALLINT sqlType = SQL_WVARCHAR;
         SQLULEN size = 1;
+        SQLSMALLINT decimals = 0;
         SQLPOINTER data = nullptr;
         SQLLEN bufferBytes = 0;
         switch (v.typeId()) {
@@ -155,9 +159,22 @@ bool OdbcStatement::Private::bindParameters(const QVariantList &values)
         case QMetaType::Double:
         case QMetaType::Float:
             p.number = v.toDouble();
-            cType = SQL_C_DOUBLE;
-            sqlType = SQL_DOUBLE;
-            data = &p.number;
+            if (!std::isfinite(p.number)) {
+                cType = SQL_C_DOUBLE;
+                sqlType = SQL_DOUBLE;
+                data = &p.number;
+                break;
+            }
+            // A figure goes as its shortest exact decimal text, typed NUMERIC, so that a
+            // NUMERIC column stores it as typed (33.3); sent as a double it would be stored with
+            // all its 17 digits (33.299999999999997).
+            p.text = numText(p.number);
+            sqlType = SQL_NUMERIC;
+            size = SQLULEN(p.text.size());
+            if (const qsizetype point = p.text.indexOf(u'.'); point >= 0)
+                decimals = SQLSMALLINT(p.text.size() - point - 1);
+            data = const_cast<ushort *>(p.text.utf16());
+            bufferBytes = SQLLEN(p.text.size() * 2);
             break;
         case QMetaType::Bool:
             p.bit = v.toBool() ? 1 : 0;
@@ -167,6 +184,8 @@ bool OdbcStatement::Private::bindParameters(const QVariantList &values)
             break;
         default:
             p.text = v.toString();
+            // A null text is NULL, as on the embedded file (Qt's own drivers bind it so).
+            null = null || (v.typeId() == QMetaType::QString && p.text.isNull());
             size = SQLULEN(std::max<qsizetype>(p.text.size(), 1));
             if (size > 4000)
                 sqlType = SQL_WLONGVARCHAR;
@@ -176,7 +195,7 @@ bool OdbcStatement::Private::bindParameters(const QVariantList &values)
         }
         p.indicator = null ? SQL_NULL_DATA : (cType == SQL_C_WCHAR ? bufferBytes : 0);
         if (!ok(SQLBindParameter(stmt, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, cType, sqlType, size,
-                                 0, data, bufferBytes, &p.indicator))) {
+                                 decimals, data, bufferBytes, &p.indicator))) {
             fail(QStringLiteral("cannot bind a value"));
             return false;
         }
@@ -223,6 +242,9 @@ bool OdbcStatement::Private::describeAndBind(SQLSMALLINT count)
             break;
         case SQL_NUMERIC:
         case SQL_DECIMAL:
+            col.kind = Kind::Numeric;
+            col.elementBytes = sizeof(SQLDOUBLE);
+            break;
         case SQL_FLOAT:
         case SQL_REAL:
         case SQL_DOUBLE:
@@ -277,6 +299,7 @@ bool OdbcStatement::Private::describeAndBind(SQLSMALLINT count)
             cType = SQL_C_SBIGINT;
             break;
         case Kind::Double:
+        case Kind::Numeric:
             cType = SQL_C_DOUBLE;
             break;
         case Kind::Utf8:
@@ -426,11 +449,14 @@ QVariant OdbcStatement::value(int column) const
         std::memcpy(&v, cell, sizeof v);
         return QVariant(qlonglong(v));
     }
-    case Kind::Double: {
+    case Kind::Double:
+    case Kind::Numeric: {
         if (indicator == SQL_NULL_DATA)
             return QVariant(QMetaType::fromType<double>());
         SQLDOUBLE v = 0;
         std::memcpy(&v, cell, sizeof v);
+        if (col.kind == Kind::Numeric && v == std::trunc(v) && std::fabs(v) < 9.0e15)
+            return QVariant(qlonglong(v));
         return QVariant(double(v));
     }
     case Kind::Utf8:
@@ -464,7 +490,9 @@ QString OdbcStatement::text(int column) const
         }
     }
     const QVariant v = value(column);
-    return v.isNull() ? QString() : v.toString();
+    if (v.isNull())
+        return QString();
+    return v.typeId() == QMetaType::Double ? numText(v.toDouble()) : v.toString();
 }
 
 int OdbcStatement::columnCount() const

@@ -18,6 +18,13 @@ namespace forms {
 
 namespace {
 
+// A box's text as a save stores it: an empty box, or a choice box with nothing picked, is an
+// empty text, never a null one (which the database would store as NULL).
+QString storedText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // Routes key presses of the watched widgets to their control: KeyPress, then Enter / Esc.
 class KeyRouter : public QObject
 {
@@ -208,9 +215,9 @@ QLineEdit *TextBox::lineEdit() const
 
 QString TextBox::text() const
 {
-    if (auto *e = lineEdit())
-        return e->text();
-    return static_cast<QPlainTextEdit *>(m_editor)->toPlainText();
+    const QString t =
+        lineEdit() ? lineEdit()->text() : static_cast<QPlainTextEdit *>(m_editor)->toPlainText();
+    return storedText(t);
 }
 
 void TextBox::setText(const QString &text)
@@ -436,8 +443,8 @@ void ComboBox::setListIndex(int index)
 QString ComboBox::text() const
 {
     if (m_kind == DropdownCombo && lineEdit())
-        return lineEdit()->text();
-    return currentIndex() >= 0 ? list(currentIndex()) : QString();
+        return storedText(lineEdit()->text());
+    return currentIndex() >= 0 ? storedText(list(currentIndex())) : QStringLiteral("");
 }
 
 void ComboBox::setText(const QString &text)

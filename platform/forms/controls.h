@@ -100,7 +100,7 @@ signals:
 public:
     TextBox(QWidget *parent, const QString &name);
 
-    QString text() const;
+    QString text() const;              // an empty box reads as an empty text, never a null one
     void setText(const QString &text); // raises Change when the text differs
 
     void setMaxLength(int length); // 0: no limit
@@ -182,7 +182,8 @@ public:
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index); // raises Click when the index changes to an item
 
-    // The text: the edit text of an editable box, the chosen item's stored text of a list.
+    // The text: the edit text of an editable box, the chosen item's stored text of a list;
+    // an empty text (never a null one) when there is none.
     QString text() const;
     // Editable: sets the edit text (raises Change). List: chooses the item with that text.
     void setText(const QString &text);

@@ -107,6 +107,11 @@ private slots:
     void rowsReadWhole();
     void failedStatementFailsItsTransactionOnServer();
     void typesShownAsTextAreRead();
+    void figuresStoredAsTyped_data();
+    void figuresStoredAsTyped();
+    void figuresReadAsDigits();
+    void nullTextStoredAsNull_data();
+    void nullTextStoredAsNull();
     void statementsSentToTheServer_data();
     void statementsSentToTheServer();
     void flagsStartEmpty();
@@ -557,6 +562,83 @@ void TestDb::typesShownAsTextAreRead()
     QCOMPARE(s.text(4), QStringLiteral("\u0915  "));
     QCOMPARE(s.text(5), QStringLiteral("\u0916 "));
     QCOMPARE(s.text(6), QStringLiteral("\u0917x"));
+}
+
+// A figure with a fraction is stored as typed: the database's own text of it (what any other
+// reader of the database sees) is the typed text, and a statement finds the row by it.
+void TestDb::figuresStoredAsTyped_data()
+{
+    QTest::addColumn<double>("figure");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("age") << 33.3 << "33.3";
+    QTest::newRow("tenth") << 0.1 << "0.1";
+    QTest::newRow("amount") << 1234567.89 << "1234567.89";
+    QTest::newRow("negative") << -2.5 << "-2.5";
+    QTest::newRow("fifteen digits") << 123456789012.345 << "123456789012.345";
+    QTest::newRow("whole, bound as a double") << 100000.0 << "100000";
+}
+
+void TestDb::figuresStoredAsTyped()
+{
+    QFETCH(double, figure);
+    QFETCH(QString, stored);
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (x NUMERIC)"));
+    db::execute(QStringLiteral("INSERT INTO t (x) VALUES (?)"), {figure});
+    db::Statement s(QStringLiteral("SELECT CAST(x AS TEXT), x FROM t"));
+    s.exec();
+    QCOMPARE(s.text(0), stored);
+    QCOMPARE(s.text(1), stored);
+    QCOMPARE(s.field(1).toString(), stored);
+    QCOMPARE(s.number(1), figure);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM t WHERE x = ?"), {figure}).toInt(), 1);
+}
+
+// A whole figure reads as its digits, never in exponent form, also when the database computes
+// it from fractions.
+void TestDb::figuresReadAsDigits()
+{
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (x NUMERIC)"));
+    db::execute(QStringLiteral("INSERT INTO t (x) VALUES (?), (?), (?)"),
+                {db::figureValue(100000), 1999999.5, 0.5});
+    QCOMPARE(db::column(QStringLiteral("SELECT x FROM t ORDER BY x")),
+             QStringList({"0.5", "100000", "1999999.5"}));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT x FROM t WHERE x = 100000")).toString(),
+             QStringLiteral("100000"));
+    const QString sum = QStringLiteral("SELECT sum(x) FROM t WHERE x <> 100000");
+    QCOMPARE(db::column(sum), QStringList{"2000000"});
+}
+
+// A null text (a choice box with nothing picked) is NULL; an empty or blank one is an empty
+// text.
+void TestDb::nullTextStoredAsNull_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("null");
+    QTest::newRow("null") << QString() << true;
+    QTest::newRow("empty") << QStringLiteral("") << false;
+    QTest::newRow("blanks") << QStringLiteral("   ") << false;
+}
+
+void TestDb::nullTextStoredAsNull()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, null);
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (s VARCHAR(10))"));
+    db::execute(QStringLiteral("INSERT INTO t (s) VALUES (?)"), {text});
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM t WHERE s IS NULL")).toInt(),
+             null ? 1 : 0);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM t WHERE s = ''")).toInt(),
+             null ? 0 : 1);
+    // A NOT NULL column refuses it alike.
+    db::execute(QStringLiteral("CREATE TABLE u (s VARCHAR(10) NOT NULL)"));
+    if (null)
+        QVERIFY_THROWS_EXCEPTION(
+            db::Error, db::execute(QStringLiteral("INSERT INTO u (s) VALUES (?)"), {text}));
+    else
+        db::execute(QStringLiteral("INSERT INTO u (s) VALUES (?)"), {text});
 }
 
 void TestDb::statementsSentToTheServer_data()

@@ -216,6 +216,8 @@ private slots:
     // with the other lists.
     void opensWithoutPosts()
     {
+        // The view that reads the posts goes first: a server drops no table a view reads.
+        db::execute(QStringLiteral("DROP VIEW Member_view"));
         db::execute(QStringLiteral("DROP TABLE seat"));
         forms::clearShownMessages();
         Member *w = openMember();
@@ -351,6 +353,32 @@ private slots:
         QCOMPARE(w->Text8->text(), age);
         QCOMPARE(w->Combo3->text(), QStringLiteral("jkeiqj"));
         QVERIFY(window(QStringLiteral("Member")));
+    }
+
+    // An age is stored as typed, on either database, and listed as stored: a fraction as typed,
+    // a whole number in its digits.
+    void agesStoredAndListedAsTyped()
+    {
+        const QStringList ages = {"33.3", "100000", "0.1"}; // the box takes 6 characters
+        Member *w = openMember();
+        QVERIFY(w);
+        for (const QString &age : ages) {
+            chooseSeat(w);
+            type(w->Text5, QStringLiteral("jke"));
+            type(w->Text8, age);
+            forms::clearShownMessages();
+            w->Command6->click();
+            QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        }
+        QCOMPARE(db::column(QStringLiteral("SELECT CAST(age AS TEXT) FROM member_details "
+                                           "ORDER BY sno")),
+                 ages);
+        w->Command2->click();
+        auto *list = qobject_cast<mem_det *>(window(QStringLiteral("mem_det")));
+        QVERIFY(list);
+        QCOMPARE(list->ls1->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(list->ls1->cell(row, 4), ages.at(row));
     }
 
     // Detail shows the members list and closes the particulars, which shows the backdrop. The

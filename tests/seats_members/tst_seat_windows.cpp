@@ -178,6 +178,10 @@ private slots:
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Insert"));
         QCOMPARE(tableRows(QStringLiteral("Pradhan_Gram"), 5),
                  (QList<QStringList>{{"", "", "jke“iqj", "vuq'lwfpr", ""}}));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Pradhan_Gram WHERE dnm = '' AND "
+                                           "tnm = '' AND yr = ''"))
+                     .toInt(),
+                 1); // not null
     }
 
     // The block box lists the blocks of the district in the district box each time it gets the
