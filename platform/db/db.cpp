@@ -3,6 +3,7 @@
 #include "platform/db/columnwidths.h"
 #include "platform/db/odbcstatement.h"
 #include "platform/db/serverfaults.h"
+#include "platform/db/serverlink.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -28,8 +29,20 @@ namespace db {
 
 namespace {
 
-const char *const kConnectionName = "kestavo";
-
+// The open connection's name; each open takes a new one, since a connection given up keeps
+// its own until its last call has returned.
+QString s_connectionName;
+int s_opens = 0;
+// The open server connection, whose thread runs every call that waits on the server.
+std::shared_ptr<ServerLink> s_link;
+// Connections given up while a call still waited: closed once that call returns.
+struct GivenUp
+{
+    QString name;
+    std::shared_ptr<ServerLink> link;
+};
+QList<GivenUp> s_givenUp;
+ServerTimeLimits s_limits;
 QString s_dataFileOverride;
 QString s_openedFile;    // the embedded file this process has opened (empty: none, or a server)
 bool s_embedded = false; // the open connection is the embedded database
@@ -43,6 +56,12 @@ bool s_transactionFailed = false;
 bool s_lost = false;
 int s_generation = 0;            // counts the opens
 int s_transactionStatements = 0; // statements run in the open transaction
+
+// How long a server call may take: a save's statements and its end, or a read outside a save.
+int serverLimit(bool saving)
+{
+    return saving ? s_limits.saveMs : s_limits.readMs;
+}
 
 QString rawText(const QSqlError &e)
 {
@@ -225,7 +244,9 @@ void openEmbedded()
     // and printing; a write then says that the database is read-only.
     const bool readOnly = existed && (!writable(path) || !writable(info.absolutePath()));
 
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
+    s_connectionName = QStringLiteral("kestavo-%1").arg(++s_opens);
+    QSqlDatabase database =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), s_connectionName);
     s_embedded = true;
     s_readOnly = readOnly;
     // Opens the file and reads its table list; a file that is not a database fails here, before
@@ -321,11 +342,16 @@ const char *const kOdbcSpeedOptions = "UseServerSidePrepare=1;Protocol=7.4-1;Use
 
 void openOdbc()
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), kConnectionName);
+    s_connectionName = QStringLiteral("kestavo-%1").arg(++s_opens);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), s_connectionName);
     // The plain name: the driver puts "DSN=" before a name that has no DRIVER= or SERVER=.
     // The options after it stand before the data source's own.
     database.setDatabaseName(QLatin1String(kDataSourceName) + u';' +
                              QLatin1String(kOdbcSpeedOptions));
+    // Reaching the server and signing in are given up after this long (the driver passes it to
+    // the server's client library as its connect timeout).
+    database.setConnectOptions(
+        QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(s_limits.connectSeconds));
     if (!database.open(QString(), QString())) {
         const QSqlError e = database.lastError();
         throw Error(serverFault(e) == ServerFault::Unreachable
@@ -333,32 +359,64 @@ void openOdbc()
                         : QStringLiteral("The data source %1 cannot be opened: %2")
                               .arg(QLatin1String(kDataSourceName), serverPrimaryMessage(e)));
     }
+    s_link = std::make_shared<ServerLink>(odbcConnectionHandle(database));
     s_embedded = false;
     s_readOnly = false;
 }
 
-// Closes the connection; a lost one stays marked lost, so that the next action opens it again.
-void closeConnection()
+void closeNamed(const QString &name)
 {
-    if (!QSqlDatabase::contains(kConnectionName))
-        return;
     {
-        QSqlDatabase database = QSqlDatabase::database(kConnectionName, false);
+        QSqlDatabase database = QSqlDatabase::database(name, false);
         // Lets SQLite refresh the statistics of the tables this connection has searched.
         if (s_embedded && !s_readOnly && database.isOpen() && !openedFileGone())
             QSqlQuery(database).exec(QStringLiteral("PRAGMA optimize"));
         database.close();
     }
-    QSqlDatabase::removeDatabase(kConnectionName);
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Closes the connections given up whose last call has returned.
+void closeGivenUp()
+{
+    for (qsizetype i = s_givenUp.size() - 1; i >= 0; --i) {
+        if (!s_givenUp[i].link->closable())
+            continue;
+        s_givenUp[i].link->markClosed();
+        const QString name = s_givenUp.takeAt(i).name;
+        closeNamed(name);
+    }
+}
+
+// Closes the connection; a lost one stays marked lost, so that the next action opens it again.
+// A connection given up while a call still waits on it is closed once the call returns.
+void closeConnection()
+{
+    closeGivenUp();
+    if (s_connectionName.isEmpty() || !QSqlDatabase::contains(s_connectionName))
+        return;
+    if (s_link && !s_link->closable()) {
+        s_givenUp.append({s_connectionName, s_link});
+    } else {
+        if (s_link)
+            s_link->markClosed();
+        closeNamed(s_connectionName);
+    }
+    s_link.reset();
+    s_connectionName.clear();
     s_embedded = false;
     s_readOnly = false;
     s_transactionDepth = 0;
     s_transactionFailed = false;
 }
 
+// The session ended, or a call of it was given up for want of an answer.
 bool isConnectionLoss(const QSqlError &e)
 {
-    return !s_embedded && serverFault(e) == ServerFault::ConnectionLost;
+    if (s_embedded)
+        return false;
+    const ServerFault fault = serverFault(e);
+    return fault == ServerFault::ConnectionLost || fault == ServerFault::NoAnswer;
 }
 
 // Throws the error of a failed statement or commit; a lost connection is marked for the next
@@ -380,8 +438,7 @@ bool alive(QSqlDatabase &database)
     // can drop, so it is asked.
     if (s_embedded)
         return true;
-    QSqlQuery q(database);
-    return q.exec(QStringLiteral("SELECT 1"));
+    return s_link && OdbcStatement(s_link).exec(QStringLiteral("SELECT 1"), {}, serverLimit(true));
 }
 
 } // namespace
@@ -398,6 +455,16 @@ void setDataFile(const QString &path)
 void setBusyWait(int milliseconds)
 {
     s_busyWaitMs = milliseconds;
+}
+
+void setServerTimeLimits(const ServerTimeLimits &limits)
+{
+    s_limits = limits;
+}
+
+ServerTimeLimits serverTimeLimits()
+{
+    return s_limits;
 }
 
 QString dataFile()
@@ -422,13 +489,14 @@ bool odbcSourceConfigured()
 
 void connect()
 {
-    if (QSqlDatabase::contains(kConnectionName)) {
+    closeGivenUp();
+    if (!s_connectionName.isEmpty() && QSqlDatabase::contains(s_connectionName)) {
         if (openedFileGone()) {
             close();
             throw Error(dataFolderGone());
         }
         if (!s_lost) {
-            QSqlDatabase current = QSqlDatabase::database(kConnectionName, false);
+            QSqlDatabase current = QSqlDatabase::database(s_connectionName, false);
             if (alive(current))
                 return;
         }
@@ -458,8 +526,8 @@ void connect()
 
 bool isOpen()
 {
-    return QSqlDatabase::contains(kConnectionName) &&
-           QSqlDatabase::database(kConnectionName, false).isOpen();
+    return !s_connectionName.isEmpty() && QSqlDatabase::contains(s_connectionName) &&
+           QSqlDatabase::database(s_connectionName, false).isOpen();
 }
 
 void close()
@@ -478,7 +546,7 @@ QSqlDatabase connection()
     }
     if (!isOpen())
         throw Error(QStringLiteral("There is no open connection to the database."));
-    return QSqlDatabase::database(kConnectionName, false);
+    return QSqlDatabase::database(s_connectionName, false);
 }
 
 bool isSqlite()
@@ -546,7 +614,7 @@ void makeRunner(std::optional<QSqlQuery> &query, std::unique_ptr<OdbcStatement> 
         query.emplace(database);
         query->setForwardOnly(true);
     } else {
-        odbc = std::make_unique<OdbcStatement>(odbcConnectionHandle(database));
+        odbc = std::make_unique<OdbcStatement>(s_link);
     }
 }
 
@@ -605,6 +673,13 @@ Statement &Statement::exec()
                 s_transactionFailed = true;
             fail(error);
         }
+        // A server that did not answer in time is not asked again at once: a new connection
+        // would most likely wait as long. Nothing of a save before its commit is stored.
+        if (serverFault(error) == ServerFault::NoAnswer) {
+            m_query.reset();
+            m_odbc.reset();
+            fail(error);
+        }
         // The server ended the session and rolled back what it had not committed. The statement
         // runs again on a new connection when nothing of this save can have been stored before
         // it: a read outside a transaction, or the first statement of a transaction.
@@ -636,7 +711,7 @@ bool Statement::run(QSqlError &error)
         values.reserve(m_values.size());
         for (const QVariant &v : std::as_const(m_values))
             values << rightTrimmed(v);
-        if (m_odbc->exec(m_sql, values))
+        if (m_odbc->exec(m_sql, values, serverLimit(s_transactionDepth > 0 || !isRead(m_sql))))
             return true;
         error = m_odbc->error();
         return false;
@@ -747,10 +822,13 @@ namespace {
 void rollbackOpen()
 {
     QSqlDatabase database = connection();
-    if (s_embedded)
+    if (s_embedded) {
         QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
-    else
-        database.rollback();
+        return;
+    }
+    QSqlError error;
+    if (!endOdbcTransaction(*s_link, false, serverLimit(true), error) && isConnectionLoss(error))
+        s_lost = true; // the server ends the session's transaction with it
 }
 } // namespace
 
@@ -808,12 +886,16 @@ void Transaction::commit()
             rollbackOpen();
             throw Error(why);
         }
-    } else if (!database.commit()) {
+    } else if (QSqlError error; !endOdbcTransaction(*s_link, true, serverLimit(true), error)) {
         // A commit whose connection broke is reported as not saved: the server stores nothing
         // of a transaction whose commit it did not receive.
-        const QSqlError error = database.lastError();
         if (!isConnectionLoss(error))
-            database.rollback();
+            rollbackOpen();
+        // A commit sent but not answered in time may have been stored.
+        if (serverFault(error) == ServerFault::NoAnswer) {
+            s_lost = true;
+            throw Error(QLatin1String(kNoAnswerAtCommitMessage));
+        }
         fail(error);
     }
 }
