@@ -245,8 +245,7 @@ void openEmbedded()
     const bool readOnly = existed && (!writable(path) || !writable(info.absolutePath()));
 
     s_connectionName = QStringLiteral("kestavo-%1").arg(++s_opens);
-    QSqlDatabase database =
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), s_connectionName);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), s_connectionName);
     s_embedded = true;
     s_readOnly = readOnly;
     // Opens the file and reads its table list; a file that is not a database fails here, before
@@ -674,10 +673,15 @@ Statement &Statement::exec()
             fail(error);
         }
         // A server that did not answer in time is not asked again at once: a new connection
-        // would most likely wait as long. Nothing of a save before its commit is stored.
+        // would most likely wait as long. Nothing of a save before its commit is stored; a
+        // write on its own commits as it runs, so it may have been.
         if (serverFault(error) == ServerFault::NoAnswer) {
             m_query.reset();
             m_odbc.reset();
+            if (s_transactionDepth == 0 && !isRead(m_sql)) {
+                s_lost = true;
+                throw Error(QLatin1String(kNoAnswerAtCommitMessage));
+            }
             fail(error);
         }
         // The server ended the session and rolled back what it had not committed. The statement
