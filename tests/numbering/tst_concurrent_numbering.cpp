@@ -167,7 +167,10 @@ private slots:
         }
         reconnectWaiting(20000);
         QVERIFY(rolls::insertAt(rolls::Roll::Rural, kPlace, 1, write));
-        QVERIFY(slow.waitForFinished(20000));
+        // The window's thread runs its events while it waits for the server, so the slow
+        // client's end may have been seen already.
+        QVERIFY(slow.state() == QProcess::NotRunning || slow.waitForFinished(20000));
+        QCOMPARE(slow.exitCode(), 0);
         reconnectWaiting(5000);
         QCOMPARE(db::rows(QStringLiteral("SELECT sno, nm FROM Voter_list WHERE cd = ? "
                                          "ORDER BY sno"),
