@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -57,10 +58,14 @@ bool s_lost = false;
 int s_generation = 0;            // counts the opens
 int s_transactionStatements = 0; // statements run in the open transaction
 
+// A statement that may wait this long on the server for another workstation's save (the
+// numbering lock), on top of its own limit.
+int s_lockWaitMs = 0;
+
 // How long a server call may take: a save's statements and its end, or a read outside a save.
 int serverLimit(bool saving)
 {
-    return saving ? s_limits.saveMs : s_limits.readMs;
+    return (saving ? s_limits.saveMs : s_limits.readMs) + s_lockWaitMs;
 }
 
 QString rawText(const QSqlError &e)
@@ -938,7 +943,9 @@ void lockForNumbering(const QString &what, const QString &key)
         lockKey = qint64((quint64(lockKey) << 8) | uchar(h[i]));
     // Waits as long as a save on the embedded file waits for another program's save (the
     // setting ends with the transaction; the CTE runs before the lock is asked for); a lock not
-    // granted by then is told in the same words (errorText).
+    // granted by then is told in the same words (errorText). The server's wait does not count
+    // against the time limit of the save's statement.
+    const QScopedValueRollback<int> lockWait(s_lockWaitMs, s_busyWaitMs);
     Statement(QStringLiteral("WITH wait AS (SELECT set_config('lock_timeout', ?, true)) "
                              "SELECT pg_advisory_xact_lock(CAST(? AS BIGINT)) IS NULL "
                              "FROM wait"),

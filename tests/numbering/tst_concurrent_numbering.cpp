@@ -136,10 +136,12 @@ private slots:
     }
 
     // A save that waits longer for another workstation's save than the busy wait says so in
-    // the embedded file's words and writes nothing; once the other is done it goes through.
+    // the embedded file's words and writes nothing; once the other is done it goes through. On
+    // a server that wait does not count against the save's time limit, which here is shorter.
     void saveWaitingTooLongSaysBusy()
     {
         TestDatabase fixture;
+        const ServerTimeLimitsForTest limits(10, 1000, 1000);
         QProcess slow;
         slow.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         slow.start(QStringLiteral(NUMBERING_WORKER),
