@@ -52,9 +52,9 @@ void setBusyWait(int milliseconds);
 // read outside a save (the lists and prints, which read most).
 struct ServerTimeLimits
 {
-    int connectSeconds = 10;
+    int connectSeconds = 5;
     int saveMs = 15000;
-    int readMs = 60000;
+    int readMs = 30000;
 };
 void setServerTimeLimits(const ServerTimeLimits &limits);
 ServerTimeLimits serverTimeLimits();
