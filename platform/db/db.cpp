@@ -36,13 +36,27 @@ QString s_connectionName;
 int s_opens = 0;
 // The open server connection, whose thread runs every call that waits on the server.
 std::shared_ptr<ServerLink> s_link;
-// Connections given up while a call still waited: closed once that call returns.
+// Connections given up while a call still waited: closed once that call returns. Each is held
+// here for good until then, also past the program's end, since letting it go closes it, which
+// would wait for that call (and keep a closing program from ending).
 struct GivenUp
 {
     QString name;
+    QSqlDatabase database;
     std::shared_ptr<ServerLink> link;
 };
-QList<GivenUp> s_givenUp;
+QList<GivenUp> &givenUp()
+{
+    static QList<GivenUp> *const list = new QList<GivenUp>;
+    return *list;
+}
+// The open server connection, held here as well as in Qt's list of connections, which Qt lets
+// go as the program ends, before this layer closes its connection: one given up is then kept.
+QSqlDatabase &heldConnection()
+{
+    static QSqlDatabase *const held = new QSqlDatabase;
+    return *held;
+}
 ServerTimeLimits s_limits;
 QString s_dataFileOverride;
 QString s_openedFile;    // the embedded file this process has opened (empty: none, or a server)
@@ -364,6 +378,7 @@ void openOdbc()
                               .arg(QLatin1String(kDataSourceName), serverPrimaryMessage(e)));
     }
     s_link = std::make_shared<ServerLink>(odbcConnectionHandle(database));
+    heldConnection() = database;
     s_embedded = false;
     s_readOnly = false;
 }
@@ -383,11 +398,12 @@ void closeNamed(const QString &name)
 // Closes the connections given up whose last call has returned.
 void closeGivenUp()
 {
-    for (qsizetype i = s_givenUp.size() - 1; i >= 0; --i) {
-        if (!s_givenUp[i].link->closable())
+    QList<GivenUp> &list = givenUp();
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        if (!list[i].link->closable())
             continue;
-        s_givenUp[i].link->markClosed();
-        const QString name = s_givenUp.takeAt(i).name;
+        list[i].link->markClosed();
+        const QString name = list.takeAt(i).name; // its copy of the connection goes first
         closeNamed(name);
     }
 }
@@ -397,15 +413,19 @@ void closeGivenUp()
 void closeConnection()
 {
     closeGivenUp();
-    if (s_connectionName.isEmpty() || !QSqlDatabase::contains(s_connectionName))
+    const bool listed = !s_connectionName.isEmpty() && QSqlDatabase::contains(s_connectionName);
+    if (!listed && !s_link)
         return;
     if (s_link && !s_link->closable()) {
-        s_givenUp.append({s_connectionName, s_link});
+        givenUp().append({s_connectionName, heldConnection(), s_link});
     } else {
         if (s_link)
             s_link->markClosed();
-        closeNamed(s_connectionName);
+        heldConnection() = QSqlDatabase(); // closes it if Qt has already let it go
+        if (listed)
+            closeNamed(s_connectionName);
     }
+    heldConnection() = QSqlDatabase();
     s_link.reset();
     s_connectionName.clear();
     s_embedded = false;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <future>
 #include <thread>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +81,7 @@ private slots:
     void silentServerToldInWords();
     void silentSessionReplacedByTheNextAction();
     void silentServerAtConnectToldInWords();
+    void programEndsWhileAGivenUpCallWaits();
     void conflictingSaveRunsAgain();
     void deadlockedSaveRunsAgain();
     void textLongerThanItsColumnIsRefused_data();
@@ -903,6 +906,30 @@ void TestDb::silentServerAtConnectToldInWords()
     stopped.resume();
     db::connect();
     QCOMPARE(db::scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+}
+
+// The clerk closes the program while a call it gave up still waits on a silent session: the
+// program ends all the same rather than wait for that call.
+void TestDb::programEndsWhileAGivenUpCallWaits()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture; // declares the data source for the program started here
+    QProcess program;
+    program.start(QStringLiteral(SILENT_SESSION_EXIT));
+    QVERIFY(program.waitForReadyRead(20000));
+    const int session = program.readLine().trimmed().toInt();
+    QVERIFY(session > 0);
+    const bool ended = program.waitForFinished(15000);
+    ::kill(session, SIGCONT);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+             QLatin1String(db::kNoAnswerMessage));
 }
 
 // A save the server gave up for another workstation's save runs again, whole, and is stored.
