@@ -260,6 +260,13 @@ void build()
     std::fflush(stdout);
     QElapsedTimer t;
     t.start();
+    // Building a district's roll in a few statements takes minutes on a server, far beyond what
+    // a clerk's save may take: the build alone waits without limit. The figures run under the
+    // program's own limits.
+    const db::ServerTimeLimits limits = db::serverTimeLimits();
+    db::setServerTimeLimits({limits.connectSeconds, 24 * 3600 * 1000, 24 * 3600 * 1000});
+    const std::shared_ptr<void> restore(nullptr,
+                                        [limits](void *) { db::setServerTimeLimits(limits); });
     db::Transaction tx;
     db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk')"));
     // Place q (0..2499): block 11 + q / 125, place 101 + q % 125.

@@ -3,6 +3,7 @@
 #include "platform/db/columnwidths.h"
 #include "platform/db/odbcstatement.h"
 #include "platform/db/serverfaults.h"
+#include "platform/db/serverlink.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -28,8 +30,34 @@ namespace db {
 
 namespace {
 
-const char *const kConnectionName = "kestavo";
-
+// The open connection's name; each open takes a new one, since a connection given up keeps
+// its own until its last call has returned.
+QString s_connectionName;
+int s_opens = 0;
+// The open server connection, whose thread runs every call that waits on the server.
+std::shared_ptr<ServerLink> s_link;
+// Connections given up while a call still waited: closed once that call returns. Each is held
+// here for good until then, also past the program's end, since letting it go closes it, which
+// would wait for that call (and keep a closing program from ending).
+struct GivenUp
+{
+    QString name;
+    QSqlDatabase database;
+    std::shared_ptr<ServerLink> link;
+};
+QList<GivenUp> &givenUp()
+{
+    static QList<GivenUp> *const list = new QList<GivenUp>;
+    return *list;
+}
+// The open server connection, held here as well as in Qt's list of connections, which Qt lets
+// go as the program ends, before this layer closes its connection: one given up is then kept.
+QSqlDatabase &heldConnection()
+{
+    static QSqlDatabase *const held = new QSqlDatabase;
+    return *held;
+}
+ServerTimeLimits s_limits;
 QString s_dataFileOverride;
 QString s_openedFile;    // the embedded file this process has opened (empty: none, or a server)
 bool s_embedded = false; // the open connection is the embedded database
@@ -57,6 +85,16 @@ ServerSession s_session;
 bool s_transactionIdTaken = false;
 std::optional<qint64> s_transactionId;
 bool s_transactionIdWanted = true;
+
+// A statement that may wait this long on the server for another workstation's save (the
+// numbering lock), on top of its own limit.
+int s_lockWaitMs = 0;
+
+// How long a server call may take: a save's statements and its end, or a read outside a save.
+int serverLimit(bool saving)
+{
+    return (saving ? s_limits.saveMs : s_limits.readMs) + s_lockWaitMs;
+}
 
 QString rawText(const QSqlError &e)
 {
@@ -249,7 +287,8 @@ void openEmbedded()
     // and printing; a write then says that the database is read-only.
     const bool readOnly = existed && (!writable(path) || !writable(info.absolutePath()));
 
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
+    s_connectionName = QStringLiteral("kestavo-%1").arg(++s_opens);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), s_connectionName);
     s_embedded = true;
     s_readOnly = readOnly;
     // Opens the file and reads its table list; a file that is not a database fails here, before
@@ -374,7 +413,7 @@ QString odbcSessionOptions()
 // (the same backend, started at the same moment, of the same user), never another
 // workstation's. The end is waited for, so that its locks are free and its transaction is
 // settled when the next statement runs.
-void startSession(QSqlDatabase &database, bool endEarlier)
+void startSession(bool endEarlier)
 {
     constexpr int kEndWaitMs = 3000;
     QString sql = QStringLiteral("SELECT pg_backend_pid(), CAST(backend_start AS text)");
@@ -386,19 +425,24 @@ void startSession(QSqlDatabase &database, bool endEarlier)
                    .arg(s_session.pid)
                    .arg(quote(s_session.started));
     sql += QStringLiteral(" FROM pg_stat_activity WHERE pid = pg_backend_pid()");
-    QSqlQuery q(database);
-    if (!q.exec(sql) || !q.next())
-        throw Error(serverFaultText(q.lastError()));
-    s_session = {q.value(0).toLongLong(), q.value(1).toString()};
+    OdbcStatement q(s_link);
+    if (!q.exec(sql, {}, serverLimit(true) + kEndWaitMs) || !q.next())
+        throw Error(serverFaultText(q.error()));
+    s_session = {q.value(0).toLongLong(), q.text(1)};
 }
 
 void openOdbc(bool endEarlier)
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), kConnectionName);
+    s_connectionName = QStringLiteral("kestavo-%1").arg(++s_opens);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), s_connectionName);
     // The plain name: the driver puts "DSN=" before a name that has no DRIVER= or SERVER=.
     // The options after it stand before the data source's own.
     database.setDatabaseName(QLatin1String(kDataSourceName) + u';' +
                              QLatin1String(kOdbcSpeedOptions) + u';' + odbcSessionOptions());
+    // Reaching the server and signing in are given up after this long (the driver passes it to
+    // the server's client library as its connect timeout).
+    database.setConnectOptions(
+        QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(s_limits.connectSeconds));
     if (!database.open(QString(), QString())) {
         const QSqlError e = database.lastError();
         throw Error(serverFault(e) == ServerFault::Unreachable
@@ -406,33 +450,71 @@ void openOdbc(bool endEarlier)
                         : QStringLiteral("The data source %1 cannot be opened: %2")
                               .arg(QLatin1String(kDataSourceName), serverPrimaryMessage(e)));
     }
+    s_link = std::make_shared<ServerLink>(odbcConnectionHandle(database));
+    heldConnection() = database;
     s_embedded = false;
     s_readOnly = false;
-    startSession(database, endEarlier);
+    startSession(endEarlier);
 }
 
-// Closes the connection; a lost one stays marked lost, so that the next action opens it again.
-void closeConnection()
+void closeNamed(const QString &name)
 {
-    if (!QSqlDatabase::contains(kConnectionName))
-        return;
     {
-        QSqlDatabase database = QSqlDatabase::database(kConnectionName, false);
+        QSqlDatabase database = QSqlDatabase::database(name, false);
         // Lets SQLite refresh the statistics of the tables this connection has searched.
         if (s_embedded && !s_readOnly && database.isOpen() && !openedFileGone())
             QSqlQuery(database).exec(QStringLiteral("PRAGMA optimize"));
         database.close();
     }
-    QSqlDatabase::removeDatabase(kConnectionName);
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Closes the connections given up whose last call has returned.
+void closeGivenUp()
+{
+    QList<GivenUp> &list = givenUp();
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        if (!list[i].link->closable())
+            continue;
+        list[i].link->markClosed();
+        const QString name = list.takeAt(i).name; // its copy of the connection goes first
+        closeNamed(name);
+    }
+}
+
+// Closes the connection; a lost one stays marked lost, so that the next action opens it again.
+// A connection given up while a call still waits on it is closed once the call returns.
+void closeConnection()
+{
+    closeGivenUp();
+    const bool listed = !s_connectionName.isEmpty() && QSqlDatabase::contains(s_connectionName);
+    if (!listed && !s_link)
+        return;
+    if (s_link && !s_link->closable()) {
+        givenUp().append({s_connectionName, heldConnection(), s_link});
+    } else {
+        if (s_link)
+            s_link->markClosed();
+        heldConnection() = QSqlDatabase(); // closes it if Qt has already let it go
+        if (listed)
+            closeNamed(s_connectionName);
+    }
+    heldConnection() = QSqlDatabase();
+    s_link.reset();
+    s_connectionName.clear();
     s_embedded = false;
     s_readOnly = false;
     s_transactionDepth = 0;
     s_transactionFailed = false;
 }
 
+// The session ended, or a call of it was given up for want of an answer.
 bool isConnectionLoss(const QSqlError &e)
 {
-    return !s_embedded && serverFault(e) == ServerFault::ConnectionLost;
+    if (s_embedded)
+        return false;
+    const ServerFault fault = serverFault(e);
+    return fault == ServerFault::ConnectionLost || fault == ServerFault::NoAnswer;
 }
 
 // Throws the error of a failed statement or commit; a lost connection is marked for the next
@@ -454,8 +536,7 @@ bool alive(QSqlDatabase &database)
     // can drop, so it is asked.
     if (s_embedded)
         return true;
-    QSqlQuery q(database);
-    return q.exec(QStringLiteral("SELECT 1"));
+    return s_link && OdbcStatement(s_link).exec(QStringLiteral("SELECT 1"), {}, serverLimit(true));
 }
 
 } // namespace
@@ -472,6 +553,16 @@ void setDataFile(const QString &path)
 void setBusyWait(int milliseconds)
 {
     s_busyWaitMs = milliseconds;
+}
+
+void setServerTimeLimits(const ServerTimeLimits &limits)
+{
+    s_limits = limits;
+}
+
+ServerTimeLimits serverTimeLimits()
+{
+    return s_limits;
 }
 
 QString dataFile()
@@ -497,13 +588,14 @@ bool odbcSourceConfigured()
 void connect()
 {
     bool afterLoss = s_lost;
-    if (QSqlDatabase::contains(kConnectionName)) {
+    closeGivenUp();
+    if (!s_connectionName.isEmpty() && QSqlDatabase::contains(s_connectionName)) {
         if (openedFileGone()) {
             close();
             throw Error(dataFolderGone());
         }
         if (!s_lost) {
-            QSqlDatabase current = QSqlDatabase::database(kConnectionName, false);
+            QSqlDatabase current = QSqlDatabase::database(s_connectionName, false);
             if (alive(current))
                 return;
         }
@@ -534,8 +626,8 @@ void connect()
 
 bool isOpen()
 {
-    return QSqlDatabase::contains(kConnectionName) &&
-           QSqlDatabase::database(kConnectionName, false).isOpen();
+    return !s_connectionName.isEmpty() && QSqlDatabase::contains(s_connectionName) &&
+           QSqlDatabase::database(s_connectionName, false).isOpen();
 }
 
 void close()
@@ -555,7 +647,7 @@ QSqlDatabase connection()
     }
     if (!isOpen())
         throw Error(QStringLiteral("There is no open connection to the database."));
-    return QSqlDatabase::database(kConnectionName, false);
+    return QSqlDatabase::database(s_connectionName, false);
 }
 
 bool isSqlite()
@@ -623,7 +715,7 @@ void makeRunner(std::optional<QSqlQuery> &query, std::unique_ptr<OdbcStatement> 
         query.emplace(database);
         query->setForwardOnly(true);
     } else {
-        odbc = std::make_unique<OdbcStatement>(odbcConnectionHandle(database));
+        odbc = std::make_unique<OdbcStatement>(s_link);
     }
 }
 
@@ -694,6 +786,18 @@ Statement &Statement::exec()
                 s_transactionFailed = true;
             fail(error);
         }
+        // A server that did not answer in time is not asked again at once: a new connection
+        // would most likely wait as long. Nothing of a save before its commit is stored; a
+        // write on its own commits as it runs, so it may have been.
+        if (serverFault(error) == ServerFault::NoAnswer) {
+            m_query.reset();
+            m_odbc.reset();
+            if (s_transactionDepth == 0 && !isRead(m_sql)) {
+                s_lost = true;
+                throw Error(QLatin1String(kNoAnswerAtCommitMessage));
+            }
+            fail(error);
+        }
         // The server ended the session and rolled back what it had not committed. The statement
         // runs again on a new connection when nothing of this save can have been stored before
         // it: a read outside a transaction, or the first statement of a transaction.
@@ -725,7 +829,7 @@ bool Statement::run(QSqlError &error)
         values.reserve(m_values.size());
         for (const QVariant &v : std::as_const(m_values))
             values << rightTrimmed(v);
-        if (m_odbc->exec(m_sql, values))
+        if (m_odbc->exec(m_sql, values, serverLimit(s_transactionDepth > 0 || !isRead(m_sql))))
             return true;
         error = m_odbc->error();
         return false;
@@ -854,16 +958,18 @@ void takeTransactionId()
 // should the server still hold it, so that its transaction is settled) the server is asked
 // whether it committed the transaction. Returns when it did: the save is stored. Throws the
 // lost-connection message when it did not, and OutcomeUnknownError when that cannot be learnt.
-void settleLostCommit()
+// late: the server did not answer in time (it may still not answer: it is asked once, so that
+// the clerk is not kept waiting for several connects).
+void settleLostCommit(bool late)
 {
     if (!s_transactionIdTaken || !s_transactionId) // nothing written, or a view of the session
-        throw Error(QLatin1String(kConnectionLostMessage));
+        throw Error(QLatin1String(late ? kNoAnswerMessage : kConnectionLostMessage));
     const qint64 id = *s_transactionId;
     // A server that crashed is back within a few seconds: it is asked a few times.
-    constexpr int kTries = 4;
+    const int tries = late ? 1 : 4;
     constexpr unsigned kPauseMs = 750;
     QString status;
-    for (int attempt = 1; attempt <= kTries && status.isEmpty(); ++attempt) {
+    for (int attempt = 1; attempt <= tries && status.isEmpty(); ++attempt) {
         try {
             connect();
             status =
@@ -871,24 +977,27 @@ void settleLostCommit()
             if (status.isEmpty())
                 break; // too old to be known
         } catch (const Error &) {
-            if (attempt < kTries)
+            if (attempt < tries)
                 QThread::msleep(kPauseMs);
         }
     }
     if (status == QLatin1String("committed"))
         return;
     if (status == QLatin1String("aborted"))
-        throw Error(QLatin1String(kConnectionLostMessage));
-    throw OutcomeUnknownError(QLatin1String(kMaybeSavedMessage));
+        throw Error(QLatin1String(late ? kNoAnswerMessage : kConnectionLostMessage));
+    throw OutcomeUnknownError(QLatin1String(late ? kNoAnswerAtCommitMessage : kMaybeSavedMessage));
 }
 
 void rollbackOpen()
 {
     QSqlDatabase database = connection();
-    if (s_embedded)
+    if (s_embedded) {
         QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
-    else
-        database.rollback();
+        return;
+    }
+    QSqlError error;
+    if (!endOdbcTransaction(*s_link, false, serverLimit(true), error) && isConnectionLoss(error))
+        s_lost = true; // the server ends the session's transaction with it
 }
 } // namespace
 
@@ -945,28 +1054,26 @@ void Transaction::commit()
         throw Error(dataFolderGone());
     }
     bool answerLost = false;
-    {
-        QSqlDatabase database = connection();
-        if (s_embedded) {
-            QSqlQuery commit(database);
-            if (!commit.exec(QStringLiteral("COMMIT"))) {
-                const QString why = errorText(commit.lastError());
-                rollbackOpen();
-                throw Error(why);
-            }
-        } else if (!database.commit()) {
-            const QSqlError error = database.lastError();
-            if (!isConnectionLoss(error)) {
-                database.rollback();
-                fail(error);
-            }
-            // The server may have stored it and only its answer was lost.
-            s_lost = true;
-            answerLost = true;
+    bool answerLate = false;
+    if (s_embedded) {
+        QSqlQuery commit(connection());
+        if (!commit.exec(QStringLiteral("COMMIT"))) {
+            const QString why = errorText(commit.lastError());
+            rollbackOpen();
+            throw Error(why);
         }
+    } else if (QSqlError error; !endOdbcTransaction(*s_link, true, serverLimit(true), error)) {
+        if (!isConnectionLoss(error)) {
+            rollbackOpen();
+            fail(error);
+        }
+        // The server may have stored it and only its answer was lost, or came too late.
+        s_lost = true;
+        answerLost = true;
+        answerLate = serverFault(error) == ServerFault::NoAnswer;
     }
     if (answerLost) // looked up on a new connection, once this one is let go
-        settleLostCommit();
+        settleLostCommit(answerLate);
 }
 
 void rerunOnConflict(const std::function<void()> &save)
@@ -1003,8 +1110,10 @@ void lockForNumbering(const QString &what, const QString &key)
         lockKey = qint64((quint64(lockKey) << 8) | uchar(h[i]));
     // Waits as long as a save on the embedded file waits for another program's save (the
     // setting ends with the transaction; the CTE runs before the lock is asked for); a lock not
-    // granted by then is told in the same words (errorText).
+    // granted by then is told in the same words (errorText). The server's wait does not count
+    // against the time limit of the save's statement.
     // The transaction's id comes with it, for a commit whose answer may be lost.
+    const QScopedValueRollback<int> lockWait(s_lockWaitMs, s_busyWaitMs);
     Statement lock(QStringLiteral("WITH wait AS (SELECT set_config('lock_timeout', ?, true)) "
                                   "SELECT pg_advisory_xact_lock(CAST(? AS BIGINT)) IS NULL, "
                                   "txid_current() FROM wait"),

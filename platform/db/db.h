@@ -47,6 +47,17 @@ bool odbcSourceConfigured();           // is an ODBC data source "kestavo" decla
 // How long a statement on the embedded file, or a numbering save on a server, waits for another
 // program's save (default 5 s).
 void setBusyWait(int milliseconds);
+// How long a server may take to answer before the clerk is told that it does not answer (the
+// README gives the reasons): reaching it and signing in, a statement or the end of a save, a
+// read outside a save (the lists and prints, which read most).
+struct ServerTimeLimits
+{
+    int connectSeconds = 5;
+    int saveMs = 15000;
+    int readMs = 30000;
+};
+void setServerTimeLimits(const ServerTimeLimits &limits);
+ServerTimeLimits serverTimeLimits();
 
 // (Re)opens the connection. An open, working connection is kept: statements that handlers
 // hold open stay valid. Throws Error naming the file or carrying the driver's message.

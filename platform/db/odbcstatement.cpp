@@ -2,6 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/db/numbers.h"
+#include "platform/db/serverlink.h"
 
 #include <QSqlDriver>
 
@@ -57,6 +58,46 @@ struct Column
     std::unique_ptr<SQLLEN[]> indicators;
 };
 
+// The driver's messages for the last call on a handle, with the SQLSTATE of the first as the
+// native code.
+QSqlError diagnostics(SQLSMALLINT type, SQLHANDLE handle, const QString &what)
+{
+    QStringList messages;
+    QString state;
+    for (SQLSMALLINT i = 1; i <= 10; ++i) {
+        SQLWCHAR sqlState[SQL_SQLSTATE_SIZE + 1] = {};
+        SQLINTEGER native = 0;
+        SQLWCHAR text[SQL_MAX_MESSAGE_LENGTH] = {};
+        SQLSMALLINT length = 0;
+        if (!ok(SQLGetDiagRecW(type, handle, i, sqlState, &native, text,
+                               SQLSMALLINT(std::size(text)), &length)))
+            break;
+        if (state.isEmpty())
+            state = QString::fromUtf16(reinterpret_cast<const char16_t *>(sqlState));
+        messages << QString::fromUtf16(reinterpret_cast<const char16_t *>(text),
+                                       std::min<qsizetype>(length, std::size(text) - 1));
+    }
+    return QSqlError(QStringLiteral("ODBC: ") + what, messages.join(u'\n'),
+                     QSqlError::StatementError, state);
+}
+
+// A call the server did not answer in time ("HYT00", ODBC's state for a timeout), and a call
+// made while the connection still waits for an earlier one.
+QSqlError noAnswer(int limitMs)
+{
+    return QSqlError(QStringLiteral("ODBC: no answer"),
+                     QStringLiteral("the server did not answer within %1 ms").arg(limitMs),
+                     QSqlError::StatementError, QStringLiteral("HYT00"));
+}
+
+QSqlError stillWaiting()
+{
+    return QSqlError(QStringLiteral("ODBC: busy"),
+                     QStringLiteral("the program still waits for the server's answer to an "
+                                    "earlier request; try again in a moment"),
+                     QSqlError::StatementError, QStringLiteral("HY010"));
+}
+
 // A bound parameter's data, kept alive until the statement has run.
 struct Parameter
 {
@@ -71,6 +112,7 @@ struct Parameter
 
 struct OdbcStatement::Private
 {
+    std::shared_ptr<ServerLink> link;
     SQLHDBC dbc = SQL_NULL_HDBC;
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     std::vector<Parameter> parameters;
@@ -81,7 +123,9 @@ struct OdbcStatement::Private
     bool onRow = false;
     bool atEnd = true;
     SQLLEN rowCount = -1;
-    QSqlError error;
+    QSqlError error;      // of the last call (set on the link's thread while a call runs)
+    bool ran = false;     // what the last call returned
+    QSqlError clockError; // the server did not answer (set on the caller's thread alone)
 
     void release()
     {
@@ -102,23 +146,7 @@ struct OdbcStatement::Private
     {
         const SQLSMALLINT type = stmt != SQL_NULL_HSTMT ? SQL_HANDLE_STMT : SQL_HANDLE_DBC;
         const SQLHANDLE handle = stmt != SQL_NULL_HSTMT ? stmt : dbc;
-        QStringList messages;
-        QString state;
-        for (SQLSMALLINT i = 1; i <= 10; ++i) {
-            SQLWCHAR sqlState[SQL_SQLSTATE_SIZE + 1] = {};
-            SQLINTEGER native = 0;
-            SQLWCHAR text[SQL_MAX_MESSAGE_LENGTH] = {};
-            SQLSMALLINT length = 0;
-            if (!ok(SQLGetDiagRecW(type, handle, i, sqlState, &native, text,
-                                   SQLSMALLINT(std::size(text)), &length)))
-                break;
-            if (state.isEmpty())
-                state = QString::fromUtf16(reinterpret_cast<const char16_t *>(sqlState));
-            messages << QString::fromUtf16(reinterpret_cast<const char16_t *>(text),
-                                           std::min<qsizetype>(length, std::size(text) - 1));
-        }
-        error = QSqlError(QStringLiteral("ODBC: ") + what, messages.join(u'\n'),
-                          QSqlError::StatementError, state);
+        error = diagnostics(type, handle, what);
     }
 
     bool bindParameters(const QVariantList &values);
@@ -366,17 +394,41 @@ void *odbcConnectionHandle(const QSqlDatabase &database)
     return *static_cast<void *const *>(handle.constData());
 }
 
-OdbcStatement::OdbcStatement(void *connectionHandle) : d(std::make_unique<Private>())
+OdbcStatement::OdbcStatement(std::shared_ptr<ServerLink> link) : d(std::make_shared<Private>())
 {
-    d->dbc = SQLHDBC(connectionHandle);
+    d->dbc = SQLHDBC(link->handle());
+    d->link = std::move(link);
 }
 
 OdbcStatement::~OdbcStatement()
 {
-    d->release();
+    // A connection given up may still run a call, which holds its lock: its statements go when
+    // it is closed, as those of a closed connection went.
+    if (d->link->usable())
+        d->release();
 }
 
-bool OdbcStatement::exec(const QString &sql, const QVariantList &values)
+bool OdbcStatement::exec(const QString &sql, const QVariantList &values, int limitMs)
+{
+    d->clockError = QSqlError();
+    // The call shares the data: if the server does not answer in time, this statement may be
+    // gone before the call returns.
+    const std::shared_ptr<Private> data = d;
+    switch (d->link->run([data, sql, values] { data->ran = execOn(data.get(), sql, values); },
+                         limitMs)) {
+    case ServerLink::Outcome::Answered:
+        return d->ran;
+    case ServerLink::Outcome::NoAnswer:
+        d->clockError = noAnswer(limitMs);
+        return false;
+    case ServerLink::Outcome::Busy:
+        d->clockError = stillWaiting();
+        return false;
+    }
+    return false;
+}
+
+bool OdbcStatement::execOn(Private *d, const QString &sql, const QVariantList &values)
 {
     d->release();
     d->error = QSqlError();
@@ -409,6 +461,12 @@ bool OdbcStatement::exec(const QString &sql, const QVariantList &values)
 
 bool OdbcStatement::next()
 {
+    if (!d->link->usable()) {
+        // Another statement's call was given up and may still run on the connection.
+        if (!d->clockError.isValid())
+            d->clockError = noAnswer(0);
+        return false;
+    }
     d->onRow = false;
     if (d->atEnd)
         return false;
@@ -515,7 +573,47 @@ int OdbcStatement::rowsAffected() const
 
 QSqlError OdbcStatement::error() const
 {
-    return d->error;
+    return d->clockError.isValid() ? d->clockError : d->error;
+}
+
+bool endOdbcTransaction(ServerLink &link, bool commit, int limitMs, QSqlError &error)
+{
+    struct Result
+    {
+        bool ended = false;
+        QSqlError error;
+    };
+    const auto result = std::make_shared<Result>();
+    const SQLHDBC dbc = SQLHDBC(link.handle());
+    switch (link.run(
+        [result, dbc, commit] {
+            result->ended = ok(SQLEndTran(SQL_HANDLE_DBC, dbc, commit ? SQL_COMMIT : SQL_ROLLBACK));
+            if (!result->ended)
+                result->error = diagnostics(SQL_HANDLE_DBC, dbc,
+                                            commit ? QStringLiteral("cannot commit")
+                                                   : QStringLiteral("cannot roll back"));
+        },
+        limitMs)) {
+    case ServerLink::Outcome::Answered:
+        break;
+    case ServerLink::Outcome::NoAnswer:
+        error = noAnswer(limitMs);
+        return false;
+    case ServerLink::Outcome::Busy:
+        error = stillWaiting();
+        return false;
+    }
+    if (!result->ended) {
+        error = result->error;
+        return false;
+    }
+    // As Qt's driver does after a transaction: back to committing each statement (the driver
+    // sends nothing for it once the transaction has ended).
+    if (!ok(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_ON), 0))) {
+        error = diagnostics(SQL_HANDLE_DBC, dbc, QStringLiteral("cannot end the transaction"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace db

@@ -16,17 +16,21 @@
 
 namespace db {
 
+class ServerLink;
+
 class OdbcStatement
 {
 public:
-    // handle: the SQLHDBC of the open connection.
-    explicit OdbcStatement(void *connectionHandle);
+    // link: the open connection, whose thread runs the statement.
+    explicit OdbcStatement(std::shared_ptr<ServerLink> link);
     ~OdbcStatement();
     OdbcStatement(const OdbcStatement &) = delete;
     OdbcStatement &operator=(const OdbcStatement &) = delete;
 
-    // Runs sql with the values bound to its "?" in order. False on failure: error() says why.
-    bool exec(const QString &sql, const QVariantList &values);
+    // Runs sql with the values bound to its "?" in order, waiting at most limitMs for the
+    // server. False on failure: error() says why; a server that did not answer in time has its
+    // connection given up (ServerFault::NoAnswer).
+    bool exec(const QString &sql, const QVariantList &values, int limitMs);
     // Moves to the next row of the result; false after the last (or for a statement without
     // rows, or on a failure, which error() then tells).
     bool next();
@@ -39,8 +43,16 @@ public:
 
 private:
     struct Private;
-    std::unique_ptr<Private> d;
+    // Runs on the link's thread; shares the statement's data, which outlives the statement
+    // while a call that was given up still runs.
+    static bool execOn(Private *d, const QString &sql, const QVariantList &values);
+    std::shared_ptr<Private> d;
 };
+
+// Ends the open transaction of the link's connection (COMMIT or ROLLBACK), waiting at most
+// limitMs, and returns the connection to committing each statement. False on failure, with
+// error() set as a statement's.
+bool endOdbcTransaction(ServerLink &link, bool commit, int limitMs, QSqlError &error);
 
 // The ODBC connection handle (SQLHDBC) of an open connection of Qt's ODBC driver.
 void *odbcConnectionHandle(const QSqlDatabase &database);

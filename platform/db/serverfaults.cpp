@@ -31,10 +31,12 @@ ServerFault serverFault(const QSqlError &e)
                                                 "could not translate host", "timeout expired"})))
         return ServerFault::Unreachable;
     // Statements run through the ODBC C API carry the SQLSTATE: class 08 is a broken
-    // connection, 40001 and 40P01 a save that met another, 22001 a text too long, 55P03 a lock
-    // not granted in time.
+    // connection, HYT00 a call the server did not answer in time, 40001 and 40P01 a save that
+    // met another, 22001 a text too long, 55P03 a lock not granted in time.
     const QString state = e.nativeErrorCode();
     if (state.size() == 5) {
+        if (state == QLatin1String("HYT00"))
+            return ServerFault::NoAnswer;
         if (state.startsWith(QLatin1String("08")))
             return ServerFault::ConnectionLost;
         if (state == QLatin1String("40001") || state == QLatin1String("40P01"))
@@ -88,6 +90,8 @@ QString serverFaultText(const QSqlError &e)
         return QLatin1String(kUnreachableMessage);
     case ServerFault::ConnectionLost:
         return QLatin1String(kConnectionLostMessage);
+    case ServerFault::NoAnswer:
+        return QLatin1String(kNoAnswerMessage);
     case ServerFault::Conflict:
         return QLatin1String(kConflictMessage);
     case ServerFault::Busy:

@@ -20,12 +20,20 @@ inline constexpr const char *kConnectionLostMessage =
 inline constexpr const char *kMaybeSavedMessage =
     "The connection to the database server was lost while the change was being saved: it may "
     "have been saved. Look at the list for it before saving it again.";
+inline constexpr const char *kNoAnswerMessage =
+    "The database server does not answer: nothing was saved. Check that it is running and "
+    "that this computer is on the office network, then try again (the program connects "
+    "afresh).";
+inline constexpr const char *kNoAnswerAtCommitMessage =
+    "The database server did not answer when the change was sent to be stored: it may have "
+    "been saved. Look the record up before entering it again.";
 inline constexpr const char *kConflictMessage =
     "Another workstation is saving the same records: the change was not saved. Try again.";
 
 enum class ServerFault {
     Unreachable,    // the connection cannot be opened
     ConnectionLost, // the server or the network ended the session
+    NoAnswer,       // the server did not answer a call in time: the connection was given up
     Conflict,       // a deadlock or a serialization failure with another workstation's save
     TooLong,        // a text longer than its column
     Busy,           // a lock another save holds was not granted within the wait

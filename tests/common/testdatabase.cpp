@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <signal.h>
 
 namespace {
 
@@ -150,6 +151,46 @@ FaultProxy &TestDatabase::proxy()
         s_proxy = std::make_unique<FaultProxy>(s.host, s.port.toInt());
     }
     return *s_proxy;
+}
+
+StoppedServer::StoppedServer(Process process)
+{
+    int pid = db::scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    if (process == Postmaster) {
+        // The backend's parent: the fourth field of its /proc stat line, after the name in
+        // parentheses.
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(stat.fileName()));
+        const QByteArray line = stat.readAll();
+        pid = line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toInt();
+    }
+    if (pid <= 0 || ::kill(pid, SIGSTOP) != 0)
+        qFatal("cannot stop the server process %d", pid);
+    m_pid = pid;
+}
+
+StoppedServer::~StoppedServer()
+{
+    resume();
+}
+
+void StoppedServer::resume()
+{
+    if (m_pid > 0)
+        ::kill(m_pid, SIGCONT);
+    m_pid = 0;
+}
+
+ServerTimeLimitsForTest::ServerTimeLimitsForTest(int connectSeconds, int saveMs, int readMs)
+    : m_saved(db::serverTimeLimits())
+{
+    db::setServerTimeLimits({connectSeconds, saveMs, readMs});
+}
+
+ServerTimeLimitsForTest::~ServerTimeLimitsForTest()
+{
+    db::setServerTimeLimits(m_saved);
 }
 
 QString TestDatabase::insertionOrder()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/common/faultproxy.h"
+#include "platform/db/db.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,36 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_path;
+};
+
+// A server process stopped (SIGSTOP) until the object goes or resume() is called (SIGCONT), as
+// a server or a network that stops answering: the program's own session (its backend), or the
+// whole server (the postmaster, which takes new connections). The kernel still answers the
+// connection's packets, so only the program's own clock ends a wait. Server only; the test
+// server runs on this computer and the tests as root or as its owner.
+class StoppedServer
+{
+public:
+    enum Process { Session, Postmaster };
+    explicit StoppedServer(Process process);
+    ~StoppedServer();
+    StoppedServer(const StoppedServer &) = delete;
+    StoppedServer &operator=(const StoppedServer &) = delete;
+    void resume();
+
+private:
+    int m_pid = 0;
+};
+
+// The server time limits of the database layer, set for one test and restored after it.
+class ServerTimeLimitsForTest
+{
+public:
+    ServerTimeLimitsForTest(int connectSeconds, int saveMs, int readMs);
+    ~ServerTimeLimitsForTest();
+
+private:
+    db::ServerTimeLimits m_saved;
 };
 
 // The statements this connection sends to the test server from construction on, read from the

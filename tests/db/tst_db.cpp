@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <future>
 #include <thread>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +77,11 @@ private slots:
     void serverFaultsInWords();
     void unreachableServerSaysSoInWords();
     void lostConnectionMendedByTheNextAction();
+    void silentServerToldInWords_data();
+    void silentServerToldInWords();
+    void silentSessionReplacedByTheNextAction();
+    void silentServerAtConnectToldInWords();
+    void programEndsWhileAGivenUpCallWaits();
     void conflictingSaveRunsAgain();
     void deadlockedSaveRunsAgain();
     void textLongerThanItsColumnIsRefused_data();
@@ -932,6 +939,131 @@ void TestDb::lostConnectionMendedByTheNextAction()
 
     db::execute(QStringLiteral("INSERT INTO t VALUES (6)"));
     QCOMPARE(stored(), (QStringList{"1", "2", "3", "6"}));
+}
+
+void TestDb::silentServerToldInWords_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("message");
+    const QString notSaved = QLatin1String(db::kNoAnswerMessage);
+    const QString maybeSaved = QLatin1String(db::kNoAnswerAtCommitMessage);
+    QTest::newRow("read") << "read" << notSaved;
+    QTest::newRow("statement of a save") << "statement of a save" << notSaved;
+    QTest::newRow("commit") << "commit" << maybeSaved;
+    QTest::newRow("write on its own") << "write on its own" << maybeSaved;
+}
+
+// The program's session stops answering (the kernel still acknowledges its packets): the call
+// gives up after its limit while the window's thread keeps running, says whether the change may
+// have been stored, and the next save goes through once, whatever became of the given-up call.
+void TestDb::silentServerToldInWords()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    QFETCH(QString, call);
+    QFETCH(QString, message);
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (a INTEGER PRIMARY KEY)"));
+    const QString insert = QStringLiteral("INSERT INTO t VALUES (1)");
+    constexpr int kLimit = 500;
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(20);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    QString said;
+    qint64 waited = 0;
+    {
+        ServerTimeLimitsForTest limits(10, kLimit, kLimit);
+        std::optional<db::Transaction> save;
+        if (call == QLatin1String("statement of a save") || call == QLatin1String("commit")) {
+            save.emplace();
+            db::execute(call == QLatin1String("commit")
+                            ? insert
+                            : QStringLiteral("INSERT INTO t VALUES (2)"));
+        }
+        StoppedServer stopped(StoppedServer::Session);
+        ticker.start();
+        QElapsedTimer clock;
+        clock.start();
+        said = errorOf([&] {
+            if (call == QLatin1String("read"))
+                db::scalar(QStringLiteral("SELECT count(*) FROM t"));
+            else if (call == QLatin1String("commit"))
+                save->commit();
+            else
+                db::execute(insert);
+        });
+        waited = clock.elapsed();
+        ticker.stop();
+    }
+    QCOMPARE(said, message);
+    QVERIFY2(waited >= kLimit && waited < kLimit + 5000, qPrintable(QString::number(waited)));
+    QVERIFY(ticks > 2);
+    // A row the given-up call wrote but did not commit is locked until its session ends: the
+    // next save waits for that, then stores the row unless the given-up call committed it.
+    db::execute(QStringLiteral("INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING"));
+    QCOMPARE(column(QStringLiteral("SELECT a FROM t ORDER BY a")), QStringList{"1"});
+}
+
+// A window that opens calls connect(), which asks the session whether it still answers: a
+// silent one is given up after the limit and a new connection serves the window.
+void TestDb::silentSessionReplacedByTheNextAction()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture;
+    ServerTimeLimitsForTest limits(10, 500, 500);
+    const QString before = db::scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
+    StoppedServer stopped(StoppedServer::Session);
+    QElapsedTimer clock;
+    clock.start();
+    db::connect();
+    QVERIFY(clock.elapsed() >= 500);
+    QVERIFY(db::scalar(QStringLiteral("SELECT pg_backend_pid()")).toString() != before);
+}
+
+// The server takes no new connection (its postmaster stopped): connecting gives up after the
+// connect limit and says so; once the server answers again, connecting works.
+void TestDb::silentServerAtConnectToldInWords()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture;
+    ServerTimeLimitsForTest limits(2, 500, 500);
+    StoppedServer stopped(StoppedServer::Postmaster);
+    db::close();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(errorOf([] { db::connect(); }), QLatin1String(db::kUnreachableMessage));
+    QVERIFY2(clock.elapsed() >= 2000 && clock.elapsed() < 2000 + 5000,
+             qPrintable(QString::number(clock.elapsed())));
+    stopped.resume();
+    db::connect();
+    QCOMPARE(db::scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+}
+
+// The clerk closes the program while a call it gave up still waits on a silent session: the
+// program ends all the same rather than wait for that call.
+void TestDb::programEndsWhileAGivenUpCallWaits()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    TestDatabase fixture; // declares the data source for the program started here
+    QProcess program;
+    program.start(QStringLiteral(SILENT_SESSION_EXIT));
+    QVERIFY(program.waitForReadyRead(20000));
+    const int session = program.readLine().trimmed().toInt();
+    QVERIFY(session > 0);
+    const bool ended = program.waitForFinished(15000);
+    ::kill(session, SIGCONT);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+             QLatin1String(db::kNoAnswerMessage));
 }
 
 // A save the server gave up for another workstation's save runs again, whole, and is stored.

@@ -4,6 +4,7 @@
 #include "geography/dist.h"
 #include "geography/mast_ent.h"
 #include "platform/db/db.h"
+#include "platform/db/serverfaults.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
 #include "tests/common/guitestbase.h"
@@ -442,6 +443,42 @@ private slots:
         QCOMPARE(forms::shownTexts(), QStringList({"Record Saved", "Record Saved"}));
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Dist ORDER BY dcd")),
                  QStringLiteral("1,A;2,B"));
+    }
+
+    // The server stops answering the window's session: a list and a save each give up after the
+    // time limit and say so in words while the window keeps running (its timers fire) and keeps
+    // what was typed; once the server answers again the same window saves, once.
+    void distWhileTheServerDoesNotAnswer()
+    {
+        if (!TestDatabase::onServer())
+            QSKIP("needs the test server (scripts/test_server.sh)");
+        seedUrban();
+        const ServerTimeLimitsForTest limits(10, 500, 500);
+        openDist("nnnm");
+        typeInto(d->Combo1, QStringLiteral("A"));
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(20);
+        {
+            const StoppedServer stopped(StoppedServer::Session);
+            focus(d->Combo2); // lists the district's urban tahsils
+        }
+        QVERIFY(ticks > 2);
+        QCOMPARE(items(d->Combo2), QStringList());
+        typeInto(d->Combo2, QStringLiteral("T1"));
+        typeInto(d->Text3, QStringLiteral("N1"));
+        ticks = 0;
+        {
+            const StoppedServer stopped(StoppedServer::Session);
+            click(d->Command1);
+        }
+        QVERIFY(ticks > 2);
+        QCOMPARE(d->Text3->text(), QStringLiteral("N1"));
+        click(d->Command1);
+        const QString silent = QLatin1String(db::kNoAnswerMessage);
+        QCOMPARE(forms::shownTexts(), QStringList({silent, silent, "Record Saved"}));
+        QCOMPARE(rows(QStringLiteral("SELECT dcd, tcd, nnm FROM nagar")), QStringLiteral("1,1,N1"));
     }
 
     void distRefusesTheHundredthDistrict()

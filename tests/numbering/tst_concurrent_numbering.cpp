@@ -136,10 +136,12 @@ private slots:
     }
 
     // A save that waits longer for another workstation's save than the busy wait says so in
-    // the embedded file's words and writes nothing; once the other is done it goes through.
+    // the embedded file's words and writes nothing; once the other is done it goes through. On
+    // a server that wait does not count against the save's time limit, which here is shorter.
     void saveWaitingTooLongSaysBusy()
     {
         TestDatabase fixture;
+        const ServerTimeLimitsForTest limits(10, 1000, 1000);
         QProcess slow;
         slow.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         slow.start(QStringLiteral(NUMBERING_WORKER),
@@ -167,7 +169,10 @@ private slots:
         }
         reconnectWaiting(20000);
         QVERIFY(rolls::insertAt(rolls::Roll::Rural, kPlace, 1, write));
-        QVERIFY(slow.waitForFinished(20000));
+        // The window's thread runs its events while it waits for the server, so the slow
+        // client's end may have been seen already.
+        QVERIFY(slow.state() == QProcess::NotRunning || slow.waitForFinished(20000));
+        QCOMPARE(slow.exitCode(), 0);
         reconnectWaiting(5000);
         QCOMPARE(db::rows(QStringLiteral("SELECT sno, nm FROM Voter_list WHERE cd = ? "
                                          "ORDER BY sno"),
