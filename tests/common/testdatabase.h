@@ -4,8 +4,8 @@
 // "kestavo" declared in a private odbc.ini, emptied and given the server schema for each test.
 #pragma once
 
-#include "tests/common/faultproxy.h"
 #include "platform/db/db.h"
+#include "tests/common/faultproxy.h"
 
 #include <QString>
 #include <QStringList>

@@ -950,7 +950,9 @@ void TestDb::silentServerToldInWords_data()
     QTest::newRow("read") << "read" << notSaved;
     QTest::newRow("statement of a save") << "statement of a save" << notSaved;
     QTest::newRow("commit") << "commit" << maybeSaved;
-    QTest::newRow("write on its own") << "write on its own" << maybeSaved;
+    // On a server a write on its own is a save of its own: its statement gets no answer before
+    // any commit was sent.
+    QTest::newRow("write on its own") << "write on its own" << notSaved;
 }
 
 // The program's session stops answering (the kernel still acknowledges its packets): the call
@@ -980,6 +982,10 @@ void TestDb::silentServerToldInWords()
             db::execute(call == QLatin1String("commit")
                             ? insert
                             : QStringLiteral("INSERT INTO t VALUES (2)"));
+            // The numbering lock takes the transaction's id, so the commit is the first call
+            // the stopped server leaves unanswered.
+            if (call == QLatin1String("commit"))
+                db::lockForNumbering(QStringLiteral("t"));
         }
         StoppedServer stopped(StoppedServer::Session);
         ticker.start();
