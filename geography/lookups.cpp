@@ -37,14 +37,16 @@ QStringList blockNames(int dcd)
 
 QStringList grampanNames(int dcd, int tcd)
 {
-    return column(QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ?"),
+    return column(QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? "
+                                 "ORDER BY city, gcd, grampan"),
                   {dcd, tcd});
 }
 
 QStringList grampanNamesOfKind(int dcd, int tcd, const QString &city)
 {
     return column(
-        QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? AND city = ?"),
+        QStringLiteral("SELECT grampan FROM Grampan WHERE dcd = ? AND tcd = ? AND city = ? "
+                       "ORDER BY gcd, grampan"),
         {dcd, tcd, city});
 }
 
@@ -55,7 +57,9 @@ QStringList urbanTahsilNames(int dcd)
 
 QStringList urbanBodyNames(int dcd, int tcd)
 {
-    return column(QStringLiteral("SELECT nnm FROM nagar WHERE dcd = ? AND tcd = ?"), {dcd, tcd});
+    return column(
+        QStringLiteral("SELECT nnm FROM nagar WHERE dcd = ? AND tcd = ? ORDER BY ncd, nnm"),
+        {dcd, tcd});
 }
 
 QStringList districtNamesByName()

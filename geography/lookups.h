@@ -9,7 +9,8 @@
 
 namespace geography {
 
-// Choice-box lists, in the order the database returns them.
+// Choice-box lists, by code: the districts, blocks, urban tahsils and urban bodies by their
+// numbers, the gram panchayats by kind ("N" before "Y") and number, names breaking ties.
 QStringList districtNames();
 QStringList blockNames(int dcd);
 QStringList grampanNames(int dcd, int tcd);                            // both kinds, as stored

@@ -85,7 +85,8 @@ QString gramPanchayatListOf(const QString &dnm, const QString &city)
     db::recreateView(QStringLiteral("Mast_view"),
                      QStringLiteral("SELECT a.dnm, b.tnm, c.grampan FROM Dist a, Tah b, Grampan c "
                                     "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
-                                    "AND a.dnm = %1 AND c.city = %2")
+                                    "AND a.dnm = %1 AND c.city = %2 "
+                                    "ORDER BY b.tcd, c.gcd, c.grampan")
                          .arg(db::quote(dnm), db::quote(city)));
     return QStringLiteral("SELECT * FROM Mast_view");
 }
@@ -100,7 +101,7 @@ QString urbanBodyListOf(const QString &dnm)
     db::recreateView(QStringLiteral("Mast_view1"),
                      QStringLiteral("SELECT a.dnm, b.tnm, c.nnm FROM Dist a, tah1 b, nagar c "
                                     "WHERE a.dcd = b.dcd AND a.dcd = c.dcd AND b.tcd = c.tcd "
-                                    "AND a.dnm = %1")
+                                    "AND a.dnm = %1 ORDER BY b.tcd, c.ncd, c.nnm")
                          .arg(db::quote(dnm)));
     return QStringLiteral("SELECT * FROM Mast_view1");
 }

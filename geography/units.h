@@ -23,11 +23,11 @@ int addGrampan(int dcd, int tcd, const QString &grampan, const QString &city);
 int addUrbanTahsil(int dcd, const QString &tnm);
 int addUrbanBody(int dcd, int tcd, const QString &nnm);
 
-// View Mast_view: the gram panchayats of kind city of the district named dnm. Gives the
-// statement the list is filled from.
+// View Mast_view: the gram panchayats of kind city of the district named dnm, by block and
+// number (the view's order is the list's). Gives the statement the list is filled from.
 QString gramPanchayatListOf(const QString &dnm, const QString &city);
-// View Mast_view1: dropped, then (when dnm is given) the urban bodies of the district named dnm.
-// Gives the statement the list is filled from.
+// View Mast_view1: dropped, then (when dnm is given) the urban bodies of the district named dnm,
+// by tahsil and number. Gives the statement the list is filled from.
 void dropUrbanBodyList();
 QString urbanBodyListOf(const QString &dnm);
 

@@ -38,6 +38,11 @@ QStringList postNames()
     return db::column(QStringLiteral("SELECT snm FROM seat ORDER BY scd"));
 }
 
+QStringList distinctPostNames()
+{
+    return db::column(QStringLiteral("SELECT snm FROM seat GROUP BY snm ORDER BY min(scd)"));
+}
+
 int nextSerial(const QString &table)
 {
     return int(db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong()) + 1;
@@ -115,6 +120,7 @@ QStringList storedColumnValues(const QString &table, const QString &column,
         conditions << c + QStringLiteral(" = ?");
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ") + column;
     db::Statement s(sql);
     for (const QVariant &v : values)
         s.bind(v);

@@ -22,6 +22,8 @@ struct ReturnTable
 QStringList returnYears();
 // The posts (seat names) the entry windows offer, in code order.
 QStringList postNames();
+// The same, each name once (at the place of its lowest code).
+QStringList distinctPostNames();
 
 // The serial number of a new row: the count of the table's rows plus one.
 int nextSerial(const QString &table);
@@ -53,8 +55,8 @@ QString totalText(const QStringList &terms);
 namespace returns_1_3 {
 
 // The update-mode lists of a return window, taken from its own table: the values of `column`
-// in the rows whose columns `where` equal `values`, in the order the database gives them; each
-// value once unless `distinct` is false.
+// in the rows whose columns `where` equal `values`, sorted (texts in byte order, the same on
+// every database); each value once unless `distinct` is false.
 QStringList storedColumnValues(const QString &table, const QString &column,
                                const QStringList &where = {}, const QVariantList &values = {},
                                bool distinct = true);

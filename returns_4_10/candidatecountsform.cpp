@@ -80,8 +80,7 @@ void CandidateCountsForm::Combo3_GotFocus()
 {
     Combo3->clear();
     try {
-        forms::fillCombo(
-            Combo3, returns_1_3::storedColumnValues(QStringLiteral("seat"), QStringLiteral("snm")));
+        forms::fillCombo(Combo3, returns_1_3::distinctPostNames());
     } catch (const db::Error &) {
         // A list that cannot be read stays empty; a message here would take the focus away.
     }

@@ -154,7 +154,8 @@ QStringList storedValues(const returns_1_3::ReturnTable &table, const QString &c
     // Column and table names are fixed by the program; the values are bound.
     db::Statement s(QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM ") +
                     table.name + QStringLiteral(" WHERE yr = ?") +
-                    (district ? QStringLiteral(" AND dnm = ?") : QString()));
+                    (district ? QStringLiteral(" AND dnm = ?") : QString()) +
+                    QStringLiteral(" ORDER BY ") + column);
     s.bind(year);
     if (district)
         s.bind(*district);

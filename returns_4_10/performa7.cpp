@@ -100,8 +100,7 @@ void Performa7::resetBoxes()
     }
     Combo1->setText(QStringLiteral("2005"));
     forms::fillCombo(Combo2, geography::districtNames());
-    forms::fillCombo(
-        Combo3, returns_1_3::storedColumnValues(QStringLiteral("seat"), QStringLiteral("snm")));
+    forms::fillCombo(Combo3, returns_1_3::distinctPostNames());
 }
 
 void Performa7::Combo2_GotFocus()

@@ -29,7 +29,7 @@ can_frm::can_frm()
 // Every district of the geography, whether or not the return has rows for it.
 void can_frm::load()
 {
-    fill(Combo1, QStringLiteral("Select distinct(dnm) from Dist"));
+    fill(Combo1, QStringLiteral("Select distinct(dnm) from Dist order by dnm"));
     Combo2->clear();
     // The years the window offers, whatever the tables hold.
     for (const QString &y : shell::pollYears())

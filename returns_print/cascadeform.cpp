@@ -21,8 +21,8 @@ bool CascadeForm::servesFlags() const
 void CascadeForm::load()
 {
     if (const std::optional<Cascade> c = cascade(); c && !c->columns.isEmpty())
-        fill(m_order.first(),
-             QStringLiteral("Select distinct(%1) from %2").arg(c->columns.first(), c->table));
+        fill(m_order.first(), QStringLiteral("Select distinct(%1) from %2 order by %1")
+                                  .arg(c->columns.first(), c->table));
 }
 
 void CascadeForm::refill(int index)
@@ -37,7 +37,7 @@ void CascadeForm::refill(int index)
         texts << m_order[i]->text();
     }
     fill(m_order[index],
-         QStringLiteral("Select distinct(%1) from %2 where %3")
+         QStringLiteral("Select distinct(%1) from %2 where %3 order by %1")
              .arg(c->columns[index], c->table, conditions.join(QStringLiteral(" and "))),
          texts);
 }

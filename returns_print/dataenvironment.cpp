@@ -22,6 +22,8 @@ report::ShapeCommand shape(const char *name, const char *child, const char *quer
 QList<report::ShapeCommand> makeCommands()
 {
     const bool W = true, T = false; // wide text, text
+    // Each command reads its rows in a fixed order (the order of the table's index where one
+    // lists posts or names, then the row numbers), so a print is the same on every database.
     // clang-format off
     return {
         shape("can_det_Grouping", "can_det", "select * from data where dnm=?", {"dnm"},
@@ -36,48 +38,66 @@ QList<report::ShapeCommand> makeCommands()
               "Select * from Member_View where dnm=? and tnm=? and snm=? and yr=?",
               {"dnm", "tnm", "snm", "yr"},
               {P{"dnm", W, 30}, P{"tnm", W, 30}, P{"snm", W, 30}, P{"yr", W, 10}}),
-        shape("PER1_Grouping", "PER1", "SELECT * FROM NOM_PAPER WHERE DNM=? AND PURPOSE=? AND YR=?",
+        shape("PER1_Grouping", "PER1", "SELECT * FROM NOM_PAPER WHERE DNM=? AND PURPOSE=? AND YR=?"
+              " ORDER BY SNM, SNO",
               {"dnm"}, {P{"dnm", T, 40}, P{"purpose", T, 60}, P{"yr", T, 10}}),
         // Returns 3(1) to 3(3) share the table and the body kind: each keeps to its own seat
         // group (seatnm), so that no return lists or sums another's rows.
         shape("Per3_Grouping", "Per3",
-              "select * from Performa3 where dnm=? and tnm=? and yr=? and city='N' and seatnm=?",
+              "select * from Performa3 where dnm=? and tnm=? and yr=? and city='N' and seatnm=?"
+              " order by sno, gnm",
               {"dnm", "tnm"},
               {P{"dnm", T, 30}, P{"tnm", T, 30}, P{"yr", T, 10}, P{"seatnm", T, 100}}),
         shape("Per32_Grouping", "Per32",
-              "select * from Performa3 where dnm=? and yr=? and city='N' and seatnm=?", {"dnm"},
+              "select * from Performa3 where dnm=? and yr=? and city='N' and seatnm=?"
+              " order by sno, tnm, gnm", {"dnm"},
               {P{"dnm", T, 30}, P{"yr", T, 10}, P{"seatnm", T, 100}}),
-        shape("Per7_Grouping", "Per7", "select * from Performa7 where yr=? and dnm=? and tnm=?",
+        shape("Per7_Grouping", "Per7", "select * from Performa7 where yr=? and dnm=? and tnm=?"
+              " order by snm, sno",
               {"dnm", "tnm"}, {P{"yr", W, 10}, P{"dnm", W, 30}, P{"tnm", W, 50}}),
-        shape("Per21a_Grouping", "Per21a", "Select * from Performa21A where yr=? and dnm=?",
+        shape("Per21a_Grouping", "Per21a", "Select * from Performa21A where yr=? and dnm=?"
+              " order by tnm, gnm_nir, sno",
               {"dnm"}, {P{"yr", T, 10}, P{"dnm", T, 30}}),
-        shape("Per34_Grouping", "Per34", "Select * from Performa34 where yr=? and dnm=? and tnm=?",
+        shape("Per34_Grouping", "Per34", "Select * from Performa34 where yr=? and dnm=? and tnm=?"
+              " order by can_nm, sno",
               {"dnm", "yr", "tnm"}, {P{"yr", W, 10}, P{"dnm", W, 30}, P{"tnm", W, 30}}),
         shape("Per_3_Grouping", "Per_3",
-              "select * from Performa3 where dnm=? and yr=? and city='Y'", {"yr", "dnm"},
+              "select * from Performa3 where dnm=? and yr=? and city='Y'"
+              " order by sno, tnm, gnm", {"yr", "dnm"},
               {P{"dnm", W, 30}, P{"yr", W, 10}}),
-        shape("Per41_Grouping", "Per41", "select * from Performa41 where yr=? and dnm=? and city=?",
+        shape("Per41_Grouping", "Per41", "select * from Performa41 where yr=? and dnm=? and city=?"
+              " order by sno, tnm",
               {"yr", "dnm", "city"}, {P{"yr", W, 10}, P{"dnm", W, 30}, P{"city", W, 2}}),
-        shape("Per42_Grouping", "Per42", "select * from Performa42 where yr=? and dnm=? and city=?",
+        shape("Per42_Grouping", "Per42", "select * from Performa42 where yr=? and dnm=? and city=?"
+              " order by sno, enm",
               {"yr", "dnm", "city"}, {P{"yr", W, 10}, P{"dnm", W, 30}, P{"city", W, 2}}),
-        shape("Per5_Grouping", "Per5", "select * from Performa5 where yr=? and dnm=? and city=?",
+        shape("Per5_Grouping", "Per5", "select * from Performa5 where yr=? and dnm=? and city=?"
+              " order by sno, nm_comp",
               {"yr", "dnm", "city"}, {P{"yr", W, 10}, P{"dnm", W, 30}, P{"city", W, 2}}),
-        shape("Per6_Grouping", "Per6", "select * from Performa6 where yr=? and dnm=? and city=?",
+        shape("Per6_Grouping", "Per6", "select * from Performa6 where yr=? and dnm=? and city=?"
+              " order by sno",
               {"yr", "dnm", "city"}, {P{"yr", T, 10}, P{"dnm", T, 30}, P{"city", T, 2}}),
-        shape("Per91_Grouping", "Per91", "select * from Performa91 where yr=? and dnm=? ",
+        shape("Per91_Grouping", "Per91", "select * from Performa91 where yr=? and dnm=?"
+              " order by sno",
               {"yr", "dnm"}, {P{"yr", W, 10}, P{"dnm", W, 30}}),
-        shape("Per92_Grouping", "Per92", "select * from Performa92 where yr=? and dnm=? ",
+        shape("Per92_Grouping", "Per92", "select * from Performa92 where yr=? and dnm=?"
+              " order by sno",
               {"yr", "dnm"}, {P{"yr", W, 10}, P{"dnm", W, 30}}),
-        shape("Per10_Grouping", "Per10", "select * from Performa10 where yr=? and dnm=? ",
+        shape("Per10_Grouping", "Per10", "select * from Performa10 where yr=? and dnm=?"
+              " order by sno",
               {"yr", "dnm"}, {P{"yr", W, 10}, P{"dnm", W, 30}}),
         shape("Res_zilamem", "", "Select * from Result_Zilamember;", {}, {}),
-        shape("per11_Grouping", "per11", "Select * from Per11 where yr=? and dnm=? and tnm=?",
+        shape("per11_Grouping", "per11", "Select * from Per11 where yr=? and dnm=? and tnm=?"
+              " order by snm, sno",
               {"DNM", "TNM"}, {P{"yr", W, 10}, P{"dnm", W, 40}, P{"tnm", W, 50}}),
-        shape("Per8_Grouping", "Per8", "Select * from Per8 where dnm=? and yr=?", {"YR", "DNM"},
+        shape("Per8_Grouping", "Per8", "Select * from Per8 where dnm=? and yr=?"
+              " order by SNM, sno", {"YR", "DNM"},
               {P{"dnm", W, 50}, P{"yr", W, 10}}),
-        shape("Per81_Grouping", "Per81", "Select * from Per81 where dnm=? and yr=?", {"YR", "DNM"},
+        shape("Per81_Grouping", "Per81", "Select * from Per81 where dnm=? and yr=?"
+              " order by SNM, sno", {"YR", "DNM"},
               {P{"dnm", W, 50}, P{"yr", W, 50}}),
-        shape("Per82_Grouping", "Per82", "Select * from Per82 where dnm=? and yr=?", {"YR", "DNM"},
+        shape("Per82_Grouping", "Per82", "Select * from Per82 where dnm=? and yr=?"
+              " order by SNM, sno", {"YR", "DNM"},
               {P{"dnm", W, 50}, P{"yr", W, 50}}),
     };
     // clang-format on

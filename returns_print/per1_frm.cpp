@@ -52,9 +52,10 @@ void Per1_frm::load()
     if (!r)
         return;
     if (unopposedPlaces())
-        fill(Combo1, QStringLiteral("Select distinct(dnm) from Performa21A"));
+        fill(Combo1, QStringLiteral("Select distinct(dnm) from Performa21A order by dnm"));
     else
-        fill(Combo1, QStringLiteral("Select distinct(dnm) from nom_paper where purpose=?"),
+        fill(Combo1,
+             QStringLiteral("Select distinct(dnm) from nom_paper where purpose=? order by dnm"),
              {purpose_text});
 }
 
@@ -69,10 +70,12 @@ void Per1_frm::Combo3_GotFocus()
 void Per1_frm::Combo4_GotFocus()
 {
     if (unopposedPlaces())
-        fill(Combo4, QStringLiteral("Select distinct(yr) from Performa21A where dnm=?"),
+        fill(Combo4, QStringLiteral("Select distinct(yr) from Performa21A where dnm=? order by yr"),
              {Combo1->text()});
     else
-        fill(Combo4, QStringLiteral("Select distinct(yr) from nom_paper where dnm=? and purpose=?"),
+        fill(Combo4,
+             QStringLiteral(
+                 "Select distinct(yr) from nom_paper where dnm=? and purpose=? order by yr"),
              {Combo1->text(), purpose_text});
 }
 

@@ -44,25 +44,30 @@ void Per3_rep::load()
     Combo2->setEnabled(byBlock());
     label(QStringLiteral("Label2"))->setEnabled(byBlock());
     if (r)
-        fill(Combo1, QStringLiteral("SELECT distinct(dnm) FROM Performa3 where seatnm=?"),
+        fill(Combo1,
+             QStringLiteral("SELECT distinct(dnm) FROM Performa3 where seatnm=? order by dnm"),
              {seat_text});
 }
 
 void Per3_rep::Combo2_GotFocus()
 {
-    fill(Combo2, QStringLiteral("Select distinct(tnm) from Performa3 where dnm=? and seatnm=?"),
-         {Combo1->text(), seat_text});
+    fill(
+        Combo2,
+        QStringLiteral("Select distinct(tnm) from Performa3 where dnm=? and seatnm=? order by tnm"),
+        {Combo1->text(), seat_text});
 }
 
 void Per3_rep::Combo3_GotFocus()
 {
     if (byBlock())
-        fill(
-            Combo3,
-            QStringLiteral("Select distinct(yr) from Performa3 where dnm=? and tnm=? and seatnm=?"),
-            {Combo1->text(), Combo2->text(), seat_text});
+        fill(Combo3,
+             QStringLiteral("Select distinct(yr) from Performa3 where dnm=? and tnm=? and seatnm=? "
+                            "order by yr"),
+             {Combo1->text(), Combo2->text(), seat_text});
     else
-        fill(Combo3, QStringLiteral("Select distinct(yr) from Performa3 where dnm=? and seatnm=?"),
+        fill(Combo3,
+             QStringLiteral(
+                 "Select distinct(yr) from Performa3 where dnm=? and seatnm=? order by yr"),
              {Combo1->text(), seat_text});
 }
 

@@ -34,7 +34,8 @@ void Per4_frm::load()
 {
     // The table name comes from the fixed list of returns, never from typed text.
     if (const PrintedReturn *r = bodyKindReturn(variant()))
-        fill(Combo1, QStringLiteral("Select distinct(dnm) from ") + QLatin1String(r->table));
+        fill(Combo1, QStringLiteral("Select distinct(dnm) from ") + QLatin1String(r->table) +
+                         QStringLiteral(" order by dnm"));
 }
 
 void Per4_frm::Combo3_GotFocus()
@@ -51,7 +52,7 @@ void Per4_frm::Combo4_GotFocus()
     if (const PrintedReturn *r = bodyKindReturn(variant()))
         fill(Combo4,
              QStringLiteral("Select distinct(yr) from ") + QLatin1String(r->table) +
-                 QStringLiteral(" where dnm=? and city=?"),
+                 QStringLiteral(" where dnm=? and city=? order by yr"),
              {Combo1->text(), city_flag});
 }
 

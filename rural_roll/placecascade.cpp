@@ -21,18 +21,20 @@ void fill(forms::ComboBox *box, const QStringList &items)
 QStringList villageNames(const PlaceNames &p)
 {
     return column(QStringLiteral("SELECT DISTINCT inc_gram FROM ele_loc "
-                                 "WHERE dist = ? AND tah = ? AND grampan = ?"),
+                                 "WHERE dist = ? AND tah = ? AND grampan = ? ORDER BY inc_gram"),
                   {p.dist, p.tah, p.grampan});
 }
 
 QStringList centreNames(const PlaceNames &p)
 {
     if (p.village == kWholeGrampan)
-        return column(QStringLiteral("SELECT DISTINCT poll_statnmcd FROM ele_loc "
-                                     "WHERE dist = ? AND tah = ? AND grampan = ?"),
-                      {p.dist, p.tah, p.grampan});
+        return column(
+            QStringLiteral("SELECT DISTINCT poll_statnmcd FROM ele_loc "
+                           "WHERE dist = ? AND tah = ? AND grampan = ? ORDER BY poll_statnmcd"),
+            {p.dist, p.tah, p.grampan});
     return column(QStringLiteral("SELECT DISTINCT poll_statnmcd FROM ele_loc "
-                                 "WHERE dist = ? AND tah = ? AND grampan = ? AND inc_gram = ?"),
+                                 "WHERE dist = ? AND tah = ? AND grampan = ? AND inc_gram = ? "
+                                 "ORDER BY poll_statnmcd"),
                   {p.dist, p.tah, p.grampan, p.village});
 }
 

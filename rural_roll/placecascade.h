@@ -30,8 +30,8 @@ struct PlaceNames
     QString station;
 };
 
-// Lists, in the order the database returns them (each served by ele_loc's index on
-// (dist, tah, grampan)).
+// Lists, each served by ele_loc's index on (dist, tah, grampan): villages and centres each
+// name once in name order, stations and codes by place code.
 QStringList villageNames(const PlaceNames &p); // of the gram panchayat
 QStringList centreNames(const PlaceNames &p);  // of the village, or of the whole gram panchayat
 QStringList stationNames(const PlaceNames &p); // of the centre

@@ -92,7 +92,7 @@ std::optional<int> casteCode(const QString &sjnm)
 
 QStringList postNames()
 {
-    return column(QStringLiteral("SELECT snm FROM seat"));
+    return column(QStringLiteral("SELECT snm FROM seat ORDER BY scd"));
 }
 
 QStringList categoryRows()
@@ -107,7 +107,8 @@ QStringList casteNames()
 
 QStringList panchayatNames(int dcd, int tcd)
 {
-    return column(QStringLiteral("SELECT DISTINCT grampan FROM Grampan WHERE dcd = ? AND tcd = ?"),
+    return column(QStringLiteral("SELECT DISTINCT grampan FROM Grampan WHERE dcd = ? AND tcd = ? "
+                                 "ORDER BY grampan"),
                   {dcd, tcd});
 }
 

@@ -49,8 +49,9 @@ QString seatNumber(std::optional<int> dcd, std::optional<int> tcd, const QString
 // The code of a caste by its name; none when no caste has the name.
 std::optional<int> casteCode(const QString &sjnm);
 
-// Lists of the member window: posts and reserved categories in table order (each row once per
-// row), the caste names, and the gram or kshetra panchayats of a block, each name once.
+// Lists of the member window: posts by code and reserved categories in table order (each row
+// once per row), the caste names, and the gram or kshetra panchayats of a block, each name once
+// in name order.
 QStringList postNames();
 QStringList categoryRows();
 QStringList casteNames();
