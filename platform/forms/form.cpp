@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
+#include <QTimer>
 
 #include <map>
 #include <utility>
@@ -25,6 +26,7 @@ std::map<std::type_index, std::shared_ptr<void>> s_states;
 QList<QPointer<Form>> s_open;
 QPointer<Form> s_activating;                          // the window whose Form_Activate is running
 Qt::FocusReason s_focusReason = Qt::OtherFocusReason; // of the latest focus-in
+QPointer<QWidget> s_pressTaken;                       // see takePress()
 
 // Notes why the focus came (a click, a key, the window's activation) before focusChanged says
 // where: Qt sends the focus-in event first.
@@ -34,13 +36,32 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn)
             s_focusReason = static_cast<QFocusEvent *>(event)->reason();
+        // The press whose focus move a LostFocus handler answered with a message: the message
+        // took the click, so the control clicked does not get it (a button does not click).
+        if (event->type() == QEvent::MouseButtonPress && watched == s_pressTaken) {
+            s_pressTaken = nullptr;
+            return true;
+        }
         return false;
     }
 };
+
+// The widget given the focus by a press, when the message of a LostFocus handler took that
+// press. Only that press is taken: the mark goes when the event loop runs again.
+void takePress(QWidget *pressed)
+{
+    s_pressTaken = pressed;
+    QTimer::singleShot(0, qApp, [] { s_pressTaken = nullptr; });
+}
+
+bool usableControl(const QWidget *w)
+{
+    return w && w->isVisible() && w->isEnabled();
+}
 
 // GotFocus / LostFocus: only for moves between controls of one window. Each window remembers the
 // control that had its focus last; focus that leaves for a message box, a drop-down list, a
@@ -74,24 +95,37 @@ void onFocusChanged(QWidget *old, QWidget *now)
     }
     const bool handedBack = f->handedFocus == w;
     f->handedFocus = nullptr;
+    // Focus coming into the window from outside it (a message box closing, a menu, another
+    // window, the window manager activating the window again) is the window getting its focus
+    // back, wherever Qt or the MDI frame puts it: it goes to the control that code gave the
+    // focus to while the window was inactive (a handler after its message), else back to the
+    // control the user left, without events. Only a click on another control is a move, and
+    // Tab, which may pass through the window's own frame. While a LostFocus handler runs, the
+    // handler decides where the focus goes.
+    const bool tabbed =
+        s_focusReason == Qt::TabFocusReason || s_focusReason == Qt::BacktabFocusReason;
+    const bool comingBack =
+        (!old || !f->isAncestorOf(old)) && !tabbed && s_focusReason != Qt::MouseFocusReason;
+    if (comingBack && !f->inFocusHandler) {
+        const QPointer<QWidget> chosen = std::exchange(f->codeFocus, nullptr);
+        if (usableControl(chosen)) {
+            f->lastFocus = chosen;
+            if (chosen != w)
+                chosen->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     if (f->lastFocus == w)
         return;
-    const bool lastUsable = f->lastFocus && f->lastFocus->isVisible() && f->lastFocus->isEnabled();
+    const bool lastUsable = usableControl(f->lastFocus);
     if (handedBack && lastUsable) {
         f->lastFocus->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // Focus coming into the window from outside it (a message box closing, a menu, another
-    // window, the window manager activating the window again) is the window getting its focus
-    // back, wherever Qt or the MDI frame puts it: it goes back to the control the user left.
-    // Only a click on another control is a move, and Tab, which may pass through the window's
-    // own frame. While a LostFocus handler runs, the handler decides where the focus goes.
-    const bool tabbed =
-        s_focusReason == Qt::TabFocusReason || s_focusReason == Qt::BacktabFocusReason;
     if ((!old || !f->isAncestorOf(old)) && !tabbed) {
         if (f->inFocusHandler)
             return;
-        if (s_focusReason != Qt::MouseFocusReason && lastUsable) {
+        if (comingBack && lastUsable) {
             f->lastFocus->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -101,9 +135,12 @@ void onFocusChanged(QWidget *old, QWidget *now)
     // away from never had the focus, so it gets neither GotFocus nor LostFocus.
     f->lastFocus = nullptr;
     const bool outer = std::exchange(f->inFocusHandler, true);
+    const int messages = messagesShown();
     if (prev)
         guard([&] { prev->raiseLostFocus(); });
     f->inFocusHandler = outer;
+    if (s_focusReason == Qt::MouseFocusReason && messagesShown() != messages)
+        takePress(now);
     // A LostFocus handler that moved the focus elsewhere has raised the events of that move. One
     // that moved it while its window was not active (a message box had the focus) has chosen
     // the control that gets it when the window comes back.
@@ -397,6 +434,30 @@ void Form::keyPressEvent(QKeyEvent *event)
         m_default->click();
     else if (k == 27 && m_cancel && m_cancel->isEnabled())
         m_cancel->click();
+}
+
+bool Form::event(QEvent *event)
+{
+    // Qt sends these before it gives the focus back to the window, so a control that code gave
+    // the focus to in between (the window's focus widget changes without a focusChanged) is
+    // told apart from the one the window had. Only in the window that held the focus and is
+    // still the active one: the MDI area moves the focus widgets of the windows it switches.
+    const auto controlWidget = [this] {
+        Control *c = focusWidget() ? controlOf(focusWidget()) : nullptr;
+        return c && c->form() == this ? c->widget() : nullptr;
+    };
+    const auto current = [this] {
+        return !m_sub || (m_sub->mdiArea() && m_sub->mdiArea()->activeSubWindow() == m_sub);
+    };
+    if (event->type() == QEvent::WindowDeactivate) {
+        focusWhenInactive = current() ? controlWidget() : nullptr;
+        codeFocus = nullptr;
+    } else if (event->type() == QEvent::WindowActivate) {
+        QWidget *now = controlWidget();
+        codeFocus =
+            focusWhenInactive && current() && now != focusWhenInactive ? now : nullptr;
+    }
+    return QWidget::event(event);
 }
 
 void Form::changeEvent(QEvent *event)

@@ -11,11 +11,18 @@ namespace {
 bool s_scripted = false;
 QQueue<MsgBoxAnswer> s_answers;
 QList<ShownMessage> s_shown;
+int s_count = 0;
 } // namespace
+
+int messagesShown()
+{
+    return s_count;
+}
 
 MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &title)
 {
     const QString caption = title.isEmpty() ? QString::fromLatin1(kAppTitle) : title;
+    ++s_count;
     if (s_scripted) {
         s_shown.append({text, caption, buttons});
         if (s_answers.isEmpty())

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTreeView>
 
 void GuiTestBase::initTestCase()
@@ -87,12 +88,21 @@ RealMessageBoxes::RealMessageBoxes() : m_answer(new QTimer)
 {
     forms::scriptMessageBoxes(false);
     QObject::connect(m_answer, &QTimer::timeout, m_answer, [this] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            m_texts << box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        }
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        m_texts << box->text();
+        const QPointer<QWidget> from = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+        if (from && !onDesktop())
+            QTimer::singleShot(0, from, [from] { from->activateWindow(); });
     });
     m_answer->start(20);
+}
+
+bool onDesktop()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 RealMessageBoxes::~RealMessageBoxes()

@@ -54,8 +54,14 @@ QStringList printed(const QString &viewerName, const QString &name);
 // texts as printed, in twips).
 bool fitsItsBox(const report::PageModel &model, const QStringList &names);
 
-// Real message boxes for as long as it lives, each answered with Enter a moment after it shows
-// (as a user would), their texts recorded; the scripted answerer again afterwards.
+// Does the test run on a desktop with a window manager (tests/desktop.sh), which gives a window
+// back its activation by itself, a moment after a message box closes?
+bool onDesktop();
+
+// Real message boxes for as long as it lives, each answered a moment after it shows by a click
+// on its OK button (as a user does), their texts recorded; the scripted answerer again
+// afterwards. Without a window manager the window the box came from is activated again after
+// the box has closed, when the event loop runs, as a window manager does.
 class RealMessageBoxes
 {
 public:

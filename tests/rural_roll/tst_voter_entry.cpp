@@ -176,7 +176,6 @@ private slots:
             QTest::keyClick(w->Text8->editor(), Qt::Key_Return);
             QTRY_COMPARE(boxes.texts(),
                          QStringList{" Age must be greater then 18 or less then 105 "});
-            activate(); // the window manager gives the main window back its focus
         }
         QTRY_COMPARE(QApplication::focusWidget(), w->Text8->editor());
         QCOMPARE(w->Text8->text(), QString());
