@@ -136,10 +136,11 @@ void onFocusChanged(QWidget *old, QWidget *now)
     f->lastFocus = nullptr;
     const bool outer = std::exchange(f->inFocusHandler, true);
     const int messages = messagesShown();
+    const bool pressed = s_focusReason == Qt::MouseFocusReason; // a message box changes it
     if (prev)
         guard([&] { prev->raiseLostFocus(); });
     f->inFocusHandler = outer;
-    if (s_focusReason == Qt::MouseFocusReason && messagesShown() != messages)
+    if (pressed && messagesShown() != messages)
         takePress(now);
     // A LostFocus handler that moved the focus elsewhere has raised the events of that move. One
     // that moved it while its window was not active (a message box had the focus) has chosen
@@ -454,8 +455,7 @@ bool Form::event(QEvent *event)
         codeFocus = nullptr;
     } else if (event->type() == QEvent::WindowActivate) {
         QWidget *now = controlWidget();
-        codeFocus =
-            focusWhenInactive && current() && now != focusWhenInactive ? now : nullptr;
+        codeFocus = focusWhenInactive && current() && now != focusWhenInactive ? now : nullptr;
     }
     return QWidget::event(event);
 }

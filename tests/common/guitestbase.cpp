@@ -89,10 +89,14 @@ RealMessageBoxes::RealMessageBoxes() : m_answer(new QTimer)
     forms::scriptMessageBoxes(false);
     QObject::connect(m_answer, &QTimer::timeout, m_answer, [this] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isActiveWindow())
+        if (!box)
             return;
-        m_texts << box->text();
-        const QPointer<QWidget> from = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        // A box that a click has not closed yet (not ready for it) is clicked again.
+        if (box != m_answered)
+            m_texts << box->text();
+        m_answered = box;
+        const QPointer<QWidget> from =
+            box->parentWidget() ? box->parentWidget()->window() : nullptr;
         QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
         if (from && !onDesktop())
             QTimer::singleShot(0, from, [from] { from->activateWindow(); });
@@ -109,6 +113,20 @@ RealMessageBoxes::~RealMessageBoxes()
 {
     delete m_answer;
     forms::scriptMessageBoxes(true);
+}
+
+QStringList clickAnsweringMessages(QWidget *button)
+{
+    RealMessageBoxes boxes;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return boxes.texts();
+}
+
+QString focusedControl()
+{
+    forms::Control *c =
+        QApplication::focusWidget() ? forms::controlOf(QApplication::focusWidget()) : nullptr;
+    return c ? c->widget()->objectName() : QString();
 }
 
 void pick(forms::ComboBox *box, const QString &item)

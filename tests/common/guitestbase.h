@@ -23,7 +23,9 @@
 #include "shell/reportviewers.h"
 #include "tests/common/testdatabase.h"
 
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -73,8 +75,15 @@ public:
 
 private:
     QStringList m_texts;
+    QPointer<QMessageBox> m_answered;
     QTimer *m_answer;
 };
+
+// Clicks the button with the mouse and answers every message that shows with its OK button, as
+// a clerk does (RealMessageBoxes); gives the messages' texts.
+QStringList clickAnsweringMessages(QWidget *button);
+// The name of the control that has the focus, "" when none has.
+QString focusedControl();
 
 class GuiTestBase : public QObject
 {

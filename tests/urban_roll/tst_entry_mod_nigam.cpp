@@ -205,6 +205,8 @@ private slots:
         QCOMPARE(stored(kTwin), QStringList{"1:jke"});
     }
 
+    // Each refusal of Insert, answered with its OK button: the focus lands in the box the
+    // message names, whenever the window manager gives the window back its focus.
     void insertChecksTheBoxesInOrder_data()
     {
         QTest::addColumn<int>("blank"); // the first box left empty
@@ -228,9 +230,8 @@ private slots:
         const QStringList values{kPlace, "1", "3", "h", "jke", "firk", "40"};
         for (int i = 0; i < boxes.size(); ++i)
             boxes[i]->setText(i < blank ? values[i] : QString());
-        click(w->Command2);
-        QCOMPARE(forms::shownTexts(), QStringList{message});
-        QCOMPARE(QApplication::focusWidget(), boxes[blank]->editor());
+        QCOMPARE(clickAnsweringMessages(w->Command2), QStringList{message});
+        QTRY_COMPARE(focusedControl(), boxes[blank]->objectName());
         QCOMPARE(stored().size(), 5);
     }
 
