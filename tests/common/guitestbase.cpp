@@ -88,8 +88,11 @@ RealMessageBoxes::RealMessageBoxes() : m_answer(new QTimer)
 {
     forms::scriptMessageBoxes(false);
     QObject::connect(m_answer, &QTimer::timeout, m_answer, [this] {
+        // On a desktop the box is clicked once the window manager has made it the active
+        // window, as a clerk sees it: a box clicked before that confuses the window manager's
+        // focus.
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box || (onDesktop() && !box->isActiveWindow()))
             return;
         // A box that a click has not closed yet (not ready for it) is clicked again.
         if (box != m_answered)
