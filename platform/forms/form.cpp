@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QTimer>
+#include <QWindow>
 
 #include <map>
 #include <utility>
@@ -27,6 +28,7 @@ QList<QPointer<Form>> s_open;
 QPointer<Form> s_activating;                          // the window whose Form_Activate is running
 Qt::FocusReason s_focusReason = Qt::OtherFocusReason; // of the latest focus-in
 QPointer<QWidget> s_pressTaken;                       // see takePress()
+QPointer<QWidget> s_redirected; // the target of a move whose LostFocus handler chose another
 
 // Notes why the focus came (a click, a key, the window's activation) before focusChanged says
 // where: Qt sends the focus-in event first.
@@ -69,6 +71,10 @@ bool usableControl(const QWidget *w)
 // control the user cannot see.
 void onFocusChanged(QWidget *old, QWidget *now)
 {
+    // A control chosen by code while the window is away counts from the time the focus left it.
+    if (Control *left = old ? controlOf(old) : nullptr;
+        left && left->form() && !(now && left->form()->isAncestorOf(now)))
+        left->form()->codeFocus = nullptr;
     Control *c = now ? controlOf(now) : nullptr;
     if (!c)
         return;
@@ -107,6 +113,7 @@ void onFocusChanged(QWidget *old, QWidget *now)
     const bool comingBack =
         (!old || !f->isAncestorOf(old)) && !tabbed && s_focusReason != Qt::MouseFocusReason;
     if (comingBack && !f->inFocusHandler) {
+        s_redirected = nullptr;
         const QPointer<QWidget> chosen = std::exchange(f->codeFocus, nullptr);
         if (usableControl(chosen)) {
             f->lastFocus = chosen;
@@ -150,8 +157,30 @@ void onFocusChanged(QWidget *old, QWidget *now)
         if (!chosen || chosen->form() != f)
             chosen = c;
         f->lastFocus = chosen->widget();
+        // Qt ends the move it was making by giving its target the window's focus again: not
+        // the code's choice.
+        if (chosen != c)
+            s_redirected = w;
         guard([&] { chosen->raiseGotFocus(); });
     }
+}
+
+// A control that code gives the focus to while its window is not the active one (a handler
+// after its message box) changes the window's focus widget without a focusChanged; Qt tells
+// the top-level window. That control is where the focus is when the window is active again,
+// whenever the window manager makes it active. Not so a press (the clerk's click), the control
+// that a window being hidden handed its focus to (the MDI area gives it the focus back when it
+// switches windows), nor the target of a move that a LostFocus handler sent elsewhere.
+void onFocusObjectChanged(QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    Control *c = widget ? controlOf(widget) : nullptr;
+    Form *f = c ? c->form() : nullptr;
+    if (!f || !f->isVisible() || widget->window() == QApplication::activeWindow() ||
+        QGuiApplication::mouseButtons() != Qt::NoButton || c->widget() == f->handedFocus ||
+        c->widget() == s_redirected)
+        return;
+    f->codeFocus = c->widget();
 }
 
 void installFocusTracker()
@@ -383,6 +412,11 @@ void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_shown = true;
+    QWindow *top = window()->windowHandle();
+    if (top && !top->property("formsFocusWatch").toBool()) {
+        top->setProperty("formsFocusWatch", true);
+        connect(top, &QWindow::focusObjectChanged, top, &onFocusObjectChanged);
+    }
 }
 
 void Form::resizeEvent(QResizeEvent *event)
@@ -435,29 +469,6 @@ void Form::keyPressEvent(QKeyEvent *event)
         m_default->click();
     else if (k == 27 && m_cancel && m_cancel->isEnabled())
         m_cancel->click();
-}
-
-bool Form::event(QEvent *event)
-{
-    // Qt sends these before it gives the focus back to the window, so a control that code gave
-    // the focus to in between (the window's focus widget changes without a focusChanged) is
-    // told apart from the one the window had. Only in the window that held the focus and is
-    // still the active one: the MDI area moves the focus widgets of the windows it switches.
-    const auto controlWidget = [this] {
-        Control *c = focusWidget() ? controlOf(focusWidget()) : nullptr;
-        return c && c->form() == this ? c->widget() : nullptr;
-    };
-    const auto current = [this] {
-        return !m_sub || (m_sub->mdiArea() && m_sub->mdiArea()->activeSubWindow() == m_sub);
-    };
-    if (event->type() == QEvent::WindowDeactivate) {
-        focusWhenInactive = current() ? controlWidget() : nullptr;
-        codeFocus = nullptr;
-    } else if (event->type() == QEvent::WindowActivate) {
-        QWidget *now = controlWidget();
-        codeFocus = focusWhenInactive && current() && now != focusWhenInactive ? now : nullptr;
-    }
-    return QWidget::event(event);
 }
 
 void Form::changeEvent(QEvent *event)

@@ -93,10 +93,8 @@ public:
     QPointer<QWidget> lastFocus;
     // Used by the layer: the control that took the focus while the window was hidden.
     QPointer<QWidget> handedFocus;
-    // Used by the layer: the control of this window that had its focus when the window last
-    // became inactive, and the one code gave the focus to while it was inactive (it has the
-    // focus when the window is active again).
-    QPointer<QWidget> focusWhenInactive;
+    // Used by the layer: the control that code gave the focus to while the window was not the
+    // active one (it has the focus when the window is active again).
     QPointer<QWidget> codeFocus;
     // Used by the layer: a LostFocus handler of the window is running.
     bool inFocusHandler = false;
@@ -115,7 +113,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

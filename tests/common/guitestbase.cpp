@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTreeView>
 
 void GuiTestBase::initTestCase()
@@ -98,11 +97,7 @@ RealMessageBoxes::RealMessageBoxes() : m_answer(new QTimer)
         if (box != m_answered)
             m_texts << box->text();
         m_answered = box;
-        const QPointer<QWidget> from =
-            box->parentWidget() ? box->parentWidget()->window() : nullptr;
         QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
-        if (from && !onDesktop())
-            QTimer::singleShot(0, from, [from] { from->activateWindow(); });
     });
     m_answer->start(20);
 }

@@ -62,8 +62,7 @@ bool onDesktop();
 
 // Real message boxes for as long as it lives, each answered a moment after it shows by a click
 // on its OK button (as a user does), their texts recorded; the scripted answerer again
-// afterwards. Without a window manager the window the box came from is activated again after
-// the box has closed, when the event loop runs, as a window manager does.
+// afterwards.
 class RealMessageBoxes
 {
 public:
