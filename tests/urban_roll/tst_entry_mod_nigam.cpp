@@ -195,6 +195,20 @@ private slots:
         QVERIFY(insertMode());
     }
 
+    // The name typed last, with apostrophes, and Insert clicked straight from its box: the
+    // name is stored with the closing-quote letter, whatever the box's LostFocus did first.
+    void insertClickedFromTheNameBoxStoresItsQuotes()
+    {
+        open();
+        choose();
+        fillVoter(QStringLiteral("6"), QStringLiteral("x"));
+        type(w->Text5, QStringLiteral("'k'"));
+        QCOMPARE(clickAnsweringMessages(w->Command2), QStringList{"Record Save"});
+        QCOMPARE(column(QStringLiteral("SELECT nm FROM Voter_list_nigam WHERE cd = ? AND sno = 6"),
+                        {kPlace}),
+                 QStringList{"\u201Dk\u201D"});
+    }
+
     void insertIntoACodeWithoutVoters()
     {
         open();
