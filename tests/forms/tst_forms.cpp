@@ -288,9 +288,12 @@ private slots:
         answer.stop();
         forms::scriptMessageBoxes(true);
         QTRY_VERIFY(w->Text2->editor()->hasFocus());
-        QCOMPARE(g_log, QStringList({"lost Text1", "ok"}));
+        // Only focus events: the window manager may activate the window late (Form_Activate).
+        const QRegularExpression focusEvent(QStringLiteral("^(got|lost) "));
+        QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text1"}));
+        QVERIFY(g_log.contains("ok"));
         QTest::keyClick(w->Text2->editor(), Qt::Key_Tab);
-        QCOMPARE(g_log, QStringList({"lost Text1", "ok", "lost Text2", "got Combo1"}));
+        QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text1", "lost Text2", "got Combo1"}));
     }
 
     // Maximised windows: the frame of the window left behind hides and shows again, and Qt
