@@ -27,6 +27,8 @@ case "$what" in
       clang-format-14   # the format and format-check targets (.clang-format at the root)
       poppler-utils     # pdftotext and pdfinfo: tests read the PDFs the program writes
       xvfb xauth        # xvfb-run: looking at the windows on a machine without a screen
+      openbox           # the window manager of the desktop tests (tests/desktop.sh): the
+                        # focus after a message box as a clerk's desktop gives it back
       libpq-dev libsqlite3-dev  # the bare statements the benchmarks time beside the program's
     )
     ;;

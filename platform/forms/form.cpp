@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
+#include <QTimer>
+#include <QWindow>
 
 #include <map>
 #include <utility>
@@ -25,6 +27,8 @@ std::map<std::type_index, std::shared_ptr<void>> s_states;
 QList<QPointer<Form>> s_open;
 QPointer<Form> s_activating;                          // the window whose Form_Activate is running
 Qt::FocusReason s_focusReason = Qt::OtherFocusReason; // of the latest focus-in
+QPointer<QWidget> s_pressTaken;                       // see takePress()
+QPointer<QWidget> s_redirected; // the target of a move whose LostFocus handler chose another
 
 // Notes why the focus came (a click, a key, the window's activation) before focusChanged says
 // where: Qt sends the focus-in event first.
@@ -34,13 +38,32 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn)
             s_focusReason = static_cast<QFocusEvent *>(event)->reason();
+        // The press whose focus move a LostFocus handler answered with a message: the message
+        // took the click, so the control clicked does not get it (a button does not click).
+        if (event->type() == QEvent::MouseButtonPress && watched == s_pressTaken) {
+            s_pressTaken = nullptr;
+            return true;
+        }
         return false;
     }
 };
+
+// The widget given the focus by a press, when the message of a LostFocus handler took that
+// press. Only that press is taken: the mark goes when the event loop runs again.
+void takePress(QWidget *pressed)
+{
+    s_pressTaken = pressed;
+    QTimer::singleShot(0, qApp, [] { s_pressTaken = nullptr; });
+}
+
+bool usableControl(const QWidget *w)
+{
+    return w && w->isVisible() && w->isEnabled();
+}
 
 // GotFocus / LostFocus: only for moves between controls of one window. Each window remembers the
 // control that had its focus last; focus that leaves for a message box, a drop-down list, a
@@ -48,6 +71,10 @@ protected:
 // control the user cannot see.
 void onFocusChanged(QWidget *old, QWidget *now)
 {
+    // A control chosen by code while the window is away counts from the time the focus left it.
+    if (Control *left = old ? controlOf(old) : nullptr;
+        left && left->form() && !(now && left->form()->isAncestorOf(now)))
+        left->form()->codeFocus = nullptr;
     Control *c = now ? controlOf(now) : nullptr;
     if (!c)
         return;
@@ -74,24 +101,38 @@ void onFocusChanged(QWidget *old, QWidget *now)
     }
     const bool handedBack = f->handedFocus == w;
     f->handedFocus = nullptr;
+    // Focus coming into the window from outside it (a message box closing, a menu, another
+    // window, the window manager activating the window again) is the window getting its focus
+    // back, wherever Qt or the MDI frame puts it: it goes to the control that code gave the
+    // focus to while the window was inactive (a handler after its message), else back to the
+    // control the user left, without events. Only a click on another control is a move, and
+    // Tab, which may pass through the window's own frame. While a LostFocus handler runs, the
+    // handler decides where the focus goes.
+    const bool tabbed =
+        s_focusReason == Qt::TabFocusReason || s_focusReason == Qt::BacktabFocusReason;
+    const bool comingBack =
+        (!old || !f->isAncestorOf(old)) && !tabbed && s_focusReason != Qt::MouseFocusReason;
+    if (comingBack && !f->inFocusHandler) {
+        s_redirected = nullptr;
+        const QPointer<QWidget> chosen = std::exchange(f->codeFocus, nullptr);
+        if (usableControl(chosen)) {
+            f->lastFocus = chosen;
+            if (chosen != w)
+                chosen->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     if (f->lastFocus == w)
         return;
-    const bool lastUsable = f->lastFocus && f->lastFocus->isVisible() && f->lastFocus->isEnabled();
+    const bool lastUsable = usableControl(f->lastFocus);
     if (handedBack && lastUsable) {
         f->lastFocus->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // Focus coming into the window from outside it (a message box closing, a menu, another
-    // window, the window manager activating the window again) is the window getting its focus
-    // back, wherever Qt or the MDI frame puts it: it goes back to the control the user left.
-    // Only a click on another control is a move, and Tab, which may pass through the window's
-    // own frame. While a LostFocus handler runs, the handler decides where the focus goes.
-    const bool tabbed =
-        s_focusReason == Qt::TabFocusReason || s_focusReason == Qt::BacktabFocusReason;
     if ((!old || !f->isAncestorOf(old)) && !tabbed) {
         if (f->inFocusHandler)
             return;
-        if (s_focusReason != Qt::MouseFocusReason && lastUsable) {
+        if (comingBack && lastUsable) {
             f->lastFocus->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -101,9 +142,13 @@ void onFocusChanged(QWidget *old, QWidget *now)
     // away from never had the focus, so it gets neither GotFocus nor LostFocus.
     f->lastFocus = nullptr;
     const bool outer = std::exchange(f->inFocusHandler, true);
+    const int messages = messagesShown();
+    const bool pressed = s_focusReason == Qt::MouseFocusReason; // a message box changes it
     if (prev)
         guard([&] { prev->raiseLostFocus(); });
     f->inFocusHandler = outer;
+    if (pressed && messagesShown() != messages)
+        takePress(now);
     // A LostFocus handler that moved the focus elsewhere has raised the events of that move. One
     // that moved it while its window was not active (a message box had the focus) has chosen
     // the control that gets it when the window comes back.
@@ -112,8 +157,30 @@ void onFocusChanged(QWidget *old, QWidget *now)
         if (!chosen || chosen->form() != f)
             chosen = c;
         f->lastFocus = chosen->widget();
+        // Qt ends the move it was making by giving its target the window's focus again: not
+        // the code's choice.
+        if (chosen != c)
+            s_redirected = w;
         guard([&] { chosen->raiseGotFocus(); });
     }
+}
+
+// A control that code gives the focus to while its window is not the active one (a handler
+// after its message box) changes the window's focus widget without a focusChanged; Qt tells
+// the top-level window. That control is where the focus is when the window is active again,
+// whenever the window manager makes it active. Not so a press (the clerk's click), the control
+// that a window being hidden handed its focus to (the MDI area gives it the focus back when it
+// switches windows), nor the target of a move that a LostFocus handler sent elsewhere.
+void onFocusObjectChanged(QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    Control *c = widget ? controlOf(widget) : nullptr;
+    Form *f = c ? c->form() : nullptr;
+    if (!f || !f->isVisible() || widget->window() == QApplication::activeWindow() ||
+        QGuiApplication::mouseButtons() != Qt::NoButton || c->widget() == f->handedFocus ||
+        c->widget() == s_redirected)
+        return;
+    f->codeFocus = c->widget();
 }
 
 void installFocusTracker()
@@ -345,6 +412,11 @@ void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_shown = true;
+    QWindow *top = window()->windowHandle();
+    if (top && !top->property("formsFocusWatch").toBool()) {
+        top->setProperty("formsFocusWatch", true);
+        connect(top, &QWindow::focusObjectChanged, top, &onFocusObjectChanged);
+    }
 }
 
 void Form::resizeEvent(QResizeEvent *event)

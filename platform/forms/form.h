@@ -93,6 +93,9 @@ public:
     QPointer<QWidget> lastFocus;
     // Used by the layer: the control that took the focus while the window was hidden.
     QPointer<QWidget> handedFocus;
+    // Used by the layer: the control that code gave the focus to while the window was not the
+    // active one (it has the focus when the window is active again).
+    QPointer<QWidget> codeFocus;
     // Used by the layer: a LostFocus handler of the window is running.
     bool inFocusHandler = false;
     // Used by the layer: the default instance's type, if this is one.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQueue>
 
 namespace forms {
@@ -11,11 +12,18 @@ namespace {
 bool s_scripted = false;
 QQueue<MsgBoxAnswer> s_answers;
 QList<ShownMessage> s_shown;
+int s_count = 0;
 } // namespace
+
+int messagesShown()
+{
+    return s_count;
+}
 
 MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &title)
 {
     const QString caption = title.isEmpty() ? QString::fromLatin1(kAppTitle) : title;
+    ++s_count;
     if (s_scripted) {
         s_shown.append({text, caption, buttons});
         if (s_answers.isEmpty())
@@ -23,9 +31,10 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
         const MsgBoxAnswer a = s_answers.dequeue();
         return buttons == vbOKOnly ? vbOK : a;
     }
+    const QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, caption, text,
                     buttons == vbOKCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    owner);
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setDefaultButton(QMessageBox::Ok);
     // Wide enough for the title bar to show the title, also beside a short text.
@@ -36,7 +45,13 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
             new QSpacerItem(titleWidth + 120, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
             grid->rowCount(), 0, 1, grid->columnCount());
     }
-    return box.exec() == QMessageBox::Cancel ? vbCancel : vbOK;
+    const auto r = box.exec();
+    // The window the message came from gets its focus back, also where the window manager does
+    // not give it back by itself. The request is answered when the event loop runs again, after
+    // the code that showed the message has chosen where the focus goes.
+    if (owner && owner->isVisible() && !owner->isActiveWindow())
+        owner->activateWindow();
+    return r == QMessageBox::Cancel ? vbCancel : vbOK;
 }
 
 void scriptMessageBoxes(bool on)

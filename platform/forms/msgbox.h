@@ -16,6 +16,9 @@ inline constexpr const char *kAppTitle = "Kestavo";
 MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons = vbOKOnly,
                     const QString &title = QString());
 
+// How many messages have been shown (or answered by script) in this run.
+int messagesShown();
+
 // Scripted answerer (tests).
 struct ShownMessage
 {

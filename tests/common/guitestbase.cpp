@@ -87,18 +87,44 @@ RealMessageBoxes::RealMessageBoxes() : m_answer(new QTimer)
 {
     forms::scriptMessageBoxes(false);
     QObject::connect(m_answer, &QTimer::timeout, m_answer, [this] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        // On a desktop the box is clicked once the window manager has made it the active
+        // window, as a clerk sees it: a box clicked before that confuses the window manager's
+        // focus.
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || (onDesktop() && !box->isActiveWindow()))
+            return;
+        // A box that a click has not closed yet (not ready for it) is clicked again.
+        if (box != m_answered)
             m_texts << box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        }
+        m_answered = box;
+        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
     });
     m_answer->start(20);
+}
+
+bool onDesktop()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 RealMessageBoxes::~RealMessageBoxes()
 {
     delete m_answer;
     forms::scriptMessageBoxes(true);
+}
+
+QStringList clickAnsweringMessages(QWidget *button)
+{
+    RealMessageBoxes boxes;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return boxes.texts();
+}
+
+QString focusedControl()
+{
+    forms::Control *c =
+        QApplication::focusWidget() ? forms::controlOf(QApplication::focusWidget()) : nullptr;
+    return c ? c->widget()->objectName() : QString();
 }
 
 void pick(forms::ComboBox *box, const QString &item)

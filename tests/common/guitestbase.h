@@ -23,7 +23,9 @@
 #include "shell/reportviewers.h"
 #include "tests/common/testdatabase.h"
 
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -54,8 +56,13 @@ QStringList printed(const QString &viewerName, const QString &name);
 // texts as printed, in twips).
 bool fitsItsBox(const report::PageModel &model, const QStringList &names);
 
-// Real message boxes for as long as it lives, each answered with Enter a moment after it shows
-// (as a user would), their texts recorded; the scripted answerer again afterwards.
+// Does the test run on a desktop with a window manager (tests/desktop.sh), which gives a window
+// back its activation by itself, a moment after a message box closes?
+bool onDesktop();
+
+// Real message boxes for as long as it lives, each answered a moment after it shows by a click
+// on its OK button (as a user does), their texts recorded; the scripted answerer again
+// afterwards.
 class RealMessageBoxes
 {
 public:
@@ -67,8 +74,15 @@ public:
 
 private:
     QStringList m_texts;
+    QPointer<QMessageBox> m_answered;
     QTimer *m_answer;
 };
+
+// Clicks the button with the mouse and answers every message that shows with its OK button, as
+// a clerk does (RealMessageBoxes); gives the messages' texts.
+QStringList clickAnsweringMessages(QWidget *button);
+// The name of the control that has the focus, "" when none has.
+QString focusedControl();
 
 class GuiTestBase : public QObject
 {

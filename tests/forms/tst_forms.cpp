@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -259,6 +260,40 @@ private slots:
         forms::show<Win>();
         QTRY_VERIFY(w->Combo1->hasFocus());
         QCOMPARE(g_log.filter("got").size() + g_log.filter("lost").size(), 0);
+    }
+
+    // A handler that answers a click with a message and then gives the focus to a control: the
+    // control has it once the window is active again, whenever the window manager makes it so,
+    // and without focus events; the user's next move raises its events. The box is answered
+    // with its OK button once it is the active window, as a user does.
+    void focusGivenAfterAMessageWinsWithoutEvents()
+    {
+        Win *w = showWin();
+        QObject::connect(w->Command1, &forms::CommandButton::Click, w, [w] {
+            forms::MsgBox(QStringLiteral("hello"));
+            w->Text2->setFocus();
+        });
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        g_log.clear();
+        forms::scriptMessageBoxes(false);
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->isActiveWindow())
+                QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+        });
+        answer.start(20);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        answer.stop();
+        forms::scriptMessageBoxes(true);
+        QTRY_VERIFY(w->Text2->editor()->hasFocus());
+        // Only focus events: the window manager may activate the window late (Form_Activate).
+        const QRegularExpression focusEvent(QStringLiteral("^(got|lost) "));
+        QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text1"}));
+        QVERIFY(g_log.contains("ok"));
+        QTest::keyClick(w->Text2->editor(), Qt::Key_Tab);
+        QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text1", "lost Text2", "got Combo1"}));
     }
 
     // Maximised windows: the frame of the window left behind hides and shows again, and Qt

@@ -476,8 +476,9 @@ private slots:
         chooseStation();
         fillEntry(QStringLiteral("58"));
         w->findChild<QWidget *>(box)->setProperty("value", text);
-        w->Command1->click();
-        QCOMPARE(forms::shownTexts(), QStringList{message});
+        QCOMPARE(clickAnsweringMessages(w->Command1), QStringList{message});
+        // Answered with its OK button, the message leaves the focus in the box it names.
+        QTRY_COMPARE(focusedControl(), box);
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list1")).toInt(), 0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1")).toInt(), 0);
         QCOMPARE(w->Text5->text(), QStringLiteral("jke"));

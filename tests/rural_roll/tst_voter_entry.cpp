@@ -176,7 +176,6 @@ private slots:
             QTest::keyClick(w->Text8->editor(), Qt::Key_Return);
             QTRY_COMPARE(boxes.texts(),
                          QStringList{" Age must be greater then 18 or less then 105 "});
-            activate(); // the window manager gives the main window back its focus
         }
         QTRY_COMPARE(QApplication::focusWidget(), w->Text8->editor());
         QCOMPARE(w->Text8->text(), QString());
@@ -269,29 +268,47 @@ private slots:
         QCOMPARE(w->ls1->rowCount(), 58);
     }
 
+    // Each refusal of Save, answered with its OK button: the focus lands in the box the message
+    // names, whenever the window manager gives the window back its focus. An age box left empty
+    // is said once, not again by the click that left it.
     void saveChecksTheBoxesInOrder_data()
     {
-        QTest::addColumn<int>("blank");
+        QTest::addColumn<int>("blank"); // the first of ward, address, name, parent, age left empty
+        QTest::addColumn<bool>("placeChosen");
         QTest::addColumn<QString>("message");
-        QTest::newRow("ward") << 0 << "Ward no Can't be blank";
-        QTest::newRow("address") << 1 << "Address Can't be blank";
-        QTest::newRow("name") << 2 << "Voter Name Can't be blank";
-        QTest::newRow("father") << 3 << "Mother/Father Name Can't be blank";
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("block") << 5 << false << "Vikaskhand Can't be blank"
+                               << "Combo2";
+        QTest::newRow("ward") << 0 << true << "Ward no Can't be blank"
+                              << "Text3";
+        QTest::newRow("address") << 1 << true << "Address Can't be blank"
+                                 << "Text4";
+        QTest::newRow("name") << 2 << true << "Voter Name Can't be blank"
+                              << "Text5";
+        QTest::newRow("father") << 3 << true << "Mother/Father Name Can't be blank"
+                                << "Text6";
+        QTest::newRow("age box left empty")
+            << 4 << true << " Age must be greater then 18 or less then 105 "
+            << "Text8";
     }
     void saveChecksTheBoxesInOrder()
     {
         QFETCH(int, blank);
+        QFETCH(bool, placeChosen);
         QFETCH(QString, message);
+        QFETCH(QString, focus);
         open();
-        choose(kPlace);
-        const QList<forms::TextBox *> boxes{w->Text3, w->Text4, w->Text5, w->Text6};
+        if (placeChosen)
+            choose(kPlace);
+        else
+            focusAndPick(w->Combo1, QStringLiteral("vkxjk"));
+        const QList<forms::TextBox *> boxes{w->Text3, w->Text4, w->Text5, w->Text6, w->Text8};
         for (int i = 0; i < boxes.size(); ++i)
-            boxes[i]->setText(i < blank ? QStringLiteral("x") : QStringLiteral(" "));
-        w->Text8->setText(QStringLiteral("40"));
-        forms::clearShownMessages();
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
-        QCOMPARE(forms::shownTexts(), QStringList{message});
-        QCOMPARE(QApplication::focusWidget(), boxes[blank]->editor());
+            boxes[i]->setText(i < blank ? QStringLiteral("40") : QStringLiteral(" "));
+        if (blank == 4)
+            type(w->Text8, QString());
+        QCOMPARE(clickAnsweringMessages(w->Command6), QStringList{message});
+        QTRY_COMPARE(focusedControl(), focus);
         QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Voter_list")), QStringList{"57"});
     }
 

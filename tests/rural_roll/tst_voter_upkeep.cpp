@@ -252,6 +252,8 @@ private slots:
                  QStringList{"1"});
     }
 
+    // Each refusal of Insert, answered with its OK button: the focus lands in the box the
+    // message names, whenever the window manager gives the window back its focus.
     void insertChecksTheBoxesInOrder_data()
     {
         QTest::addColumn<int>("blank");
@@ -275,10 +277,8 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i)
             boxes[i]->setText(i < blank ? QStringLiteral("20") : QString());
         w->Command1->setFocus();
-        forms::clearShownMessages();
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QCOMPARE(forms::shownTexts(), QStringList{message});
-        QCOMPARE(QApplication::focusWidget(), boxes[blank]->editor());
+        QCOMPARE(clickAnsweringMessages(w->Command1), QStringList{message});
+        QTRY_COMPARE(focusedControl(), boxes[blank]->objectName());
         QCOMPARE(stored().size(), 5);
     }
 

@@ -195,6 +195,20 @@ private slots:
         QVERIFY(insertMode());
     }
 
+    // The name typed last, with apostrophes, and Insert clicked straight from its box: the
+    // name is stored with the closing-quote letter, whatever the box's LostFocus did first.
+    void insertClickedFromTheNameBoxStoresItsQuotes()
+    {
+        open();
+        choose();
+        fillVoter(QStringLiteral("6"), QStringLiteral("x"));
+        type(w->Text5, QStringLiteral("'k'"));
+        QCOMPARE(clickAnsweringMessages(w->Command2), QStringList{"Record Save"});
+        QCOMPARE(column(QStringLiteral("SELECT nm FROM Voter_list_nigam WHERE cd = ? AND sno = 6"),
+                        {kPlace}),
+                 QStringList{"\u201Dk\u201D"});
+    }
+
     void insertIntoACodeWithoutVoters()
     {
         open();
@@ -205,6 +219,8 @@ private slots:
         QCOMPARE(stored(kTwin), QStringList{"1:jke"});
     }
 
+    // Each refusal of Insert, answered with its OK button: the focus lands in the box the
+    // message names, whenever the window manager gives the window back its focus.
     void insertChecksTheBoxesInOrder_data()
     {
         QTest::addColumn<int>("blank"); // the first box left empty
@@ -228,9 +244,8 @@ private slots:
         const QStringList values{kPlace, "1", "3", "h", "jke", "firk", "40"};
         for (int i = 0; i < boxes.size(); ++i)
             boxes[i]->setText(i < blank ? values[i] : QString());
-        click(w->Command2);
-        QCOMPARE(forms::shownTexts(), QStringList{message});
-        QCOMPARE(QApplication::focusWidget(), boxes[blank]->editor());
+        QCOMPARE(clickAnsweringMessages(w->Command2), QStringList{message});
+        QTRY_COMPARE(focusedControl(), boxes[blank]->objectName());
         QCOMPARE(stored().size(), 5);
     }
 

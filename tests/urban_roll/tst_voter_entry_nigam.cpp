@@ -189,6 +189,8 @@ private slots:
         QCOMPARE(w->ls1->rowCount(), 1);
     }
 
+    // Each refusal of Save, answered with its OK button: the focus lands in the box the message
+    // names, whenever the window manager gives the window back its focus.
     void saveChecksTheBoxesInOrder_data()
     {
         QTest::addColumn<int>("steps");         // cascade boxes picked
@@ -235,13 +237,32 @@ private slots:
         w->Text5->setText(voter[1]);
         w->Text1->setText(voter[2]);
         w->Text8->setText(voter[3]);
-        save();
-        QCOMPARE(forms::shownTexts(), QStringList{message});
-        QCOMPARE(forms::controlOf(QApplication::focusWidget())->widget()->objectName(), focus);
+        QCOMPARE(clickAnsweringMessages(w->Command6), QStringList{message});
+        QTRY_COMPARE(focusedControl(), focus);
         if (focus == QLatin1String("Text8"))
             QVERIFY(w->Text8->text().isEmpty());
         QCOMPARE(stored().size(), 37);
         QVERIFY(w->Combo1->isEnabled());
+    }
+
+    // Enter through the form to Save and Enter on it, with an age the rule refuses: once the
+    // message is answered the focus is in the emptied age box.
+    void refusedAgeByEnterKeepsTheFocusInTheAgeBox()
+    {
+        open();
+        choose(kPlace);
+        fillVoter(QStringLiteral("jke"), QStringLiteral("17"));
+        QTest::keyClick(w->Text8->editor(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Command6);
+        {
+            RealMessageBoxes boxes;
+            QTest::keyClick(w->Command6, Qt::Key_Return);
+            QTRY_COMPARE(boxes.texts(),
+                         QStringList{"Age must be greater then 18 or less then 105 "});
+        }
+        QTRY_COMPARE(focusedControl(), QStringLiteral("Text8"));
+        QVERIFY(w->Text8->text().isEmpty());
+        QCOMPARE(stored().size(), 37);
     }
 
     // An address of blanks is an address: the voter is saved with it.
