@@ -541,7 +541,10 @@ private slots:
         auto *s = forms::show<shell::frmSplash>();
         QCOMPARE(s->Timer1->interval(), 2000);
         const QPointer<forms::Timer> timer = s->Timer1;
-        QVERIFY(QTest::qWaitForWindowExposed(s));
+        // The sped-up timer may close the splash before a loaded machine has shown it: only a
+        // key or a click needs it on screen.
+        if (how != QLatin1String("timer"))
+            QVERIFY(QTest::qWaitForWindowExposed(s));
         if (how == QLatin1String("key")) {
             QTest::keyClick(s, Qt::Key_Space);
         } else if (how == QLatin1String("click")) {
