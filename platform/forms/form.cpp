@@ -89,6 +89,16 @@ void onFocusChanged(QWidget *old, QWidget *now)
         f->handedFocus = nullptr;
         return;
     }
+    // A handler that gives a control the focus after its message box: whether the window
+    // manager has made the window active again by then is a matter of timing, so the move is
+    // the same either way: the control has the focus, without events (see onFocusObjectChanged).
+    if (messageJustAnswered() && !f->inFocusHandler && s_focusReason == Qt::OtherFocusReason &&
+        (!old || f->isAncestorOf(old))) {
+        f->lastFocus = w;
+        f->codeFocus = nullptr;
+        f->handedFocus = nullptr;
+        return;
+    }
     // A window being hidden hands its focus on to its next control (an MDI frame hides while
     // another window is maximised over it, and again while it is maximised on the way back):
     // the user moved nothing. When the window shows again and gives that control the focus, the

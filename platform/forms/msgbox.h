@@ -18,6 +18,9 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons = vbOKOnly,
 
 // How many messages have been shown (or answered by script) in this run.
 int messagesShown();
+// A message box shown on screen has just been answered, and the code that showed it still runs
+// (until the event loop runs again).
+bool messageJustAnswered();
 
 // Scripted answerer (tests).
 struct ShownMessage
