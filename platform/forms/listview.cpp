@@ -4,6 +4,7 @@
 #include "platform/glyph/glyph.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 namespace forms {
 
@@ -154,9 +155,13 @@ void ListModel::fetchMore(const QModelIndex &parent)
 
 bool ListModel::fetchPage()
 {
-    if (!source)
+    if (!source || m_fetching)
         return false;
-    const QList<QStringList> page = source();
+    QList<QStringList> page;
+    {
+        const QScopedValueRollback<bool> fetching(m_fetching, true);
+        page = source();
+    }
     if (page.isEmpty()) {
         source = nullptr;
         return false;

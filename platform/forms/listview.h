@@ -52,6 +52,12 @@ public:
     void fetchMore(const QModelIndex &parent) override;
     bool fetchPage(); // one more page from the source; false when it has no more
 
+private:
+    // A page is being read: the view, painting while a server's answer is waited for, may ask
+    // for more again, and the same page would be read twice.
+    bool m_fetching = false;
+
+public:
 signals:
     void checkToggled(int row);
 };
