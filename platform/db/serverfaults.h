@@ -24,6 +24,15 @@ inline constexpr const char *kNoAnswerMessage =
     "The database server does not answer: nothing was saved. Check that it is running and "
     "that this computer is on the office network, then try again (the program connects "
     "afresh).";
+// The same faults met by a read (a list, a look-up, a print's rows): nothing was changed. The
+// window that read names what could not be read (forms::tellReadFailed).
+inline constexpr const char *kNoAnswerReadMessage =
+    "The database server does not answer. Nothing was changed. Check that it is running and "
+    "that this computer is on the office network, then try again (the program connects "
+    "afresh).";
+inline constexpr const char *kConnectionLostReadMessage =
+    "The connection to the database server was lost. Nothing was changed. Try again (the "
+    "program connects afresh).";
 inline constexpr const char *kNoAnswerAtCommitMessage =
     "The database server did not answer when the change was sent to be stored: it may have "
     "been saved. Look the record up before entering it again.";

@@ -63,6 +63,11 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
     return r == QMessageBox::Cancel ? vbCancel : vbOK;
 }
 
+void tellReadFailed(const QString &what, const QString &why)
+{
+    MsgBox(QStringLiteral("%1 could not be read. %2").arg(what, why));
+}
+
 void scriptMessageBoxes(bool on)
 {
     s_scripted = on;

@@ -16,6 +16,11 @@ inline constexpr const char *kAppTitle = "Kestavo";
 MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons = vbOKOnly,
                     const QString &title = QString());
 
+// A read that failed (a list, a look-up, the rows of a print): tells the clerk what could not be
+// read and why, in one message. what: "The polling places of the ward", "The voters found";
+// why: the database layer's message (db::Error::message()).
+void tellReadFailed(const QString &what, const QString &why);
+
 // How many messages have been shown (or answered by script) in this run.
 int messagesShown();
 // A message box shown on screen has just been answered, and the code that showed it still runs
