@@ -5,6 +5,7 @@
 #include "platform/forms/scaffold.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -140,8 +141,12 @@ std::optional<QString> PlaceBoxes::chosenPlace() const
 
 void focusBack(forms::ComboBox *box)
 {
-    s_keepListOf = box;
-    box->setFocus();
+    // Once the handler that left the box has ended (and its message box has closed): a move
+    // made while the focus is still on its way out of the box is not where it ends.
+    QTimer::singleShot(0, box, [box] {
+        s_keepListOf = box;
+        box->setFocus();
+    });
 }
 
 bool focusGivenBack(forms::ComboBox *box)

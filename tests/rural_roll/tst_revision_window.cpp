@@ -540,7 +540,7 @@ private slots:
         QCOMPARE(w->ls1->rowCount(), 0);
         QCOMPARE(w->Label20->caption(), QString());
         QCOMPARE(w->Text1->text(), kCd);
-        QVERIFY(w->Combo6->hasFocus());
+        QTRY_VERIFY(w->Combo6->hasFocus());
         db::execute(QStringLiteral("ALTER TABLE Voter_list1_away RENAME TO Voter_list1"));
         enter();
         QCOMPARE(forms::shownTexts().size(), 1);

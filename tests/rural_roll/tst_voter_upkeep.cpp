@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().startsWith("The polling place of the station could not be read. "),
                  qPrintable(shown.first()));
-        QCOMPARE(QApplication::focusWidget(), w->Combo6);
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo6);
         QCOMPARE(w->Combo6->text(), QStringLiteral("LFky1"));
         QCOMPARE(w->Text1->text(), QString());
         QCOMPARE(Entry_Mod::st().place, QString());
@@ -176,6 +176,27 @@ private slots:
         QCOMPARE(w->Text1->text(), kPlace);
         QCOMPARE(w->ls1->rowCount(), 5);
         QCOMPARE(w->Label20->caption(), QStringLiteral("5"));
+    }
+
+    // The same with a message box the clerk answers: the focus comes back to the station box,
+    // which keeps its station, and Return there lists the place.
+    void placeNotReadWithAMessageBox()
+    {
+        open();
+        walk({"vkxjk", "cjkSyh", "jkeiqj", "xk1", "dsUnz1", "LFky1"}, false);
+        db::execute(QStringLiteral("ALTER TABLE ele_loc RENAME TO ele_loc_away"));
+        {
+            RealMessageBoxes boxes;
+            QTest::keyClick(w->Combo6, Qt::Key_Return);
+            QTRY_COMPARE(boxes.texts().size(), 1);
+        }
+        db::execute(QStringLiteral("ALTER TABLE ele_loc_away RENAME TO ele_loc"));
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo6);
+        QCOMPARE(w->Combo6->text(), QStringLiteral("LFky1"));
+        QTest::keyClick(w->Combo6, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->ls1);
+        QCOMPARE(w->ls1->rowCount(), 5);
+        QCOMPARE(forms::shownTexts(), QStringList());
     }
 
     void opensWithThePlaceBoxesOnly()
