@@ -78,7 +78,7 @@ private slots:
         // The clerk's step: "focus X" (X gets the focus), "pick X=item" (the item chosen).
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("what");
-        QTest::addColumn<QString>("list"); // stays empty
+        QTest::addColumn<QString>("list"); // stays empty; a text box keeps what was typed
 
         const auto row = [](const char *name, const QString &menuItem, const QString &windowName,
                             const Typed &typed, const QString &focusFirst, const QString &table,
@@ -114,6 +114,8 @@ private slots:
             "focus Combo6", blocks, "Combo6");
         row("gram panchayat seats: blocks", "mmem1", "Seat_details", {"Combo1=vkxjk"}, "", "Tah",
             "focus Combo2", blocks, "Combo2");
+        row("return 9(1) update: stored figures", "mup91", "Performa91", {"Text1=typed"}, "",
+            "Performa91", "focus Text1", "The figures stored for this choice", "Text1");
     }
     void failedFillIsToldAndLeftEmpty()
     {
@@ -160,6 +162,8 @@ private slots:
         QVERIFY(filled);
         if (auto *box = qobject_cast<forms::ComboBox *>(filled))
             QCOMPARE(box->listCount(), 0);
+        else if (auto *text = qobject_cast<forms::TextBox *>(filled))
+            QCOMPARE(text->text(), QStringLiteral("typed"));
         else
             QCOMPARE(static_cast<forms::ListView *>(filled)->rowCount(), 0);
     }
