@@ -365,10 +365,10 @@ bool OdbcStatement::Private::fetchBlock()
 // whole.
 QVariant OdbcStatement::Private::longText(int column)
 {
-    if (link->busy()) { // read once the connection's running call has returned
-        cellRefused = true;
+    // Read once the connection's running call has returned.
+    cellRefused = link->busy();
+    if (cellRefused)
         return QVariant();
-    }
     if (!ok(SQLSetPos(stmt, SQLSETPOSIROW(current + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE)))
         return QVariant();
     QString out;
@@ -475,6 +475,7 @@ bool OdbcStatement::next()
             d->clockError = noAnswer(0);
         return false;
     }
+    d->cellRefused = false;
     if (d->atEnd) {
         d->onRow = false;
         return false;
