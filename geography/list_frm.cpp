@@ -50,9 +50,10 @@ void list_frm::Command1_Click()
 {
     // A view that could not be re-created would still hold the last block's list: say why and
     // print nothing rather than show the wrong list.
-    createPollingStationView(Combo1->text(), Combo2->text());
+    shell::showReport<shell::list_poll>(shell::newChosenReport(QStringLiteral("list"), this, [&] {
+        createPollingStationView(Combo1->text(), Combo2->text());
+    }));
     m_printed = true;
-    shell::showReport<shell::list_poll>(shell::newChosenReport(QStringLiteral("list"), this));
     unload();
 }
 

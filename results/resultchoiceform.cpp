@@ -74,9 +74,12 @@ void ResultChoiceForm::Command1_Click()
     const ResultSheet s = sheet();
     if (sheetHasBlock(s))
         shell::connect();
-    // A failure here stops the print with the database's message; the window stays.
-    createResultView(s, Combo1->text(), Combo3 ? Combo2->text() : QString(), yearBox()->text());
-    showSheet(s, shell::newChosenReport(sheetReport(s), this));
+    // A view or rows that cannot be made or read stop the print with a message; the window
+    // stays.
+    showSheet(s, shell::newChosenReport(sheetReport(s), this, [&] {
+                  createResultView(s, Combo1->text(), Combo3 ? Combo2->text() : QString(),
+                                   yearBox()->text());
+              }));
     m_printed = true;
     unload();
 }

@@ -90,7 +90,7 @@ bool ChoiceForm::print(const QString &command, const QStringList &texts, const Q
     try {
         Dn().run(command, texts);
     } catch (const db::Error &e) {
-        forms::MsgBox(e.message());
+        forms::MsgBox(report::printFailedMessage(report::Report(report).caption(), e.message()));
         return false;
     }
     showDataReport(report, forms::shownChoice(this));

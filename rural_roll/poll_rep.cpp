@@ -37,8 +37,10 @@ void poll_rep::Command1_Click()
 {
     // A view that could not be re-created would still hold the last station's voters: the
     // error stops the print here (the message says why) and the window stays for another try.
-    createOriginalRollView(Combo3->text(), Combo2->text(), Combo1->text());
-    shell::showReport<shell::polling>(shell::newChosenReport(QStringLiteral("com_poll1"), this));
+    shell::showReport<shell::polling>(
+        shell::newChosenReport(QStringLiteral("com_poll1"), this, [&] {
+            createOriginalRollView(Combo3->text(), Combo2->text(), Combo1->text());
+        }));
     closePrinted();
 }
 

@@ -64,9 +64,11 @@ void poll_rep_rev::Command1_Click()
     shell::rev_type_list = kind->letter;
     // A view that could not be re-created would still hold the last list: the error stops the
     // print here (the message says why) and the window stays for another try.
-    createRevisedRollView(Combo4->text(), Combo2->text(), Combo1->text(), *kind, year);
+    auto printed = shell::newChosenReport(kind->definition, this, [&] {
+        createRevisedRollView(Combo4->text(), Combo2->text(), Combo1->text(), *kind, year);
+    });
     rolls::showRevisedList<shell::polling_apm, shell::polling_par, shell::polling_san>(
-        *kind, shell::newChosenReport(kind->definition, this));
+        *kind, std::move(printed));
     closePrinted();
 }
 

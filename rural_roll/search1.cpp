@@ -86,11 +86,13 @@ void search1::Text1_LostFocus()
     auto search = std::make_shared<VoterSearch>(field, Text1->text());
     // The first page is about a screen's rows, so the list shows at once; the view reads the
     // next, larger pages as it scrolls.
-    ls1->setRowSource([search, first = true]() mutable {
-        const int limit = first ? VoterSearch::kFirstPageSize : VoterSearch::kPageSize;
-        first = false;
-        return search->nextPage(limit);
-    });
+    ls1->setRowSource(
+        [search, first = true]() mutable {
+            const int limit = first ? VoterSearch::kFirstPageSize : VoterSearch::kPageSize;
+            first = false;
+            return search->nextPage(limit);
+        },
+        QStringLiteral("voters found"));
 }
 
 } // namespace rural_roll

@@ -121,6 +121,19 @@ QVariantList VoterSearch::pageValues(int limit) const
 
 QList<QStringList> VoterSearch::nextPage(int limit)
 {
+    // A page that cannot be read whole leaves the search where it was, so that asking again
+    // reads the same page: no row is lost or listed twice.
+    const VoterSearch before = *this;
+    try {
+        return readPage(limit);
+    } catch (...) {
+        *this = before;
+        throw;
+    }
+}
+
+QList<QStringList> VoterSearch::readPage(int limit)
+{
     QList<QStringList> rows;
     while (!m_done && rows.size() < limit) {
         const QString windowFrom = m_lastCd;

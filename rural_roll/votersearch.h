@@ -27,7 +27,8 @@ public:
     VoterSearch(Field field, const QString &prefix);
 
     // The next rows, 14 cells each (dist, tah, grampan, cd, inc_gram, poll_statnmcd,
-    // poll_placenmcd, sno, vno, add_hno, nm, fh_nm, sex, age); empty when no more match.
+    // poll_placenmcd, sno, vno, add_hno, nm, fh_nm, sex, age); empty when no more match. A page
+    // that fails (throws) leaves the search where it was: the next call reads it again.
     QList<QStringList> nextPage(int limit = kPageSize);
 
     // The statement of the next page and its values (the benchmark prints its plan).
@@ -51,6 +52,7 @@ private:
     // The places the next statement reads, from m_lastCd on.
     int m_windowPlaces = kFirstWindowPlaces;
 
+    QList<QStringList> readPage(int limit);
     bool readWindow(int limit, QList<QStringList> &rows);
 };
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace shell {
@@ -71,13 +72,23 @@ using pollingnigam_par = Viewer<"pollingnigam_par", "Voter List", true>;
 using pollingnigam_san = Viewer<"pollingnigam_san", "Voter List", true>;
 
 // A new report of the definition that knows what the print window's choice was (its boxes as
-// shown), so that its PDF is offered under a name that says so.
+// shown), so that its PDF is offered under a name that says so. makeRows makes what it prints
+// for that choice (re-creates the view it reads): a database error there throws report::Error
+// in a print's words, as a read that fails does (see showReport).
 std::shared_ptr<report::Report> newChosenReport(const QString &definition,
-                                                const QWidget *choiceWindow);
+                                                const QWidget *choiceWindow,
+                                                const std::function<void()> &makeRows = {});
 
-// Assigns the report to the viewer window T and shows it.
+// Reads the report's rows (under the hourglass) unless they are read already. A read that fails
+// throws report::Error in a print's words (report::printFailedMessage).
+void readReportRows(report::Report &r);
+
+// Reads the report's rows, then assigns it to the viewer window T and shows it. A print whose
+// rows cannot be read opens no viewer (an open one keeps its report): the error reaches the
+// choice window's handler, whose guard tells it, and the window stays with its choice.
 template <typename T> T *showReport(std::shared_ptr<report::Report> r)
 {
+    readReportRows(*r);
     T *w = forms::instance<T>();
     w->Report = std::move(r);
     w->Show();

@@ -40,8 +40,9 @@ void rep::Command1_Click()
 {
     // A view that could not be re-created would still hold the last station's voters: the
     // error stops the print here (the message says why) and the window stays for another try.
-    createOriginalRollView(Combo3->text(), Combo2->text(), Combo1->text());
-    shell::showReport<shell::pollingnigam>(shell::newChosenReport(kOriginalRollReport, this));
+    shell::showReport<shell::pollingnigam>(shell::newChosenReport(kOriginalRollReport, this, [&] {
+        createOriginalRollView(Combo3->text(), Combo2->text(), Combo1->text());
+    }));
     closePrinted();
 }
 

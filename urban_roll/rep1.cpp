@@ -59,12 +59,14 @@ void rep1::Command1_Click()
     const std::optional<int> year = rolls::yearNumber(Combo5->text());
     if (!rolls::yearChosen(Combo5, year.has_value()))
         return;
-    // A view that could not be re-created would still hold the last list: the error stops the
-    // print here (the message says why) and the window stays for another try.
-    createRevisedRollView(Combo3->text(), Combo2->text(), Combo1->text(), *kind, *year);
+    // A view that could not be re-created would still hold the last list, and rows that could
+    // not be read would show an empty one: either error stops the print here (the message says
+    // why) and the window stays for another try.
+    auto printed = shell::newChosenReport(revisedRollReport(*kind), this, [&] {
+        createRevisedRollView(Combo3->text(), Combo2->text(), Combo1->text(), *kind, *year);
+    });
     rolls::showRevisedList<shell::pollingnigam_apm, shell::pollingnigam_par,
-                           shell::pollingnigam_san>(
-        *kind, shell::newChosenReport(revisedRollReport(*kind), this));
+                           shell::pollingnigam_san>(*kind, std::move(printed));
     closePrinted();
 }
 

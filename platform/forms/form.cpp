@@ -217,7 +217,7 @@ void guard(const std::function<void()> &fn)
 {
     try {
         fn();
-    } catch (const db::Error &e) {
+    } catch (const db::MessageError &e) { // the database's, a print's (report::Error)
         MsgBox(e.message());
     } catch (const std::exception &e) {
         MsgBox(QString::fromLocal8Bit(e.what()));

@@ -18,8 +18,9 @@ namespace forms {
 
 class CommandButton;
 
-// Runs fn; a db::Error or std::exception escaping it is shown in a message box with its own
-// text (no handler ends the program). Every handler connected with Form::on() runs like this.
+// Runs fn; a db::MessageError (db::Error, report::Error) or std::exception escaping it is shown
+// in a message box with its own text (no handler ends the program). Every handler connected with
+// Form::on() runs like this.
 void guard(const std::function<void()> &fn);
 
 // Where child windows open: the main window's MDI area. Without a host windows open top level.

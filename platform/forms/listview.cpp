@@ -1,10 +1,16 @@
 #include "platform/forms/listview.h"
 
+#include "platform/db/messageerror.h"
 #include "platform/forms/form.h"
+#include "platform/forms/msgbox.h"
 #include "platform/glyph/glyph.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
 
 namespace forms {
 
@@ -135,22 +141,26 @@ void ListModel::setChecked(int row, bool on)
 
 bool ListModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && bool(source);
+    return !parent.isValid() && bool(source) && !pageFailed;
 }
 
 void ListModel::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid())
+    if (parent.isValid() || pageFailed)
         return;
-    // Called by the view while it scrolls: a failed page is shown and ends the list.
-    guard([this] {
-        try {
-            fetchPage();
-        } catch (...) {
-            source = nullptr;
-            throw;
-        }
-    });
+    // Called by the view while it scrolls: a page that fails keeps the source, so that the same
+    // page can be asked for again, and the view says that the list is incomplete.
+    QString why;
+    try {
+        fetchPage();
+        return;
+    } catch (const db::MessageError &e) {
+        why = e.message();
+    } catch (const std::exception &e) {
+        why = QString::fromLocal8Bit(e.what());
+    }
+    pageFailed = true;
+    emit pageReadFailed(why);
 }
 
 bool ListModel::fetchPage()
@@ -177,7 +187,8 @@ bool ListModel::fetchPage()
 // ---- ListView ----
 
 ListView::ListView(QWidget *parent, const QString &name)
-    : QTreeView(parent), Control(this), m_model(new ListModel(this))
+    : QTreeView(parent), Control(this), m_model(new ListModel(this)),
+      m_incompleteNote(new QLabel(this))
 {
     setObjectName(name);
     setModel(m_model);
@@ -192,6 +203,21 @@ ListView::ListView(QWidget *parent, const QString &name)
     header()->setStretchLastSection(false);
     watchKeys(this);
     connect(m_model, &ListModel::checkToggled, this, &ListView::ItemCheck);
+    connect(m_model, &ListModel::pageReadFailed, this, &ListView::tellPageFailed);
+    // Scrolling down to the end again reads on.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == verticalScrollBar()->maximum())
+            readOn();
+    });
+    m_incompleteNote->setObjectName(QStringLiteral("IncompleteNote"));
+    m_incompleteNote->setText(
+        tr("The list is incomplete: the rest could not be read. Scroll down or press End to "
+           "read on."));
+    m_incompleteNote->setAutoFillBackground(true);
+    m_incompleteNote->setBackgroundRole(QPalette::ToolTipBase);
+    m_incompleteNote->setForegroundRole(QPalette::ToolTipText);
+    m_incompleteNote->setMargin(4);
+    m_incompleteNote->hide();
     connect(this, &QTreeView::clicked, this,
             [this](const QModelIndex &i) { emit ItemClick(i.row()); });
     connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) {
@@ -232,6 +258,7 @@ void ListView::setCheckBoxes(bool on)
 void ListView::clear()
 {
     m_model->source = nullptr;
+    showIncomplete(false);
     m_model->reset({});
 }
 
@@ -260,12 +287,14 @@ void ListView::setRows(const QList<QStringList> &rows)
     for (const QStringList &r : rows)
         v.push_back({r, false});
     m_model->source = nullptr;
+    showIncomplete(false);
     m_model->reset(std::move(v));
 }
 
-void ListView::setRowSource(std::function<QList<QStringList>()> nextPage)
+void ListView::setRowSource(std::function<QList<QStringList>()> nextPage, const QString &what)
 {
     clear();
+    m_what = what;
     m_model->source = std::move(nextPage);
     try {
         m_model->fetchPage();
@@ -277,8 +306,81 @@ void ListView::setRowSource(std::function<QList<QStringList>()> nextPage)
 
 void ListView::fetchAllRows()
 {
-    while (m_model->fetchPage()) {
+    m_model->pageFailed = false;
+    try {
+        while (m_model->fetchPage()) {
+        }
+    } catch (...) {
+        m_model->pageFailed = true;
+        showIncomplete(true);
+        throw;
     }
+    showIncomplete(false);
+}
+
+void ListView::readOn()
+{
+    if (!m_model->source || !m_model->pageFailed || m_failing)
+        return;
+    m_model->pageFailed = false;
+    m_model->fetchMore({});
+    if (!m_model->pageFailed)
+        showIncomplete(false);
+}
+
+// The clerk is told once per page that failed, after the view has finished the step that asked
+// for it (a message box's own event loop inside the view's scrolling is avoided). That step (the
+// scroll to the end that failed) does not read on again.
+void ListView::tellPageFailed(const QString &why)
+{
+    showIncomplete(true);
+    m_failing = true;
+    QTimer::singleShot(0, this, [this, why] {
+        m_failing = false;
+        tellReadFailed(QStringLiteral("The rest of the %1").arg(m_what), why);
+    });
+}
+
+void ListView::showIncomplete(bool on)
+{
+    if (!on)
+        m_model->pageFailed = false;
+    if (on) {
+        const QRect area = viewport()->geometry();
+        const int h = m_incompleteNote->sizeHint().height();
+        m_incompleteNote->setGeometry(area.left(), area.bottom() + 1 - h, area.width(), h);
+        m_incompleteNote->raise();
+    }
+    m_incompleteNote->setVisible(on);
+}
+
+bool ListView::atBottom() const
+{
+    return verticalScrollBar()->value() == verticalScrollBar()->maximum();
+}
+
+void ListView::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (isIncomplete() &&
+        (key == Qt::Key_End || ((key == Qt::Key_PageDown || key == Qt::Key_Down) &&
+                                currentIndex().row() == rowCount() - 1)))
+        readOn();
+    QTreeView::keyPressEvent(event);
+}
+
+void ListView::wheelEvent(QWheelEvent *event)
+{
+    if (isIncomplete() && event->angleDelta().y() < 0 && atBottom())
+        readOn();
+    QTreeView::wheelEvent(event);
+}
+
+void ListView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    if (m_incompleteNote->isVisible())
+        showIncomplete(true);
 }
 
 void ListView::appendRows(const QList<QStringList> &rows)

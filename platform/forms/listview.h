@@ -7,6 +7,7 @@
 #include "platform/forms/controls.h"
 
 #include <QAbstractTableModel>
+#include <QLabel>
 #include <QTreeView>
 
 #include <functional>
@@ -51,6 +52,9 @@ public:
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
     bool fetchPage(); // one more page from the source; false when it has no more
+    // The last page asked for could not be read: the source is kept, but the view asks for no
+    // more until the clerk does (ListView::readOn), so a failing server is not asked in a loop.
+    bool pageFailed = false;
 
 private:
     // A page is being read: the view, painting while a server's answer is waited for, may ask
@@ -60,6 +64,8 @@ private:
 public:
 signals:
     void checkToggled(int row);
+    // A page asked for by the view could not be read (why: the database's message).
+    void pageReadFailed(const QString &why);
 };
 
 class ListView : public QTreeView, public Control
@@ -88,9 +94,16 @@ public:
     // Replaces all rows with the pages of nextPage: the first page is read at once (its errors
     // reach the caller), the following ones when the view scrolls to the end. An empty page
     // ends the list. clear() and setRows() drop the source.
-    void setRowSource(std::function<QList<QStringList>()> nextPage);
+    // A following page that cannot be read is told once (naming the rest of `what`, as "voters
+    // found") and the list shows that it is incomplete; nextPage is asked for the same page
+    // again when the clerk scrolls down or presses End (so it must not move on when it throws).
+    void setRowSource(std::function<QList<QStringList>()> nextPage,
+                      const QString &what = QStringLiteral("list"));
     bool hasMoreRows() const { return bool(m_model->source); }
-    void fetchAllRows(); // reads the remaining pages now
+    // A page could not be read: the rows shown are not all (the note under the rows says so).
+    bool isIncomplete() const { return m_model->pageFailed; }
+    void readOn();       // asks again for the page that could not be read
+    void fetchAllRows(); // reads the remaining pages now (errors reach the caller)
     int rowCount() const { return int(m_model->rows.size()); }
     int columnCount() const { return m_model->headers.size(); }
 
@@ -113,8 +126,20 @@ signals:
     void ItemCheck(int row); // a row's check box changed
     void DblClick();         // double click on a row (it is the selected row)
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void tellPageFailed(const QString &why);
+    void showIncomplete(bool on);
+    bool atBottom() const;
+
     ListModel *m_model;
+    QString m_what;           // what the rows are, for the message of a page that failed
+    QLabel *m_incompleteNote; // shown over the foot of the rows while the list is incomplete
+    bool m_failing = false;   // a page has just failed: the clerk has not been told yet
 };
 
 } // namespace forms

@@ -781,12 +781,33 @@ Report::Report(const QString &definition) : m_name(definition)
 PageModel Report::run() const
 {
     // Laid out whole at once: no page is wanted before the others, so none is counted first.
-    return layoutPages(m_layout, readData());
+    return layoutPages(m_layout, takeData());
 }
 
 std::unique_ptr<Pagination> Report::paginate() const
 {
-    return std::make_unique<Pagination>(m_layout, readData());
+    return std::make_unique<Pagination>(m_layout, takeData());
+}
+
+void Report::readNow()
+{
+    m_rows = readData();
+}
+
+Dataset Report::takeData() const
+{
+    if (!m_rows)
+        return readData();
+    Dataset data = std::move(*m_rows);
+    m_rows.reset();
+    return data;
+}
+
+QString printFailedMessage(const QString &caption, const QString &why)
+{
+    const QString what = caption.isEmpty() ? QStringLiteral("The report")
+                                           : QStringLiteral("The report \"%1\"").arg(caption);
+    return QStringLiteral("%1 could not be printed. %2").arg(what, why);
 }
 
 Dataset Report::readData() const
@@ -800,11 +821,7 @@ Dataset Report::readData() const
         else
             data = Dataset::fromRows(readView(m_layout.view, m_layout.orderBy), m_layout.groupBy);
     } catch (const db::Error &e) {
-        if (m_source)
-            throw Error(QStringLiteral("The report %1 could not read its data: %2")
-                            .arg(m_name, e.message()));
-        throw Error(QStringLiteral("The report %1 could not read its view %2: %3")
-                        .arg(m_name, m_layout.view, e.message()));
+        throw Error(printFailedMessage(caption(), e.message()));
     }
     // A misspelt field would print blank on every row: say so instead.
     if (!data.columns.isEmpty() || !data.keyColumns.isEmpty()) {

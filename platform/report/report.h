@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -41,6 +42,10 @@ QString definitionPath(const QString &name);
 Layout loadDefinition(const QString &name);
 // Parses definition text; source names it in messages. Throws Error.
 Layout parseDefinition(const QByteArray &json, const QString &source);
+
+// What the clerk is told when a print cannot make or read its rows: which print (its caption)
+// and why (the database layer's message); never a view's or a definition's name.
+QString printFailedMessage(const QString &caption, const QString &why);
 
 // The rows of a database view (names are checked to be plain identifiers), in the order of
 // orderBy. Throws db::Error when the view cannot be read.
@@ -69,20 +74,29 @@ public:
     // source runs when the report is run.
     void bindData(std::function<Dataset()> source) { m_source = std::move(source); }
 
-    // Reads the rows now and lays out the pages. Throws Error with a message for the user.
+    // Reads the rows now and lays out the pages. Throws Error with a message for the user (a
+    // database error in a print's words: printFailedMessage).
     PageModel run() const;
     // Reads the rows now; the pages are laid out as they are asked for. Throws as run().
     std::unique_ptr<Pagination> paginate() const;
+    // Reads the rows now for the next run() or paginate(), which then lay out these rows: a
+    // print reads them before it opens its viewer, so that one that cannot opens none. Throws
+    // as run().
+    void readNow();
+    bool hasReadRows() const { return m_rows.has_value(); }
 
 private:
     // The rows the report prints, its fields checked against them. Throws as run().
     Dataset readData() const;
+    // The rows readNow() read (once), else the rows read now.
+    Dataset takeData() const;
 
     QString m_name;
     Layout m_layout;
     QString m_error;
     QStringList m_choice;
     std::function<Dataset()> m_source;
+    mutable std::optional<Dataset> m_rows;
 };
 
 // A new report from the named definition, reading the definition's view (or view, if given).

@@ -7,13 +7,18 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
@@ -509,6 +514,78 @@ private slots:
         QCOMPARE(ls.cell(0, 0), QStringLiteral("01@02@2"));
         ls.clear();
         QCOMPARE(ls.rowCount(), 0);
+    }
+
+    // A list read page by page whose second page fails: told once, marked incomplete, not asked
+    // again by itself; the clerk's next move to the end reads on, and every row comes once.
+    void listViewReadsOnAfterAPageFailed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("End key") << "End";
+        QTest::newRow("wheel at the end") << "wheel";
+        QTest::newRow("scroll bar back to the end") << "scrollbar";
+    }
+    void listViewReadsOnAfterAPageFailed()
+    {
+        QFETCH(QString, how);
+        forms::clearShownMessages();
+        Win *w = showWin();
+        forms::ListView ls(w, QStringLiteral("ls1"));
+        ls.setColumns({QStringLiteral("n")});
+        ls.resize(200, 150);
+        ls.show();
+        int next = 0, calls = 0;
+        bool failNext = false;
+        ls.setRowSource(
+            [&] {
+                ++calls;
+                if (std::exchange(failNext, false))
+                    throw db::Error(QStringLiteral("The server is away."));
+                QList<QStringList> page;
+                for (int i = 0; i < 100 && next < 300; ++i)
+                    page << QStringList{QString::number(next++)};
+                return page;
+            },
+            QStringLiteral("numbers"));
+        QTest::qWait(20); // laid out (the view may have read a page more to fill itself)
+        const int shown = ls.rowCount();
+        const int asked = calls;
+        failNext = true;
+        QScrollBar *bar = ls.verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(forms::shownTexts(),
+                     QStringList{"The rest of the numbers could not be read. The server is away."});
+        QTest::qWait(50);
+        QCOMPARE(calls, asked + 1);
+        QCOMPARE(ls.rowCount(), shown);
+        QVERIFY(ls.isIncomplete() && ls.hasMoreRows());
+        QVERIFY(ls.findChild<QLabel *>(QStringLiteral("IncompleteNote"))->isVisible());
+
+        if (how == QLatin1String("End")) {
+            QTest::keyClick(&ls, Qt::Key_End);
+        } else if (how == QLatin1String("wheel")) {
+            const QPointF at = ls.viewport()->rect().center();
+            QWheelEvent wheel(at, ls.viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(ls.viewport(), &wheel);
+        } else {
+            bar->setValue(0);
+            bar->setValue(bar->maximum());
+        }
+        QVERIFY(ls.rowCount() > shown);
+        QVERIFY(!ls.isIncomplete());
+        QVERIFY(!ls.findChild<QLabel *>(QStringLiteral("IncompleteNote"))->isVisible());
+        for (int i = 0; i < 5 && ls.hasMoreRows(); ++i) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        }
+        QStringList listed, expected;
+        for (int r = 0; r < ls.rowCount(); ++r)
+            listed << ls.cell(r, 0);
+        for (int n = 0; n < 300; ++n)
+            expected << QString::number(n);
+        QCOMPARE(listed, expected);
+        QCOMPARE(forms::shownTexts().size(), 1);
     }
 
     void disabledFrameDisablesItsControls()

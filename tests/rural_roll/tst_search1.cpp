@@ -3,11 +3,13 @@
 // long list read page by page as it scrolls.
 #include "app/registerall.h"
 #include "platform/db/db.h"
+#include "platform/db/serverfaults.h"
 #include "rural_roll/search1.h"
 #include "shell/backdrop.h"
 #include "tests/common/guitestbase.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 
 using rural_roll::search1;
@@ -158,6 +160,72 @@ private slots:
         QCOMPARE(w->ls1->rowCount(), 1200);
         QCOMPARE(w->ls1->cell(1199, 7), QStringLiteral("1201"));
         QVERIFY(!w->ls1->hasMoreRows());
+    }
+
+    // The server stops answering as a later page of a long search is read (the view reads the
+    // second by itself as it lays out, so the third is the one scrolled to): the clerk is told
+    // once that the rest could not be read, the list says it is incomplete, and once the server
+    // answers again the clerk's next move to the end reads the rest: every match, none twice.
+    void aPageThatFailsIsToldAndReadOn_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("End") << "End";
+        QTest::newRow("scrolling down again") << "scroll";
+    }
+    void aPageThatFailsIsToldAndReadOn()
+    {
+        if (!TestDatabase::onServer())
+            QSKIP("needs the test server (scripts/test_server.sh)");
+        QFETCH(QString, how);
+        {
+            db::Transaction t;
+            for (int s = 1; s <= 600; ++s)
+                db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('01@02@2', ?, '1', "
+                                           "'h', 'eksgu', 'f', 'iq0', 30, NULL)"),
+                            {s + 1});
+            t.commit();
+        }
+        const ServerTimeLimitsForTest limits(10, 1000, 1000);
+        open();
+        chooseKey(search1::kNameItem);
+        search(QStringLiteral("eks"));
+        QTRY_COMPARE(w->ls1->rowCount(), 520); // the first screen, and the next page
+        QTest::qWait(50);
+        QCOMPARE(w->ls1->rowCount(), 520);
+        QScrollBar *bar = w->ls1->verticalScrollBar();
+        {
+            const StoppedServer stopped(StoppedServer::Session);
+            bar->setValue(bar->maximum());
+        }
+        QTRY_COMPARE(forms::shownTexts().size(), 1);
+        const QString said = forms::shownTexts().first();
+        const QString start = QStringLiteral("The rest of the voters found could not be read. ");
+        QVERIFY2(said.startsWith(start), qPrintable(said));
+        QVERIFY2((QStringList{db::kNoAnswerReadMessage, db::kNoAnswerMessage}.contains(
+                     said.mid(start.size()))),
+                 qPrintable(said));
+        QCOMPARE(w->ls1->rowCount(), 520);
+        QVERIFY(w->ls1->isIncomplete());
+        QVERIFY(w->ls1->findChild<QLabel *>(QStringLiteral("IncompleteNote"))->isVisible());
+        QTest::qWait(100); // the list does not ask again by itself
+        QCOMPARE(forms::shownTexts().size(), 1);
+
+        if (how == QLatin1String("End")) {
+            QTest::keyClick(w->ls1, Qt::Key_End);
+        } else {
+            bar->setValue(0);
+            bar->setValue(bar->maximum());
+        }
+        for (int i = 0; i < 5 && w->ls1->hasMoreRows(); ++i) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        }
+        QStringList expected;
+        for (int s = 2; s <= 601; ++s)
+            expected << QStringLiteral("01@02@2/%1").arg(s);
+        QCOMPARE(listed(), expected);
+        QVERIFY(!w->ls1->isIncomplete());
+        QCOMPARE(forms::shownTexts().size(), 1);
     }
 };
 

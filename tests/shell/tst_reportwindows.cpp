@@ -1,6 +1,6 @@
 // The report viewer windows: caption, place (inside the main window or top level), the report
 // shown, a second print into an open viewer, several viewers at once, the viewer filling the
-// window, the backdrop on close, and a report whose view is missing.
+// window, the backdrop on close, and a print whose rows cannot be read.
 #include "platform/db/db.h"
 #include "shell/backdrop.h"
 #include "shell/reportviewers.h"
@@ -152,19 +152,30 @@ private slots:
         QVERIFY(w->width() > 500);
     }
 
-    void missingViewIsShownAsAMessage()
+    // A print whose rows cannot be read opens no viewer and leaves an open one as it was: the
+    // error, in a print's words, reaches the print window's handler.
+    void rowsThatCannotBeReadOpenNoViewer()
     {
         first_hide();
-        auto *w = showReport<zilamem>(report::newReport("sample")); // no view temp_sample
-        QVERIFY(w->isLoaded());
-        QCOMPARE(w->CRViewer1->pageCount(), 0);
-        QVERIFY(w->CRViewer1->errorText().contains("temp_sample"));
-        QVERIFY(w->CRViewer1->findChild<QLabel *>("ErrorText")->isVisible());
+        auto unread = [] {
+            try {
+                showReport<zilamem>(report::newReport("sample")); // no view temp_sample
+            } catch (const report::Error &e) {
+                return e.message();
+            }
+            return QStringLiteral("shown");
+        };
+        const QString said = unread();
+        QVERIFY2(said.startsWith("The report \"Sample list\" could not be printed. "),
+                 qPrintable(said));
+        QVERIFY(!viewer("zilamem"));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QVERIFY(forms::shownTexts().isEmpty());
-        // a later print into the open viewer shows the report
         makeView(2);
-        showReport<zilamem>(report::newReport("sample"));
+        ReportWindow *w = showReport<zilamem>(report::newReport("sample"));
+        QCOMPARE(w->CRViewer1->pageCount(), 1);
+        db::execute("DROP VIEW temp_sample");
+        QVERIFY(unread() != QLatin1String("shown"));
+        QCOMPARE(viewer("zilamem"), w);
         QCOMPARE(w->CRViewer1->pageCount(), 1);
         QVERIFY(!w->CRViewer1->findChild<QLabel *>("ErrorText")->isVisible());
     }
