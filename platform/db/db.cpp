@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSqlDriver>
@@ -85,6 +86,11 @@ ServerSession s_session;
 bool s_transactionIdTaken = false;
 std::optional<qint64> s_transactionId;
 bool s_transactionIdWanted = true;
+// The views this workstation made for its prints on the open server session (recreateView), and
+// those of sessions lost since and not made again: a read of a lost session's view cannot run
+// on a new session, which has no such view.
+QSet<QString> s_sessionViews;
+QSet<QString> s_lostSessionViews;
 
 // A statement that may wait this long on the server for another workstation's save (the
 // numbering lock), on top of its own limit.
@@ -167,6 +173,20 @@ bool isRead(const QString &sql)
 bool readOutsideSave(const QString &sql)
 {
     return s_transactionDepth == 0 && isRead(sql);
+}
+
+// Does the read use a print's view of a session that is gone (or of the open one, which is being
+// lost)? It is told as a lost connection rather than run again where the view does not exist.
+bool readsSessionView(const QString &sql, bool openSessionToo)
+{
+    QSet<QString> views = s_lostSessionViews;
+    if (openSessionToo)
+        views.unite(s_sessionViews);
+    for (const QString &name : std::as_const(views))
+        if (sql.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name),
+                                            QRegularExpression::CaseInsensitiveOption)))
+            return true;
+    return false;
 }
 
 // A call made while the window's thread waits for the server's answer to another (a timer or a
@@ -542,6 +562,8 @@ void closeGivenUp()
 void closeConnection()
 {
     closeGivenUp();
+    s_lostSessionViews.unite(s_sessionViews);
+    s_sessionViews.clear();
     const bool listed = !s_connectionName.isEmpty() && QSqlDatabase::contains(s_connectionName);
     if (!listed && !s_link)
         return;
@@ -702,6 +724,9 @@ void close()
     closeConnection();
     s_lost = false;
     s_session = {};
+    // Closed on purpose (another database): no view of the old one is waited for.
+    s_sessionViews.clear();
+    s_lostSessionViews.clear();
 }
 
 QSqlDatabase connection()
@@ -841,6 +866,9 @@ Statement &Statement::exec()
                 throw Error(tooLongText(int(v.toString().size()), widths[i]));
         }
     }
+    // A print's view went with a session lost since it was made.
+    if (!s_embedded && readOutsideSave(m_sql) && readsSessionView(m_sql, false))
+        throw Error(QLatin1String(kConnectionLostReadMessage));
     for (int attempt = 0;; ++attempt) {
         if (s_lost || m_generation != s_generation) {
             makeRunner(m_query, m_odbc);
@@ -876,7 +904,8 @@ Statement &Statement::exec()
         m_query.reset();
         m_odbc.reset();
         const bool inTransaction = s_transactionDepth > 0;
-        if (attempt > 0 || (inTransaction ? s_transactionStatements > 0 : !isRead(m_sql)))
+        if (attempt > 0 || (inTransaction ? s_transactionStatements > 0 : !isRead(m_sql)) ||
+            (!inTransaction && readsSessionView(m_sql, true)))
             throw Error(QLatin1String(readOutsideSave(m_sql) ? kConnectionLostReadMessage
                                                              : kConnectionLostMessage));
         if (inTransaction)
@@ -1278,6 +1307,8 @@ void recreateView(const QString &name, const QString &selectSql)
             throw;
         }
         storedDropped.insert(name.toLower());
+        s_sessionViews.insert(name.toLower());
+        s_lostSessionViews.remove(name.toLower());
         return;
     }
     Transaction t;

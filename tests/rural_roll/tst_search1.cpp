@@ -201,9 +201,7 @@ private slots:
         const QString said = forms::shownTexts().first();
         const QString start = QStringLiteral("The rest of the voters found could not be read. ");
         QVERIFY2(said.startsWith(start), qPrintable(said));
-        QVERIFY2((QStringList{db::kNoAnswerReadMessage, db::kNoAnswerMessage}.contains(
-                     said.mid(start.size()))),
-                 qPrintable(said));
+        QCOMPARE(said.mid(start.size()), QLatin1String(db::kNoAnswerReadMessage));
         QCOMPARE(w->ls1->rowCount(), 520);
         QVERIFY(w->ls1->isIncomplete());
         QVERIFY(w->ls1->findChild<QLabel *>(QStringLiteral("IncompleteNote"))->isVisible());

@@ -95,11 +95,11 @@ private slots:
         QTest::addColumn<QString>("viewerName");
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("fault");
-        // The layer's words for the fault. A session lost under the read is read again on a new
-        // session, which has not the print's view: the server's words then (any reason).
+        // The layer's words for the fault: a print's view goes with a lost session, so its read
+        // is told as a lost connection, not run again where the view does not exist.
         QTest::addColumn<QStringList>("reasons");
-        const QStringList silent{db::kNoAnswerReadMessage, db::kNoAnswerMessage};
-        const QStringList lost;
+        const QStringList silent{db::kNoAnswerReadMessage};
+        const QStringList lost{db::kConnectionLostReadMessage};
         QTest::newRow("revised list, its view cannot be made: server silent") << "rep1"
                                                                               << "pollingnigam_par"
                                                                               << "temp12"
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(said.size(), 1);
         const QString start = QStringLiteral("The report \"Voter List\" could not be printed. ");
         QVERIFY2(said.first().startsWith(start), qPrintable(said.first()));
-        QVERIFY2(reasons.isEmpty() || reasons.contains(said.first().mid(start.size())),
+        QVERIFY2(reasons.contains(said.first().mid(start.size())),
                  qPrintable(said.first()));
         QVERIFY(!viewer(viewerName));
         QCOMPARE(this->window(window), w);
