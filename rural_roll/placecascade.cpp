@@ -107,7 +107,7 @@ void PlaceBoxes::refill(forms::ComboBox *box, CascadeCodes &codes) const
 void PlaceBoxes::enterChain(QWidget *afterStation) const
 {
     forms::enterChain({district, block, grampan, village, centre, station},
-                      [afterStation] { afterStation->setFocus(Qt::TabFocusReason); });
+                      [afterStation] { forms::setFocus(afterStation, Qt::TabFocusReason); });
 }
 
 QString PlaceBoxes::chosenPlace() const
