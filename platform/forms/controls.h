@@ -43,7 +43,8 @@ public:
     // Code gives the control the focus: a move between controls of its window, with its events
     // (form.cpp). Each control class takes this setFocus in place of QWidget's, so that a
     // handler's Text1->setFocus() is known as the code's move; a focus that Qt moves by itself is
-    // the window getting its focus back.
+    // the window getting its focus back. Code that holds a control as a plain QWidget calls
+    // forms::setFocus (form.h): QWidget::setFocus would read as the window getting it back.
     void setFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
 
     // Set by the Enter chain: what Enter does in this control after its KeyPress.

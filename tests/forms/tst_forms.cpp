@@ -284,6 +284,7 @@ private slots:
                                          "got Text2"};
         QTest::newRow("code, window active")
             << "code" << QStringList{"lost Text1", "got Text2"} << "Text2";
+        QTest::newRow("code, control disabled") << "disabled" << QStringList() << "Text1";
         QTest::newRow("click") << "click" << QStringList{"lost Text1", "got Text2"} << "Text2";
         QTest::newRow("Tab") << "tab" << QStringList{"lost Text1", "got Text2"} << "Text2";
         QTest::newRow("Enter chain")
@@ -343,6 +344,9 @@ private slots:
             QTest::mouseClick(w->Command1, Qt::LeftButton);
         };
         if (move == QLatin1String("code")) {
+            w->Text2->setFocus();
+        } else if (move == QLatin1String("disabled")) {
+            w->Text2->setEnabled(false);
             w->Text2->setFocus();
         } else if (move == QLatin1String("click")) {
             QTest::mouseClick(w->Text2->editor(), Qt::LeftButton);
