@@ -59,14 +59,13 @@ void BlockResultForm::Combo6_GotFocus()
 {
     Combo6->clear();
     LookupCodes &c = codes();
-    try {
-        if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
-            c.dcd = dcd;
-        if (c.dcd)
-            forms::fillCombo(Combo6, geography::blockNames(*c.dcd));
-    } catch (const db::Error &) {
+    if (!forms::readOrTell(QStringLiteral("The blocks of the district"), [&] {
+            if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
+                c.dcd = dcd;
+            if (c.dcd)
+                forms::fillCombo(Combo6, geography::blockNames(*c.dcd));
+        }))
         Combo6->clear();
-    }
 }
 
 // The block is looked up within the window's district: a block name that other districts
@@ -77,13 +76,12 @@ void BlockResultForm::Combo2_GotFocus()
     LookupCodes &c = codes();
     if (!c.dcd)
         return;
-    try {
-        if (const std::optional<int> tcd = geography::blockCode(*c.dcd, Combo6->text()))
-            c.tcd = *tcd;
-        forms::fillCombo(Combo2, geography::grampanNames(*c.dcd, c.tcd));
-    } catch (const db::Error &) {
+    if (!forms::readOrTell(QStringLiteral("The gram panchayats of the block"), [&] {
+            if (const std::optional<int> tcd = geography::blockCode(*c.dcd, Combo6->text()))
+                c.tcd = *tcd;
+            forms::fillCombo(Combo2, geography::grampanNames(*c.dcd, c.tcd));
+        }))
         Combo2->clear();
-    }
 }
 
 void BlockResultForm::store()

@@ -138,12 +138,9 @@ void CountReturnForm::Combo6_LostFocus()
     if (!updateMode())
         return;
     QVariantList row;
-    try {
-        row = storedReturn(m_table, keyValues());
-    } catch (const db::Error &) {
-        return;
-    }
-    if (row.isEmpty())
+    // A row not read replaces nothing: what the boxes hold stays.
+    if (!forms::readOrTell(kStoredFigures, [&] { row = storedReturn(m_table, keyValues()); }) ||
+        row.isEmpty())
         return;
     for (int i = 0; i < 12; ++i)
         Text[i]->setText(db::numText(row.at(4 + i).toDouble()));

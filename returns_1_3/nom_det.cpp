@@ -118,11 +118,12 @@ void NOM_DET::Text3_GotFocus()
     if (!updateMode())
         return;
     QVariantList row;
-    try {
-        row = storedReturn(performa21ATable(),
-                           {Combo4->text(), Combo1->text(), Combo2->text(), Combo3->text()});
-    } catch (const db::Error &) {
-    }
+    // A row not read replaces nothing: what the boxes hold stays.
+    if (!forms::readOrTell(kStoredFigures, [&] {
+            row = storedReturn(performa21ATable(),
+                               {Combo4->text(), Combo1->text(), Combo2->text(), Combo3->text()});
+        }))
+        return;
     Text1->setText(Combo4->text());
     if (row.isEmpty())
         return;

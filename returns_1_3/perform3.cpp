@@ -74,10 +74,11 @@ void Perform3::Text1_GotFocus()
 {
     if (!updateMode())
         return;
-    try {
-        showStoredRow(storedReturn(return3Table(kUrban), return3KeyValues(kUrban, currentKey())));
-    } catch (const db::Error &) {
-    }
+    QVariantList row;
+    if (forms::readOrTell(kStoredFigures, [&] {
+            row = storedReturn(return3Table(kUrban), return3KeyValues(kUrban, currentKey()));
+        }))
+        showStoredRow(row);
 }
 
 // Entry adds the row; update replaces the rows of the key the boxes show. A refused save

@@ -99,10 +99,11 @@ void Performa3::loadRow(const Return3Key &key)
     if (variant() != QLatin1String("31"))
         kept.gnm = m_oldKey ? m_oldKey->gnm : QString();
     m_oldKey = kept;
-    try {
-        showStoredRow(storedReturn(return3Table(variant()), return3KeyValues(variant(), kept)));
-    } catch (const db::Error &) {
-    }
+    QVariantList row;
+    if (forms::readOrTell(kStoredFigures, [&] {
+            row = storedReturn(return3Table(variant()), return3KeyValues(variant(), kept));
+        }))
+        showStoredRow(row);
 }
 
 // Entry adds the row. Update replaces the rows of the key last loaded (they may have had

@@ -147,12 +147,10 @@ void Performa34::Text2_GotFocus()
         return;
     Text1->setText(Combo4->text());
     QVariantList row;
-    try {
-        row = storedReturn(performa34Table(), placeKey());
-    } catch (const db::Error &) {
-        return;
-    }
-    if (row.isEmpty())
+    // A row not read replaces nothing: what the boxes hold stays.
+    if (!forms::readOrTell(kStoredFigures,
+                           [&] { row = storedReturn(performa34Table(), placeKey()); }) ||
+        row.isEmpty())
         return;
     loaded_sno = row.at(0).toInt();
     m_loadedKey = placeKey();

@@ -181,14 +181,14 @@ bool Return3Form::saveRow(const QVariantList &keyValues, bool replace)
 void Return3Form::fillBodies(const QString &city)
 {
     Combo6->clear();
-    try {
-        const std::optional<int> dcd = geography::districtCode(Combo1->text());
-        if (!dcd)
-            return;
-        if (const std::optional<int> tcd = geography::blockCode(*dcd, Combo2->text()))
-            forms::fillCombo(Combo6, geography::grampanNamesOfKind(*dcd, *tcd, city));
-    } catch (const db::Error &) {
-    }
+    if (!forms::readOrTell(QStringLiteral("The gram panchayats of the block"), [&] {
+            const std::optional<int> dcd = geography::districtCode(Combo1->text());
+            if (!dcd)
+                return;
+            if (const std::optional<int> tcd = geography::blockCode(*dcd, Combo2->text()))
+                forms::fillCombo(Combo6, geography::grampanNamesOfKind(*dcd, *tcd, city));
+        }))
+        Combo6->clear();
 }
 
 void Return3Form::setSideCaptions(const QString &left, const QString &right)

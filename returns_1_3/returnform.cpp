@@ -76,21 +76,17 @@ void ReturnForm::fillPosts(forms::ComboBox *box)
 void ReturnForm::refillBlocks(forms::ComboBox *block, const forms::ComboBox *district)
 {
     block->clear();
-    try {
-        const std::optional<int> dcd = geography::districtCode(district->text());
-        if (dcd)
-            forms::fillCombo(block, geography::blockNames(*dcd));
-    } catch (const db::Error &) {
-    }
+    if (!forms::readOrTell(QStringLiteral("The blocks of the district"), [&] {
+            const std::optional<int> dcd = geography::districtCode(district->text());
+            if (dcd)
+                forms::fillCombo(block, geography::blockNames(*dcd));
+        }))
+        block->clear();
 }
 
 void ReturnForm::fillStoredValues(forms::ComboBox *box, const std::function<QStringList()> &read)
 {
-    box->clear();
-    try {
-        forms::fillCombo(box, read());
-    } catch (const db::Error &) {
-    }
+    forms::refillCombo(box, kStoredEntries, read);
 }
 
 } // namespace returns_1_3
@@ -105,11 +101,8 @@ bool menuAsksUpdate()
 void fillStoredColumnValues(forms::ComboBox *box, const QString &table, const QString &column,
                             const QStringList &where, const QVariantList &values, bool distinct)
 {
-    box->clear();
-    try {
-        forms::fillCombo(box, storedColumnValues(table, column, where, values, distinct));
-    } catch (const db::Error &) {
-    }
+    forms::refillCombo(box, kStoredEntries,
+                       [&] { return storedColumnValues(table, column, where, values, distinct); });
 }
 
 } // namespace returns_1_3

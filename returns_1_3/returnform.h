@@ -14,6 +14,11 @@
 
 namespace returns_1_3 {
 
+// What a list of the entries a return's table holds names when it could not be read.
+inline const QString kStoredEntries = QStringLiteral("The entries stored for this return");
+// What a load of the figures stored for the boxes' choice names when it could not read them.
+inline const QString kStoredFigures = QStringLiteral("The figures stored for this choice");
+
 class ReturnForm : public shell::WorkForm
 {
     Q_OBJECT
@@ -62,13 +67,12 @@ protected:
     // The fixed years, showing "2005".
     static void fillYears(forms::ComboBox *box);
     // The districts, the posts, and the blocks of the district named in the district box. A
-    // failed read leaves its box empty (the load says why; the block refill, which runs when
-    // the box gets the focus, stays silent so as not to take the focus away).
+    // failed read is told and leaves its box empty.
     static void fillDistricts(forms::ComboBox *box);
     static void fillPosts(forms::ComboBox *box);
     static void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district);
     // Update mode: the distinct values the window's own table holds, read by its rules. A
-    // failed read leaves the box empty.
+    // failed read is told and leaves the box empty.
     static void fillStoredValues(forms::ComboBox *box, const std::function<QStringList()> &read);
 
 private:
@@ -92,7 +96,7 @@ template <typename T> forms::Form *showReturnOfMode()
 }
 
 // The update-mode lists of a window taken from its own table (storedColumnValues); a failed
-// read leaves the box empty.
+// read is told and leaves the box empty.
 void fillStoredColumnValues(forms::ComboBox *box, const QString &table, const QString &column,
                             const QStringList &where = {}, const QVariantList &values = {},
                             bool distinct = true);

@@ -79,11 +79,9 @@ void CandidateCountsForm::resetBoxes()
 void CandidateCountsForm::Combo3_GotFocus()
 {
     Combo3->clear();
-    try {
-        forms::fillCombo(Combo3, returns_1_3::distinctPostNames());
-    } catch (const db::Error &) {
-        // A list that cannot be read stays empty; a message here would take the focus away.
-    }
+    if (!forms::readOrTell(QStringLiteral("The posts"),
+                           [&] { forms::fillCombo(Combo3, returns_1_3::distinctPostNames()); }))
+        Combo3->clear();
 }
 
 // Runs at every focus of Text1, so it replaces what was typed since.

@@ -102,20 +102,19 @@ void Performa41::resetBoxes()
 void Performa41::Combo3_GotFocus()
 {
     Combo3->clear();
-    try {
-        if (updateMode()) {
-            forms::fillCombo(Combo3, storedValues(QStringLiteral("tnm"), true));
-            return;
-        }
-        // A district that names no row lists no blocks (not those of the district before).
-        const std::optional<int> dcd = geography::districtCode(Combo2->text());
-        if (!dcd)
-            return;
-        m_dcd = *dcd;
-        forms::fillCombo(Combo3, geography::blockNames(m_dcd));
-    } catch (const db::Error &) {
-        // A list that cannot be read stays empty; a message here would take the focus away.
-    }
+    if (!forms::readOrTell(QStringLiteral("The blocks of the district"), [&] {
+            if (updateMode()) {
+                forms::fillCombo(Combo3, storedValues(QStringLiteral("tnm"), true));
+                return;
+            }
+            // A district that names no row lists no blocks (not those of the district before).
+            const std::optional<int> dcd = geography::districtCode(Combo2->text());
+            if (!dcd)
+                return;
+            m_dcd = *dcd;
+            forms::fillCombo(Combo3, geography::blockNames(m_dcd));
+        }))
+        Combo3->clear();
 }
 
 void Performa41::Text1_GotFocus()

@@ -112,8 +112,7 @@ void Performa7::Combo2_GotFocus()
 
 void Performa7::Combo4_GotFocus()
 {
-    Combo4->clear();
-    try {
+    forms::refillCombo(Combo4, QStringLiteral("The blocks of the district"), [this] {
         // Looked up afresh each time: no district picked lists the blocks of code 0 (none).
         const int dcd = geography::districtCode(Combo2->text()).value_or(0);
         QStringList blocks = geography::blockNames(dcd);
@@ -121,25 +120,20 @@ void Performa7::Combo4_GotFocus()
         // district's own, so a block can stand twice; either item leads to the same rows.
         if (updateMode())
             blocks << storedValues(QStringLiteral("tnm"), true);
-        forms::fillCombo(Combo4, blocks);
-    } catch (const db::Error &) {
-        // A list that cannot be read stays empty; a message here would take the focus away.
-    }
+        return blocks;
+    });
 }
 
 void Performa7::Combo3_GotFocus()
 {
     if (!updateMode())
         return; // the load listed every post
-    Combo3->clear();
-    try {
-        forms::fillCombo(Combo3,
-                         returns_1_3::storedColumnValues(
-                             table().name, QStringLiteral("snm"),
-                             {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm")},
-                             {Combo1->text(), Combo2->text(), Combo4->text()}));
-    } catch (const db::Error &) {
-    }
+    forms::refillCombo(Combo3, QStringLiteral("The posts stored for the block"), [this] {
+        return returns_1_3::storedColumnValues(
+            table().name, QStringLiteral("snm"),
+            {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("tnm")},
+            {Combo1->text(), Combo2->text(), Combo4->text()});
+    });
 }
 
 // Runs whenever the post list is left, so it replaces what was typed since.

@@ -78,13 +78,9 @@ void ReturnEntryForm::Form_Load()
 
 void ReturnEntryForm::Combo2_GotFocus()
 {
-    Combo2->clear();
-    try {
-        forms::fillCombo(Combo2, m_update ? storedValues(QStringLiteral("dnm"), false)
-                                          : geography::districtNames());
-    } catch (const db::Error &) {
-        // A list that cannot be read stays empty; a message here would take the focus away.
-    }
+    forms::refillCombo(Combo2, QStringLiteral("The districts"), [this] {
+        return m_update ? storedValues(QStringLiteral("dnm"), false) : geography::districtNames();
+    });
 }
 
 void ReturnEntryForm::Command6_Click()
@@ -236,13 +232,8 @@ void ReturnEntryForm::placeNameEntry(forms::ComboBox *names, forms::TextBox *nam
 
 void ReturnEntryForm::fillGroupNames(forms::ComboBox *names, const QString &city) const
 {
-    names->clear();
-    try {
-        for (const QString &name : groupNames(m_table, Combo1->text(), Combo2->text(), city))
-            names->addItem(name);
-    } catch (const db::Error &) {
-        // A message here would take the focus away.
-    }
+    forms::refillCombo(names, QStringLiteral("The names stored for the district"),
+                       [&] { return groupNames(m_table, Combo1->text(), Combo2->text(), city); });
 }
 
 QVariantList ReturnEntryForm::storedRow() const
@@ -255,12 +246,9 @@ void ReturnEntryForm::loadStoredRow(const QList<forms::TextBox *> &boxes, int fi
     if (!m_update)
         return;
     QVariantList row;
-    try {
-        row = storedRow();
-    } catch (const db::Error &) {
-        return;
-    }
-    if (row.isEmpty())
+    // A row not read replaces nothing: what the boxes hold stays.
+    if (!forms::readOrTell(returns_1_3::kStoredFigures, [&] { row = storedRow(); }) ||
+        row.isEmpty())
         return;
     for (qsizetype i = 0; i < boxes.size(); ++i)
         loadField(boxes[i], row.value(first + i));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/forms/forms.h"
+#include "returns_1_3/returnform.h"
 #include "returns_1_3/returnrules.h"
 #include "shell/workform.h"
 

@@ -57,11 +57,9 @@ void UpkeepReturnForm::Text1_GotFocus()
     if (!updateMode())
         return;
     QVariantList row;
-    try {
-        row = storedRow();
-    } catch (const db::Error &) {
-        // A message here would take the focus away; nothing is shown, so nothing is replaced.
-    }
+    // A row not read replaces nothing (what the boxes hold stays) and is not taken for no row.
+    if (!forms::readOrTell(returns_1_3::kStoredFigures, [&] { row = storedRow(); }))
+        return;
     m_shown = row;
     if (row.isEmpty())
         return; // the boxes keep what they hold

@@ -209,25 +209,21 @@ void sayChanged(int changed)
     forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully") : kNoLongerStored);
 }
 
-void fillVoterList(forms::ListView *list, const std::function<QList<QStringList>()> &rows)
+bool fillVoterList(forms::ListView *list, const std::function<QList<QStringList>()> &rows)
 {
-    list->clear();
-    try {
-        list->setRows(rows());
-    } catch (const db::Error &) {
-        list->clear();
-    }
+    return forms::refillList(list, QStringLiteral("The voters of the polling place"), rows);
 }
 
 void proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
                    bool keepOnError)
 {
     qint64 next = 1;
-    try {
-        next = proposal();
-    } catch (const db::Error &) {
-        if (keepOnError)
-            return;
+    if (!forms::readOrTell(QStringLiteral("The next serial number of the polling place"),
+                           [&] { next = proposal(); })) {
+        // A serial not read is not proposed: 1 would insert the voter at the top of the place.
+        if (!keepOnError)
+            serialBox->setText(QString());
+        return;
     }
     serialBox->setText(QString::number(next));
 }

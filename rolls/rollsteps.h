@@ -141,11 +141,12 @@ bool insertedAtTypedSerial(Voter v, forms::TextBox *serialBox, Insert insert, Ne
     return true;
 }
 
-// Empties the voters' list and fills it with the rows read; a read that fails leaves it empty.
-void fillVoterList(forms::ListView *list, const std::function<QList<QStringList>()> &rows);
+// Empties the voters' list and fills it with the rows read; a read that fails is told and leaves
+// it empty (false).
+bool fillVoterList(forms::ListView *list, const std::function<QList<QStringList>()> &rows);
 
-// Puts the serial number that proposal gives into the serial box; when it cannot be read, 1, or
-// with keepOnError what the box holds stays.
+// Puts the serial number that proposal gives into the serial box; when it cannot be read the
+// clerk is told and the box is emptied, or with keepOnError what the box holds stays.
 void proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
                    bool keepOnError = false);
 // The messages of the two revision windows.

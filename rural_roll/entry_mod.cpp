@@ -123,17 +123,22 @@ void Entry_Mod::Form_Activate()
     shell::connect();
 }
 
+// A place that could not be read shows nothing (no code, no voters, no last serial) and the
+// focus goes back to the station box: Return there reads it again.
 void Entry_Mod::Combo6_LostFocus()
 {
-    st().place = places().chosenPlace();
-    Frame3->setEnabled(true);
+    const std::optional<QString> place = places().chosenPlace();
+    st().place = place.value_or(QString());
+    Frame3->setEnabled(place.has_value());
     Frame2->setEnabled(true);
-    Frame1->setEnabled(true);
-    clear();
+    Frame1->setEnabled(place.has_value());
+    const bool listed = clear();
     Text1->setText(st().place);
+    if (!place || !listed)
+        focusBack(Combo6);
 }
 
-void Entry_Mod::clear()
+bool Entry_Mod::clear()
 {
     for (forms::TextBox *t : {Text2, Text3, Text4, Text5, Text6, Text8})
         t->setText(QString());
@@ -142,14 +147,21 @@ void Entry_Mod::clear()
     Command8->setEnabled(false);
     Command1->setEnabled(true);
     ls1->clear();
-    try {
+    Label20->setCaption(QString());
+    if (st().place.isEmpty())
+        return true; // no place chosen: nothing to list
+    std::optional<int> last;
+    const bool read = forms::readOrTell(QStringLiteral("The voters of the polling place"), [&] {
         ls1->setRows(placeVoterRows(st().place, false, true));
-        // A place without voters shows no last serial (not another place's).
-        const std::optional<int> last = lastSerial(st().place);
-        Label20->setCaption(last ? QString::number(*last) : QString());
-    } catch (const db::Error &) {
-        ls1->clear(); // the list stays empty; the window goes on
+        last = lastSerial(st().place);
+    });
+    if (!read) {
+        ls1->clear();
+        return false;
     }
+    // A place without voters shows no last serial (not another place's).
+    Label20->setCaption(last ? QString::number(*last) : QString());
+    return true;
 }
 
 void Entry_Mod::ls1_DblClick()

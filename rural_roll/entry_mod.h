@@ -22,7 +22,9 @@ public:
     void Form_Activate() override;
 
     Q_INVOKABLE void Combo6_LostFocus();
-    void clear(); // empties the voter's boxes, refills the list and the last serial
+    // Empties the voter's boxes, refills the list and the last serial; false when they could not
+    // be read (the clerk is told, the list stays empty).
+    bool clear();
     Q_INVOKABLE void ls1_DblClick();
     Q_INVOKABLE void Command1_Click();                       // Insert
     Q_INVOKABLE void Command10_Click();                      // Delete

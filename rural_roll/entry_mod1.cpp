@@ -183,35 +183,44 @@ PlaceNames Entry_Mod1::chosenNames() const
 // panchayat: a name that places of another block also carry does not bring in their entries.
 void Entry_Mod1::Combo4_GotFocus()
 {
-    Combo4->clear();
-    forms::fillCombo(Combo4, villageNames(chosenNames()));
+    forms::refillCombo(Combo4, QStringLiteral("The villages of the gram panchayat"),
+                       [this] { return villageNames(chosenNames()); });
 }
 
 void Entry_Mod1::Combo5_GotFocus()
 {
-    Combo5->clear();
-    forms::fillCombo(Combo5, centreNames(chosenNames()));
+    forms::refillCombo(Combo5, QStringLiteral("The polling centres of the village"),
+                       [this] { return centreNames(chosenNames()); });
 }
 
 void Entry_Mod1::Combo6_GotFocus()
 {
-    Combo6->clear();
-    forms::fillCombo(Combo6, stationNames(chosenNames()));
+    if (focusGivenBack(Combo6))
+        return; // after a failed read: the stations listed stay
+    forms::refillCombo(Combo6, QStringLiteral("The polling stations of the centre"),
+                       [this] { return stationNames(chosenNames()); });
 }
 
-// Leaving the station box chooses the place: its code keys the list and fills the code box.
+// Leaving the station box chooses the place: its code keys the list and fills the code box. A
+// place that could not be read shows nothing (no code, no entries) and the focus goes back to
+// the station box: leaving it again reads it again.
 void Entry_Mod1::Combo6_LostFocus()
 {
-    const std::optional<QString> cd = stationCode(chosenNames());
+    std::optional<QString> cd;
+    const bool read = forms::readOrTell(QStringLiteral("The polling place of the station"),
+                                        [&] { cd = stationCode(chosenNames()); });
     st().chosenCode = cd.value_or(QString());
-    if (!cd && !Combo6->text().trimmed().isEmpty())
+    if (read && !cd && !Combo6->text().trimmed().isEmpty())
         forms::MsgBox(kNoStation);
-    clear();
-    Frame3->setEnabled(true);
+    const bool listed = clear() && read; // with no code chosen nothing is read
+    Frame3->setEnabled(read);
     Frame2->setEnabled(true);
-    Frame1->setEnabled(true);
+    Frame1->setEnabled(read);
     Text1->setText(st().chosenCode);
-    Text2->setFocus();
+    if (listed)
+        Text2->setFocus();
+    else
+        focusBack(Combo6);
 }
 
 void Entry_Mod1::setLocationEnabled(bool on)
@@ -220,9 +229,8 @@ void Entry_Mod1::setLocationEnabled(bool on)
         box->setEnabled(on);
 }
 
-// Each step goes on when the one before fails (the failure is shown): a list that cannot be read
-// stays empty.
-void Entry_Mod1::clear()
+// A list that cannot be read is told and stays empty, without a last serial.
+bool Entry_Mod1::clear()
 {
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
         box->setText(QString());
@@ -232,11 +240,18 @@ void Entry_Mod1::clear()
     ls1->clear();
     Label20->setCaption(QString());
     const QString cd = st().chosenCode;
-    forms::guard([&] { ls1->setRows(rolls::revisionEntries(cd, m_kind.letter)); });
-    forms::guard([&] {
-        const std::optional<qint64> last = rolls::lastRevisionSerial(cd, ls1->rowCount() > 0);
-        Label20->setCaption(last ? QString::number(*last) : QString());
-    });
+    if (cd.isEmpty())
+        return true; // no place chosen: nothing to list
+    std::optional<qint64> last;
+    if (!forms::readOrTell(QStringLiteral("The entries of the polling place"), [&] {
+            ls1->setRows(rolls::revisionEntries(cd, m_kind.letter));
+            last = rolls::lastRevisionSerial(cd, ls1->rowCount() > 0);
+        })) {
+        ls1->clear();
+        return false;
+    }
+    Label20->setCaption(last ? QString::number(*last) : QString());
+    return true;
 }
 
 std::optional<rolls::RevisionEntry> Entry_Mod1::boxEntry()

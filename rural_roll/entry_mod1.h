@@ -34,7 +34,9 @@ public:
     Q_INVOKABLE void Command25_Click(); // clear
     Q_INVOKABLE void Command9_Click();  // close
     Q_INVOKABLE void ls1_DblClick();
-    void clear(); // empties the entry boxes, refills the list and the last serial
+    // Empties the entry boxes, refills the list and the last serial; false when they could not
+    // be read (the clerk is told, the list stays empty).
+    bool clear();
 
     // The kind the window serves, fixed by its load.
     const rolls::RevisionKind &kind() const { return m_kind; }

@@ -4,11 +4,20 @@
 #include "platform/db/db.h"
 #include "platform/forms/scaffold.h"
 
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
 namespace rural_roll {
 
 namespace {
 
 using db::column;
+
+// The box that focusBack gave the focus to, until it gets it.
+QPointer<forms::ComboBox> s_keepListOf;
 
 void fill(forms::ComboBox *box, const QStringList &items)
 {
@@ -78,30 +87,41 @@ void PlaceBoxes::fillDistricts() const
 void PlaceBoxes::refill(forms::ComboBox *box, CascadeCodes &codes) const
 {
     box->clear();
-    try {
-        const PlaceNames p = names();
-        if (box == block) {
+    const PlaceNames p = names();
+    QString what;
+    std::function<void()> read;
+    if (box == block) {
+        what = QStringLiteral("The blocks of the district");
+        read = [&] {
             if (const std::optional<int> dcd = geography::districtCode(p.dist)) {
                 codes.dcd = dcd;
                 fill(box, geography::blockNames(*dcd));
             }
-        } else if (box == grampan) {
-            if (!codes.dcd)
-                return;
+        };
+    } else if (box == grampan) {
+        if (!codes.dcd)
+            return;
+        what = QStringLiteral("The gram panchayats of the block");
+        read = [&] {
             if (const std::optional<int> tcd = geography::blockCode(*codes.dcd, p.tah)) {
                 codes.tcd = *tcd;
                 fill(box, geography::grampanNames(*codes.dcd, *tcd));
             }
-        } else if (box == village) {
-            fill(box, villageNames(p));
-        } else if (box == centre) {
-            fill(box, centreNames(p));
-        } else if (box == station) {
-            fill(box, stationNames(p));
-        }
-    } catch (const db::Error &) {
-        box->clear(); // the list stays empty; the window goes on
+        };
+    } else if (box == village) {
+        what = QStringLiteral("The villages of the gram panchayat");
+        read = [&] { fill(box, villageNames(p)); };
+    } else if (box == centre) {
+        what = QStringLiteral("The polling centres of the village");
+        read = [&] { fill(box, centreNames(p)); };
+    } else if (box == station) {
+        what = QStringLiteral("The polling stations of the centre");
+        read = [&] { fill(box, stationNames(p)); };
+    } else {
+        return;
     }
+    if (!forms::readOrTell(what, read))
+        box->clear(); // a list read in part is not shown as the whole list
 }
 
 void PlaceBoxes::enterChain(QWidget *afterStation) const
@@ -110,14 +130,28 @@ void PlaceBoxes::enterChain(QWidget *afterStation) const
                       [afterStation] { forms::setFocus(afterStation, Qt::TabFocusReason); });
 }
 
-QString PlaceBoxes::chosenPlace() const
+std::optional<QString> PlaceBoxes::chosenPlace() const
 {
-    try {
-        if (const std::optional<QString> cd = stationCode(names()))
-            return *cd;
-    } catch (const db::Error &) {
-    }
-    return station->text();
+    std::optional<QString> cd;
+    if (!forms::readOrTell(QStringLiteral("The polling place of the station"),
+                           [&] { cd = stationCode(names()); }))
+        return std::nullopt;
+    return cd ? *cd : station->text();
+}
+
+void focusBack(forms::ComboBox *box)
+{
+    // Once the handler that left the box has ended (and its message box has closed): a move
+    // made while the focus is still on its way out of the box is not where it ends.
+    QTimer::singleShot(0, box, [box] {
+        s_keepListOf = box;
+        box->setFocus();
+    });
+}
+
+bool focusGivenBack(forms::ComboBox *box)
+{
+    return std::exchange(s_keepListOf, nullptr) == box;
 }
 
 void PlaceBoxes::setEnabled(bool on) const
@@ -130,6 +164,8 @@ void PlaceBoxes::refillOnFocus(CascadeCodes &(*codes)()) const
 {
     for (forms::ComboBox *box : all().mid(1))
         QObject::connect(box, &forms::ComboBox::GotFocus, box, [boxes = *this, box, codes] {
+            if (focusGivenBack(box))
+                return;
             forms::guard([&] { boxes.refill(box, codes()); });
         });
 }
@@ -138,9 +174,14 @@ void refillBlocks(forms::ComboBox *districtBox, forms::ComboBox *blockBox, std::
                   QStringList (*blocks)(int dcd))
 {
     blockBox->clear();
-    dcd = geography::districtCode(districtBox->text());
-    if (dcd)
-        forms::fillCombo(blockBox, blocks(*dcd));
+    if (!forms::readOrTell(QStringLiteral("The blocks of the district"), [&] {
+            dcd = geography::districtCode(districtBox->text());
+            if (dcd)
+                forms::fillCombo(blockBox, blocks(*dcd));
+        })) {
+        blockBox->clear();
+        dcd.reset(); // no code of a district not read
+    }
 }
 
 void refillGrampans(forms::ComboBox *blockBox, forms::ComboBox *grampanBox,
@@ -151,9 +192,12 @@ void refillGrampans(forms::ComboBox *blockBox, forms::ComboBox *grampanBox,
     tcd.reset();
     if (!dcd)
         return;
-    tcd = geography::blockCode(*dcd, blockBox->text());
-    if (tcd)
-        forms::fillCombo(grampanBox, grampans(*dcd, *tcd));
+    if (!forms::readOrTell(QStringLiteral("The gram panchayats of the block"), [&] {
+            tcd = geography::blockCode(*dcd, blockBox->text());
+            if (tcd)
+                forms::fillCombo(grampanBox, grampans(*dcd, *tcd));
+        }))
+        grampanBox->clear();
 }
 
 } // namespace rural_roll

@@ -39,6 +39,11 @@ QStringList placeCodes(const QString &dist, const QString &tah, const QString &g
 // The code of the chosen station (the smallest, should two places carry the same texts).
 std::optional<QString> stationCode(const PlaceNames &p);
 
+// Gives the box the focus again after a read that failed as it was left: its list and text stay
+// (its GotFocus refill asks focusGivenBack and skips this once), so the clerk can leave it again.
+void focusBack(forms::ComboBox *box);
+bool focusGivenBack(forms::ComboBox *box); // true once, for the GotFocus that focusBack gave
+
 // Codes found by the district and block look-ups; a look-up that finds nothing leaves them.
 struct CascadeCodes
 {
@@ -48,7 +53,8 @@ struct CascadeCodes
 
 // The district and block steps of the windows that look the codes up afresh each time a box
 // gets the focus. Blocks: empties blockBox, looks up the district named in districtBox into dcd
-// and lists its blocks; a name that is no district leaves dcd empty and lists none.
+// and lists its blocks; a name that is no district leaves dcd empty and lists none. A read that
+// fails is told and lists none.
 void refillBlocks(forms::ComboBox *districtBox, forms::ComboBox *blockBox, std::optional<int> &dcd,
                   QStringList (*blocks)(int dcd));
 // Gram panchayats: empties grampanBox, looks up the block named in blockBox within district dcd
@@ -76,14 +82,14 @@ public:
 
     // Fills the districts (load).
     void fillDistricts() const;
-    // Empties box (items and text) and refills it from the boxes above; a box whose statement
-    // cannot run, or whose parent is not found, stays empty.
+    // Empties box (items and text) and refills it from the boxes above; a box whose parent is
+    // not found stays empty, and so does one whose list could not be read (the clerk is told).
     void refill(forms::ComboBox *box, CascadeCodes &codes) const;
     // Enter in a box moves to the next; Enter in the station box moves to afterStation.
     void enterChain(QWidget *afterStation) const;
     // The place of the station box: the code of its station, or the box's own text when no
-    // place carries it.
-    QString chosenPlace() const;
+    // place carries it; nothing when the code could not be read (the clerk is told).
+    std::optional<QString> chosenPlace() const;
     void setEnabled(bool on) const;
     // Wires the cascade: each box below the district refills itself (refill) when it gets the
     // focus, keeping the codes found in the codes that `codes` gives.

@@ -87,19 +87,18 @@ void Voter_Entry::Form_Load()
     Text8->setText(QStringLiteral("18"));
 }
 
-// Each pick empties only the list below it. A look-up that fails or finds nothing leaves that
-// list empty and the codes as they were.
+// Each pick empties only the list below it. A look-up that finds nothing leaves that list empty
+// and the codes as they were; one that fails is told and leaves the list empty too.
 void Voter_Entry::Combo1_Click()
 {
     Combo2->clear();
-    try {
-        if (const std::optional<int> dcd = geography::districtCode(Combo1->text())) {
-            st().dist_code = dcd;
-            forms::fillCombo(Combo2, geography::blockNames(*dcd));
-        }
-    } catch (const db::Error &) {
+    if (!forms::readOrTell(QStringLiteral("The blocks of the district"), [this] {
+            if (const std::optional<int> dcd = geography::districtCode(Combo1->text())) {
+                st().dist_code = dcd;
+                forms::fillCombo(Combo2, geography::blockNames(*dcd));
+            }
+        }))
         Combo2->clear();
-    }
 }
 
 void Voter_Entry::Combo2_Click()
@@ -107,24 +106,21 @@ void Voter_Entry::Combo2_Click()
     Combo3->clear();
     if (!st().dist_code)
         return;
-    try {
-        if (const std::optional<int> tcd = geography::blockCode(*st().dist_code, Combo2->text())) {
-            st().block_code = *tcd;
-            forms::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *tcd));
-        }
-    } catch (const db::Error &) {
+    if (!forms::readOrTell(QStringLiteral("The gram panchayats of the block"), [this] {
+            if (const std::optional<int> tcd =
+                    geography::blockCode(*st().dist_code, Combo2->text())) {
+                st().block_code = *tcd;
+                forms::fillCombo(Combo3, geography::grampanNames(*st().dist_code, *tcd));
+            }
+        }))
         Combo3->clear();
-    }
 }
 
 void Voter_Entry::Combo3_Click()
 {
-    Combo5->clear();
-    try {
-        forms::fillCombo(Combo5, placeCodes(Combo1->text(), Combo2->text(), Combo3->text()));
-    } catch (const db::Error &) {
-        Combo5->clear();
-    }
+    forms::refillCombo(Combo5, QStringLiteral("The polling places of the gram panchayat"), [this] {
+        return placeCodes(Combo1->text(), Combo2->text(), Combo3->text());
+    });
 }
 
 void Voter_Entry::Combo5_Click()

@@ -44,13 +44,7 @@ void mem_det::Form_Load()
 
 void mem_det::clear()
 {
-    ls1->clear();
-    try {
-        ls1->setRows(memberListRows());
-    } catch (const db::Error &) {
-        // No view or no connection: the list stays empty.
-        ls1->clear();
-    }
+    forms::refillList(ls1, QStringLiteral("The members"), memberListRows);
 }
 
 void mem_det::Command1_Click()

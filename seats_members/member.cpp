@@ -178,39 +178,36 @@ void Member::Form_Load()
 void Member::Combo1_LostFocus()
 {
     Combo2->clear();
-    try {
-        if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
-            m_dcd = dcd;
-        if (m_dcd)
-            forms::fillCombo(Combo2, geography::blockNames(*m_dcd));
-    } catch (const db::Error &) {
-        // A focus change says nothing: the list stays as far as it was filled.
-    }
+    if (!forms::readOrTell(QStringLiteral("The blocks of the district"), [&] {
+            if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
+                m_dcd = dcd;
+            if (m_dcd)
+                forms::fillCombo(Combo2, geography::blockNames(*m_dcd));
+        }))
+        Combo2->clear();
 }
 
 void Member::Combo2_LostFocus()
 {
     Combo3->clear();
-    try {
-        // The block of that name within the chosen district: block names repeat across
-        // districts.
-        if (m_dcd) {
-            if (const std::optional<int> tcd = geography::blockCode(*m_dcd, Combo2->text()))
-                m_tcd = tcd;
-        }
-        if (m_dcd && m_tcd)
-            forms::fillCombo(Combo3, panchayatNames(*m_dcd, *m_tcd));
-    } catch (const db::Error &) {
-    }
+    if (!forms::readOrTell(QStringLiteral("The gram panchayats of the block"), [&] {
+            // The block of that name within the chosen district: block names repeat across
+            // districts.
+            if (m_dcd) {
+                if (const std::optional<int> tcd = geography::blockCode(*m_dcd, Combo2->text()))
+                    m_tcd = tcd;
+            }
+            if (m_dcd && m_tcd)
+                forms::fillCombo(Combo3, panchayatNames(*m_dcd, *m_tcd));
+        }))
+        Combo3->clear();
 }
 
 void Member::Combo5_GotFocus()
 {
-    try {
-        refill(Combo5, categoryNames());
-    } catch (const db::Error &) {
+    if (!forms::readOrTell(QStringLiteral("The reserved categories"),
+                           [&] { refill(Combo5, categoryNames()); }))
         Combo5->clear();
-    }
 }
 
 void Member::Text1_LostFocus()
@@ -247,15 +244,15 @@ void Member::Command6_Click()
         return;
     }
     MemberRecord r;
+    // A seat or caste code that could not be read is not stored as none (or as the caste
+    // before): the save is refused.
     try {
         r.seatSno = seatNumber(m_dcd, m_tcd, Combo3->text(), Combo9->text());
-    } catch (const db::Error &) {
-        // No seat found: the member is stored without one.
-    }
-    try {
         if (const std::optional<int> code = casteCode(Combo7->text()))
             m_casteCode = code;
-    } catch (const db::Error &) {
+    } catch (const db::Error &e) {
+        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
+        return;
     }
     r.name = Text5->text();
     r.fhName = Text6->text();

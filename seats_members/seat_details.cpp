@@ -111,8 +111,8 @@ void Seat_details::Form_Load()
 
 void Seat_details::clear()
 {
-    ls1->clear();
-    refillList(ls1, [this] { return wardMembers(Combo1->text(), Combo2->text()); });
+    forms::refillList(ls1, QStringLiteral("The seats of the block"),
+                      [this] { return wardMembers(Combo1->text(), Combo2->text()); });
 }
 
 void Seat_details::Combo2_GotFocus()

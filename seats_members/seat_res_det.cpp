@@ -107,7 +107,8 @@ void Seat_Res_Det::clear()
     forms::ListView *list = tierList();
     list->clear();
     if (m_tier)
-        refillList(list, [this] { return seatReservations(*m_tier); });
+        forms::refillList(list, QStringLiteral("The reserved seats"),
+                          [this] { return seatReservations(*m_tier); });
 }
 
 void Seat_Res_Det::Combo2_GotFocus()

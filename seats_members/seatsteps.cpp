@@ -21,20 +21,8 @@ void fillSeatBoxes(forms::ComboBox *year, const QList<forms::ComboBox *> &catego
 
 void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district)
 {
-    block->clear();
-    try {
-        forms::fillCombo(block, blocksOfDistrict(district->text()));
-    } catch (const db::Error &) {
-    }
-}
-
-void refillList(forms::ListView *list, const std::function<QList<QStringList>()> &rows)
-{
-    try {
-        list->setRows(rows());
-    } catch (const db::Error &) {
-        list->clear();
-    }
+    forms::refillCombo(block, QStringLiteral("The blocks of the district"),
+                       [district] { return blocksOfDistrict(district->text()); });
 }
 
 } // namespace seats_members

@@ -21,29 +21,27 @@ void PlaceBoxes::refillAfter(forms::ComboBox *box) const
     next->clear();
     const QString d = district->text(), t = tahsil->text(), b = body->text(), p = part->text(),
                   w = ward->text();
-    try {
-        QStringList items;
+    static const QString what[] = {
+        QStringLiteral("The tahsils of the district"),
+        QStringLiteral("The urban bodies of the tahsil"),
+        QStringLiteral("The parts of the urban body"),
+        QStringLiteral("The wards of the part"),
+        QStringLiteral("The polling places of the ward"),
+    };
+    forms::refillCombo(next, what[i], [&] {
         switch (i) {
         case 0:
-            items = tahsils(d);
-            break;
+            return tahsils(d);
         case 1:
-            items = urbanBodies(d, t);
-            break;
+            return urbanBodies(d, t);
         case 2:
-            items = parts(d, t, b);
-            break;
+            return parts(d, t, b);
         case 3:
-            items = wards(d, t, b, p);
-            break;
+            return wards(d, t, b, p);
         default:
-            items = placeCodes(d, t, b, p, w);
-            break;
+            return placeCodes(d, t, b, p, w);
         }
-        forms::fillCombo(next, items);
-    } catch (const db::Error &) {
-        next->clear();
-    }
+    });
 }
 
 void PlaceBoxes::setEnabled(bool on) const

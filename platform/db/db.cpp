@@ -119,12 +119,14 @@ bool openedFileGone()
 }
 
 // The database's message, in words for the faults of the embedded file that a user can meet:
-// another program holding the file, a read-only file, the data folder removed.
-QString errorText(const QSqlError &e)
+// another program holding the file, a read-only file, the data folder removed. read: the
+// failed call was a read outside a save (told so when the server does not answer or the
+// connection was lost).
+QString errorText(const QSqlError &e, bool read = false)
 {
     const QString text = rawText(e);
     if (!s_embedded)
-        return serverFaultText(e);
+        return serverFaultText(e, read);
     // Primary result codes of SQLite: 5 busy, 6 locked, 8 read-only, 10 I/O error, 13 full,
     // 14 cannot open.
     const int code = e.nativeErrorCode().toInt() & 0xff;
@@ -160,6 +162,28 @@ bool isRead(const QString &sql)
     return head.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ||
            head.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
 }
+
+// A read outside a save: its failure changed nothing, and is told so.
+bool readOutsideSave(const QString &sql)
+{
+    return s_transactionDepth == 0 && isRead(sql);
+}
+
+// A call made while the window's thread waits for the server's answer to another (a timer or a
+// handler running inside that wait) is refused before anything of it is sent or noted: the
+// connection is in use, and the call waited for goes on as if this one had not been made.
+void refuseDuringWait()
+{
+    if (ServerLink::waiting())
+        throw Error(QLatin1String(kStillWaitingMessage));
+}
+
+// How long a connection in use may take to answer the question whether it still works, asked
+// when a window opens: a working server answers it at once; one that does not is replaced.
+constexpr int kPingMs = 1000;
+// The driver gives up reaching the server after the connect limit; the clock, a little later,
+// ends a connect that the driver does not end itself.
+constexpr int kConnectGraceMs = 1000;
 
 // A statement that changes rows (not a read, not a change of the schema or the session).
 bool isRowWrite(const QString &sql)
@@ -426,35 +450,15 @@ void startSession(bool endEarlier)
                    .arg(quote(s_session.started));
     sql += QStringLiteral(" FROM pg_stat_activity WHERE pid = pg_backend_pid()");
     OdbcStatement q(s_link);
-    if (!q.exec(sql, {}, serverLimit(true) + kEndWaitMs) || !q.next())
-        throw Error(serverFaultText(q.error()));
-    s_session = {q.value(0).toLongLong(), q.text(1)};
-}
-
-void openOdbc(bool endEarlier)
-{
-    s_connectionName = QStringLiteral("kestavo-%1").arg(++s_opens);
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), s_connectionName);
-    // The plain name: the driver puts "DSN=" before a name that has no DRIVER= or SERVER=.
-    // The options after it stand before the data source's own.
-    database.setDatabaseName(QLatin1String(kDataSourceName) + u';' +
-                             QLatin1String(kOdbcSpeedOptions) + u';' + odbcSessionOptions());
-    // Reaching the server and signing in are given up after this long (the driver passes it to
-    // the server's client library as its connect timeout).
-    database.setConnectOptions(
-        QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(s_limits.connectSeconds));
-    if (!database.open(QString(), QString())) {
-        const QSqlError e = database.lastError();
-        throw Error(serverFault(e) == ServerFault::Unreachable
+    if (!q.exec(sql, {}, serverLimit(true) + kEndWaitMs) || !q.next()) {
+        // A server that took the connection but then went away is one that cannot be reached.
+        const QSqlError e = q.error();
+        const ServerFault fault = serverFault(e);
+        throw Error(fault == ServerFault::NoAnswer || fault == ServerFault::ConnectionLost
                         ? QLatin1String(kUnreachableMessage)
-                        : QStringLiteral("The data source %1 cannot be opened: %2")
-                              .arg(QLatin1String(kDataSourceName), serverPrimaryMessage(e)));
+                        : serverFaultText(e));
     }
-    s_link = std::make_shared<ServerLink>(odbcConnectionHandle(database));
-    heldConnection() = database;
-    s_embedded = false;
-    s_readOnly = false;
-    startSession(endEarlier);
+    s_session = {q.value(0).toLongLong(), q.text(1)};
 }
 
 void closeNamed(const QString &name)
@@ -467,6 +471,57 @@ void closeNamed(const QString &name)
         database.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// Opens the connection on a link's thread, as every call that waits on the server runs: the
+// windows are painted and the hourglass shows meanwhile.
+void openOdbc(bool endEarlier)
+{
+    const QString name = QStringLiteral("kestavo-%1").arg(++s_opens);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+    // The plain name: the driver puts "DSN=" before a name that has no DRIVER= or SERVER=.
+    // The options after it stand before the data source's own.
+    database.setDatabaseName(QLatin1String(kDataSourceName) + u';' +
+                             QLatin1String(kOdbcSpeedOptions) + u';' + odbcSessionOptions());
+    // Reaching the server and signing in are given up after this long (the driver passes it to
+    // the server's client library as its connect timeout).
+    database.setConnectOptions(
+        QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(s_limits.connectSeconds));
+    s_embedded = false;
+    s_readOnly = false;
+    struct Opened
+    {
+        bool open = false;
+        QSqlError error;
+    };
+    const auto opened = std::make_shared<Opened>();
+    const auto link = std::make_shared<ServerLink>();
+    const ServerLink::Outcome outcome = link->run(
+        [opened, database]() mutable {
+            opened->open = database.open(QString(), QString());
+            if (!opened->open)
+                opened->error = database.lastError();
+        },
+        s_limits.connectSeconds * 1000 + kConnectGraceMs);
+    if (outcome == ServerLink::Outcome::NoAnswer) {
+        // Closed once the open returns.
+        givenUp().append({name, database, link});
+        throw Error(QLatin1String(kUnreachableMessage));
+    }
+    if (!opened->open) {
+        database = QSqlDatabase();
+        closeNamed(name);
+        const QSqlError &e = opened->error;
+        throw Error(serverFault(e) == ServerFault::Unreachable
+                        ? QLatin1String(kUnreachableMessage)
+                        : QStringLiteral("The data source %1 cannot be opened: %2")
+                              .arg(QLatin1String(kDataSourceName), serverPrimaryMessage(e)));
+    }
+    link->setHandle(odbcConnectionHandle(database));
+    s_connectionName = name;
+    s_link = link;
+    heldConnection() = database;
+    startSession(endEarlier);
 }
 
 // Closes the connections given up whose last call has returned.
@@ -519,13 +574,13 @@ bool isConnectionLoss(const QSqlError &e)
 
 // Throws the error of a failed statement or commit; a lost connection is marked for the next
 // action.
-[[noreturn]] void fail(const QSqlError &e)
+[[noreturn]] void fail(const QSqlError &e, bool read = false)
 {
     if (isConnectionLoss(e))
         s_lost = true;
     if (!s_embedded && serverFault(e) == ServerFault::Conflict)
         throw ConflictError(errorText(e));
-    throw Error(errorText(e));
+    throw Error(errorText(e, read));
 }
 
 bool alive(QSqlDatabase &database)
@@ -533,10 +588,15 @@ bool alive(QSqlDatabase &database)
     if (!database.isOpen())
         return false;
     // The embedded file stays reachable while it exists (checked before); a server connection
-    // can drop, so it is asked.
+    // can drop, so it is asked, briefly. One whose call runs is in use and left as it is; one
+    // given up is not asked.
     if (s_embedded)
         return true;
-    return s_link && OdbcStatement(s_link).exec(QStringLiteral("SELECT 1"), {}, serverLimit(true));
+    if (!s_link || !s_link->usable())
+        return false;
+    if (s_link->busy())
+        return true;
+    return OdbcStatement(s_link).exec(QStringLiteral("SELECT 1"), {}, kPingMs);
 }
 
 } // namespace
@@ -587,6 +647,10 @@ bool odbcSourceConfigured()
 
 void connect()
 {
+    // Inside a wait for the server (a window activated by a timer's or a handler's doing) the
+    // connection is in use: it is left as it is, and its state is the waiting call's.
+    if (ServerLink::waiting())
+        return;
     bool afterLoss = s_lost;
     closeGivenUp();
     if (!s_connectionName.isEmpty() && QSqlDatabase::contains(s_connectionName)) {
@@ -618,6 +682,9 @@ void connect()
             openEmbedded();
     } catch (...) {
         closeConnection();
+        // The next statement, from whichever window, tries again by itself, as after a lost
+        // connection.
+        s_lost = true;
         throw;
     }
     s_lost = false;
@@ -639,6 +706,7 @@ void close()
 
 QSqlDatabase connection()
 {
+    refuseDuringWait();
     // A lost connection is opened again, except inside a transaction, which went with it.
     if (s_lost) {
         if (s_transactionDepth > 0)
@@ -680,8 +748,8 @@ void begin()
         QSqlQuery begin(database);
         if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
             throw Error(errorText(begin.lastError()));
-    } else if (!database.transaction()) {
-        fail(database.lastError());
+    } else if (QSqlError error; !beginOdbcTransaction(*s_link, serverLimit(true), error)) {
+        fail(error);
     }
 }
 
@@ -725,6 +793,7 @@ void makeRunner(std::optional<QSqlQuery> &query, std::unique_ptr<OdbcStatement> 
 
 Statement::Statement(const QString &sql) : m_sql(sql)
 {
+    refuseDuringWait();
     makeRunner(m_query, m_odbc);
     m_generation = s_generation;
 }
@@ -745,6 +814,7 @@ Statement &Statement::bind(const QVariant &value)
 
 Statement &Statement::exec()
 {
+    refuseDuringWait();
     // On a server a write on its own is a transaction of its own: it runs again on a new
     // connection when the connection was found lost before it, and a commit whose answer never
     // came is looked up like any save's.
@@ -781,10 +851,11 @@ Statement &Statement::exec()
             break;
         if (!isConnectionLoss(error)) {
             // The server's driver rolls the whole transaction back at a failed statement (no
-            // savepoint around each): what follows must not commit as if it were whole.
-            if (m_odbc && s_transactionDepth > 0)
+            // savepoint around each): what follows must not commit as if it were whole. A
+            // statement refused unsent (another call was waited for) leaves it as it was.
+            if (m_odbc && s_transactionDepth > 0 && serverFault(error) != ServerFault::StillWaiting)
                 s_transactionFailed = true;
-            fail(error);
+            fail(error, readOutsideSave(m_sql));
         }
         // A server that did not answer in time is not asked again at once: a new connection
         // would most likely wait as long. Nothing of a save before its commit is stored; a
@@ -796,7 +867,7 @@ Statement &Statement::exec()
                 s_lost = true;
                 throw Error(QLatin1String(kNoAnswerAtCommitMessage));
             }
-            fail(error);
+            fail(error, readOutsideSave(m_sql));
         }
         // The server ended the session and rolled back what it had not committed. The statement
         // runs again on a new connection when nothing of this save can have been stored before
@@ -806,7 +877,8 @@ Statement &Statement::exec()
         m_odbc.reset();
         const bool inTransaction = s_transactionDepth > 0;
         if (attempt > 0 || (inTransaction ? s_transactionStatements > 0 : !isRead(m_sql)))
-            throw Error(QLatin1String(kConnectionLostMessage));
+            throw Error(QLatin1String(readOutsideSave(m_sql) ? kConnectionLostReadMessage
+                                                             : kConnectionLostMessage));
         if (inTransaction)
             reopenInTransaction();
     }
@@ -815,7 +887,7 @@ Statement &Statement::exec()
     if (m_odbc) {
         m_onRow = m_odbc->next();
         if (!m_onRow && m_odbc->error().isValid())
-            fail(m_odbc->error());
+            fail(m_odbc->error(), readOutsideSave(m_sql));
     } else {
         m_onRow = m_query->isSelect() && m_query->next();
     }
@@ -851,16 +923,34 @@ void Statement::moveNext()
 {
     if (!m_onRow)
         throw Error(QStringLiteral("No current row."));
-    m_onRow = m_odbc ? m_odbc->next() : m_query->next();
-    if (!m_onRow && m_odbc && m_odbc->error().isValid())
-        throw Error(errorText(m_odbc->error()));
+    if (!m_odbc) {
+        m_onRow = m_query->next();
+        return;
+    }
+    if (m_odbc->next())
+        return;
+    const QSqlError error = m_odbc->error();
+    if (!error.isValid()) {
+        m_onRow = false;
+        return;
+    }
+    // Refused while another call is waited for: the statement stays on its row, and reads on
+    // when asked again.
+    if (serverFault(error) != ServerFault::StillWaiting)
+        m_onRow = false;
+    throw Error(errorText(error, readOutsideSave(m_sql)));
 }
 
 QVariant Statement::field(int i) const
 {
     if (!m_onRow)
         throw Error(QStringLiteral("No current row."));
-    return m_odbc ? m_odbc->value(i) : m_query->value(i);
+    if (!m_odbc)
+        return m_query->value(i);
+    QVariant v = m_odbc->value(i);
+    if (v.isNull() && m_odbc->cellRefused())
+        throw Error(QLatin1String(kStillWaitingMessage));
+    return v;
 }
 
 QString Statement::text(int i) const
@@ -868,7 +958,10 @@ QString Statement::text(int i) const
     if (m_odbc) {
         if (!m_onRow)
             throw Error(QStringLiteral("No current row."));
-        return m_odbc->text(i);
+        QString t = m_odbc->text(i);
+        if (t.isNull() && m_odbc->cellRefused())
+            throw Error(QLatin1String(kStillWaitingMessage));
+        return t;
     }
     const QVariant v = field(i);
     if (v.isNull())
@@ -990,9 +1083,8 @@ void settleLostCommit(bool late)
 
 void rollbackOpen()
 {
-    QSqlDatabase database = connection();
     if (s_embedded) {
-        QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+        QSqlQuery(QSqlDatabase::database(s_connectionName, false)).exec(QStringLiteral("ROLLBACK"));
         return;
     }
     QSqlError error;
@@ -1003,12 +1095,14 @@ void rollbackOpen()
 
 Transaction::Transaction()
 {
+    refuseDuringWait(); // nothing of it is noted in the transaction waited for
     if (s_transactionDepth == 0) {
         s_transactionFailed = false;
         s_transactionStatements = 0;
         s_transactionIdTaken = false;
         s_transactionId.reset();
         s_transactionIdWanted = true;
+        connection(); // a connect that fails is tried once
         try {
             begin();
         } catch (const Error &) {
@@ -1151,23 +1245,38 @@ void recreateView(const QString &name, const QString &selectSql)
         // version of the program made them) is dropped, once, so that a read on a new
         // connection fails in words rather than reading it.
         static QSet<QString> storedDropped;
-        Transaction t;
-        if (s_transactionDepth == 1) // a view alone goes with its session: nothing to look up
-            s_transactionIdWanted = false;
-        execute(QStringLiteral("DROP VIEW IF EXISTS pg_temp.%1").arg(name));
-        if (!storedDropped.contains(name.toLower())) {
-            const QVariant schema =
-                scalar(QStringLiteral("SELECT n.nspname FROM pg_catalog.pg_class c JOIN "
-                                      "pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE "
-                                      "c.relkind = 'v' AND c.relname = lower(?) AND "
-                                      "n.nspname = current_schema()"),
-                       {name});
-            if (!schema.isNull())
-                execute(QStringLiteral("DROP VIEW IF EXISTS \"%1\".%2")
+        // A view alone is part of a read (a print's): it changes nothing stored, so a server
+        // that does not answer or a lost connection is told in a read's words.
+        const bool alone = s_transactionDepth == 0;
+        try {
+            Transaction t;
+            if (alone) // a view alone goes with its session: nothing to look up
+                s_transactionIdWanted = false;
+            execute(QStringLiteral("DROP VIEW IF EXISTS pg_temp.%1").arg(name));
+            if (!storedDropped.contains(name.toLower())) {
+                const QVariant schema = scalar(
+                    QStringLiteral("SELECT n.nspname FROM pg_catalog.pg_class c JOIN "
+                                   "pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE "
+                                   "c.relkind = 'v' AND c.relname = lower(?) AND "
+                                   "n.nspname = current_schema()"),
+                    {name});
+                if (!schema.isNull())
+                    execute(
+                        QStringLiteral("DROP VIEW IF EXISTS \"%1\".%2")
                             .arg(schema.toString().replace(u'"', QStringLiteral("\"\"")), name));
+            }
+            execute(QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(name, selectSql));
+            t.commit();
+        } catch (const Error &e) {
+            if (!alone)
+                throw;
+            if (e.message() == QLatin1String(kNoAnswerMessage) ||
+                e.message() == QLatin1String(kNoAnswerAtCommitMessage))
+                throw Error(QLatin1String(kNoAnswerReadMessage));
+            if (e.message() == QLatin1String(kConnectionLostMessage))
+                throw Error(QLatin1String(kConnectionLostReadMessage));
+            throw;
         }
-        execute(QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(name, selectSql));
-        t.commit();
         storedDropped.insert(name.toLower());
         return;
     }

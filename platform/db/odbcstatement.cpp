@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "texts travel as UTF-16");
@@ -123,9 +124,10 @@ struct OdbcStatement::Private
     bool onRow = false;
     bool atEnd = true;
     SQLLEN rowCount = -1;
-    QSqlError error;      // of the last call (set on the link's thread while a call runs)
-    bool ran = false;     // what the last call returned
-    QSqlError clockError; // the server did not answer (set on the caller's thread alone)
+    QSqlError error;          // of the last call (set on the link's thread while a call runs)
+    bool ran = false;         // what the last call returned
+    QSqlError clockError;     // the server did not answer (set on the caller's thread alone)
+    bool cellRefused = false; // a long text could not be read: another call ran
 
     void release()
     {
@@ -363,6 +365,10 @@ bool OdbcStatement::Private::fetchBlock()
 // whole.
 QVariant OdbcStatement::Private::longText(int column)
 {
+    // Read once the connection's running call has returned.
+    cellRefused = link->busy();
+    if (cellRefused)
+        return QVariant();
     if (!ok(SQLSetPos(stmt, SQLSETPOSIROW(current + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE)))
         return QVariant();
     QString out;
@@ -403,14 +409,16 @@ OdbcStatement::OdbcStatement(std::shared_ptr<ServerLink> link) : d(std::make_sha
 OdbcStatement::~OdbcStatement()
 {
     // A connection given up may still run a call, which holds its lock: its statements go when
-    // it is closed, as those of a closed connection went.
+    // it is closed, as those of a closed connection went. One whose call is waited for frees the
+    // statement once that call has returned.
     if (d->link->usable())
-        d->release();
+        d->link->afterCall([data = d] { data->release(); });
 }
 
 bool OdbcStatement::exec(const QString &sql, const QVariantList &values, int limitMs)
 {
     d->clockError = QSqlError();
+    d->cellRefused = false;
     // The call shares the data: if the server does not answer in time, this statement may be
     // gone before the call returns.
     const std::shared_ptr<Private> data = d;
@@ -467,14 +475,24 @@ bool OdbcStatement::next()
             d->clockError = noAnswer(0);
         return false;
     }
-    d->onRow = false;
-    if (d->atEnd)
+    d->cellRefused = false;
+    if (d->atEnd) {
+        d->onRow = false;
         return false;
+    }
     if (d->fetched > 0 && d->current + 1 < d->fetched) {
         ++d->current;
         d->onRow = true;
         return true;
     }
+    if (d->link->busy()) {
+        // The next block is not fetched while another call runs on the connection; the
+        // statement stays on its row.
+        d->clockError = stillWaiting();
+        return false;
+    }
+    d->clockError = QSqlError();
+    d->onRow = false;
     if (!d->fetchBlock()) {
         d->atEnd = true;
         return false;
@@ -553,6 +571,11 @@ QString OdbcStatement::text(int column) const
     return v.typeId() == QMetaType::Double ? numText(v.toDouble()) : v.toString();
 }
 
+bool OdbcStatement::cellRefused() const
+{
+    return d->cellRefused;
+}
+
 int OdbcStatement::columnCount() const
 {
     return int(d->columns.size());
@@ -576,24 +599,16 @@ QSqlError OdbcStatement::error() const
     return d->clockError.isValid() ? d->clockError : d->error;
 }
 
-bool endOdbcTransaction(ServerLink &link, bool commit, int limitMs, QSqlError &error)
+namespace {
+
+// Runs a call of the connection itself on the link's thread: true when it ran and succeeded,
+// else error says why.
+bool runOnConnection(ServerLink &link, int limitMs, QSqlError &error,
+                     const std::function<QSqlError(SQLHDBC)> &call)
 {
-    struct Result
-    {
-        bool ended = false;
-        QSqlError error;
-    };
-    const auto result = std::make_shared<Result>();
+    const auto result = std::make_shared<QSqlError>();
     const SQLHDBC dbc = SQLHDBC(link.handle());
-    switch (link.run(
-        [result, dbc, commit] {
-            result->ended = ok(SQLEndTran(SQL_HANDLE_DBC, dbc, commit ? SQL_COMMIT : SQL_ROLLBACK));
-            if (!result->ended)
-                result->error = diagnostics(SQL_HANDLE_DBC, dbc,
-                                            commit ? QStringLiteral("cannot commit")
-                                                   : QStringLiteral("cannot roll back"));
-        },
-        limitMs)) {
+    switch (link.run([result, dbc, call] { *result = call(dbc); }, limitMs)) {
     case ServerLink::Outcome::Answered:
         break;
     case ServerLink::Outcome::NoAnswer:
@@ -603,17 +618,34 @@ bool endOdbcTransaction(ServerLink &link, bool commit, int limitMs, QSqlError &e
         error = stillWaiting();
         return false;
     }
-    if (!result->ended) {
-        error = result->error;
-        return false;
-    }
-    // As Qt's driver does after a transaction: back to committing each statement (the driver
-    // sends nothing for it once the transaction has ended).
-    if (!ok(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_ON), 0))) {
-        error = diagnostics(SQL_HANDLE_DBC, dbc, QStringLiteral("cannot end the transaction"));
-        return false;
-    }
-    return true;
+    error = *result;
+    return !error.isValid();
+}
+
+} // namespace
+
+bool beginOdbcTransaction(ServerLink &link, int limitMs, QSqlError &error)
+{
+    return runOnConnection(link, limitMs, error, [](SQLHDBC dbc) {
+        if (ok(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_OFF), 0)))
+            return QSqlError();
+        return diagnostics(SQL_HANDLE_DBC, dbc, QStringLiteral("cannot begin a transaction"));
+    });
+}
+
+bool endOdbcTransaction(ServerLink &link, bool commit, int limitMs, QSqlError &error)
+{
+    return runOnConnection(link, limitMs, error, [commit](SQLHDBC dbc) {
+        if (!ok(SQLEndTran(SQL_HANDLE_DBC, dbc, commit ? SQL_COMMIT : SQL_ROLLBACK)))
+            return diagnostics(SQL_HANDLE_DBC, dbc,
+                               commit ? QStringLiteral("cannot commit")
+                                      : QStringLiteral("cannot roll back"));
+        // As Qt's driver does after a transaction: back to committing each statement (the
+        // driver sends nothing for it once the transaction has ended).
+        if (!ok(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_ON), 0)))
+            return diagnostics(SQL_HANDLE_DBC, dbc, QStringLiteral("cannot end the transaction"));
+        return QSqlError();
+    });
 }
 
 } // namespace db

@@ -32,10 +32,15 @@ public:
     // connection given up (ServerFault::NoAnswer).
     bool exec(const QString &sql, const QVariantList &values, int limitMs);
     // Moves to the next row of the result; false after the last (or for a statement without
-    // rows, or on a failure, which error() then tells).
+    // rows, or on a failure, which error() then tells). While another call runs on the
+    // connection, a row not yet fetched is refused (error() says so) and the statement stays
+    // on its row.
     bool next();
     QVariant value(int column) const; // of the current row
     QString text(int column) const;   // value(column) as text; null reads as a null string
+    // The last value or text read null because another call ran on the connection (a text
+    // longer than its buffer is read from the server's result on its own).
+    bool cellRefused() const;
     int columnCount() const;
     QStringList columnNames() const;
     int rowsAffected() const;
@@ -48,6 +53,10 @@ private:
     static bool execOn(Private *d, const QString &sql, const QVariantList &values);
     std::shared_ptr<Private> d;
 };
+
+// Turns the link's connection to a transaction (the next statement begins it), waiting at most
+// limitMs. False on failure, with error() set as a statement's.
+bool beginOdbcTransaction(ServerLink &link, int limitMs, QSqlError &error);
 
 // Ends the open transaction of the link's connection (COMMIT or ROLLBACK), waiting at most
 // limitMs, and returns the connection to committing each statement. False on failure, with

@@ -37,6 +37,8 @@ ServerFault serverFault(const QSqlError &e)
     if (state.size() == 5) {
         if (state == QLatin1String("HYT00"))
             return ServerFault::NoAnswer;
+        if (state == QLatin1String("HY010"))
+            return ServerFault::StillWaiting;
         if (state.startsWith(QLatin1String("08")))
             return ServerFault::ConnectionLost;
         if (state == QLatin1String("40001") || state == QLatin1String("40P01"))
@@ -83,15 +85,17 @@ QString serverPrimaryMessage(const QSqlError &e)
     return text.trimmed();
 }
 
-QString serverFaultText(const QSqlError &e)
+QString serverFaultText(const QSqlError &e, bool read)
 {
     switch (serverFault(e)) {
     case ServerFault::Unreachable:
         return QLatin1String(kUnreachableMessage);
     case ServerFault::ConnectionLost:
-        return QLatin1String(kConnectionLostMessage);
+        return QLatin1String(read ? kConnectionLostReadMessage : kConnectionLostMessage);
     case ServerFault::NoAnswer:
-        return QLatin1String(kNoAnswerMessage);
+        return QLatin1String(read ? kNoAnswerReadMessage : kNoAnswerMessage);
+    case ServerFault::StillWaiting:
+        return QLatin1String(kStillWaitingMessage);
     case ServerFault::Conflict:
         return QLatin1String(kConflictMessage);
     case ServerFault::Busy:

@@ -36,6 +36,11 @@ inline constexpr const char *kConnectionLostReadMessage =
 inline constexpr const char *kNoAnswerAtCommitMessage =
     "The database server did not answer when the change was sent to be stored: it may have "
     "been saved. Look the record up before entering it again.";
+// A call made while the program waits for the server's answer to another (from a timer or a
+// handler that runs during the wait): it was not sent, and the waiting one goes on untouched.
+inline constexpr const char *kStillWaitingMessage =
+    "The program is still waiting for the database server's answer to an earlier request: "
+    "nothing was done. Try again in a moment.";
 inline constexpr const char *kConflictMessage =
     "Another workstation is saving the same records: the change was not saved. Try again.";
 
@@ -46,6 +51,7 @@ enum class ServerFault {
     Conflict,       // a deadlock or a serialization failure with another workstation's save
     TooLong,        // a text longer than its column
     Busy,           // a lock another save holds was not granted within the wait
+    StillWaiting,   // not sent: another call of the connection is still waited for
     Other,
 };
 
@@ -53,7 +59,8 @@ ServerFault serverFault(const QSqlError &e);
 // The server's own primary message: without its severity ("ERROR:"), its detail and hint
 // lines, the driver's additions and bracketed driver names.
 QString serverPrimaryMessage(const QSqlError &e);
-// What the clerk is told.
-QString serverFaultText(const QSqlError &e);
+// What the clerk is told. read: the call was a read outside a save, which changes nothing: a
+// server that does not answer or a lost connection is told in a read's words.
+QString serverFaultText(const QSqlError &e, bool read = false);
 
 } // namespace db

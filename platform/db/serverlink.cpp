@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace db {
 
@@ -42,6 +43,9 @@ struct WaitCursor
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
+// How deep the window's thread is inside waits that run its events.
+int s_waits = 0;
+
 bool onEventThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -57,9 +61,10 @@ struct ServerLink::State
     std::condition_variable work;     // the link's thread: a call to run, or the end
     std::condition_variable answered; // the waiter: the call returned
     std::function<void()> call;
-    bool pending = false;  // a call handed over and not yet taken
-    bool running = false;  // a call handed over and not yet returned
-    bool givenUp = false;  // a call outlasted its limit
+    std::vector<std::function<void()>> after; // run once the running call has returned
+    bool pending = false;                     // a call handed over and not yet taken
+    bool running = false;                     // a call handed over and not yet returned
+    bool givenUp = false;                     // a call outlasted its limit
     bool finished = false; // the given-up call returned and the session was rolled back
     bool stop = false;     // the link is no longer wanted
     bool closed = false;   // the connection is closed
@@ -80,15 +85,26 @@ void ServerLink::serve(const std::shared_ptr<State> &s)
         call();
         call = nullptr; // what it shares is let go here, outside the lock
         lock.lock();
+        while (!s->after.empty()) {
+            std::vector<std::function<void()>> work;
+            work.swap(s->after);
+            lock.unlock();
+            for (std::function<void()> &w : work)
+                w();
+            work.clear();
+            lock.lock();
+        }
         s->running = false;
         if (s->waiter)
             QMetaObject::invokeMethod(s->waiter, &QEventLoop::quit, Qt::QueuedConnection);
         s->answered.notify_all();
         if (s->givenUp) {
             // The session may hold a transaction with its locks: it ends now rather than when
-            // the window's thread closes the connection.
+            // the window's thread closes the connection. (A connect given up has no session.)
+            const SQLHDBC dbc = s->dbc;
             lock.unlock();
-            SQLEndTran(SQL_HANDLE_DBC, s->dbc, SQL_ROLLBACK);
+            if (dbc != SQL_NULL_HDBC)
+                SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
             lock.lock();
             s->finished = true;
             return;
@@ -111,7 +127,37 @@ ServerLink::~ServerLink()
 
 void *ServerLink::handle() const
 {
+    const std::lock_guard lock(m_state->mutex);
     return m_state->dbc;
+}
+
+void ServerLink::setHandle(void *connectionHandle)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->dbc = SQLHDBC(connectionHandle);
+}
+
+bool ServerLink::waiting()
+{
+    return s_waits > 0;
+}
+
+bool ServerLink::busy() const
+{
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->running;
+}
+
+void ServerLink::afterCall(std::function<void()> work)
+{
+    {
+        const std::lock_guard lock(m_state->mutex);
+        if (m_state->running) {
+            m_state->after.push_back(std::move(work));
+            return;
+        }
+    }
+    work();
 }
 
 ServerLink::Outcome ServerLink::run(std::function<void()> call, int limitMs)
@@ -140,6 +186,7 @@ ServerLink::Outcome ServerLink::run(std::function<void()> call, int limitMs)
         clock.setSingleShot(true);
         QObject::connect(&clock, &QTimer::timeout, &loop, &QEventLoop::quit);
         lock.lock();
+        ++s_waits;
         while (s.running && Clock::now() < deadline) {
             s.waiter = &loop;
             lock.unlock();
@@ -150,6 +197,7 @@ ServerLink::Outcome ServerLink::run(std::function<void()> call, int limitMs)
             lock.lock();
             s.waiter = nullptr;
         }
+        --s_waits;
     } else {
         s.answered.wait_until(lock, deadline, returned);
     }

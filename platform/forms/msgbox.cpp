@@ -13,6 +13,27 @@ bool s_scripted = false;
 QQueue<MsgBoxAnswer> s_answers;
 QList<ShownMessage> s_shown;
 int s_count = 0;
+bool s_readFailureTold = false; // since the clerk's last key press or click
+
+// A key press or a click of the clerk's (not one answering a message box) is a new action: a
+// read that fails in it is told again.
+class ActionWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto *w = qobject_cast<QWidget *>(watched);
+        if (!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) &&
+            !(w && qobject_cast<QMessageBox *>(w->window())))
+            s_readFailureTold = false;
+        return false;
+    }
+};
 } // namespace
 
 int messagesShown()
@@ -56,6 +77,14 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
 
 void tellReadFailed(const QString &what, const QString &why)
 {
+    static const bool watching = [] {
+        qApp->installEventFilter(new ActionWatch(qApp));
+        return true;
+    }();
+    Q_UNUSED(watching)
+    if (s_readFailureTold)
+        return;
+    s_readFailureTold = true;
     MsgBox(QStringLiteral("%1 could not be read. %2").arg(what, why));
 }
 
@@ -91,6 +120,7 @@ void clearShownMessages()
 {
     s_shown.clear();
     s_answers.clear();
+    s_readFailureTold = false;
 }
 
 } // namespace forms

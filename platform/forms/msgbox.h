@@ -18,7 +18,9 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons = vbOKOnly,
 
 // A read that failed (a list, a look-up, the rows of a print): tells the clerk what could not be
 // read and why, in one message. what: "The polling places of the ward", "The voters found";
-// why: the database layer's message (db::Error::message()).
+// why: the database layer's message (db::Error::message()). One message per clerk's action: the
+// reads that fail after it, until the clerk next presses a key or clicks, fail for the same
+// reason and are not told again.
 void tellReadFailed(const QString &what, const QString &why);
 
 // How many messages have been shown (or answered by script) in this run.

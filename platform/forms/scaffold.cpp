@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/forms/form.h"
+#include "platform/forms/msgbox.h"
 #include "platform/glyph/glyph.h"
 
 #include <QAbstractItemView>
@@ -81,6 +82,36 @@ void refillCombo(ComboBox *box, const std::function<QStringList()> &names)
 {
     box->clear();
     guard([&] { fillCombo(box, names()); });
+}
+
+bool readOrTell(const QString &what, const std::function<void()> &read)
+{
+    try {
+        read();
+    } catch (const db::Error &e) {
+        tellReadFailed(what, e.message());
+        return false;
+    }
+    return true;
+}
+
+bool refillCombo(ComboBox *box, const QString &what, const std::function<QStringList()> &names)
+{
+    box->clear();
+    if (readOrTell(what, [&] { fillCombo(box, names()); }))
+        return true;
+    box->clear();
+    return false;
+}
+
+bool refillList(ListView *list, const QString &what,
+                const std::function<QList<QStringList>()> &rows)
+{
+    list->clear();
+    if (readOrTell(what, [&] { list->setRows(rows()); }))
+        return true;
+    list->clear();
+    return false;
 }
 
 QStringList shownChoice(const QWidget *window)

@@ -31,6 +31,16 @@ void fillComboFirst(ComboBox *box, const QStringList &names);
 // Empties the combo box and fills it with the names read; a read that fails shows its message
 // and leaves the box empty.
 void refillCombo(ComboBox *box, const std::function<QStringList()> &names);
+// Runs a read whose rows the window shows (a list, a look-up, a stored row put into boxes). A
+// read that fails is told (tellReadFailed: what could not be read, and why) and gives false; the
+// caller then shows nothing of it, so that nothing unread looks complete or looks true.
+bool readOrTell(const QString &what, const std::function<void()> &read);
+// Empties the combo box and fills it with the names read; a read that fails is told
+// (readOrTell) and leaves the box empty.
+bool refillCombo(ComboBox *box, const QString &what, const std::function<QStringList()> &names);
+// The same for a list view and its rows.
+bool refillList(ListView *list, const QString &what,
+                const std::function<QList<QStringList>()> &rows);
 // What a print window's choice was: the texts of its visible combo boxes, as they are shown
 // (Devanagari for "Kruti Dev" boxes), in the order the boxes were made; empty ones left out.
 QStringList shownChoice(const QWidget *window);

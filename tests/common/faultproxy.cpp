@@ -71,7 +71,7 @@ bool begins(QByteArray text, const QByteArray &word)
 
 struct FaultProxy::Private
 {
-    enum class State { Passing, Matched, AwaitingAnswer };
+    enum class State { Passing, Matched, AwaitingAnswer, Swallowing };
     struct Link
     {
         int client = -1;
@@ -96,6 +96,7 @@ struct FaultProxy::Private
     mutable std::mutex mutex; // guards the cut asked for and the counts
     QByteArray word;          // empty: none armed
     Cut how = Cut::AnswerLost;
+    int times = 0; // cuts still to make at the word
     int cuts = 0;
     bool closeKept = false;
     std::atomic<bool> refusing{false};
@@ -142,7 +143,8 @@ struct FaultProxy::Private
             if (!word.isEmpty() && begins(statementOf(type, body), word)) {
                 l.state = State::Matched;
                 l.how = how;
-                word.clear();
+                if (--times <= 0)
+                    word.clear();
                 ++cuts;
             }
         }
@@ -155,6 +157,10 @@ struct FaultProxy::Private
             sendAll(l.server, whole.constData(), whole.size());
         if (type != 'Q' && type != 'S')
             return; // the request goes on
+        if (l.how == Cut::AnswerSwallowed) {
+            l.state = State::Swallowing;
+            return;
+        }
         closeClient(l);
         if (l.how == Cut::RequestLost) {
             keepServer(l);
@@ -216,6 +222,8 @@ struct FaultProxy::Private
             finishCut(l); // the answer came, and is dropped
             return;
         }
+        if (l.state == State::Swallowing)
+            return;
         if (l.client >= 0 && !sendAll(l.client, buffer, n))
             closeServer(l);
     }
@@ -238,6 +246,12 @@ struct FaultProxy::Private
                     for (const int fd : kept)
                         ::close(fd);
                     kept.clear();
+                    for (Link &l : links) {
+                        if (l.state == State::Swallowing) {
+                            closeClient(l);
+                            closeServer(l);
+                        }
+                    }
                     closeKept = false;
                 }
             }
@@ -324,11 +338,12 @@ int FaultProxy::port() const
     return d->listenPort;
 }
 
-void FaultProxy::cutAt(const QString &statement, Cut how)
+void FaultProxy::cutAt(const QString &statement, Cut how, int times)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->word = statement.toUtf8();
     d->how = how;
+    d->times = times;
 }
 
 bool FaultProxy::armed() const

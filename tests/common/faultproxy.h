@@ -20,6 +20,8 @@ public:
                      // closed, the server's kept open as a dead peer leaves it
         RequestLost, // the request never reaches the server; the workstation's side closed, the
                      // server's kept open
+        AnswerSwallowed, // the server gets the request; its answer (and all after it) is dropped
+                         // while both sides stay open, as a server silent for that request
     };
 
     FaultProxy(const QString &serverHost, int serverPort); // listens on 127.0.0.1
@@ -28,14 +30,16 @@ public:
     FaultProxy &operator=(const FaultProxy &) = delete;
 
     int port() const;
-    // Cuts the next request, on any connection, whose statement begins with `statement`.
-    void cutAt(const QString &statement, Cut how);
+    // Cuts the next request (the next `times` requests), on any connection, whose statement
+    // begins with `statement`.
+    void cutAt(const QString &statement, Cut how, int times = 1);
     bool armed() const; // a cut asked for has not happened yet
     void disarm();
     int cuts() const; // cuts made so far
     // While refusing, a new connection is closed at once, as a server that cannot be reached.
     void refuseConnections(bool refuse);
-    // Closes the server's sides kept open (the server sees its sessions end).
+    // Closes the server's sides kept open (the server sees its sessions end), and both sides of
+    // a connection whose answer is swallowed (the workstation's wait ends).
     void closeKeptSides();
 
 private:

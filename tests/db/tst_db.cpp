@@ -81,6 +81,8 @@ private slots:
     void silentServerToldInWords();
     void silentSessionReplacedByTheNextAction();
     void silentServerAtConnectToldInWords();
+    void callDuringAWaitIsRefusedUnsent_data();
+    void callDuringAWaitIsRefusedUnsent();
     void programEndsWhileAGivenUpCallWaits();
     void conflictingSaveRunsAgain();
     void deadlockedSaveRunsAgain();
@@ -947,7 +949,7 @@ void TestDb::silentServerToldInWords_data()
     QTest::addColumn<QString>("message");
     const QString notSaved = QLatin1String(db::kNoAnswerMessage);
     const QString maybeSaved = QLatin1String(db::kNoAnswerAtCommitMessage);
-    QTest::newRow("read") << "read" << notSaved;
+    QTest::newRow("read") << "read" << QString::fromLatin1(db::kNoAnswerReadMessage);
     QTest::newRow("statement of a save") << "statement of a save" << notSaved;
     QTest::newRow("commit") << "commit" << maybeSaved;
     // On a server a write on its own is a save of its own: its statement gets no answer before
@@ -1048,6 +1050,91 @@ void TestDb::silentServerAtConnectToldInWords()
     QCOMPARE(db::scalar(QStringLiteral("SELECT 1")).toInt(), 1);
 }
 
+void TestDb::callDuringAWaitIsRefusedUnsent_data()
+{
+    QTest::addColumn<bool>("duringSave"); // else during a read outside a save
+    QTest::addColumn<QString>("call");    // made by a timer while the answer is waited for
+    QTest::addColumn<QString>("message"); // what the call throws ("" none)
+    const QString waiting = QLatin1String(db::kStillWaitingMessage);
+    QTest::newRow("read during a save") << true << "read" << waiting;
+    QTest::newRow("write on its own during a save") << true << "write" << waiting;
+    QTest::newRow("save during a save") << true << "save" << waiting;
+    QTest::newRow("connect during a save") << true << "connect" << QString();
+    QTest::newRow("save during a read") << false << "save" << waiting;
+    QTest::newRow("next rows of a held read during a read") << false << "next rows" << waiting;
+    QTest::newRow("connect during a read") << false << "connect" << QString();
+}
+
+// A timer or a handler runs while the window's thread waits for the server, and reaches the
+// database: its call is refused at once, unsent, and what was waited for goes on untouched: the
+// save is stored whole and said to be, the connection and its transaction stay as they were,
+// and a held read reads on afterwards. Nothing waits in the driver for the running call.
+void TestDb::callDuringAWaitIsRefusedUnsent()
+{
+    if (!TestDatabase::onServer())
+        QSKIP("needs the test server (scripts/test_server.sh)");
+    QFETCH(bool, duringSave);
+    QFETCH(QString, call);
+    QFETCH(QString, message);
+    TestDatabase fixture;
+    db::execute(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    db::execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+    constexpr int kHeldRows = 3000; // more than one block of fetched rows
+    db::Statement held(QStringLiteral("SELECT a FROM generate_series(1, ?) a"), {kHeldRows});
+    held.exec();
+    int heldRead = 1;
+    QString said = QStringLiteral("(not called)");
+    qint64 took = -1;
+    QTimer::singleShot(100, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        said = errorOf([&] {
+            if (call == QLatin1String("read")) {
+                db::scalar(QStringLiteral("SELECT count(*) FROM t"));
+            } else if (call == QLatin1String("write")) {
+                db::execute(QStringLiteral("INSERT INTO t VALUES (99)"));
+            } else if (call == QLatin1String("save")) {
+                db::Transaction t;
+                db::execute(QStringLiteral("INSERT INTO t VALUES (98)"));
+                t.commit();
+            } else if (call == QLatin1String("connect")) {
+                db::connect();
+            } else {
+                for (held.moveNext(); !held.eof(); held.moveNext())
+                    ++heldRead;
+            }
+        });
+        took = clock.elapsed();
+    });
+    const QString sleep = QStringLiteral("pg_sleep(0.8)");
+    if (duringSave) {
+        QCOMPARE(errorOf([&] {
+                     db::Transaction save;
+                     db::execute(QStringLiteral("INSERT INTO t VALUES (2)"));
+                     db::execute(QStringLiteral("INSERT INTO t SELECT 3 FROM ") + sleep);
+                     db::execute(QStringLiteral("INSERT INTO t VALUES (4)"));
+                     save.commit();
+                 }),
+                 QStringLiteral("(no error)"));
+    } else {
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM t, ") + sleep).toInt(), 1);
+    }
+    QCOMPARE(said, message.isEmpty() ? QStringLiteral("(no error)") : message);
+    QVERIFY2(took >= 0 && took < 300, qPrintable(QString::number(took)));
+    // Numbered saves go on as before: the transaction's depth was kept.
+    {
+        db::Transaction t;
+        db::lockForNumbering(QStringLiteral("t"));
+        db::execute(QStringLiteral("INSERT INTO t VALUES (5)"));
+        t.commit();
+    }
+    QCOMPARE(column(QStringLiteral("SELECT a FROM t ORDER BY a")),
+             duringSave ? QStringList({"1", "2", "3", "4", "5"}) : QStringList({"1", "5"}));
+    for (held.moveNext(); !held.eof(); held.moveNext())
+        ++heldRead;
+    QCOMPARE(heldRead, kHeldRows);
+}
+
 // The clerk closes the program while a call it gave up still waits on a silent session: the
 // program ends all the same rather than wait for that call.
 void TestDb::programEndsWhileAGivenUpCallWaits()
@@ -1069,7 +1156,7 @@ void TestDb::programEndsWhileAGivenUpCallWaits()
     QVERIFY(ended);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
-             QLatin1String(db::kNoAnswerMessage));
+             QLatin1String(db::kNoAnswerReadMessage));
 }
 
 // A save the server gave up for another workstation's save runs again, whole, and is stored.

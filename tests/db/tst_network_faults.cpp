@@ -1,7 +1,9 @@
-// Saves through a network that fails: a loopback proxy between the program and the test server
-// drops the server's answer to a commit, loses the commit on its way, or leaves the server's side
-// of a connection open after the workstation's has gone. The clerk is told what the server did,
-// a save is stored once however often it is tried, and a session left behind holds no place.
+// Saves and reads through a network that fails: a loopback proxy between the program and the
+// test server drops the server's answer to a commit, loses the commit on its way, swallows an
+// answer, refuses new connections, or leaves the server's side of a connection open after the
+// workstation's has gone. The clerk is told what the server did, a save is stored once however
+// often it is tried, a read is told as a read, a session left behind holds no place, and once
+// the server is back the windows already open go on without being opened again.
 #include "app/registerall.h"
 #include "platform/db/db.h"
 #include "platform/db/serverfaults.h"
@@ -9,13 +11,19 @@
 #include "returns_1_3/nom_paper.h"
 #include "rolls/denseserials.h"
 #include "rural_roll/entry_mod.h"
+#include "rural_roll/voter_entry.h"
 #include "tests/common/guitestbase.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
+
+#include <optional>
 
 using Cut = FaultProxy::Cut;
 
@@ -25,6 +33,7 @@ const QString kAgra = QStringLiteral("vkxjk");
 const QString kBaroli = QStringLiteral("cjkSyh");
 const QString kLost = QLatin1String(db::kConnectionLostMessage);
 const QString kMaybe = QLatin1String(db::kMaybeSavedMessage);
+const QString kUnreachable = QLatin1String(db::kUnreachableMessage);
 
 // "sno:nm" of the place's voters as stored.
 QStringList roll()
@@ -50,6 +59,61 @@ FaultProxy &proxy()
 {
     return TestDatabase::proxy();
 }
+
+// This workstation loses the server until back() or the object's end, as `how` says: "server
+// stopped" (the postmaster and the session stop answering), "session silent" or "session
+// ended" with new connections refused (the network away, the server restarting).
+class ServerAway
+{
+public:
+    explicit ServerAway(const QString &how)
+    {
+        if (how == QLatin1String("server stopped")) {
+            m_postmaster.emplace(StoppedServer::Postmaster); // found through the session
+            m_session.emplace(StoppedServer::Session);
+            return;
+        }
+        if (how == QLatin1String("session silent"))
+            m_session.emplace(StoppedServer::Session);
+        else
+            TestDatabase::endSession();
+        proxy().refuseConnections(true);
+    }
+    ~ServerAway() { back(); }
+    ServerAway(const ServerAway &) = delete;
+    ServerAway &operator=(const ServerAway &) = delete;
+    void back()
+    {
+        m_session.reset();
+        m_postmaster.reset();
+        proxy().refuseConnections(false);
+    }
+
+private:
+    std::optional<StoppedServer> m_postmaster;
+    std::optional<StoppedServer> m_session;
+};
+
+// Counts the paintings of a widget while it lives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *painted, int *paints) : m_paints(paints)
+    {
+        painted->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*m_paints;
+        return false;
+    }
+
+private:
+    int *m_paints;
+};
 
 } // namespace
 
@@ -132,6 +196,27 @@ class TestNetworkFaults : public GuiTestBase
     {
         forms::clearShownMessages();
         QTest::mouseClick(w->Command6, Qt::LeftButton);
+    }
+
+    // The roll entry window on place 05@03@001, a voter typed.
+    rural_roll::Voter_Entry *openEntry()
+    {
+        triggerAction(QStringLiteral("mvot"));
+        auto *w = static_cast<rural_roll::Voter_Entry *>(window(QStringLiteral("Voter_Entry")));
+        if (!w)
+            return nullptr;
+        activate();
+        focusAndPick(w->Combo1, kAgra);
+        focusAndPick(w->Combo2, kBaroli);
+        focusAndPick(w->Combo3, QStringLiteral("jkeiqj"));
+        focusAndPick(w->Combo5, QStringLiteral("05@03@001"));
+        QTest::keyClick(w->Combo5, Qt::Key_Return);
+        type(w->Text3, QStringLiteral("7"));
+        type(w->Text4, QStringLiteral("12"));
+        type(w->Text5, QStringLiteral("jke"));
+        type(w->Text6, QStringLiteral("firk"));
+        type(w->Text8, QStringLiteral("33"));
+        return w;
     }
 
     static void cutsAtCommit_data()
@@ -285,6 +370,152 @@ private slots:
             QSqlDatabase::database(other, false).close();
         }
         QSqlDatabase::removeDatabase(other);
+    }
+
+    // A voter typed in roll entry; the server goes away; another window opened is told so, and
+    // so is a Save meanwhile. Once the server is back, the same Save in the same window stores
+    // the voter once: nothing typed is lost and no window is opened again.
+    void windowsGoOnWhenTheServerIsBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("session silent, connections refused") << "session silent";
+        QTest::newRow("session ended, connections refused") << "session ended";
+    }
+    void windowsGoOnWhenTheServerIsBack()
+    {
+        QFETCH(QString, how);
+        ServerTimeLimitsForTest limits(2, 1000, 1000);
+        const QPointer<rural_roll::Voter_Entry> w = openEntry();
+        QVERIFY(w);
+        {
+            ServerAway away(how);
+            forms::clearShownMessages();
+            triggerAction(QStringLiteral("mvotmenu"));
+            QCOMPARE(forms::shownTexts(), QStringList{kUnreachable});
+            forms::clearShownMessages();
+            QTest::mouseClick(w->Command6, Qt::LeftButton);
+            QCOMPARE(forms::shownTexts(), QStringList{kUnreachable});
+        }
+        QVERIFY(w);
+        QCOMPARE(w->Text5->text(), QStringLiteral("jke"));
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("RECORD SAVED")});
+        QCOMPARE(window(QStringLiteral("Voter_Entry")), w.data());
+        QCOMPARE(roll(), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5", "6:jke"}));
+    }
+
+    // A window opened while the server cannot be reached: the connect waits off the window's
+    // thread (the windows are painted, timers run, the hourglass shows), and the clerk is told
+    // within the connect limit, after at most the brief question to a silent session. The next
+    // read, once the server is back, connects afresh.
+    void windowOpenedWhileTheServerIsAwayToldInTime_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("connections refused") << "session ended";
+        QTest::newRow("server stopped") << "server stopped";
+    }
+    void windowOpenedWhileTheServerIsAwayToldInTime()
+    {
+        QFETCH(QString, how);
+        constexpr int kConnectS = 2;
+        constexpr int kPingMs = 1000; // the question to the connection in use as a window opens
+        ServerTimeLimitsForTest limits(kConnectS, 1000, 1000);
+        ServerAway away(how);
+        forms::clearShownMessages();
+        int ticks = 0;
+        int hourglass = 0;
+        int paints = 0;
+        qint64 longestGap = 0;
+        QElapsedTimer clock;
+        QElapsedTimer sinceTick;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            ++ticks;
+            longestGap = std::max(longestGap, sinceTick.restart());
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            if (cursor && cursor->shape() == Qt::WaitCursor)
+                ++hourglass;
+            main()->update();
+        });
+        PaintCounter counter(main(), &paints);
+        clock.start();
+        sinceTick.start();
+        timer.start();
+        triggerAction(QStringLiteral("mvotmenu"));
+        const qint64 took = clock.elapsed();
+        timer.stop();
+        away.back();
+        QCOMPARE(forms::shownTexts(), QStringList{kUnreachable});
+        QVERIFY2(took < kPingMs + kConnectS * 1000 + 1500, qPrintable(QString::number(took)));
+        if (how == QLatin1String("server stopped")) {
+            QVERIFY2(took >= kConnectS * 1000, qPrintable(QString::number(took)));
+            QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
+            QVERIFY(hourglass > 0);
+            QVERIFY(paints > 0);
+        }
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list")).toInt(), 5);
+    }
+
+    void failedReadToldAsARead_data()
+    {
+        QTest::addColumn<QString>("read"); // "read", "read in a save", "view" (a print's)
+        QTest::addColumn<QString>("cutAt");
+        QTest::addColumn<Cut>("cut");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("message"); // "" none
+        const QString count = QStringLiteral("SELECT count");
+        const QString noAnswer = QLatin1String(db::kNoAnswerReadMessage);
+        const QString lost = QLatin1String(db::kConnectionLostReadMessage);
+        QTest::newRow("read, answer swallowed")
+            << "read" << count << Cut::AnswerSwallowed << 1 << noAnswer;
+        QTest::newRow("read, connection lost and lost again")
+            << "read" << count << Cut::AnswerLost << 2 << lost;
+        QTest::newRow("read, connection lost once: read again")
+            << "read" << count << Cut::AnswerLost << 1 << QString();
+        QTest::newRow("read in a save, connection lost: a save's words")
+            << "read in a save" << count << Cut::AnswerLost << 1 << kLost;
+        QTest::newRow("print's view, answer swallowed")
+            << "view" << QStringLiteral("CREATE") << Cut::AnswerSwallowed << 1 << noAnswer;
+        QTest::newRow("print's view, commit's answer lost")
+            << "view" << QStringLiteral("COMMIT") << Cut::AnswerLost << 1 << lost;
+    }
+    // A read that fails outside a save is told as a read: nothing was changed. Inside a save the
+    // save's words stay. The next read connects afresh.
+    void failedReadToldAsARead()
+    {
+        QFETCH(QString, read);
+        QFETCH(QString, cutAt);
+        QFETCH(Cut, cut);
+        QFETCH(int, times);
+        QFETCH(QString, message);
+        ServerTimeLimitsForTest limits(2, 500, 500);
+        const QString countVoters = QStringLiteral("SELECT count(*) FROM Voter_list");
+        proxy().cutAt(cutAt, cut, times);
+        QString said = QStringLiteral("(no error)");
+        try {
+            if (read == QLatin1String("read")) {
+                QCOMPARE(db::scalar(countVoters).toInt(), 5);
+            } else if (read == QLatin1String("read in a save")) {
+                db::Transaction t;
+                db::execute(QStringLiteral("UPDATE Voter_list SET age = 41 WHERE sno = 1"));
+                db::scalar(countVoters);
+                t.commit();
+            } else {
+                db::recreateView(QStringLiteral("tempt"),
+                                 QStringLiteral("SELECT cd, sno FROM Voter_list"));
+            }
+        } catch (const db::Error &e) {
+            said = e.message();
+        }
+        QVERIFY(!proxy().armed());
+        proxy().closeKeptSides(); // ends a wait for a swallowed answer
+        QCOMPARE(said, message.isEmpty() ? QStringLiteral("(no error)") : message);
+        QCOMPARE(db::scalar(countVoters).toInt(), 5);
+        QCOMPARE(
+            db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list WHERE age = 41")).toInt(),
+            0);
     }
 
     // A long run for figures, outside the usual suite (KESTAVO_FAULT_LOOP=saves): voters

@@ -525,7 +525,8 @@ private slots:
         QVERIFY(ticks > 2);
         QCOMPARE(d->Text3->text(), QStringLiteral("N1"));
         click(d->Command1);
-        const QString silent = QLatin1String(db::kNoAnswerMessage);
+        // The save stops at its look-up of the district, a read before anything is written.
+        const QString silent = QLatin1String(db::kNoAnswerReadMessage);
         QCOMPARE(forms::shownTexts(), QStringList({silent, silent, "Record Saved"}));
         QCOMPARE(rows(QStringLiteral("SELECT dcd, tcd, nnm FROM nagar")), QStringLiteral("1,1,N1"));
     }

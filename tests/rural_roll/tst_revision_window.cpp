@@ -527,15 +527,23 @@ private slots:
         QCOMPARE(stored(), QStringList{"3/S/2005/a/20"});
     }
 
-    // A list that cannot be read ends empty; the rest of the refresh goes on.
+    // A list that cannot be read is told and ends empty, with no last serial taken as if it
+    // were (that of the roll); the focus is back in the station box, whose leaving reads again.
     void unreadableListEndsEmpty()
     {
         open(QStringLiteral("mpar"));
         db::execute(QStringLiteral("ALTER TABLE Voter_list1 RENAME TO Voter_list1_away"));
         chooseStation();
         QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY(forms::shownTexts().first().startsWith(
+            QStringLiteral("The entries of the polling place could not be read. ")));
         QCOMPARE(w->ls1->rowCount(), 0);
-        QCOMPARE(w->Label20->caption(), QStringLiteral("57"));
+        QCOMPARE(w->Label20->caption(), QString());
+        QCOMPARE(w->Text1->text(), kCd);
+        QTRY_VERIFY(w->Combo6->hasFocus());
+        db::execute(QStringLiteral("ALTER TABLE Voter_list1_away RENAME TO Voter_list1"));
+        enter();
+        QCOMPARE(forms::shownTexts().size(), 1);
         QCOMPARE(w->Text1->text(), kCd);
         QVERIFY(w->Text2->hasFocus());
     }

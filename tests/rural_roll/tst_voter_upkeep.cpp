@@ -129,6 +129,76 @@ private slots:
         GuiTestBase::cleanup();
     }
 
+    // The place cannot be read as it is chosen again (the server stops answering, or its table
+    // is away): the clerk is told once what could not be read, the focus is back in the station
+    // box with its station, and neither a code nor a list is shown as the place's; once it can
+    // be read, Return there lists it.
+    void placeNotRead_data()
+    {
+        QTest::addColumn<bool>("serverSilent");
+        QTest::newRow("server silent") << true;
+        QTest::newRow("places away") << false;
+    }
+    void placeNotRead()
+    {
+        QFETCH(bool, serverSilent);
+        if (serverSilent && !TestDatabase::onServer())
+            QSKIP("needs the test server (scripts/test_server.sh)");
+        open();
+        choosePlace();
+        QCOMPARE(w->ls1->rowCount(), 5);
+        const ServerTimeLimitsForTest limits(10, 500, 500);
+        walk({"vkxjk", "cjkSyh", "jkeiqj", "xk1", "dsUnz1", "LFky1"}, false);
+        forms::clearShownMessages();
+        if (serverSilent) {
+            const StoppedServer stopped(StoppedServer::Session);
+            QTest::keyClick(w->Combo6, Qt::Key_Return);
+        } else {
+            db::execute(QStringLiteral("ALTER TABLE ele_loc RENAME TO ele_loc_away"));
+            QTest::keyClick(w->Combo6, Qt::Key_Return);
+            db::execute(QStringLiteral("ALTER TABLE ele_loc_away RENAME TO ele_loc"));
+        }
+        const QStringList shown = forms::shownTexts();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith("The polling place of the station could not be read. "),
+                 qPrintable(shown.first()));
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo6);
+        QCOMPARE(w->Combo6->text(), QStringLiteral("LFky1"));
+        QCOMPARE(w->Text1->text(), QString());
+        QCOMPARE(Entry_Mod::st().place, QString());
+        QCOMPARE(w->ls1->rowCount(), 0);
+        QCOMPARE(w->Label20->caption(), QString());
+        QVERIFY(!w->Text5->isEnabled()); // no voter can be entered into a place not read
+
+        QTest::keyClick(w->Combo6, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->ls1);
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QCOMPARE(w->Text1->text(), kPlace);
+        QCOMPARE(w->ls1->rowCount(), 5);
+        QCOMPARE(w->Label20->caption(), QStringLiteral("5"));
+    }
+
+    // The same with a message box the clerk answers: the focus comes back to the station box,
+    // which keeps its station, and Return there lists the place.
+    void placeNotReadWithAMessageBox()
+    {
+        open();
+        walk({"vkxjk", "cjkSyh", "jkeiqj", "xk1", "dsUnz1", "LFky1"}, false);
+        db::execute(QStringLiteral("ALTER TABLE ele_loc RENAME TO ele_loc_away"));
+        {
+            RealMessageBoxes boxes;
+            QTest::keyClick(w->Combo6, Qt::Key_Return);
+            QTRY_COMPARE(boxes.texts().size(), 1);
+        }
+        db::execute(QStringLiteral("ALTER TABLE ele_loc_away RENAME TO ele_loc"));
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo6);
+        QCOMPARE(w->Combo6->text(), QStringLiteral("LFky1"));
+        QTest::keyClick(w->Combo6, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->ls1);
+        QCOMPARE(w->ls1->rowCount(), 5);
+        QCOMPARE(forms::shownTexts(), QStringList());
+    }
+
     void opensWithThePlaceBoxesOnly()
     {
         open();

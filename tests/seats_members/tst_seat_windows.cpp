@@ -346,8 +346,12 @@ private slots:
         db::execute(QStringLiteral("DROP TABLE Ward_Member"));
         forms::clearShownMessages();
         w->Command6->click();
-        QCOMPARE(forms::shownTexts().size(), 1);
+        // The list refreshed after the save cannot be read either: it is not shown as empty
+        // without a word.
+        QCOMPARE(forms::shownTexts().size(), 2);
         QVERIFY(forms::shownTexts().first().startsWith(QStringLiteral("Record not saved: ")));
+        QVERIFY(forms::shownTexts().last().startsWith(
+            QStringLiteral("The seats of the block could not be read. ")));
         QVERIFY(window(QStringLiteral("Seat_details")));
     }
 };
