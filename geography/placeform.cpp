@@ -11,7 +11,7 @@ bool noneBlank(const QList<std::pair<QWidget *, QString>> &boxes)
     for (const auto &[box, message] : boxes) {
         if (box->property("value").toString().trimmed().isEmpty()) {
             forms::MsgBox(message);
-            box->setFocus();
+            forms::setFocus(box);
             return false;
         }
     }

@@ -232,7 +232,7 @@ void refuse(const QString &message, QWidget *box)
 {
     forms::MsgBox(message);
     if (box->isEnabled())
-        box->setFocus();
+        forms::setFocus(box);
 }
 
 std::optional<int> numberIn(forms::TextBox *box, const QString &name, int min, int max,

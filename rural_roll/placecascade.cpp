@@ -127,7 +127,7 @@ void PlaceBoxes::refill(forms::ComboBox *box, CascadeCodes &codes) const
 void PlaceBoxes::enterChain(QWidget *afterStation) const
 {
     forms::enterChain({district, block, grampan, village, centre, station},
-                      [afterStation] { afterStation->setFocus(Qt::TabFocusReason); });
+                      [afterStation] { forms::setFocus(afterStation, Qt::TabFocusReason); });
 }
 
 std::optional<QString> PlaceBoxes::chosenPlace() const

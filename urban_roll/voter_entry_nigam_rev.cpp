@@ -30,7 +30,7 @@ void enterTo(QWidget *from, const QList<QWidget *> &to)
     forms::controlOf(from)->setEnterAction([to] {
         for (QWidget *w : to) {
             if (w->isEnabled()) {
-                w->setFocus(Qt::TabFocusReason);
+                forms::setFocus(w, Qt::TabFocusReason);
                 return;
             }
         }

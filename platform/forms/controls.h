@@ -4,8 +4,8 @@
 //
 // Events:
 //  - GotFocus / LostFocus: the focus moved between controls of the same window (Tab, click,
-//    Enter chain, setFocus()). Not for a drop-down list opening or closing, a message box, or a
-//    switch to another window and back.
+//    Enter chain, setFocus() of a control). Not for a drop-down list opening or closing, a message
+//    box, or a switch to another window and back (the rule is in form.cpp).
 //  - KeyPress(int &KeyAscii): a character key, Enter (13), Esc (27), Backspace (8). Setting
 //    KeyAscii to 0 swallows the key; another value types that character instead.
 //  - Enter not swallowed: the Enter chain (enterchain.h) if the control is on one, else a focused
@@ -39,6 +39,13 @@ public:
 
     QWidget *widget() const { return m_self; }
     Form *form() const; // the window that holds the control
+
+    // Code gives the control the focus: a move between controls of its window, with its events
+    // (form.cpp). Each control class takes this setFocus in place of QWidget's, so that a
+    // handler's Text1->setFocus() is known as the code's move; a focus that Qt moves by itself is
+    // the window getting its focus back. Code that holds a control as a plain QWidget calls
+    // forms::setFocus (form.h): QWidget::setFocus would read as the window getting it back.
+    void setFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
 
     // Set by the Enter chain: what Enter does in this control after its KeyPress.
     void setEnterAction(std::function<void()> action) { m_enter = std::move(action); }
@@ -89,6 +96,7 @@ class TextBox : public QWidget, public Control
     Q_OBJECT
     Q_PROPERTY(QString value READ text WRITE setText NOTIFY Change)
 public:
+    using Control::setFocus;
     void raiseGotFocus() override { emit GotFocus(); }
     void raiseLostFocus() override { emit LostFocus(); }
     void raiseKeyPress(int &KeyAscii) override { emit KeyPress(KeyAscii); }
@@ -159,6 +167,7 @@ class ComboBox : public QComboBox, public Control
     Q_OBJECT
     Q_PROPERTY(QString value READ text WRITE setText)
 public:
+    using Control::setFocus;
     void raiseGotFocus() override { emit GotFocus(); }
     void raiseLostFocus() override { emit LostFocus(); }
     void raiseKeyPress(int &KeyAscii) override { emit KeyPress(KeyAscii); }
@@ -205,6 +214,7 @@ class CheckBox : public QCheckBox, public Control, public Caption
     Q_OBJECT
     Q_PROPERTY(QString value READ valueText)
 public:
+    using Control::setFocus;
     void raiseGotFocus() override { emit GotFocus(); }
     void raiseLostFocus() override { emit LostFocus(); }
     void raiseKeyPress(int &KeyAscii) override { emit KeyPress(KeyAscii); }
@@ -229,6 +239,7 @@ class OptionButton : public QRadioButton, public Control, public Caption
     Q_OBJECT
     Q_PROPERTY(QString value READ valueText)
 public:
+    using Control::setFocus;
     void raiseGotFocus() override { emit GotFocus(); }
     void raiseLostFocus() override { emit LostFocus(); }
     void raiseKeyPress(int &KeyAscii) override { emit KeyPress(KeyAscii); }
@@ -252,6 +263,7 @@ class CommandButton : public QPushButton, public Control, public Caption
     Q_OBJECT
     Q_PROPERTY(QString value READ caption)
 public:
+    using Control::setFocus;
     void raiseGotFocus() override { emit GotFocus(); }
     void raiseLostFocus() override { emit LostFocus(); }
     void raiseKeyPress(int &KeyAscii) override { emit KeyPress(KeyAscii); }

@@ -1,6 +1,7 @@
 #include "platform/forms/enterchain.h"
 
 #include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 
 #include <QPointer>
 
@@ -16,7 +17,7 @@ void enterChain(const QList<QWidget *> &controls, std::function<void()> atEnd)
             QPointer<QWidget> next = controls[i + 1];
             c->setEnterAction([next] {
                 if (next)
-                    next->setFocus(Qt::TabFocusReason);
+                    forms::setFocus(next, Qt::TabFocusReason);
             });
         } else {
             c->setEnterAction(atEnd ? atEnd : [] {});

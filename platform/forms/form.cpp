@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QTimer>
-#include <QWindow>
 
 #include <map>
 #include <utility>
@@ -25,10 +24,25 @@ QPointer<Form> s_lastActive;
 std::map<std::type_index, QPointer<Form>> s_instances;
 std::map<std::type_index, std::shared_ptr<void>> s_states;
 QList<QPointer<Form>> s_open;
-QPointer<Form> s_activating;                          // the window whose Form_Activate is running
+QPointer<Form> s_activating; // the window whose Form_Activate is running
+
+// The focus rule. Each window keeps the control that has its focus as its handlers know it
+// (Form::focusControl). A move between controls raises LostFocus of the control left, then
+// GotFocus of the control reached, once each. The moves are:
+//  - code giving a control the focus (Control::setFocus, forms::setFocus, the Enter chain): at
+//    once when the control takes Qt's focus, else (its window is not the active one) when the
+//    window is active again;
+//  - a click, an access key, or Tab from within the window, that puts Qt's focus on a control.
+// Anything else that brings Qt's focus into a window (its activation, a message box, menu,
+// drop-down list or another window closing or left, an MDI frame shown again) is the window
+// getting its focus back: the focus goes to the window's control without events, where Qt put
+// it or not. A window's Form_Activate gives the focus as part of coming back: without events.
+// While a LostFocus handler runs, the handler decides: a control it gives the focus to gets the
+// GotFocus of the move, and the control the move was for gets nothing.
+
 Qt::FocusReason s_focusReason = Qt::OtherFocusReason; // of the latest focus-in
+bool s_settingFocus = false;                          // the layer itself is moving Qt's focus
 QPointer<QWidget> s_pressTaken;                       // see takePress()
-QPointer<QWidget> s_redirected; // the target of a move whose LostFocus handler chose another
 
 // Notes why the focus came (a click, a key, the window's activation) before focusChanged says
 // where: Qt sends the focus-in event first.
@@ -60,138 +74,129 @@ void takePress(QWidget *pressed)
     QTimer::singleShot(0, qApp, [] { s_pressTaken = nullptr; });
 }
 
-bool usableControl(const QWidget *w)
+bool canTakeFocus(const QWidget *w)
 {
     return w && w->isVisible() && w->isEnabled();
 }
 
-// GotFocus / LostFocus: only for moves between controls of one window. Each window remembers the
-// control that had its focus last; focus that leaves for a message box, a drop-down list, a
-// menu or another window comes back to that control and raises nothing, nor does a move to a
-// control the user cannot see.
-void onFocusChanged(QWidget *old, QWidget *now)
+bool hasQtFocus(const Control *c)
 {
-    // A control chosen by code while the window is away counts from the time the focus left it.
-    if (Control *left = old ? controlOf(old) : nullptr;
-        left && left->form() && !(now && left->form()->isAncestorOf(now)))
-        left->form()->codeFocus = nullptr;
-    Control *c = now ? controlOf(now) : nullptr;
-    if (!c)
-        return;
-    Form *f = c->form();
-    if (!f)
-        return;
-    QWidget *w = c->widget();
-    // The focus that a window's activation places is part of coming back to the window, not a
-    // move between its controls.
-    if (f == s_activating) {
-        f->lastFocus = w;
-        f->handedFocus = nullptr;
-        return;
-    }
-    // A handler that gives a control the focus after its message box: whether the window
-    // manager has made the window active again by then is a matter of timing, so the move is
-    // the same either way: the control has the focus, without events (see onFocusObjectChanged).
-    if (messageJustAnswered() && !f->inFocusHandler && s_focusReason == Qt::OtherFocusReason &&
-        (!old || f->isAncestorOf(old))) {
-        f->lastFocus = w;
-        f->codeFocus = nullptr;
-        f->handedFocus = nullptr;
-        return;
-    }
-    // A window being hidden hands its focus on to its next control (an MDI frame hides while
-    // another window is maximised over it, and again while it is maximised on the way back):
-    // the user moved nothing. When the window shows again and gives that control the focus, the
-    // focus goes back to the control the user left, without events.
-    if (f->wasShown() && !f->isVisible() && f->lastFocus && f->lastFocus->isVisibleTo(f) &&
-        f->lastFocus->isEnabled()) {
-        if (f->lastFocus != w)
-            f->handedFocus = w;
-        return;
-    }
-    const bool handedBack = f->handedFocus == w;
-    f->handedFocus = nullptr;
-    // Focus coming into the window from outside it (a message box closing, a menu, another
-    // window, the window manager activating the window again) is the window getting its focus
-    // back, wherever Qt or the MDI frame puts it: it goes to the control that code gave the
-    // focus to while the window was inactive (a handler after its message), else back to the
-    // control the user left, without events. Only a click on another control is a move, and
-    // Tab, which may pass through the window's own frame. While a LostFocus handler runs, the
-    // handler decides where the focus goes.
-    const bool tabbed =
-        s_focusReason == Qt::TabFocusReason || s_focusReason == Qt::BacktabFocusReason;
-    const bool comingBack =
-        (!old || !f->isAncestorOf(old)) && !tabbed && s_focusReason != Qt::MouseFocusReason;
-    if (comingBack && !f->inFocusHandler) {
-        s_redirected = nullptr;
-        const QPointer<QWidget> chosen = std::exchange(f->codeFocus, nullptr);
-        if (usableControl(chosen)) {
-            f->lastFocus = chosen;
-            if (chosen != w)
-                chosen->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    if (f->lastFocus == w)
-        return;
-    const bool lastUsable = usableControl(f->lastFocus);
-    if (handedBack && lastUsable) {
-        f->lastFocus->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if ((!old || !f->isAncestorOf(old)) && !tabbed) {
-        if (f->inFocusHandler)
-            return;
-        if (comingBack && lastUsable) {
-            f->lastFocus->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    Control *prev = f->lastFocus ? controlOf(f->lastFocus) : nullptr;
-    // In transit while the LostFocus handler runs: a control that the handler turns the focus
-    // away from never had the focus, so it gets neither GotFocus nor LostFocus.
-    f->lastFocus = nullptr;
-    const bool outer = std::exchange(f->inFocusHandler, true);
+    QWidget *focused = QApplication::focusWidget();
+    return focused && controlOf(focused) == c;
+}
+
+// Puts Qt's focus on w without reading it as a move.
+void giveQtFocus(QWidget *w, Qt::FocusReason reason)
+{
+    const bool outer = std::exchange(s_settingFocus, true);
+    w->QWidget::setFocus(reason);
+    s_settingFocus = outer;
+}
+
+// The move of the window's focus to control `to`, with its events (nothing if it has it).
+// Tells whether the LostFocus handler showed a message.
+bool moveBetweenControls(Form *f, Control *to)
+{
+    if (f->focusControl == to->widget())
+        return false;
+    Control *from = f->focusControl ? controlOf(f->focusControl) : nullptr;
+    f->focusControl = nullptr; // in transit while the LostFocus handler runs
+    f->redirectedFocus = nullptr;
     const int messages = messagesShown();
-    const bool pressed = s_focusReason == Qt::MouseFocusReason; // a message box changes it
-    if (prev)
-        guard([&] { prev->raiseLostFocus(); });
-    f->inFocusHandler = outer;
-    if (pressed && messagesShown() != messages)
-        takePress(now);
-    // A LostFocus handler that moved the focus elsewhere has raised the events of that move. One
-    // that moved it while its window was not active (a message box had the focus) has chosen
-    // the control that gets it when the window comes back.
-    if (!f->lastFocus) {
-        Control *chosen = f->focusWidget() ? controlOf(f->focusWidget()) : nullptr;
-        if (!chosen || chosen->form() != f)
-            chosen = c;
-        f->lastFocus = chosen->widget();
-        // Qt ends the move it was making by giving its target the window's focus again: not
-        // the code's choice.
-        if (chosen != c)
-            s_redirected = w;
-        guard([&] { chosen->raiseGotFocus(); });
+    if (from) {
+        const bool outer = std::exchange(f->losingFocus, true);
+        guard([&] { from->raiseLostFocus(); });
+        f->losingFocus = outer;
+    }
+    const bool told = messagesShown() != messages;
+    const QPointer<QWidget> reached = f->redirectedFocus ? f->redirectedFocus.data() : to->widget();
+    f->redirectedFocus = nullptr;
+    Control *c = reached ? controlOf(reached) : nullptr;
+    if (!c)
+        return told;
+    f->focusControl = reached;
+    guard([&] { c->raiseGotFocus(); });
+    return told;
+}
+
+// Is the focus that Qt has just put in window f the user's move: a click, an access key, or Tab
+// from within the window (or its frame)? A window that hides hands its focus on with Tab's reason
+// too; that is not the user's.
+bool userMove(Form *f, QWidget *old)
+{
+    switch (s_focusReason) {
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        return old && (old == f->hostWindow() || f->hostWindow()->isAncestorOf(old));
+    default:
+        return false;
     }
 }
 
-// A control that code gives the focus to while its window is not the active one (a handler
-// after its message box) changes the window's focus widget without a focusChanged; Qt tells
-// the top-level window. That control is where the focus is when the window is active again,
-// whenever the window manager makes it active. Not so a press (the clerk's click), the control
-// that a window being hidden handed its focus to (the MDI area gives it the focus back when it
-// switches windows), nor the target of a move that a LostFocus handler sent elsewhere.
-void onFocusObjectChanged(QObject *object)
+void onFocusChanged(QWidget *old, QWidget *now)
 {
-    auto *widget = qobject_cast<QWidget *>(object);
-    Control *c = widget ? controlOf(widget) : nullptr;
-    Form *f = c ? c->form() : nullptr;
-    if (!f || !f->isVisible() || widget->window() == QApplication::activeWindow() ||
-        QGuiApplication::mouseButtons() != Qt::NoButton || c->widget() == f->handedFocus ||
-        c->widget() == s_redirected)
+    if (s_settingFocus)
         return;
-    f->codeFocus = c->widget();
+    Control *c = now ? controlOf(now) : nullptr;
+    Form *f = c ? c->form() : nullptr;
+    // A window that is hiding (an MDI frame hides while another window is maximised over it)
+    // hands Qt's focus on; the user moved nothing. While a LostFocus handler runs, it decides.
+    if (!f || !f->isVisible() || f->losingFocus)
+        return;
+    if (userMove(f, old)) {
+        f->pendingFocus = nullptr;
+        const bool pressed = s_focusReason == Qt::MouseFocusReason; // a message box changes it
+        const QPointer<QWidget> target = now;
+        if (moveBetweenControls(f, c) && pressed && target)
+            takePress(target);
+        return;
+    }
+    // The window gets its focus back: to the control code gave it to meanwhile (with the events
+    // of that move), else to the control that had it.
+    QPointer<QWidget> back = std::exchange(f->pendingFocus, nullptr);
+    if (!canTakeFocus(back))
+        back = canTakeFocus(f->focusControl) ? f->focusControl.data() : c->widget();
+    if (!hasQtFocus(controlOf(back)))
+        giveQtFocus(back, Qt::OtherFocusReason);
+    moveBetweenControls(f, controlOf(back));
 }
+
+} // namespace
+
+void setFocus(QWidget *control, Qt::FocusReason reason)
+{
+    Control *c = controlOf(control);
+    Form *f = c ? c->form() : nullptr;
+    if (!f) {
+        control->setFocus(reason);
+        return;
+    }
+    QWidget *w = c->widget();
+    if (!w->isEnabled() || !w->isVisibleTo(f))
+        return; // a control the user cannot reach does not take the focus
+    giveQtFocus(w, reason);
+    if (f->losingFocus) {
+        f->redirectedFocus = w;
+    } else if (f == s_activating) {
+        f->pendingFocus = nullptr;
+        f->focusControl = w;
+    } else if (hasQtFocus(c)) {
+        f->pendingFocus = nullptr;
+        moveBetweenControls(f, c);
+    } else {
+        f->pendingFocus = w;
+    }
+}
+
+void Control::setFocus(Qt::FocusReason reason)
+{
+    forms::setFocus(m_self, reason);
+}
+
+namespace {
 
 void installFocusTracker()
 {
@@ -416,17 +421,6 @@ QWidget *Form::hostWindow() const
 Qt::WindowStates Form::hostState() const
 {
     return hostWindow()->windowState();
-}
-
-void Form::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    m_shown = true;
-    QWindow *top = window()->windowHandle();
-    if (top && !top->property("formsFocusWatch").toBool()) {
-        top->setProperty("formsFocusWatch", true);
-        connect(top, &QWindow::focusObjectChanged, top, &onFocusObjectChanged);
-    }
 }
 
 void Form::resizeEvent(QResizeEvent *event)

@@ -23,6 +23,10 @@ class CommandButton;
 // Form::on() runs like this.
 void guard(const std::function<void()> &fn);
 
+// Code gives a control the focus, as Control::setFocus does; for callers that hold the control as
+// a plain QWidget. A widget that is no control of a window just takes Qt's focus.
+void setFocus(QWidget *control, Qt::FocusReason reason = Qt::OtherFocusReason);
+
 // Where child windows open: the main window's MDI area. Without a host windows open top level.
 void setHost(QMdiArea *area);
 QMdiArea *host();
@@ -42,8 +46,6 @@ public:
     // next show creates a fresh window. close() does the same.
     void unload();
     bool isLoaded() const { return m_loaded && !m_unloaded; }
-    // Has the window been on screen? (before that, focus moves in it are those of its load)
-    bool wasShown() const { return m_shown; }
 
     // "Visible": hides or shows the window without unloading it (showing loads it first).
     void setFormVisible(bool visible);
@@ -90,15 +92,14 @@ public:
     virtual void Form_Unload(int &Cancel) { Q_UNUSED(Cancel) }       // Cancel = 1 keeps it open
     virtual void Form_KeyPress(int &KeyAscii) { Q_UNUSED(KeyAscii) } // keys of the form itself
 
-    // Used by the layer: the control of this window that last had the focus.
-    QPointer<QWidget> lastFocus;
-    // Used by the layer: the control that took the focus while the window was hidden.
-    QPointer<QWidget> handedFocus;
-    // Used by the layer: the control that code gave the focus to while the window was not the
-    // active one (it has the focus when the window is active again).
-    QPointer<QWidget> codeFocus;
-    // Used by the layer: a LostFocus handler of the window is running.
-    bool inFocusHandler = false;
+    // Used by the focus rule (form.cpp): the control that has the window's focus as its
+    // handlers know it (the last to get GotFocus); the control code gave the focus to while the
+    // window was not active, which gets it with its events when the window is active again; the
+    // control a running LostFocus handler gave the focus to instead of the one the move was for.
+    QPointer<QWidget> focusControl;
+    QPointer<QWidget> pendingFocus;
+    QPointer<QWidget> redirectedFocus;
+    bool losingFocus = false; // a LostFocus handler of the window is running
     // Used by the layer: the default instance's type, if this is one.
     std::type_index instanceKey = typeid(void);
 
@@ -109,7 +110,6 @@ signals:
     void unloaded(); // after Form_Unload, when the window has closed
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -123,7 +123,6 @@ private:
     bool m_openMaximized = false;
     bool m_keyPreview = false;
     bool m_subClosing = false;
-    bool m_shown = false;
     QList<QPair<QPointer<QObject>, int>>
         m_wired; // (control, handler method) pairs already connected
     QPointer<QMdiSubWindow> m_sub;

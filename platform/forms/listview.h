@@ -72,6 +72,7 @@ class ListView : public QTreeView, public Control
 {
     Q_OBJECT
 public:
+    using Control::setFocus;
     void raiseGotFocus() override { emit GotFocus(); }
     void raiseLostFocus() override { emit LostFocus(); }
     void raiseKeyPress(int &KeyAscii) override { emit KeyPress(KeyAscii); }

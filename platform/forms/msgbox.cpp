@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QQueue>
-#include <QTimer>
 
 namespace forms {
 
@@ -14,7 +13,6 @@ bool s_scripted = false;
 QQueue<MsgBoxAnswer> s_answers;
 QList<ShownMessage> s_shown;
 int s_count = 0;
-bool s_justAnswered = false;
 bool s_readFailureTold = false; // since the clerk's last key press or click
 
 // A key press or a click of the clerk's (not one answering a message box) is a new action: a
@@ -37,11 +35,6 @@ protected:
     }
 };
 } // namespace
-
-bool messageJustAnswered()
-{
-    return s_justAnswered;
-}
 
 int messagesShown()
 {
@@ -74,8 +67,6 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
             grid->rowCount(), 0, 1, grid->columnCount());
     }
     const auto r = box.exec();
-    s_justAnswered = true;
-    QTimer::singleShot(0, qApp, [] { s_justAnswered = false; });
     // The window the message came from gets its focus back, also where the window manager does
     // not give it back by itself. The request is answered when the event loop runs again, after
     // the code that showed the message has chosen where the focus goes.

@@ -25,9 +25,6 @@ void tellReadFailed(const QString &what, const QString &why);
 
 // How many messages have been shown (or answered by script) in this run.
 int messagesShown();
-// A message box shown on screen has just been answered, and the code that showed it still runs
-// (until the event loop runs again).
-bool messageJustAnswered();
 
 // Scripted answerer (tests).
 struct ShownMessage

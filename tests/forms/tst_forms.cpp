@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -133,6 +134,13 @@ class TestForms : public QObject
 {
     Q_OBJECT
     QMainWindow *m_main = nullptr;
+
+    static QString focusedName()
+    {
+        forms::Control *c =
+            QApplication::focusWidget() ? forms::controlOf(QApplication::focusWidget()) : nullptr;
+        return c ? c->widget()->objectName() : QString();
+    }
 
     Win *showWin()
     {
@@ -267,21 +275,63 @@ private slots:
         QCOMPARE(g_log.filter("got").size() + g_log.filter("lost").size(), 0);
     }
 
-    // A handler that answers a click with a message and then gives the focus to a control: the
-    // control has it once the window is active again, whenever the window manager makes it so,
-    // and without focus events; the user's next move raises its events. The box is answered
-    // with its OK button once it is the active window, as a user does.
-    void focusGivenAfterAMessageWinsWithoutEvents()
+    // Each way the focus moves or goes away and comes back, and the focus events it raises.
+    // Start: the focus in Text1, where "17" was typed. Handlers log "given" right after their
+    // setFocus, where the moment the move takes effect is fixed: at once when the window is
+    // active, else when it is active again. Message boxes are real ones, answered with their OK
+    // button once they are the active window, as a user does.
+    void focusMovesRaiseTheirEvents_data()
     {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QString>("focused");
+        const QStringList handlerMove = {"lost Text1", "got Command1", "lost Command1",
+                                         "got Text2"};
+        QTest::newRow("code, window active")
+            << "code" << QStringList{"lost Text1", "got Text2"} << "Text2";
+        QTest::newRow("code, control disabled") << "disabled" << QStringList() << "Text1";
+        QTest::newRow("click") << "click" << QStringList{"lost Text1", "got Text2"} << "Text2";
+        QTest::newRow("Tab") << "tab" << QStringList{"lost Text1", "got Text2"} << "Text2";
+        QTest::newRow("Enter chain")
+            << "enter" << QStringList{"lost Text1", "got Text2"} << "Text2";
+        QTest::newRow("click handler, no message")
+            << "handler" << QStringList(handlerMove) + QStringList{"given"} << "Text2";
+        QTest::newRow("click handler after a message, window active again at once")
+            << "message, active" << QStringList(handlerMove) + QStringList{"given"} << "Text2";
+        QTest::newRow("click handler after a message, window active again late")
+            << "message, late"
+            << QStringList{"lost Text1", "got Command1", "given", "lost Command1", "got Text2"}
+            << "Text2";
+        QTest::newRow("click handler after a message, as the window manager does")
+            << "message" << handlerMove << "Text2";
+        QTest::newRow("LostFocus handler giving the focus elsewhere")
+            << "redirect" << QStringList{"lost Text1", "got Combo1"} << "Combo1";
+        QTest::newRow("LostFocus handler's message on a click, focus kept")
+            << "refused" << QStringList{"lost Text1", "got Text1"} << "Text1";
+        QTest::newRow("message box and back") << "box" << QStringList() << "Text1";
+        QTest::newRow("menu and back") << "menu" << QStringList() << "Text1";
+        QTest::newRow("another window and back by its menu")
+            << "window" << QStringList() << "Text1";
+    }
+    void focusMovesRaiseTheirEvents()
+    {
+        QFETCH(QString, move);
+        QFETCH(QStringList, events);
+        QFETCH(QString, focused);
         Win *w = showWin();
-        QObject::connect(w->Command1, &forms::CommandButton::Click, w, [w] {
-            forms::MsgBox(QStringLiteral("hello"));
-            w->Text2->setFocus();
-        });
+        for (forms::CommandButton *b : {w->Command1, w->Command2}) {
+            connect(b, &forms::CommandButton::GotFocus, w,
+                    [b] { g_log << "got " + b->objectName(); });
+            connect(b, &forms::CommandButton::LostFocus, w,
+                    [b] { g_log << "lost " + b->objectName(); });
+        }
+        forms::enterChain({w->Text1, w->Text2});
         w->Text1->setFocus();
         QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        QTest::keyClicks(w->Text1->editor(), QStringLiteral("17"));
         g_log.clear();
-        forms::scriptMessageBoxes(false);
+
+        // Real message boxes, each answered once it is the active window.
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -289,16 +339,88 @@ private slots:
                 QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
         });
         answer.start(20);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        forms::scriptMessageBoxes(false);
+        const auto handler = [&](auto &&beforeFocus) {
+            QObject::connect(w->Command1, &forms::CommandButton::Click, w, [w, beforeFocus] {
+                beforeFocus();
+                w->Text2->setFocus();
+                g_log << "given";
+            });
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+        };
+        if (move == QLatin1String("code")) {
+            w->Text2->setFocus();
+        } else if (move == QLatin1String("disabled")) {
+            w->Text2->setEnabled(false);
+            w->Text2->setFocus();
+        } else if (move == QLatin1String("click")) {
+            QTest::mouseClick(w->Text2->editor(), Qt::LeftButton);
+        } else if (move == QLatin1String("tab")) {
+            QTest::keyClick(w->Text1->editor(), Qt::Key_Tab);
+        } else if (move == QLatin1String("enter")) {
+            QTest::keyClick(w->Text1->editor(), Qt::Key_Return);
+        } else if (move == QLatin1String("handler")) {
+            handler([] {});
+        } else if (move == QLatin1String("message, active")) {
+            handler([this] {
+                forms::MsgBox(QStringLiteral("hello"));
+                m_main->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(m_main));
+            });
+        } else if (move == QLatin1String("message, late")) {
+            handler([] {
+                forms::MsgBox(QStringLiteral("hello"));
+                // Another window keeps the activation while the handler gives the focus.
+                auto *away = new QWidget;
+                away->setAttribute(Qt::WA_DeleteOnClose);
+                away->show();
+                away->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(away));
+                QTimer::singleShot(0, away, &QWidget::close);
+            });
+        } else if (move == QLatin1String("message")) {
+            handler([] { forms::MsgBox(QStringLiteral("hello")); });
+        } else if (move == QLatin1String("redirect")) {
+            QObject::connect(w->Text1, &forms::TextBox::LostFocus, w,
+                             [w] { w->Combo1->setFocus(); });
+            QTest::mouseClick(w->Text2->editor(), Qt::LeftButton);
+        } else if (move == QLatin1String("refused")) {
+            // An age box that refuses what was typed, and the save button clicked.
+            QObject::connect(w->Text1, &forms::TextBox::LostFocus, w, [w] {
+                forms::MsgBox(QStringLiteral("refused"));
+                w->Text1->setFocus();
+            });
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+        } else if (move == QLatin1String("box")) {
+            forms::MsgBox(QStringLiteral("hello"));
+        } else if (move == QLatin1String("menu")) {
+            QMenu menu;
+            menu.addAction(QStringLiteral("item"));
+            QTimer::singleShot(0, &menu, [&menu] {
+                QTRY_VERIFY(menu.isVisible());
+                QTest::keyClick(&menu, Qt::Key_Escape);
+            });
+            menu.exec(w->mapToGlobal(QPoint(10, 10)));
+        } else if (move == QLatin1String("window")) {
+            Other *o = forms::show<Other>();
+            o->Text1->setFocus();
+            QTRY_VERIFY(o->Text1->editor()->hasFocus());
+            forms::show<Win>();
+        }
         answer.stop();
         forms::scriptMessageBoxes(true);
-        QTRY_VERIFY(w->Text2->editor()->hasFocus());
-        // Only focus events: the window manager may activate the window late (Form_Activate).
-        const QRegularExpression focusEvent(QStringLiteral("^(got|lost) "));
-        QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text1"}));
-        QVERIFY(g_log.contains("ok"));
-        QTest::keyClick(w->Text2->editor(), Qt::Key_Tab);
-        QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text1", "lost Text2", "got Combo1"}));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        QTRY_COMPARE(focusedName(), focused);
+        QTest::qWait(50); // a late activation would raise its events by now
+        const QRegularExpression focusEvent(QStringLiteral("^(got|lost|given)"));
+        QStringList raised = g_log.filter(focusEvent);
+        if (!events.contains(QStringLiteral("given")))
+            raised.removeAll(QStringLiteral("given"));
+        QCOMPARE(raised, events);
+        QCOMPARE(w->Text1->text(), QStringLiteral("17"));
+        if (move == QLatin1String("refused"))
+            QCOMPARE(g_log.count("ok"), 0); // the message took the click
     }
 
     // Maximised windows: the frame of the window left behind hides and shows again, and Qt

@@ -282,6 +282,55 @@ private slots:
         QVERIFY(o[option - 1]->value());
     }
 
+    // A save refused for a box the clerk passed over puts the clerk in that box with its list
+    // filled, as moving there does, whenever the window is active again after the message.
+    void refusalPutsTheClerkInTheNamedBoxWithItsList_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("location, block option, no district") << "Mast_Ent"
+                                                             << "District Can't be blank"
+                                                             << "Combo1" << QStringList{"A", "B"};
+        QTest::newRow("urban body, no tahsil") << "dist"
+                                               << "Tahsil Can't be blank"
+                                               << "Combo2" << QStringList{"T1", "T2"};
+    }
+    void refusalPutsTheClerkInTheNamedBoxWithItsList()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, message);
+        QFETCH(QString, box);
+        QFETCH(QStringList, listed);
+        forms::Form *f = nullptr;
+        forms::TextBox *name = nullptr;
+        forms::CommandButton *save = nullptr;
+        if (window == QLatin1String("Mast_Ent")) {
+            seedRural();
+            openMastEnt();
+            activate();
+            chooseOption(m->Option2);
+            f = m;
+            name = m->Text2;
+            save = m->Command1;
+        } else {
+            seedUrban();
+            openDist("nnnm");
+            activate();
+            typeInto(d->Combo1, QStringLiteral("A"));
+            f = d;
+            name = d->Text3;
+            save = d->Command1;
+        }
+        QTest::mouseClick(name->editor(), Qt::LeftButton);
+        QTest::keyClicks(name->editor(), QStringLiteral("new"));
+        QCOMPARE(clickAnsweringMessages(save), QStringList{message});
+        QTRY_COMPARE(focusedControl(), box);
+        QTRY_COMPARE(items(f->findChild<forms::ComboBox *>(box)), listed);
+        QCOMPARE(name->text(), QStringLiteral("new"));
+    }
+
     void masterNumbersBlocksAndGramPanchayats()
     {
         seedRural();

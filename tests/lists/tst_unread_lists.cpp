@@ -134,7 +134,7 @@ private slots:
         if (!focusFirst.isEmpty()) {
             QWidget *first = named(windowName, focusFirst);
             QVERIFY(first);
-            first->setFocus();
+            forms::setFocus(first);
             QTRY_COMPARE(QApplication::focusWidget(), first);
         }
         for (const QString &pair : typed) {
@@ -150,7 +150,7 @@ private slots:
             QWidget *c = named(windowName, target);
             QVERIFY(c);
             if (step.startsWith(QLatin1String("focus")))
-                c->setFocus();
+                forms::setFocus(c);
             else
                 pick(static_cast<forms::ComboBox *>(c), step.section(QLatin1Char('='), 1));
         }

@@ -72,6 +72,23 @@ class TestVoterEntry : public GuiTestBase
         box->setText(QString());
         QTest::keyClicks(box->editor(), text);
     }
+    // The focus events that the window's controls raise from now on, logged in focusEvents.
+    template <typename... Control> void logFocusEvents()
+    {
+        const auto watch = [this](auto *c) {
+            using C = std::remove_pointer_t<decltype(c)>;
+            connect(c, &C::GotFocus, w, [this, c] { focusEvents << "got " + c->objectName(); });
+            connect(c, &C::LostFocus, w, [this, c] { focusEvents << "lost " + c->objectName(); });
+        };
+        (
+            [&] {
+                for (Control *c : w->findChildren<Control *>())
+                    watch(c);
+            }(),
+            ...);
+    }
+    QStringList focusEvents;
+
     void fillVoter(const QString &name)
     {
         type(w->Text3, QStringLiteral("7"));
@@ -99,7 +116,8 @@ private slots:
     }
 
     // Another window and back, twice, with an age half typed, whichever way the user switches:
-    // the age rule waits for the user to leave the age box, and the focus comes back to it.
+    // the age rule waits for the user to leave the age box, the focus comes back to it, and no
+    // control sees a focus event.
     void switchToAnotherWindowAndBackKeepsTheTypedAge_data()
     {
         QTest::addColumn<QString>("how");
@@ -118,6 +136,8 @@ private slots:
         if (how == QLatin1String("restored"))
             w->subWindow()->showNormal();
         type(w->Text8, QStringLiteral("17"));
+        focusEvents.clear();
+        logFocusEvents<forms::TextBox, forms::ComboBox, forms::CommandButton>();
         for (int round = 0; round < 2; ++round) {
             if (how == QLatin1String("mouse"))
                 clickMenuItem(QStringLiteral("mfd"), QStringLiteral("mser1"));
@@ -151,6 +171,7 @@ private slots:
             QTRY_COMPARE(QApplication::focusWidget(), w->Text8->editor());
         }
         QCOMPARE(forms::shownTexts(), QStringList());
+        QCOMPARE(focusEvents, QStringList());
         QCOMPARE(w->Text8->text(), QStringLiteral("17"));
         QTest::keyClick(w->Text8->editor(), Qt::Key_Tab);
         QCOMPARE(forms::shownTexts(),

@@ -67,7 +67,7 @@ class TestMemberWindows : public GuiTestBase
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
         box->setText(text);
-        next->setFocus();
+        forms::setFocus(next);
         QTRY_VERIFY(next->hasFocus());
     }
     static void type(forms::TextBox *box, const QString &text)

@@ -370,6 +370,37 @@ private slots:
         QVERIFY(w->Combo1->isEnabled());
     }
 
+    // A save without a place code puts the clerk in the code box with the ward's places listed,
+    // as moving there does, also after the box listed another ward's places.
+    void noPlaceCodePutsTheClerkInTheCodeBoxWithItsList()
+    {
+        open(QStringLiteral("msv"));
+        activate();
+        w->Combo1->setFocus();
+        pick(w->Combo1, QStringLiteral("vkxjk"));
+        w->Combo2->setFocus();
+        pick(w->Combo2, QStringLiteral("lnj"));
+        w->Combo3->setFocus();
+        pick(w->Combo3, QStringLiteral("uxj1"));
+        for (const auto &[part, ward] : {std::pair{"2", "4"}, std::pair{"1", "3"}}) {
+            w->Combo6->setFocus();
+            pick(w->Combo6, QString::fromLatin1(part));
+            w->Combo7->setFocus();
+            pick(w->Combo7, QString::fromLatin1(ward));
+            if (QLatin1String(part) == QLatin1String("2")) { // the box entered on another ward
+                w->Combo5->setFocus();
+                QCOMPARE(items(w->Combo5), QStringList{"05@02@u1003"});
+            }
+        }
+        fillVoter();
+        QCOMPARE(clickAnsweringMessages(w->Command6),
+                 QStringList{"No polling place has this code"});
+        QTRY_VERIFY(hasFocus(w->Combo5));
+        QTRY_COMPARE(items(w->Combo5), (QStringList{"05@02@u1001", "05@02@u1002"}));
+        QCOMPARE(stored(), QStringList{});
+        QCOMPARE(w->Text5->text(), QStringLiteral("jke"));
+    }
+
     // A save the database refuses shows its message, writes neither table and keeps the boxes.
     void failedSaveShowsTheDatabaseMessage()
     {
