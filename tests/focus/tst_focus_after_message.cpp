@@ -1,0 +1,415 @@
+// Every handler that answers a clerk's step with a message and then puts the focus in a box, in
+// every window that has one, each opened through its menu item and driven as a clerk does; the
+// message is answered with its OK button. The focus must land in the box the message names, and
+// a box whose GotFocus fills its list (or proposes its value) must show what moving there by
+// hand shows, whenever the window manager gives the window back its focus.
+#include "app/registerall.h"
+#include "platform/db/db.h"
+#include "tests/common/guitestbase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <functional>
+#include <optional>
+
+class TestFocusAfterMessage;
+
+namespace {
+
+// One case: the menu item and its window, the clerk's steps up to the click that brings the
+// message, the message, the box that must have the focus and, where its GotFocus fills or
+// proposes something, what it must show (the list of a choice box, the text of a text box).
+struct Case
+{
+    const char *name;
+    const char *item;
+    const char *window;
+    std::function<void(TestFocusAfterMessage &)> steps;
+    QString message;
+    const char *focus;
+    std::optional<QStringList> shows;
+};
+
+const QString kWardPlaces1 = QStringLiteral("01@01@u1001");
+const QString kWardPlaces2 = QStringLiteral("01@01@u1002");
+
+} // namespace
+
+class TestFocusAfterMessage : public GuiTestBase
+{
+    Q_OBJECT
+
+public:
+    forms::Form *w = nullptr;
+    QStringList shown; // the messages answered
+
+    template <typename T> T *ctl(const char *name) const
+    {
+        T *c = w->findChild<T *>(QString::fromLatin1(name));
+        if (!c)
+            qWarning() << "no control" << name;
+        return c;
+    }
+
+    // Gives the box the focus as a clerk reaching it does, and waits until it has it.
+    void moveTo(QWidget *box)
+    {
+        box->setFocus();
+        QTRY_VERIFY2(box == QApplication::focusWidget() ||
+                         box->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(box->objectName()));
+    }
+    // Clicks into a text box.
+    void clickInto(const char *name)
+    {
+        auto *box = ctl<forms::TextBox>(name);
+        QTest::mouseClick(box->editor(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), box->editor());
+    }
+    void type(const char *name, const QString &text)
+    {
+        clickInto(name);
+        ctl<forms::TextBox>(name)->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    // Goes into the choice box (which fills its list if it does so on focus) and picks the item.
+    void choose(const char *name, const QString &item)
+    {
+        auto *box = ctl<forms::ComboBox>(name);
+        moveTo(box);
+        pick(box, item);
+    }
+    // Goes into an editable choice box and types over what it holds.
+    void typeInBox(const char *name, const QString &text)
+    {
+        auto *box = ctl<forms::ComboBox>(name);
+        moveTo(box);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), text);
+    }
+    void option(const char *name)
+    {
+        auto *o = ctl<forms::OptionButton>(name);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        QVERIFY(o->value());
+    }
+    // The clerk's last step, which brings the message: a click on the button, or a key in the
+    // box that has the focus; every message is answered with its OK button.
+    void press(const char *button) { shown = clickAnsweringMessages(ctl<QWidget>(button)); }
+    void key(Qt::Key k)
+    {
+        RealMessageBoxes boxes;
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QTRY_VERIFY(!boxes.texts().isEmpty());
+        shown = boxes.texts();
+    }
+
+    // The steps some cases share.
+    void urbanRevisionPlace(const QString &part, const QString &ward)
+    {
+        choose("Combo1", QStringLiteral("A"));
+        choose("Combo2", QStringLiteral("T1"));
+        choose("Combo3", QStringLiteral("N1"));
+        choose("Combo6", part);
+        choose("Combo7", ward);
+    }
+    void urbanRevisionVoter()
+    {
+        type("Text6", QStringLiteral("12"));
+        type("Text5", QStringLiteral("jke"));
+        type("Text1", QStringLiteral("firk"));
+        type("Text8", QStringLiteral("30"));
+        choose("Combo8", QStringLiteral("2007"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init()
+    {
+        GuiTestBase::init();
+        // Two districts. Rural: blocks A1, A2 and B1, a gram panchayat and an urban body in A1,
+        // a polling place with two voters. Urban: tahsils T1, T2 of A and T3 of B; body N1 of
+        // T1 has places u1001 and u1002 in part 1, ward 3, and u1003 in part 2, ward 4.
+        db::execute(QStringLiteral("INSERT INTO Dist VALUES (1, 'A'), (2, 'B')"));
+        db::execute(QStringLiteral("INSERT INTO Tah VALUES (1, 1, 'A1'), (2, 1, 'A2'), "
+                                   "(1, 2, 'B1')"));
+        db::execute(QStringLiteral("INSERT INTO Grampan VALUES (1, 1, 1, 'g1', 'N'), "
+                                   "(1, 1, 2, 'u1', 'Y')"));
+        db::execute(QStringLiteral("INSERT INTO ele_loc VALUES "
+                                   "('01@01@001', 'A', 'A1', 'g1', 'v1', 'c1', 's1')"));
+        db::execute(QStringLiteral("INSERT INTO Voter_list (cd, sno) VALUES "
+                                   "('01@01@001', 1), ('01@01@001', 2)"));
+        db::execute(QStringLiteral("INSERT INTO tah1 VALUES (1, 1, 'T1'), (2, 1, 'T2'), "
+                                   "(1, 2, 'T3')"));
+        db::execute(QStringLiteral("INSERT INTO ele_loc_nigam VALUES "
+                                   "('A', 'T1', 'N1', '01@01@u1001', '1', 3, 'c1', 's1'), "
+                                   "('A', 'T1', 'N1', '01@01@u1002', '1', 3, 'c1', 's2'), "
+                                   "('A', 'T1', 'N1', '01@01@u1003', '2', 4, 'c2', 's3'), "
+                                   "('A', 'T2', 'N2', '01@02@u1001', '1', 1, 'c4', 's4')"));
+        db::execute(QStringLiteral("INSERT INTO Voter_list_nigam (cd, sno) VALUES "
+                                   "('01@01@u1001', 56), ('01@01@u1001', 57)"));
+    }
+    void cleanup()
+    {
+        w = nullptr;
+        shown.clear();
+        GuiTestBase::cleanup();
+    }
+
+    void focusLandsInTheNamedBoxFilledAsByHand_data();
+    void focusLandsInTheNamedBoxFilledAsByHand();
+};
+
+namespace {
+
+using T = TestFocusAfterMessage;
+
+const QList<Case> &cases()
+{
+    static const QList<Case> all{
+        // ---- boxes whose GotFocus fills their list or proposes their value ----
+        {"location, block option: district left blank", "mlocmenu", "Mast_Ent",
+         [](T &t) {
+             t.option("Option2");
+             t.type("Text2", QStringLiteral("nb"));
+             t.press("Command1");
+         },
+         QStringLiteral("District Can't be blank"), "Combo1", QStringList{"A", "B"}},
+        {"location, gram panchayat option: district left blank", "mlocmenu", "Mast_Ent",
+         [](T &t) {
+             t.option("Option3");
+             t.type("Text3", QStringLiteral("ng"));
+             t.press("Command1");
+         },
+         QStringLiteral("District Can't be blank"), "Combo1", QStringList{"A", "B"}},
+        {"location, urban body option: district left blank", "mlocmenu", "Mast_Ent",
+         [](T &t) {
+             t.option("Option4");
+             t.type("Text3", QStringLiteral("nu"));
+             t.press("Command1");
+         },
+         QStringLiteral("District Can't be blank"), "Combo1", QStringList{"A", "B"}},
+        {"new urban body: tahsil left blank", "nnnm", "dist",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.type("Text3", QStringLiteral("nu"));
+             t.press("Command1");
+         },
+         QStringLiteral("Tahsil Can't be blank"), "Combo2", QStringList{"T1", "T2"}},
+        {"new urban body: tahsil of the district chosen before", "nnnm", "dist",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("T1"));
+             t.choose("Combo1", QStringLiteral("B"));
+             t.type("Text3", QStringLiteral("nu"));
+             t.press("Command1");
+         },
+         QStringLiteral("Tahsil not found: choose a tahsil of the district from the list"),
+         "Combo2", QStringList{"T3"}},
+        {"urban revision: place code not chosen", "mpv", "Voter_Entry_nigam_rev",
+         [](T &t) {
+             t.urbanRevisionPlace(QStringLiteral("1"), QStringLiteral("3"));
+             t.urbanRevisionVoter();
+             t.press("Command6");
+         },
+         QStringLiteral("No polling place has this code"), "Combo5",
+         QStringList{kWardPlaces1, kWardPlaces2}},
+        {"urban revision: place code box visited under another ward", "msv",
+         "Voter_Entry_nigam_rev",
+         [](T &t) {
+             t.urbanRevisionPlace(QStringLiteral("2"), QStringLiteral("4"));
+             t.moveTo(t.ctl<QWidget>("Combo5"));
+             t.choose("Combo6", QStringLiteral("1"));
+             t.choose("Combo7", QStringLiteral("3"));
+             t.urbanRevisionVoter();
+             t.press("Command6");
+         },
+         QStringLiteral("No polling place has this code"), "Combo5",
+         QStringList{kWardPlaces1, kWardPlaces2}},
+        {"urban revision: serial out of range", "mrv", "Voter_Entry_nigam_rev",
+         [](T &t) {
+             t.urbanRevisionPlace(QStringLiteral("1"), QStringLiteral("3"));
+             t.choose("Combo5", kWardPlaces1);
+             t.urbanRevisionVoter();
+             t.type("Text2", QStringLiteral("3000000000"));
+             t.press("Command6");
+         },
+         QStringLiteral("Serial number is out of range"), "Text2", QStringList{"58"}},
+        {"rural entry: serial taken", "mvot", "Voter_Entry",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("A1"));
+             t.choose("Combo3", QStringLiteral("g1"));
+             t.choose("Combo5", QStringLiteral("01@01@001"));
+             t.type("Text2", QStringLiteral("1"));
+             t.type("Text3", QStringLiteral("7"));
+             t.type("Text4", QStringLiteral("12"));
+             t.type("Text5", QStringLiteral("jke"));
+             t.type("Text6", QStringLiteral("firk"));
+             t.type("Text8", QStringLiteral("33"));
+             t.press("Command6");
+         },
+         QStringLiteral("Serial No. must be 3, the next serial number of this place"), "Text2",
+         QStringList{"3"}},
+        {"urban entry: serial taken", "mnagvot", "Voter_Entry_nigam",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("T1"));
+             t.choose("Combo3", QStringLiteral("N1"));
+             t.choose("Combo6", QStringLiteral("1"));
+             t.choose("Combo7", QStringLiteral("3"));
+             t.choose("Combo5", kWardPlaces1);
+             t.type("Text2", QStringLiteral("1"));
+             t.type("Text6", QStringLiteral("12"));
+             t.type("Text5", QStringLiteral("jke"));
+             t.type("Text1", QStringLiteral("firk"));
+             t.type("Text8", QStringLiteral("33"));
+             t.press("Command6");
+         },
+         QStringLiteral("Serial No. must be 58, the next serial number of this place"), "Text2",
+         QStringList{"58"}},
+
+        // ---- the other boxes a message sends the clerk to: the focus only ----
+        {"location, block option: block name left blank", "mlocmenu", "Mast_Ent",
+         [](T &t) {
+             t.option("Option2");
+             t.choose("Combo1", QStringLiteral("A"));
+             t.press("Command1");
+         },
+         QStringLiteral("Block Name Can't be blank"), "Text2", std::nullopt},
+        {"location, gram panchayat option: block left blank", "mlocmenu", "Mast_Ent",
+         [](T &t) {
+             t.option("Option3");
+             t.choose("Combo1", QStringLiteral("A"));
+             t.type("Text3", QStringLiteral("ng"));
+             t.press("Command1");
+         },
+         QStringLiteral("Block Can't be blank"), "Combo2", std::nullopt},
+        {"new district: name left blank", "mdis", "dist", [](T &t) { t.press("Command1"); },
+         QStringLiteral("District Name Can't be blank"), "Text1", std::nullopt},
+        {"new tahsil: district of no such name", "mta", "dist",
+         [](T &t) {
+             t.typeInBox("Combo1", QStringLiteral("Z"));
+             t.type("Text2", QStringLiteral("nt"));
+             t.press("Command1");
+         },
+         QStringLiteral("District not found: choose a district from the list"), "Combo1",
+         std::nullopt},
+        {"new urban body: name left blank", "nnnm", "dist",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("T1"));
+             t.press("Command1");
+         },
+         QStringLiteral("Nikaya Name Can't be blank"), "Text3", std::nullopt},
+        {"polling station: gram panchayat left blank", "mbooth", "Entry",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("A1"));
+             t.type("Text1", QStringLiteral("v1"));
+             t.type("Text2", QStringLiteral("c1"));
+             t.type("Text3", QStringLiteral("s1"));
+             t.clickInto("Text1"); // leaving the station box lets the buttons work
+             t.press("Command6");
+         },
+         QStringLiteral("Garam Panchayat Can't be blank"), "Combo3", std::nullopt},
+        {"polling station: code taken", "mbooth", "Entry",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("A1"));
+             t.choose("Combo3", QStringLiteral("g1"));
+             t.type("meb1", QStringLiteral("01@01@001"));
+             t.type("Text1", QStringLiteral("v1"));
+             t.type("Text2", QStringLiteral("c1"));
+             t.type("Text3", QStringLiteral("s1"));
+             t.clickInto("Text1");
+             t.press("Command6");
+         },
+         QStringLiteral("CODE NUMBER ALLREADY EXIST"), "meb1", std::nullopt},
+        {"urban location: ward not a number", "mnagloc", "Entry_nigam",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("T1"));
+             t.type("Text4", QStringLiteral("3a"));
+             t.type("Text1", QStringLiteral("1"));
+             t.type("Text2", QStringLiteral("c1"));
+             t.type("Text3", QStringLiteral("s1"));
+             t.typeInBox("Combo3", QStringLiteral("N9"));
+             t.press("Command6");
+         },
+         QStringLiteral("Word No must be a whole number: \"3a\" is not one."), "Text4",
+         std::nullopt},
+        {"rural revision: station of no polling place", "mpar", "Entry_Mod1",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("A1"));
+             t.choose("Combo3", QStringLiteral("g1"));
+             t.choose("Combo4", QStringLiteral("v1"));
+             t.choose("Combo5", QStringLiteral("c1"));
+             t.typeInBox("Combo6", QStringLiteral("zz"));
+             t.key(Qt::Key_Tab);
+         },
+         QStringLiteral("No polling place has this polling station"), "Text2", std::nullopt},
+        {"urban revision: year not a number", "mpv", "Voter_Entry_nigam_rev",
+         [](T &t) {
+             t.urbanRevisionPlace(QStringLiteral("1"), QStringLiteral("3"));
+             t.choose("Combo5", kWardPlaces1);
+             t.type("Text6", QStringLiteral("12"));
+             t.type("Text5", QStringLiteral("jke"));
+             t.type("Text8", QStringLiteral("30"));
+             t.press("Command6");
+         },
+         QStringLiteral("Year must be a number"), "Combo8", std::nullopt},
+        {"revised urban roll: kind not chosen", "mngrrev", "rep1",
+         [](T &t) { t.press("Command1"); }, QStringLiteral("Choose the kind of list"), "Combo4",
+         std::nullopt},
+        {"revised rural roll: kind of no such name", "mpoll_rev", "poll_rep_rev",
+         [](T &t) {
+             t.typeInBox("Combo3", QStringLiteral("x"));
+             t.press("Command1");
+         },
+         QStringLiteral("Choose the kind of list"), "Combo3", std::nullopt},
+    };
+    return all;
+}
+
+} // namespace
+
+void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < cases().size(); ++i)
+        QTest::newRow(cases()[i].name) << i;
+}
+
+void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand()
+{
+    QFETCH(int, index);
+    const Case &c = cases()[index];
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    triggerAction(QString::fromLatin1(c.item));
+    w = window(QString::fromLatin1(c.window));
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible() && main()->isActiveWindow());
+    c.steps(*this);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shown, QStringList{c.message});
+    QTRY_COMPARE(focusedControl(), QString::fromLatin1(c.focus));
+    if (c.shows) {
+        QWidget *box = ctl<QWidget>(c.focus);
+        if (auto *list = qobject_cast<forms::ComboBox *>(box))
+            QTRY_COMPARE(items(list), *c.shows);
+        else
+            QTRY_COMPARE(QStringList{qobject_cast<forms::TextBox *>(box)->text()}, *c.shows);
+    }
+    QCOMPARE(forms::shownTexts(), QStringList()); // nothing said again on the way back
+}
+
+QTEST_MAIN(TestFocusAfterMessage)
+#include "tst_focus_after_message.moc"
