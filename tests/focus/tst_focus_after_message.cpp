@@ -55,7 +55,7 @@ public:
     // Gives the box the focus as a clerk reaching it does, and waits until it has it.
     void moveTo(QWidget *box)
     {
-        box->setFocus();
+        forms::setFocus(box);
         QTRY_VERIFY2(box == QApplication::focusWidget() ||
                          box->isAncestorOf(QApplication::focusWidget()),
                      qPrintable(box->objectName()));
