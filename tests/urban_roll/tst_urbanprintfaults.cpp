@@ -143,8 +143,7 @@ private slots:
         QCOMPARE(said.size(), 1);
         const QString start = QStringLiteral("The report \"Voter List\" could not be printed. ");
         QVERIFY2(said.first().startsWith(start), qPrintable(said.first()));
-        QVERIFY2(reasons.contains(said.first().mid(start.size())),
-                 qPrintable(said.first()));
+        QVERIFY2(reasons.contains(said.first().mid(start.size())), qPrintable(said.first()));
         QVERIFY(!viewer(viewerName));
         QCOMPARE(this->window(window), w);
         QVERIFY(w->isVisible());
