@@ -25,20 +25,30 @@ std::map<std::type_index, QPointer<Form>> s_instances;
 std::map<std::type_index, std::shared_ptr<void>> s_states;
 QList<QPointer<Form>> s_open;
 QPointer<Form> s_activating; // the window whose Form_Activate is running
+QPointer<Form> s_opening;    // the window that showForm is showing, while it does
 
 // The focus rule. Each window keeps the control that has its focus as its handlers know it
-// (Form::focusControl). A move between controls raises LostFocus of the control left, then
-// GotFocus of the control reached, once each. The moves are:
+// (Form::focusControl): the control that has Qt's focus within the window. A move between
+// controls raises LostFocus of the control left, then GotFocus of the control reached, once
+// each. The moves are:
 //  - code giving a control the focus (Control::setFocus, forms::setFocus, the Enter chain): at
 //    once when the control takes Qt's focus, else (its window is not the active one) when the
 //    window is active again;
-//  - a click, an access key, or Tab from within the window, that puts Qt's focus on a control.
+//  - a click, an access key, or Tab from within the window, that puts Qt's focus on a control;
+//  - Qt handing the focus on from a control that a handler hides or disables, to the next one
+//    in the Tab order (at once, or when the window is active again);
+//  - the window's opening (its first show, or a show after code hid it): Qt's focus comes and
+//    goes among its controls while the load, the frame and Form_Activate show, hide and enable
+//    them; where it is when the window stands shown is where the clerk starts, a move from
+//    no control there (GotFocus only), so that the first move from it raises its LostFocus.
 // Anything else that brings Qt's focus into a window (its activation, a message box, menu,
 // drop-down list or another window closing or left, an MDI frame shown again) is the window
 // getting its focus back: the focus goes to the window's control without events, where Qt put
-// it or not. A window's Form_Activate gives the focus as part of coming back: without events.
-// While a LostFocus handler runs, the handler decides: a control it gives the focus to gets the
-// GotFocus of the move, and the control the move was for gets nothing.
+// it or not. A window that is hiding (an MDI frame hides while another window is maximised over
+// it) hands Qt's focus on: nothing moves. A window's Form_Activate gives the focus as part of
+// coming back: without events. While a LostFocus handler runs, the handler decides: a control it
+// gives the focus to gets the GotFocus of the move, and the control the move was for gets
+// nothing.
 
 Qt::FocusReason s_focusReason = Qt::OtherFocusReason; // of the latest focus-in
 bool s_settingFocus = false;                          // the layer itself is moving Qt's focus
@@ -136,15 +146,60 @@ bool userMove(Form *f, QWidget *old)
     }
 }
 
+// The control of window f that Tab from `from` reaches: `from` itself when it can take the
+// focus, else the next in the Tab order that can; nullptr when none can.
+QWidget *reachable(Form *f, QWidget *from)
+{
+    for (QWidget *w = from; w; w = w->nextInFocusChain()) {
+        Control *c = f->isAncestorOf(w) ? controlOf(w) : nullptr;
+        if (c && canTakeFocus(c->widget()) && (w->focusPolicy() & Qt::TabFocus))
+            return c->widget();
+        if (w->nextInFocusChain() == from)
+            break;
+    }
+    return nullptr;
+}
+
+// Window f gets its focus back, Qt's focus having come to control `arrived` (or to none of its
+// controls): to the control code gave it to meanwhile, else to the control that had it, else
+// (that one hidden or disabled meanwhile, or none yet) to the one Qt chose; with the events of
+// that move when it is one.
+void focusBack(Form *f, Control *arrived)
+{
+    QPointer<QWidget> back = std::exchange(f->pendingFocus, nullptr);
+    if (!canTakeFocus(back))
+        back = canTakeFocus(f->focusControl) ? f->focusControl.data()
+               : arrived                     ? reachable(f, arrived->widget())
+                                             : nullptr;
+    Control *c = back ? controlOf(back) : nullptr;
+    if (!c)
+        return;
+    if (!hasQtFocus(c))
+        giveQtFocus(back, Qt::OtherFocusReason);
+    moveBetweenControls(f, c);
+}
+
 void onFocusChanged(QWidget *old, QWidget *now)
 {
     if (s_settingFocus)
         return;
     Control *c = now ? controlOf(now) : nullptr;
     Form *f = c ? c->form() : nullptr;
-    // A window that is hiding (an MDI frame hides while another window is maximised over it)
-    // hands Qt's focus on; the user moved nothing. While a LostFocus handler runs, it decides.
-    if (!f || !f->isVisible() || f->losingFocus)
+    if (!now && old) {
+        // Qt takes the focus from a control that a handler disables within a disabled frame,
+        // without handing it on: the focus moves on in the Tab order, as when Qt hands it on.
+        Control *left = controlOf(old);
+        Form *lf = left ? left->form() : nullptr;
+        if (lf && lf != s_opening && lf->isVisible() && !lf->losingFocus &&
+            lf->focusControl == left->widget() && !canTakeFocus(left->widget()))
+            if (QWidget *next = reachable(lf, left->widget()))
+                forms::setFocus(next, Qt::TabFocusReason);
+        return;
+    }
+    // A window that is opening settles its focus once it is shown (Form::showForm); one that is
+    // hiding hands Qt's focus on, and the user moved nothing. While a LostFocus handler runs, it
+    // decides.
+    if (!f || f == s_opening || !f->isVisible() || f->losingFocus)
         return;
     if (userMove(f, old)) {
         f->pendingFocus = nullptr;
@@ -154,14 +209,7 @@ void onFocusChanged(QWidget *old, QWidget *now)
             takePress(target);
         return;
     }
-    // The window gets its focus back: to the control code gave it to meanwhile (with the events
-    // of that move), else to the control that had it.
-    QPointer<QWidget> back = std::exchange(f->pendingFocus, nullptr);
-    if (!canTakeFocus(back))
-        back = canTakeFocus(f->focusControl) ? f->focusControl.data() : c->widget();
-    if (!hasQtFocus(controlOf(back)))
-        giveQtFocus(back, Qt::OtherFocusReason);
-    moveBetweenControls(f, controlOf(back));
+    focusBack(f, c);
 }
 
 } // namespace
@@ -355,6 +403,22 @@ void Form::showForm()
         if (m_unloaded)
             return; // its load closed it
     }
+    // Opening: its first show, or a show after code hid it. Qt's focus comes and goes among its
+    // controls meanwhile; where it stands once the window is shown is where the clerk starts.
+    const bool opening = m_sub ? m_sub->isHidden() : !isVisible();
+    const QPointer<Form> outerOpening = s_opening;
+    if (opening)
+        s_opening = this;
+    showHost();
+    s_opening = outerOpening;
+    if (opening && isVisible()) {
+        QWidget *qtFocus = focusWidget();
+        focusBack(this, qtFocus ? controlOf(qtFocus) : nullptr);
+    }
+}
+
+void Form::showHost()
+{
     if (!m_topLevel && s_host) {
         if (!m_sub) {
             m_sub = s_host->addSubWindow(this);

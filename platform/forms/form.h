@@ -117,6 +117,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showHost(); // shows the frame (or the top-level window) and brings it to the front
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_topLevel = false;

@@ -1,5 +1,6 @@
 #include "tests/common/guitestbase.h"
 
+#include "platform/db/db.h"
 #include "platform/glyph/glyph.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
@@ -100,6 +101,22 @@ RealMessageBoxes::RealMessageBoxes() : m_answer(new QTimer)
         QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
     });
     m_answer->start(20);
+}
+
+void storeOnePlaceOfEachKind()
+{
+    for (const char *sql : {
+             "INSERT INTO Dist VALUES (1, 'vkxjk')",
+             "INSERT INTO Tah VALUES (1, 1, 'cjkSyh')",
+             "INSERT INTO Grampan VALUES (1, 1, 1, 'xkao', 'N')",
+             "INSERT INTO tah1 VALUES (1, 1, 'dkuiqj')",
+             "INSERT INTO nagar VALUES (1, 1, 1, 'uxj')",
+             "INSERT INTO ele_loc VALUES ('1@1@1', 'vkxjk', 'cjkSyh', 'xkao', 'xkao', 'dsUnz', "
+             "'LFky')",
+             "INSERT INTO ele_loc_nigam VALUES ('vkxjk', 'dkuiqj', 'uxj', '1@1@u1001', '1', 1, "
+             "'dsUnz', 'LFky')",
+         })
+        db::execute(QString::fromLatin1(sql));
 }
 
 bool onDesktop()

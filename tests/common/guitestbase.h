@@ -56,6 +56,10 @@ QStringList printed(const QString &viewerName, const QString &name);
 // texts as printed, in twips).
 bool fitsItsBox(const report::PageModel &model, const QStringList &names);
 
+// Stores one place of each kind (district, block, gram panchayat, urban tahsil and body, a
+// rural and an urban polling place), so that every choice list of a window has an item to pick.
+void storeOnePlaceOfEachKind();
+
 // Does the test run on a desktop with a window manager (tests/desktop.sh), which gives a window
 // back its activation by itself, a moment after a message box closes?
 bool onDesktop();

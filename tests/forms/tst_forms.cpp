@@ -99,6 +99,35 @@ public:
     forms::TextBox *Text1;
 };
 
+// A window whose load hides its first box (as a window serving several variants does), with
+// two boxes in a frame and one after it.
+class Opening : public forms::Form
+{
+public:
+    Opening() : Form(QStringLiteral("Opening"))
+    {
+        Text1 = new forms::TextBox(this, QStringLiteral("Text1"));
+        Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
+        Text2 = new forms::TextBox(Frame1, QStringLiteral("Text2"));
+        Text3 = new forms::TextBox(Frame1, QStringLiteral("Text3"));
+        Text4 = new forms::TextBox(this, QStringLiteral("Text4"));
+        Text1->setGeometry(10, 10, 100, 24);
+        Frame1->setGeometry(10, 40, 200, 80);
+        Text2->setGeometry(10, 10, 100, 24);
+        Text3->setGeometry(10, 40, 100, 24);
+        Text4->setGeometry(10, 130, 100, 24);
+        resize(300, 200);
+        for (auto *t : {Text1, Text2, Text3, Text4}) {
+            connect(t, &forms::TextBox::GotFocus, this, [t] { g_log << "got " + t->objectName(); });
+            connect(t, &forms::TextBox::LostFocus, this,
+                    [t] { g_log << "lost " + t->objectName(); });
+        }
+    }
+    void Form_Load() override { Text1->setVisible(false); }
+    forms::TextBox *Text1, *Text2, *Text3, *Text4;
+    forms::Frame *Frame1;
+};
+
 // Handlers wired by their names: a key handler that changes the key, a click handler that a
 // derived window declares again, a box made by the load, a handler that throws, and one whose
 // control does not exist.
@@ -308,6 +337,12 @@ private slots:
             << "redirect" << QStringList{"lost Text1", "got Combo1"} << "Combo1";
         QTest::newRow("LostFocus handler's message on a click, focus kept")
             << "refused" << QStringList{"lost Text1", "got Text1"} << "Text1";
+        QTest::newRow("handler hides the control")
+            << "hide" << QStringList{"lost Text1", "got Text2"} << "Text2";
+        QTest::newRow("handler disables the control")
+            << "disable" << QStringList{"lost Text1", "got Text2"} << "Text2";
+        QTest::newRow("handler hides the control after a message, as the window manager does")
+            << "message, hide" << QStringList{"lost Text1", "got Text2"} << "Text2";
         QTest::newRow("message box and back") << "box" << QStringList() << "Text1";
         QTest::newRow("menu and back") << "menu" << QStringList() << "Text1";
         QTest::newRow("another window and back by its menu")
@@ -391,6 +426,24 @@ private slots:
                 w->Text1->setFocus();
             });
             QTest::mouseClick(w->Command1, Qt::LeftButton);
+        } else if (move.endsWith(QLatin1String("hide")) ||
+                   move.endsWith(QLatin1String("disable"))) {
+            // A key handler of the box takes the box away from the clerk ('#': no other key
+            // handler changes it).
+            const bool told = move.startsWith(QLatin1String("message"));
+            const bool hide = move.endsWith(QLatin1String("hide"));
+            QObject::connect(w->Text1, &forms::TextBox::KeyPress, w, [w, told, hide](int &k) {
+                if (k != '#')
+                    return;
+                k = 0;
+                if (told)
+                    forms::MsgBox(QStringLiteral("hello"));
+                if (hide)
+                    w->Text1->setVisible(false);
+                else
+                    w->Text1->setEnabled(false);
+            });
+            QTest::keyClick(w->Text1->editor(), '#');
         } else if (move == QLatin1String("box")) {
             forms::MsgBox(QStringLiteral("hello"));
         } else if (move == QLatin1String("menu")) {
@@ -447,6 +500,51 @@ private slots:
         // A move the user makes still raises its events.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text1", "got Text2"}));
+    }
+
+    // A window opens with the clerk in the box where Qt's focus stands once it is shown, past
+    // the box its load hid, whether its frame opens maximised (it hides and shows again as it
+    // does) and over another maximised window or not: the first Tab leaves that box.
+    void openingWindowStartsWhereTheFocusStands_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("overMaximised");
+        QTest::newRow("normal") << false << false;
+        QTest::newRow("maximised") << true << false;
+        QTest::newRow("maximised over a maximised window") << true << true;
+    }
+    void openingWindowStartsWhereTheFocusStands()
+    {
+        QFETCH(bool, maximised);
+        QFETCH(bool, overMaximised);
+        if (overMaximised) {
+            Win *w = showWin();
+            w->subWindow()->showMaximized();
+            w->Text2->setFocus();
+            QTRY_VERIFY(w->Text2->editor()->hasFocus());
+        }
+        auto *o = forms::instance<Opening>();
+        o->setOpenMaximized(maximised);
+        g_log.clear();
+        o->showForm();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        QTRY_COMPARE(focusedName(), QStringLiteral("Text2"));
+        const QRegularExpression focusEvent(QStringLiteral("^(got|lost) "));
+        QCOMPARE(g_log.filter(focusEvent), QStringList{"got Text2"});
+        g_log.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text2", "got Text3"}));
+
+        // A handler disables the frame the clerk is in: Qt takes the focus away, and it moves on.
+        g_log.clear();
+        QObject::connect(o->Text3, &forms::TextBox::KeyPress, o, [o](int &k) {
+            if (k == '#')
+                o->Frame1->setEnabled(false);
+        });
+        QTest::keyClick(QApplication::focusWidget(), '#');
+        QTRY_COMPARE(focusedName(), QStringLiteral("Text4"));
+        QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text3", "got Text4"}));
     }
 
     void lostFocusHandlerThatMovesTheFocusElsewhere()

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -458,6 +459,48 @@ private slots:
         openDist(mode == QLatin1String("D") ? "mta" : "mdis");
         QCOMPARE(d->loadedMode(),
                  mode == QLatin1String("D") ? QStringLiteral("T") : QStringLiteral("D"));
+    }
+
+    // The window opens with the clerk in the district box: the first move on from it, by Tab or
+    // by a click, looks up the district typed there, so the urban body window's tahsil box lists
+    // that district's tahsils; the first time after sign-in, and again for another district.
+    void distLooksUpTheDistrictTheClerkStartsIn_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("byTab");
+        QTest::newRow("New Nagar Nigam, Tab") << "nnnm" << true;
+        QTest::newRow("New Nagar Nigam, click") << "nnnm" << false;
+        QTest::newRow("New Tahsil, Tab") << "mta" << true;
+        QTest::newRow("New Tahsil, click") << "mta" << false;
+    }
+    void distLooksUpTheDistrictTheClerkStartsIn()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, byTab);
+        seedUrban();
+        const bool bodies = item == QLatin1String("nnnm");
+        const QList<std::pair<QString, QStringList>> rounds{{"A", {"T1", "T2"}}, {"B", {"T3"}}};
+        for (const auto &[district, tahsils] : rounds) {
+            openDist(qPrintable(item));
+            activate();
+            QTRY_COMPARE(focusedControl(), QStringLiteral("Combo1"));
+            QSignalSpy left(d->Combo1, &forms::ComboBox::LostFocus);
+            QTest::keyClicks(QApplication::focusWidget(), district);
+            if (byTab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else if (bodies)
+                QTest::mouseClick(d->Combo2->lineEdit(), Qt::LeftButton);
+            else
+                QTest::mouseClick(d->Text2->editor(), Qt::LeftButton);
+            QTRY_COMPARE(focusedControl(),
+                         bodies ? QStringLiteral("Combo2") : QStringLiteral("Text2"));
+            QCOMPARE(left.count(), 1);
+            QCOMPARE(dist::st().dist_code, std::optional<int>(district == u"A" ? 1 : 2));
+            if (bodies)
+                QCOMPARE(items(d->Combo2), tahsils);
+            click(d->Command5);
+            QVERIFY(!window(QStringLiteral("dist")));
+        }
     }
 
     void distAddsDistricts()

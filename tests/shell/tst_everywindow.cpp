@@ -141,23 +141,6 @@ const Declarations &programDeclarations()
     return all;
 }
 
-// One place of each kind, so that every choice list of a window has an item to pick.
-void storeGeography()
-{
-    for (const char *sql : {
-             "INSERT INTO Dist VALUES (1, 'vkxjk')",
-             "INSERT INTO Tah VALUES (1, 1, 'cjkSyh')",
-             "INSERT INTO Grampan VALUES (1, 1, 1, 'xkao', 'N')",
-             "INSERT INTO tah1 VALUES (1, 1, 'dkuiqj')",
-             "INSERT INTO nagar VALUES (1, 1, 1, 'uxj')",
-             "INSERT INTO ele_loc VALUES ('1@1@1', 'vkxjk', 'cjkSyh', 'xkao', 'xkao', 'dsUnz', "
-             "'LFky')",
-             "INSERT INTO ele_loc_nigam VALUES ('vkxjk', 'dkuiqj', 'uxj', '1@1@u1001', '1', 1, "
-             "'dsUnz', 'LFky')",
-         })
-        db::execute(QString::fromLatin1(sql));
-}
-
 // What a clerk types into the box at position i of a window: a box of a text column of known
 // width is filled to that width with a letter of its own, so that no two boxes look alike;
 // another box (a figure, a text of any length) takes a number of its own.
@@ -296,7 +279,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, item);
         QFETCH(QString, option);
-        storeGeography();
+        storeOnePlaceOfEachKind();
         if (item.isEmpty())
             shell::showWindow(name);
         else
