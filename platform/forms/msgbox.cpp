@@ -45,7 +45,8 @@ protected:
 // connects again.
 void watchActions()
 {
-    qApp->installEventFilter(new ActionWatch(qApp));
+    QCoreApplication *app = QCoreApplication::instance(); // not yet (or never) a QApplication
+    app->installEventFilter(new ActionWatch(app));
 }
 Q_COREAPP_STARTUP_FUNCTION(watchActions)
 } // namespace
