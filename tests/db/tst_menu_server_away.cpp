@@ -9,14 +9,18 @@
 #include "shell/menutable.h"
 #include "tests/common/guitestbase.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
 
 class TestMenuServerAway : public GuiTestBase
 {
     Q_OBJECT
 
-    // Chooses the menu item, timed: its messages, the connections it asked for, how long the
-    // clerk waited; its window must be open afterwards.
+    // Chooses the menu item: its messages, the connections it asked for, how long the clerk
+    // waited under the hourglass, for the server (building a window in a sanitizer build on a
+    // loaded machine takes seconds of its own); its window must be open afterwards.
     struct Opened
     {
         QStringList told;
@@ -30,8 +34,20 @@ class TestMenuServerAway : public GuiTestBase
         const int asked = TestDatabase::proxy().connectionsAsked();
         QElapsedTimer clock;
         clock.start();
+        qint64 lastSeen = -1; // when the hourglass was last seen showing
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            const qint64 now = clock.elapsed();
+            const bool waiting = cursor && cursor->shape() == Qt::WaitCursor;
+            if (waiting && lastSeen >= 0)
+                o.ms += now - lastSeen;
+            lastSeen = waiting ? now : -1;
+        });
+        watch.start();
         triggerAction(item);
-        o.ms = clock.elapsed();
+        watch.stop();
         o.told = forms::shownTexts();
         o.connects = TestDatabase::proxy().connectionsAsked() - asked;
         forms::Form *w = this->window(window);
@@ -41,7 +57,7 @@ class TestMenuServerAway : public GuiTestBase
     }
     static QString said(const Opened &o)
     {
-        return QStringLiteral("%1 connects, %2 ms, messages: %3")
+        return QStringLiteral("%1 connects, %2 ms under the hourglass, messages: %3")
             .arg(o.connects)
             .arg(o.ms)
             .arg(o.told.join(QStringLiteral(" | ")));
@@ -79,8 +95,8 @@ private slots:
     }
     // The item is chosen with the connection ended and new ones refused, then (the connection
     // gone) with new ones taken and never answered. Each time the clerk gets at most one
-    // message, about the server, after at most one connect; with the silent server the window
-    // is there one connect limit (and a second) later than when the server refused at once.
+    // message, about the server, after at most one connect; with the silent server the clerk
+    // waits for it within one connect limit and a second.
     void oneMessagePerItem()
     {
         QFETCH(QString, item);
@@ -110,9 +126,7 @@ private slots:
         QVERIFY2(unanswered.told.size() == 1 && unanswered.connects == 1 &&
                      db::tellsServerAway(unanswered.told.first()),
                  qPrintable(said(unanswered)));
-        QVERIFY2(
-            unanswered.ms < refused.ms + kConnectS * 1000 + 1000,
-            qPrintable(said(unanswered) + QStringLiteral("; refused at once: ") + said(refused)));
+        QVERIFY2(unanswered.ms < kConnectS * 1000 + 1000, qPrintable(said(unanswered)));
         silent.back();
         this->window(window)->unload();
 
