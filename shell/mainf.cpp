@@ -83,6 +83,7 @@ mainf::~mainf()
 
 void mainf::itemClicked(const MenuEntry &e)
 {
+    forms::beginAction(); // also when the item was chosen by code, not by the clerk's click
     const QString target = QString::fromLatin1(e.target);
     if (target == QLatin1String("exit")) {
         close();

@@ -63,6 +63,7 @@ QString notBuiltText(const QString &name)
 
 forms::Form *showWindow(const QString &name)
 {
+    forms::beginAction();
     if (auto fn = windows().value(name))
         return fn();
     QPointer<forms::Form> &p = placeholders()[name];

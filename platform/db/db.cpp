@@ -96,6 +96,19 @@ QSet<QString> s_lostSessionViews;
 // numbering lock), on top of its own limit.
 int s_lockWaitMs = 0;
 
+// The clerk's actions (beginAction): how many have begun, and the fault that ended the present
+// one's use of the server (a connect that failed, a call given up), told again at once to its
+// later statements. The look-up of a commit whose answer never came still connects once.
+int s_actions = 0;
+QString s_actionFault;
+bool s_lookingUpCommit = false;
+
+void endActionOnServer(const char *fault)
+{
+    if (s_actions > 0)
+        s_actionFault = QLatin1String(fault);
+}
+
 // How long a server call may take: a save's statements and its end, or a read outside a save.
 int serverLimit(bool saving)
 {
@@ -600,6 +613,8 @@ bool isConnectionLoss(const QSqlError &e)
 {
     if (isConnectionLoss(e))
         s_lost = true;
+    if (!s_embedded && serverFault(e) == ServerFault::NoAnswer)
+        endActionOnServer(kNoAnswerReadMessage);
     if (!s_embedded && serverFault(e) == ServerFault::Conflict)
         throw ConflictError(errorText(e));
     throw Error(errorText(e, read));
@@ -673,6 +688,8 @@ void connect()
     // connection is in use: it is left as it is, and its state is the waiting call's.
     if (ServerLink::waiting())
         return;
+    if (s_lost && !s_actionFault.isEmpty() && !s_lookingUpCommit)
+        throw Error(s_actionFault);
     bool afterLoss = s_lost;
     closeGivenUp();
     if (!s_connectionName.isEmpty() && QSqlDatabase::contains(s_connectionName)) {
@@ -702,10 +719,16 @@ void connect()
             openOdbc(afterLoss);
         else
             openEmbedded();
+    } catch (const Error &e) {
+        closeConnection();
+        // The next action, from whichever window, tries again by itself, as after a lost
+        // connection.
+        s_lost = true;
+        if (e.message() == QLatin1String(kUnreachableMessage))
+            endActionOnServer(kUnreachableMessage);
+        throw;
     } catch (...) {
         closeConnection();
-        // The next statement, from whichever window, tries again by itself, as after a lost
-        // connection.
         s_lost = true;
         throw;
     }
@@ -719,10 +742,17 @@ bool isOpen()
            QSqlDatabase::database(s_connectionName, false).isOpen();
 }
 
+void beginAction()
+{
+    ++s_actions;
+    s_actionFault.clear();
+}
+
 void close()
 {
     closeConnection();
     s_lost = false;
+    s_actionFault.clear();
     s_session = {};
     // Closed on purpose (another database): no view of the old one is waited for.
     s_sessionViews.clear();
@@ -893,6 +923,7 @@ Statement &Statement::exec()
             m_odbc.reset();
             if (s_transactionDepth == 0 && !isRead(m_sql)) {
                 s_lost = true;
+                endActionOnServer(kNoAnswerReadMessage);
                 throw Error(QLatin1String(kNoAnswerAtCommitMessage));
             }
             fail(error, readOutsideSave(m_sql));
@@ -1090,6 +1121,7 @@ void settleLostCommit(bool late)
     // A server that crashed is back within a few seconds: it is asked a few times.
     const int tries = late ? 1 : 4;
     constexpr unsigned kPauseMs = 750;
+    const QScopedValueRollback<bool> lookingUp(s_lookingUpCommit, true);
     QString status;
     for (int attempt = 1; attempt <= tries && status.isEmpty(); ++attempt) {
         try {
@@ -1117,8 +1149,11 @@ void rollbackOpen()
         return;
     }
     QSqlError error;
-    if (!endOdbcTransaction(*s_link, false, serverLimit(true), error) && isConnectionLoss(error))
+    if (!endOdbcTransaction(*s_link, false, serverLimit(true), error) && isConnectionLoss(error)) {
         s_lost = true; // the server ends the session's transaction with it
+        if (serverFault(error) == ServerFault::NoAnswer)
+            endActionOnServer(kNoAnswerReadMessage);
+    }
 }
 } // namespace
 

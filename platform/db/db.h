@@ -63,6 +63,13 @@ ServerTimeLimits serverTimeLimits();
 // hold open stay valid. Throws Error naming the file or carrying the driver's message.
 // A missing embedded database is created from the schema; an existing file is never replaced.
 void connect();
+// One clerk's action (a key press or click, a menu item, a window opening; the windows' layer
+// begins each): a connect that failed, or a call given up for want of an answer, ends the
+// action's use of the server. Its later statements fail at once with the same fault, without
+// connecting again, so that the clerk waits one limit for one message; the next action
+// connects afresh. Until the first action begins (a tool without windows) each statement tries
+// on its own.
+void beginAction();
 bool isOpen();
 void close(); // closes the connection (tests switch files with it)
 QSqlDatabase connection();

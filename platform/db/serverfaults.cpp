@@ -63,6 +63,25 @@ ServerFault serverFault(const QSqlError &e)
     return ServerFault::Other;
 }
 
+bool tellsServerAway(const QString &message)
+{
+    for (const char *away : {kUnreachableMessage, kNoAnswerMessage, kNoAnswerReadMessage})
+        if (message.contains(QLatin1String(away)))
+            return true;
+    return false;
+}
+
+bool tellsOfServer(const QString &message)
+{
+    if (tellsServerAway(message))
+        return true;
+    for (const char *told : {kConnectionLostMessage, kConnectionLostReadMessage, kMaybeSavedMessage,
+                             kNoAnswerAtCommitMessage})
+        if (message.contains(QLatin1String(told)))
+            return true;
+    return false;
+}
+
 QString serverPrimaryMessage(const QSqlError &e)
 {
     QString text = e.databaseText().trimmed();

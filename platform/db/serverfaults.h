@@ -56,6 +56,12 @@ enum class ServerFault {
 };
 
 ServerFault serverFault(const QSqlError &e);
+// Does a message say that the server cannot be reached or does not answer (alone, or after
+// what could not be read or saved)? One clerk's action is told so once.
+bool tellsServerAway(const QString &message);
+// Does a message tell the clerk of the server at all: away, the connection lost, a save whose
+// outcome was looked up or could not be learnt?
+bool tellsOfServer(const QString &message);
 // The server's own primary message: without its severity ("ERROR:"), its detail and hint
 // lines, the driver's additions and bracketed driver names.
 QString serverPrimaryMessage(const QSqlError &e);

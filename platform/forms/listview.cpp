@@ -322,6 +322,7 @@ void ListView::readOn()
 {
     if (!m_model->source || !m_model->pageFailed || m_failing)
         return;
+    beginAction(); // the clerk asks for the rest again: it connects afresh and is told again
     m_model->pageFailed = false;
     m_model->fetchMore({});
     if (!m_model->pageFailed)

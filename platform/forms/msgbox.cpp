@@ -1,5 +1,8 @@
 #include "platform/forms/msgbox.h"
 
+#include "platform/db/db.h"
+#include "platform/db/serverfaults.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -13,10 +16,12 @@ bool s_scripted = false;
 QQueue<MsgBoxAnswer> s_answers;
 QList<ShownMessage> s_shown;
 int s_count = 0;
-bool s_readFailureTold = false; // since the clerk's last key press or click
+// Told in the clerk's present action: a read that failed, anything about the server.
+bool s_readFailureTold = false;
+bool s_serverTold = false;
 
-// A key press or a click of the clerk's (not one answering a message box) is a new action: a
-// read that fails in it is told again.
+// A key press, a click or a turn of the wheel of the clerk's (not one answering a message box)
+// begins an action.
 class ActionWatch : public QObject
 {
 public:
@@ -25,16 +30,33 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::Wheel)
             return false;
         const auto *w = qobject_cast<QWidget *>(watched);
         if (!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) &&
             !(w && qobject_cast<QMessageBox *>(w->window())))
-            s_readFailureTold = false;
+            beginAction();
         return false;
     }
 };
+
+// Watches from the application's start, so that the first action after a failed connect
+// connects again.
+void watchActions()
+{
+    QCoreApplication *app = QCoreApplication::instance(); // not yet (or never) a QApplication
+    app->installEventFilter(new ActionWatch(app));
+}
+Q_COREAPP_STARTUP_FUNCTION(watchActions)
 } // namespace
+
+void beginAction()
+{
+    s_readFailureTold = false;
+    s_serverTold = false;
+    db::beginAction();
+}
 
 int messagesShown()
 {
@@ -43,6 +65,11 @@ int messagesShown()
 
 MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &title)
 {
+    // The server away is told once in an action, whatever else told it (a read, a save).
+    if (buttons == vbOKOnly && db::tellsServerAway(text) && s_serverTold)
+        return vbOK;
+    if (db::tellsOfServer(text))
+        s_serverTold = true;
     const QString caption = title.isEmpty() ? QString::fromLatin1(kAppTitle) : title;
     ++s_count;
     if (s_scripted) {
@@ -77,11 +104,6 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
 
 void tellReadFailed(const QString &what, const QString &why)
 {
-    static const bool watching = [] {
-        qApp->installEventFilter(new ActionWatch(qApp));
-        return true;
-    }();
-    Q_UNUSED(watching)
     if (s_readFailureTold)
         return;
     s_readFailureTold = true;
@@ -120,7 +142,7 @@ void clearShownMessages()
 {
     s_shown.clear();
     s_answers.clear();
-    s_readFailureTold = false;
+    beginAction();
 }
 
 } // namespace forms

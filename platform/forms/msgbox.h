@@ -19,9 +19,17 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons = vbOKOnly,
 // A read that failed (a list, a look-up, the rows of a print): tells the clerk what could not be
 // read and why, in one message. what: "The polling places of the ward", "The voters found";
 // why: the database layer's message (db::Error::message()). One message per clerk's action: the
-// reads that fail after it, until the clerk next presses a key or clicks, fail for the same
-// reason and are not told again.
+// reads that fail after it, until the clerk's next action, fail for the same reason and are not
+// told again.
 void tellReadFailed(const QString &what, const QString &why);
+
+// One clerk's action begins: a key press, a click or a turn of the wheel (not one answering a
+// message box), a menu item, a window opening, a list asked to read on. Within an action the clerk
+// is told once that the server cannot be reached or does not answer (MsgBox leaves a later such
+// message unshown, also after another message about the server), and once of a read that failed;
+// the database layer fails the action's statements at once after its connect failed
+// (db::beginAction). Keys, clicks and the wheel begin one by themselves.
+void beginAction();
 
 // How many messages have been shown (or answered by script) in this run.
 int messagesShown();
@@ -38,6 +46,6 @@ bool messageBoxesScripted();
 void queueAnswer(MsgBoxAnswer answer); // the answer to the next message box
 QList<ShownMessage> shownMessages();   // every message since the last clear, in order
 QStringList shownTexts();
-void clearShownMessages(); // also drops queued answers
+void clearShownMessages(); // also drops queued answers and begins an action
 
 } // namespace forms

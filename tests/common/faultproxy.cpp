@@ -100,6 +100,9 @@ struct FaultProxy::Private
     int cuts = 0;
     bool closeKept = false;
     std::atomic<bool> refusing{false};
+    std::atomic<bool> silent{false};
+    std::atomic<int> asked{0};
+    std::vector<int> unanswered; // connections taken while silent
 
     int connectServer() const
     {
@@ -255,6 +258,11 @@ struct FaultProxy::Private
                     closeKept = false;
                 }
             }
+            if (!silent) {
+                for (const int fd : unanswered)
+                    ::close(fd);
+                unanswered.clear();
+            }
             std::vector<pollfd> fds{{listenFd, POLLIN, 0}, {wake[0], POLLIN, 0}};
             for (const Link &l : links) {
                 fds.push_back({l.client, POLLIN, 0});
@@ -279,8 +287,12 @@ struct FaultProxy::Private
             std::erase_if(links, [](const Link &l) { return l.client < 0 && l.server < 0; });
             if (fds[0].revents & POLLIN) {
                 const int client = ::accept(listenFd, nullptr, nullptr);
+                if (client >= 0)
+                    ++asked;
                 if (client >= 0 && refusing) {
                     ::close(client);
+                } else if (client >= 0 && silent) {
+                    unanswered.push_back(client);
                 } else if (client >= 0) {
                     noDelay(client);
                     const int server = connectServer();
@@ -297,6 +309,8 @@ struct FaultProxy::Private
             closeServer(l);
         }
         for (const int fd : kept)
+            ::close(fd);
+        for (const int fd : unanswered)
             ::close(fd);
     }
 };
@@ -367,6 +381,17 @@ int FaultProxy::cuts() const
 void FaultProxy::refuseConnections(bool refuse)
 {
     d->refusing = refuse;
+}
+
+void FaultProxy::silenceConnections(bool silent)
+{
+    d->silent = silent;
+    [[maybe_unused]] const ssize_t n = ::write(d->wake[1], "x", 1);
+}
+
+int FaultProxy::connectionsAsked() const
+{
+    return d->asked;
 }
 
 void FaultProxy::closeKeptSides()

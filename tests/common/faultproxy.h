@@ -38,6 +38,10 @@ public:
     int cuts() const; // cuts made so far
     // While refusing, a new connection is closed at once, as a server that cannot be reached.
     void refuseConnections(bool refuse);
+    // While silent, a new connection is taken but never answered, as a server that has stopped
+    // (the connect waits for its limit); such connections are closed when the silence ends.
+    void silenceConnections(bool silent);
+    int connectionsAsked() const; // new connections asked for so far, refused or silent too
     // Closes the server's sides kept open (the server sees its sessions end), and both sides of
     // a connection whose answer is swallowed (the workstation's wait ends).
     void closeKeptSides();

@@ -182,6 +182,37 @@ void StoppedServer::resume()
     m_pid = 0;
 }
 
+ServerAway::ServerAway(const QString &how)
+{
+    if (how == QLatin1String("server stopped")) {
+        m_postmaster.emplace(StoppedServer::Postmaster); // found through the session
+        m_session.emplace(StoppedServer::Session);
+        return;
+    }
+    if (how == QLatin1String("connections unanswered")) {
+        TestDatabase::proxy().silenceConnections(true);
+        return;
+    }
+    if (how == QLatin1String("session silent"))
+        m_session.emplace(StoppedServer::Session);
+    else
+        TestDatabase::endSession();
+    TestDatabase::proxy().refuseConnections(true);
+}
+
+ServerAway::~ServerAway()
+{
+    back();
+}
+
+void ServerAway::back()
+{
+    m_session.reset();
+    m_postmaster.reset();
+    TestDatabase::proxy().refuseConnections(false);
+    TestDatabase::proxy().silenceConnections(false);
+}
+
 ServerTimeLimitsForTest::ServerTimeLimitsForTest(int connectSeconds, int saveMs, int readMs)
     : m_saved(db::serverTimeLimits())
 {

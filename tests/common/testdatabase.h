@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class TestDatabase
 {
@@ -63,6 +64,26 @@ public:
 
 private:
     int m_pid = 0;
+};
+
+// This workstation loses the server until back() or the object's end, as `how` says: "server
+// stopped" (the postmaster and the session stop answering), "session silent" or "session
+// ended" with new connections refused (the network away, the server restarting), or
+// "connections unanswered": new connections taken by the fault proxy but never answered (a
+// server that stopped, met by a workstation whose connection has gone; the server the other
+// test programs share keeps running). Server only.
+class ServerAway
+{
+public:
+    explicit ServerAway(const QString &how);
+    ~ServerAway();
+    ServerAway(const ServerAway &) = delete;
+    ServerAway &operator=(const ServerAway &) = delete;
+    void back();
+
+private:
+    std::optional<StoppedServer> m_postmaster;
+    std::optional<StoppedServer> m_session;
 };
 
 // The server time limits of the database layer, set for one test and restored after it.

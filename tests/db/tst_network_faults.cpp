@@ -23,8 +23,6 @@
 #include <QSqlQuery>
 #include <QTimer>
 
-#include <optional>
-
 using Cut = FaultProxy::Cut;
 
 namespace {
@@ -59,40 +57,6 @@ FaultProxy &proxy()
 {
     return TestDatabase::proxy();
 }
-
-// This workstation loses the server until back() or the object's end, as `how` says: "server
-// stopped" (the postmaster and the session stop answering), "session silent" or "session
-// ended" with new connections refused (the network away, the server restarting).
-class ServerAway
-{
-public:
-    explicit ServerAway(const QString &how)
-    {
-        if (how == QLatin1String("server stopped")) {
-            m_postmaster.emplace(StoppedServer::Postmaster); // found through the session
-            m_session.emplace(StoppedServer::Session);
-            return;
-        }
-        if (how == QLatin1String("session silent"))
-            m_session.emplace(StoppedServer::Session);
-        else
-            TestDatabase::endSession();
-        proxy().refuseConnections(true);
-    }
-    ~ServerAway() { back(); }
-    ServerAway(const ServerAway &) = delete;
-    ServerAway &operator=(const ServerAway &) = delete;
-    void back()
-    {
-        m_session.reset();
-        m_postmaster.reset();
-        proxy().refuseConnections(false);
-    }
-
-private:
-    std::optional<StoppedServer> m_postmaster;
-    std::optional<StoppedServer> m_session;
-};
 
 // Counts the paintings of a widget while it lives.
 class PaintCounter : public QObject
@@ -336,6 +300,7 @@ private slots:
         save(w);
         proxy().refuseConnections(false);
         QCOMPARE(forms::shownTexts(), QStringList{kMaybe});
+        forms::beginAction(); // the server is back: the clerk looks at the list
         QCOMPARE(storedRows(QStringLiteral("nom_paper")).size(), 1);
     }
 
@@ -407,8 +372,8 @@ private slots:
 
     // A window opened while the server cannot be reached: the connect waits off the window's
     // thread (the windows are painted, timers run, the hourglass shows), and the clerk is told
-    // within the connect limit, after at most the brief question to a silent session. The next
-    // read, once the server is back, connects afresh.
+    // within the connect limit, after at most the brief question to a silent session. The rest
+    // of that action fails at once; the next action, once the server is back, connects afresh.
     void windowOpenedWhileTheServerIsAwayToldInTime_data()
     {
         QTest::addColumn<QString>("how");
@@ -448,6 +413,9 @@ private slots:
         timer.stop();
         away.back();
         QCOMPARE(forms::shownTexts(), QStringList{kUnreachable});
+        // The rest of the action fails at once; the next action connects afresh.
+        QVERIFY_THROWS_EXCEPTION(db::Error, db::scalar(QStringLiteral("SELECT 1")));
+        forms::beginAction();
         QVERIFY2(took < kPingMs + kConnectS * 1000 + 1500, qPrintable(QString::number(took)));
         if (how == QLatin1String("server stopped")) {
             QVERIFY2(took >= kConnectS * 1000, qPrintable(QString::number(took)));
@@ -482,7 +450,7 @@ private slots:
             << "view" << QStringLiteral("COMMIT") << Cut::AnswerLost << 1 << lost;
     }
     // A read that fails outside a save is told as a read: nothing was changed. Inside a save the
-    // save's words stay. The next read connects afresh.
+    // save's words stay. The next action's read connects afresh.
     void failedReadToldAsARead()
     {
         QFETCH(QString, read);
@@ -512,6 +480,7 @@ private slots:
         QVERIFY(!proxy().armed());
         proxy().closeKeptSides(); // ends a wait for a swallowed answer
         QCOMPARE(said, message.isEmpty() ? QStringLiteral("(no error)") : message);
+        forms::beginAction(); // the clerk's next action
         QCOMPARE(db::scalar(countVoters).toInt(), 5);
         QCOMPARE(
             db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list WHERE age = 41")).toInt(),

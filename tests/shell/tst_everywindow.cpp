@@ -296,7 +296,8 @@ private slots:
 
         struct Written
         {
-            forms::TextBox *box;
+            forms::TextBox *box; // goes with its window, which a save may close
+            QString name;        // the box's, for what is said after the save
             QStringList columns;
             int width; // 0: a figure or a text of any length
         };
@@ -315,7 +316,7 @@ private slots:
                     narrowest = width;
             }
             if (!columns->isEmpty())
-                written.append({box, *columns, narrowest});
+                written.append({box, box->objectName(), *columns, narrowest});
             if (narrowest == 0)
                 continue;
             const int limit = ownLimits().value(where, narrowest);
@@ -401,18 +402,21 @@ private slots:
         forms::clearShownMessages();
         QTest::mouseClick(save, Qt::LeftButton);
         QCoreApplication::processEvents();
+        const QPointer<forms::Form> open = forms::findForm(name);
         for (const Written &x : written) {
             const QString text = shownAtSave.value(x.box).trimmed();
             if (text.isEmpty())
                 continue; // a box this variant hides
-            QVERIFY2(
-                held(x.columns, text),
-                qPrintable(QStringLiteral("%1.%2: \"%3\" is not in %4; messages: %5")
-                               .arg(name, x.box->objectName(), text.left(20), x.columns.join(u','),
-                                    forms::shownTexts().join(QStringLiteral(" | ")))));
+            QVERIFY2(held(x.columns, text),
+                     qPrintable(QStringLiteral("%1.%2: \"%3\" is not in %4; the window %5; "
+                                               "messages: %6")
+                                    .arg(name, x.name, text.left(20), x.columns.join(u','),
+                                         open ? QStringLiteral("stays open")
+                                              : QStringLiteral("was closed"),
+                                         forms::shownTexts().join(QStringLiteral(" | ")))));
         }
-        if (forms::findForm(name))
-            w->unload();
+        if (open)
+            open->unload();
     }
     void handlersFindTheirControls()
     {

@@ -1,0 +1,140 @@
+// Every menu item chosen while the server is away: one clerk's action gets at most one message
+// about it and waits for at most one connect. A server that refuses connections is told at once;
+// one that takes a connection and never answers keeps the clerk one connect limit, after which
+// the window is there to work in. The rest of the action's statements fail at once, without
+// connecting again; the next action connects afresh.
+#include "app/registerall.h"
+#include "platform/db/db.h"
+#include "platform/db/serverfaults.h"
+#include "shell/menutable.h"
+#include "tests/common/guitestbase.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
+
+class TestMenuServerAway : public GuiTestBase
+{
+    Q_OBJECT
+
+    // Chooses the menu item: its messages, the connections it asked for, how long the clerk
+    // waited under the hourglass, for the server (building a window in a sanitizer build on a
+    // loaded machine takes seconds of its own); its window must be open afterwards.
+    struct Opened
+    {
+        QStringList told;
+        int connects = 0;
+        qint64 ms = 0;
+    };
+    Opened open(const QString &item, const QString &window)
+    {
+        Opened o;
+        forms::clearShownMessages(); // the clerk's new action
+        const int asked = TestDatabase::proxy().connectionsAsked();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastSeen = -1; // when the hourglass was last seen showing
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            const qint64 now = clock.elapsed();
+            const bool waiting = cursor && cursor->shape() == Qt::WaitCursor;
+            if (waiting && lastSeen >= 0)
+                o.ms += now - lastSeen;
+            lastSeen = waiting ? now : -1;
+        });
+        watch.start();
+        triggerAction(item);
+        watch.stop();
+        o.told = forms::shownTexts();
+        o.connects = TestDatabase::proxy().connectionsAsked() - asked;
+        forms::Form *w = this->window(window);
+        if (!w || !w->isVisible())
+            o.told << QStringLiteral("(the window is not open)");
+        return o;
+    }
+    static QString said(const Opened &o)
+    {
+        return QStringLiteral("%1 connects, %2 ms under the hourglass, messages: %3")
+            .arg(o.connects)
+            .arg(o.ms)
+            .arg(o.told.join(QStringLiteral(" | ")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!TestDatabase::onServer())
+            QSKIP("needs the test server (scripts/test_server.sh)");
+        TestDatabase::proxy(); // before the first connection
+        app::registerAllWindows();
+        GuiTestBase::initTestCase();
+    }
+    void init() { GuiTestBase::init(); }
+    void cleanup()
+    {
+        TestDatabase::proxy().refuseConnections(false);
+        TestDatabase::proxy().silenceConnections(false);
+        GuiTestBase::cleanup();
+    }
+
+    void oneMessagePerItem_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        for (int i = 0; i < shell::kMenuSize; ++i) {
+            const shell::MenuEntry &e = shell::kMenu[i];
+            const QString target = QString::fromLatin1(e.target ? e.target : "");
+            if (target.isEmpty() || target == QLatin1String("exit") ||
+                target.startsWith(QLatin1String("help:")))
+                continue;
+            QTest::newRow(e.name) << QString::fromLatin1(e.name) << target;
+        }
+    }
+    // The item is chosen with the connection ended and new ones refused, then (the connection
+    // gone) with new ones taken and never answered. Each time the clerk gets at most one
+    // message, about the server, after at most one connect; with the silent server the clerk
+    // waits for it within one connect limit and a second.
+    void oneMessagePerItem()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        constexpr int kConnectS = 2;
+        ServerTimeLimitsForTest limits(kConnectS, 1000, 1000);
+        ServerAway away(QStringLiteral("session ended"));
+        const Opened refused = open(item, window);
+        QVERIFY2(refused.told.size() <= 1 && refused.connects <= 1, qPrintable(said(refused)));
+        qInfo("%s, connections refused: %s", qPrintable(item), qPrintable(said(refused)));
+        if (refused.connects == 0) { // the window opens without the server
+            QVERIFY2(refused.told.isEmpty(), qPrintable(said(refused)));
+            return;
+        }
+        QCOMPARE(refused.told.size(), 1);
+        QVERIFY2(db::tellsServerAway(refused.told.first()), qPrintable(said(refused)));
+        away.back();
+        // The rest of the action fails at once, also with the server back.
+        const int asked = TestDatabase::proxy().connectionsAsked();
+        QVERIFY_THROWS_EXCEPTION(db::Error, db::scalar(QStringLiteral("SELECT 1")));
+        QCOMPARE(TestDatabase::proxy().connectionsAsked(), asked);
+        this->window(window)->unload();
+
+        ServerAway silent(QStringLiteral("connections unanswered"));
+        const Opened unanswered = open(item, window);
+        qInfo("%s, connections unanswered: %s", qPrintable(item), qPrintable(said(unanswered)));
+        QVERIFY2(unanswered.told.size() == 1 && unanswered.connects == 1 &&
+                     db::tellsServerAway(unanswered.told.first()),
+                 qPrintable(said(unanswered)));
+        QVERIFY2(unanswered.ms < kConnectS * 1000 + 1000, qPrintable(said(unanswered)));
+        silent.back();
+        this->window(window)->unload();
+
+        // The next action connects afresh.
+        forms::clearShownMessages();
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestMenuServerAway)
+#include "tst_menu_server_away.moc"
