@@ -214,18 +214,46 @@ bool fillVoterList(forms::ListView *list, const std::function<QList<QStringList>
     return forms::refillList(list, QStringLiteral("The voters of the polling place"), rows);
 }
 
-void proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
+namespace {
+const QString kNextSerialRead = QStringLiteral("The next serial number of the polling place");
+} // namespace
+
+bool proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
                    bool keepOnError)
 {
     qint64 next = 1;
-    if (!forms::readOrTell(QStringLiteral("The next serial number of the polling place"),
-                           [&] { next = proposal(); })) {
+    if (!forms::readOrTell(kNextSerialRead, [&] { next = proposal(); })) {
         // A serial not read is not proposed: 1 would insert the voter at the top of the place.
         if (!keepOnError)
             serialBox->setText(QString());
-        return;
+        return false;
     }
     serialBox->setText(QString::number(next));
+    return true;
+}
+
+void refuseSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
+                  const std::function<QString(qint64)> &message)
+{
+    qint64 next = 0;
+    if (forms::readOrTell(kNextSerialRead, [&] { next = proposal(); })) {
+        forms::MsgBox(message(next));
+        serialBox->setText(QString::number(next));
+    } else {
+        serialBox->setText(QString());
+    }
+    if (serialBox->isEnabled())
+        serialBox->setFocus();
+}
+
+bool serialGiven(const forms::TextBox *serialBox)
+{
+    return !serialBox->text().trimmed().isEmpty();
+}
+
+QString blankSerialMessage(qint64 next)
+{
+    return kSerialBlank + QStringLiteral(": the next serial number of this place is %1").arg(next);
 }
 
 void refuse(const QString &message, QWidget *box)

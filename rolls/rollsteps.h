@@ -146,14 +146,31 @@ bool insertedAtTypedSerial(Voter v, forms::TextBox *serialBox, Insert insert, Ne
 bool fillVoterList(forms::ListView *list, const std::function<QList<QStringList>()> &rows);
 
 // Puts the serial number that proposal gives into the serial box; when it cannot be read the
-// clerk is told and the box is emptied, or with keepOnError what the box holds stays.
-void proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
+// clerk is told and the box is emptied, or with keepOnError what the box holds stays. Gives
+// whether it was proposed.
+bool proposeSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
                    bool keepOnError = false);
+// Refuses the serial number of a save (an empty box, one that holds no number, one the place
+// cannot take): the proposal is read again, message(proposal) is said and the proposal put into
+// the box, which gets the focus. A proposal that cannot be read is told as a read (nothing was
+// stored) and leaves the box empty, to be proposed again when it next gets the focus.
+void refuseSerial(forms::TextBox *serialBox, const std::function<qint64()> &proposal,
+                  const std::function<QString(qint64)> &message);
+// Whether the serial box holds anything: an empty one (a proposal that could not be read leaves
+// it so) is never stored as serial 0.
+bool serialGiven(const forms::TextBox *serialBox);
+// What a stored save of the roll windows stored, for the reads that follow it (forms::AfterSave).
+inline const QString kVoterSaved = QStringLiteral("The voter was saved");
+inline const QString kChangeSaved = QStringLiteral("The change was saved");
+inline const QString kVoterDeleted = QStringLiteral("The voter was deleted");
 // The messages of the two revision windows.
 inline const QString kRevisionNoKind = QStringLiteral("Open this window from the revision menu");
 inline const QString kSerialOutOfRange = QStringLiteral("Serial number is out of range");
 inline const QString kAgeOutOfRange = QStringLiteral("Age is out of range");
 inline const QString kYearNotANumber = QStringLiteral("Year must be a number");
+inline const QString kSerialBlank = QStringLiteral("Serial number can't be blank");
+// An empty serial box of the urban revision, which proposes next, the place's next serial.
+QString blankSerialMessage(qint64 next);
 // The boxes as refusals name them.
 inline const QString kSerialBox = QStringLiteral("Serial number");
 inline const QString kAgeBox = QStringLiteral("Age");

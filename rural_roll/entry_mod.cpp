@@ -129,13 +129,23 @@ void Entry_Mod::Combo6_LostFocus()
 {
     const std::optional<QString> place = places().chosenPlace();
     st().place = place.value_or(QString());
-    Frame3->setEnabled(place.has_value());
+    // A place whose voters could not be read is shown as one that could not be read.
+    if (!clear() || !place)
+        return closePlace();
+    Frame3->setEnabled(true);
     Frame2->setEnabled(true);
-    Frame1->setEnabled(place.has_value());
-    const bool listed = clear();
+    Frame1->setEnabled(true);
     Text1->setText(st().place);
-    if (!place || !listed)
-        focusBack(Combo6);
+}
+
+void Entry_Mod::closePlace()
+{
+    st().place.clear();
+    Frame3->setEnabled(false);
+    Frame2->setEnabled(true);
+    Frame1->setEnabled(false);
+    Text1->setText(QString());
+    focusBack(Combo6);
 }
 
 bool Entry_Mod::clear()
@@ -224,15 +234,18 @@ void Entry_Mod::Command1_Click()
     if (!rolls::insertedAtTypedSerial(v, Text2, insertVoterAt, nextSerial))
         return;
     forms::MsgBox(QStringLiteral("Record Update"));
-    clear();
+    const forms::AfterSave saved(rolls::kVoterSaved);
+    if (!clear())
+        closePlace();
 }
 
 void Entry_Mod::Command10_Click()
 {
     if (!st().loaded)
         return;
-    if (rolls::deleteConfirmed([] { return deleteVoter(*st().loaded); }))
-        leaveLoadedVoter();
+    int deleted = 0;
+    if (rolls::deleteConfirmed([&deleted] { return deleted = deleteVoter(*st().loaded); }))
+        leaveLoadedVoter(deleted ? rolls::kVoterDeleted : QString());
 }
 
 void Entry_Mod::Command8_Click()
@@ -248,8 +261,9 @@ void Entry_Mod::Command8_Click()
     const rolls::Voter &loaded = *st().loaded;
     const rolls::Voter v{loaded.cd,     loaded.sno,     Text3->text(), Text4->text(), Text5->text(),
                          Text6->text(), Combo7->text(), *age,          mark()};
-    rolls::sayChanged(modifyVoter(loaded, v));
-    leaveLoadedVoter();
+    const int changed = modifyVoter(loaded, v);
+    rolls::sayChanged(changed);
+    leaveLoadedVoter(changed ? rolls::kChangeSaved : QString());
 }
 
 void Entry_Mod::Command25_Click()
@@ -258,14 +272,16 @@ void Entry_Mod::Command25_Click()
 }
 
 // Back to the chosen place: nothing loaded, code and serial boxes open, the list refilled.
-void Entry_Mod::leaveLoadedVoter()
+void Entry_Mod::leaveLoadedVoter(const QString &stored)
 {
     st().loaded.reset();
     Text1->setEnabled(true);
     Text2->setEnabled(true);
     if (Text1->text().isEmpty())
         Text1->setText(st().place);
-    clear();
+    const forms::AfterSave saved(stored);
+    if (!clear())
+        closePlace();
 }
 
 void Entry_Mod::Text8_LostFocus()

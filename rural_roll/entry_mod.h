@@ -78,7 +78,11 @@ private:
     PlaceBoxes places() const;
     QString mark() const;    // "X" ticked, " " not
     bool particularsGiven(); // the blank checks from the ward box on
-    void leaveLoadedVoter();
+    // stored: what a write just stored, for the reads that follow it ("" none).
+    void leaveLoadedVoter(const QString &stored = QString());
+    // Shows nothing of the place (no code, no voters, no last serial, Insert and the voter's
+    // boxes closed) and gives the station box the focus back: Return there reads it again.
+    void closePlace();
 };
 
 } // namespace rural_roll

@@ -212,15 +212,25 @@ void Entry_Mod1::Combo6_LostFocus()
     st().chosenCode = cd.value_or(QString());
     if (read && !cd && !Combo6->text().trimmed().isEmpty())
         forms::MsgBox(kNoStation);
-    const bool listed = clear() && read; // with no code chosen nothing is read
-    Frame3->setEnabled(read);
+    // With no code chosen nothing is read; a place whose entries could not be read is shown as
+    // one that could not be read.
+    if (!clear() || !read)
+        return closePlace();
+    Frame3->setEnabled(true);
     Frame2->setEnabled(true);
-    Frame1->setEnabled(read);
+    Frame1->setEnabled(true);
     Text1->setText(st().chosenCode);
-    if (listed)
-        Text2->setFocus();
-    else
-        focusBack(Combo6);
+    Text2->setFocus();
+}
+
+void Entry_Mod1::closePlace()
+{
+    st().chosenCode.clear();
+    Frame3->setEnabled(false);
+    Frame2->setEnabled(true);
+    Frame1->setEnabled(false);
+    Text1->setText(QString());
+    focusBack(Combo6);
 }
 
 void Entry_Mod1::setLocationEnabled(bool on)
@@ -258,8 +268,7 @@ std::optional<rolls::RevisionEntry> Entry_Mod1::boxEntry()
 {
     rolls::RevisionEntry e;
     e.cd = Text1->text();
-    const std::optional<int> sno = rolls::numberIn(Text2, rolls::kSerialBox, rolls::kMinSerial,
-                                                   rolls::kMaxSerial, rolls::kSerialOutOfRange);
+    const std::optional<int> sno = typedSerial();
     if (!sno)
         return std::nullopt;
     e.sno = *sno;
@@ -274,6 +283,17 @@ std::optional<rolls::RevisionEntry> Entry_Mod1::boxEntry()
         return std::nullopt;
     e.age = *age;
     return e;
+}
+
+// An empty serial box is refused, never taken as serial 0.
+std::optional<int> Entry_Mod1::typedSerial()
+{
+    if (!rolls::serialGiven(Text2)) {
+        rolls::refuse(rolls::kSerialBlank, Text2);
+        return std::nullopt;
+    }
+    return rolls::numberIn(Text2, rolls::kSerialBox, rolls::kMinSerial, rolls::kMaxSerial,
+                           rolls::kSerialOutOfRange);
 }
 
 // Insert: the entry (and on the place's first entry its copy in ele_loc1) in one transaction.
@@ -299,7 +319,9 @@ void Entry_Mod1::Command1_Click()
                                      Combo4->text(), Combo5->text(), Combo6->text()};
     rolls::insertRevisionEntry(*e, m_kind, *yr, place);
     disarmChange();
-    clear();
+    const forms::AfterSave saved(rolls::kVoterSaved);
+    if (!clear())
+        return closePlace();
     Text1->setText(e->cd);
 }
 
@@ -360,15 +382,16 @@ void Entry_Mod1::Command8_Click()
     }
     forms::MsgBox(QStringLiteral("Record Update"));
     disarmChange();
-    clear();
+    const forms::AfterSave saved(rolls::kChangeSaved);
+    if (!clear())
+        closePlace();
 }
 
 // Delete: every entry of the place in the code box with the serial in the serial box.
 void Entry_Mod1::Command10_Click()
 {
     const QString cd = Text1->text();
-    const std::optional<int> sno = rolls::numberIn(Text2, rolls::kSerialBox, rolls::kMinSerial,
-                                                   rolls::kMaxSerial, rolls::kSerialOutOfRange);
+    const std::optional<int> sno = typedSerial();
     if (!sno)
         return;
     if (forms::MsgBox(QStringLiteral("Do you want to delete the Sno ") + QString::number(*sno),
@@ -379,12 +402,15 @@ void Entry_Mod1::Command10_Click()
         return;
     }
     forms::MsgBox(QStringLiteral("Record Deleted"));
-    clear();
+    const forms::AfterSave deleted(rolls::kVoterDeleted);
+    if (!clear())
+        closePlace();
 }
 
 void Entry_Mod1::Command25_Click()
 {
-    clear();
+    if (!clear())
+        closePlace();
 }
 
 void Entry_Mod1::Command9_Click()

@@ -85,6 +85,10 @@ private:
     // The entry as the boxes hold it; with a message and the focus on the box at fault, no value
     // when a number box holds a number out of range.
     std::optional<rolls::RevisionEntry> boxEntry();
+    std::optional<int> typedSerial(); // the serial box's number; refused when empty
+    // Shows nothing of the place (no code, no entries, the entry boxes and buttons closed) and
+    // gives the station box the focus back, where leaving it again reads the place again.
+    void closePlace();
     void setLocationEnabled(bool on);
     void disarmChange();            // forgets the loaded entry and disables the change button
     PlaceNames chosenNames() const; // the six location boxes

@@ -167,18 +167,20 @@ void Voter_Entry::Command6_Click()
                          Combo4->text(),
                          *age,
                          QVariant()};
-    // The voter takes the next serial number of the place: a number typed over the proposal
-    // that is taken (or would leave a gap) is refused, and the proposal comes back.
+    // The voter takes the next serial number of the place: an empty box (a proposal not read),
+    // or a number typed over the proposal that is taken (or would leave a gap), is refused, and
+    // the proposal comes back.
     if (!sno || !appendVoter(v)) {
-        forms::MsgBox(rolls::nextSerialMessage(nextSerial(cd)));
-        Text2->setFocus();
-        proposeSerial();
+        rolls::refuseSerial(
+            Text2, [&cd] { return nextSerial(cd); },
+            [](qint64 next) { return rolls::nextSerialMessage(int(next)); });
         return;
     }
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
     for (forms::TextBox *t : {Text2, Text5, Text6, Text8})
         t->setText(QString());
     com_ena1();
+    const forms::AfterSave saved(rolls::kVoterSaved);
     clear12();
 }
 

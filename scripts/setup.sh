@@ -29,7 +29,8 @@ case "$what" in
       xvfb xauth        # xvfb-run: looking at the windows on a machine without a screen
       openbox           # the window manager of the desktop tests (tests/desktop.sh): the
                         # focus after a message box as a clerk's desktop gives it back
-      libpq-dev libsqlite3-dev  # the bare statements the benchmarks time beside the program's
+      libpq-dev libsqlite3-dev  # the bare statements the benchmarks time beside the program's;
+                                # SQLite's authorizer, with which a test makes reads fail
     )
     ;;
   *)

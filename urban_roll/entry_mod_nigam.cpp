@@ -180,6 +180,7 @@ void Entry_Mod_nigam::Command2_Click()
         return;
     forms::MsgBox(QStringLiteral("Record Save"));
     resetBoxes();
+    const forms::AfterSave saved(rolls::kVoterSaved);
     clear12();
 }
 
@@ -195,8 +196,9 @@ void Entry_Mod_nigam::Command8_Click()
     const Voter &picked = *st().picked;
     const Voter v{picked.cd,     picked.sno,    Text4->text(),  Text6->text(),
                   Text5->text(), Text1->text(), Combo4->text(), *rolls::acceptedAge(Text8->text())};
-    rolls::sayChanged(modifyVoter(picked, v));
-    leavePicked();
+    const int changed = modifyVoter(picked, v);
+    rolls::sayChanged(changed);
+    leavePicked(changed ? rolls::kChangeSaved : QString());
 }
 
 void Entry_Mod_nigam::Command1_Click()
@@ -205,8 +207,9 @@ void Entry_Mod_nigam::Command1_Click()
         forms::MsgBox(kNothingPicked);
         return;
     }
-    if (rolls::deleteConfirmed([] { return deleteVoter(*st().picked); }))
-        leavePicked();
+    int deleted = 0;
+    if (rolls::deleteConfirmed([&deleted] { return deleted = deleteVoter(*st().picked); }))
+        leavePicked(deleted ? rolls::kVoterDeleted : QString());
 }
 
 void Entry_Mod_nigam::resetBoxes()
@@ -219,10 +222,11 @@ void Entry_Mod_nigam::resetBoxes()
 }
 
 // Nothing picked any more: the boxes reset, the list refilled, insert mode.
-void Entry_Mod_nigam::leavePicked()
+void Entry_Mod_nigam::leavePicked(const QString &stored)
 {
     st().picked.reset();
     resetBoxes();
+    const forms::AfterSave saved(stored);
     clear12();
     enable_ta1();
 }

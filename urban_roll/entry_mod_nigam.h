@@ -48,7 +48,9 @@ public:
 private:
     bool particularsGiven(); // the checks from the ward box on, the age last
     void resetBoxes();       // after an insert, a change or a deletion
-    void leavePicked();      // back to insert mode with the list refilled
+    // Back to insert mode with the list refilled; stored: what a write just stored, for the
+    // reads that follow it ("" none).
+    void leavePicked(const QString &stored = QString());
 };
 
 } // namespace urban_roll

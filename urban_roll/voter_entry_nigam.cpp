@@ -74,10 +74,10 @@ void Voter_Entry_nigam::Combo5_Click()
     st().chosen = Combo5->text();
 }
 
-// A look-up that fails proposes 1, as for a place without voters.
-void Voter_Entry_nigam::proposeSerial()
+// A look-up that fails leaves the box empty: no serial is proposed that was not read.
+bool Voter_Entry_nigam::proposeSerial()
 {
-    rolls::proposeSerial(Text2, [this] { return nextSerial(Combo5->text()); });
+    return rolls::proposeSerial(Text2, [this] { return nextSerial(Combo5->text()); });
 }
 
 void Voter_Entry_nigam::Command6_Click()
@@ -113,18 +113,20 @@ void Voter_Entry_nigam::Command6_Click()
                   Text1->text(),
                   Combo4->text(),
                   *age};
-    // The voter takes the next serial number of the place: a number typed over the proposal
-    // that is taken (or would leave a gap) is refused, and the proposal comes back.
+    // The voter takes the next serial number of the place: an empty box (a proposal not read),
+    // or a number typed over the proposal that is taken (or would leave a gap), is refused, and
+    // the proposal comes back.
     if (!sno || !appendVoter(v)) {
-        forms::MsgBox(rolls::nextSerialMessage(nextSerial(cd)));
-        proposeSerial();
-        if (Text2->isEnabled())
-            Text2->setFocus();
+        rolls::refuseSerial(
+            Text2, [&cd] { return nextSerial(cd); },
+            [](qint64 next) { return rolls::nextSerialMessage(int(next)); });
         return;
     }
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
-    proposeSerial();
-    Text2->setEnabled(false);
+    const forms::AfterSave saved(rolls::kVoterSaved);
+    // The next serial shows in the locked box; one that could not be read leaves the box open
+    // and empty, proposed again when it gets the focus.
+    Text2->setEnabled(!proposeSerial());
     for (forms::TextBox *t : {Text5, Text8, Text1})
         t->setText(QString());
     places().setEnabled(false);

@@ -34,7 +34,7 @@ public:
     forms::CommandButton *Command10;
 
 private:
-    void proposeSerial(); // the next serial number of the code in Combo5, into Text2
+    bool proposeSerial(); // the next serial number of the code in Combo5, into Text2
 };
 
 } // namespace urban_roll

@@ -196,7 +196,7 @@ void Voter_Entry_nigam_rev::Combo5_GotFocus()
                                         Combo6->text(), Combo7->text()));
 }
 
-// The serial proposed for the code in the code box; 1 when it cannot be read.
+// The serial proposed for the code in the code box; none (an empty box) when it cannot be read.
 void Voter_Entry_nigam_rev::proposeSerial()
 {
     rolls::proposeSerial(Text2, [this] { return revisionSerialProposal(Combo5->text()); });
@@ -224,6 +224,10 @@ void Voter_Entry_nigam_rev::Command6_Click()
     const std::optional<QString> cd = urbanPlaceCode(Combo5->text());
     if (!cd)
         return rolls::refuse(kNoPlace, Combo5);
+    // An empty serial box (a proposal that could not be read leaves it so) is never serial 0.
+    if (!rolls::serialGiven(Text2))
+        return rolls::refuseSerial(
+            Text2, [&cd] { return revisionSerialProposal(*cd); }, rolls::blankSerialMessage);
     const std::optional<int> sno = rolls::numberIn(Text2, rolls::kSerialBox, rolls::kMinSerial,
                                                    rolls::kMaxSerial, rolls::kSerialOutOfRange);
     if (!sno)
@@ -249,9 +253,11 @@ void Voter_Entry_nigam_rev::Command6_Click()
     e.age = *age;
     insertUrbanRevisionEntry(e, *kind, *yr);
 
-    // Set for the next voter of the same place, kind and year.
-    rolls::proposeSerial(Text2, [&cd] { return nextRevisionSerial(*cd); });
-    Text2->setEnabled(false);
+    // Set for the next voter of the same place, kind and year: the next serial in the locked
+    // box. One that could not be read leaves the box open and empty, proposed again when it
+    // gets the focus.
+    const forms::AfterSave saved(rolls::kVoterSaved);
+    Text2->setEnabled(!rolls::proposeSerial(Text2, [&cd] { return nextRevisionSerial(*cd); }));
     Text6->setText(QString());
     Text5->setText(QString());
     Text8->setText(QString());

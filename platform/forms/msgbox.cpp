@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QQueue>
 
+#include <utility>
+
 namespace forms {
 
 namespace {
@@ -19,6 +21,7 @@ int s_count = 0;
 // Told in the clerk's present action: a read that failed, anything about the server.
 bool s_readFailureTold = false;
 bool s_serverTold = false;
+QString s_saved; // what a stored save stored (AfterSave), "" outside one
 
 // A key press, a click or a turn of the wheel of the clerk's (not one answering a message box)
 // begins an action.
@@ -107,7 +110,22 @@ void tellReadFailed(const QString &what, const QString &why)
     if (s_readFailureTold)
         return;
     s_readFailureTold = true;
-    MsgBox(QStringLiteral("%1 could not be read. %2").arg(what, why));
+    if (s_saved.isEmpty()) {
+        MsgBox(QStringLiteral("%1 could not be read. %2").arg(what, why));
+        return;
+    }
+    // The database layer tells a read outside a save that nothing was changed; after a save
+    // that stood, that is not so.
+    QString reason = why;
+    reason.remove(QStringLiteral(" Nothing was changed."));
+    MsgBox(QStringLiteral("%1. %2 could not be read. %3").arg(s_saved, what, reason));
+}
+
+AfterSave::AfterSave(const QString &saved) : m_outer(std::exchange(s_saved, saved)) {}
+
+AfterSave::~AfterSave()
+{
+    s_saved = m_outer;
 }
 
 void scriptMessageBoxes(bool on)

@@ -31,6 +31,22 @@ void tellReadFailed(const QString &what, const QString &why);
 // (db::beginAction). Keys, clicks and the wheel begin one by themselves.
 void beginAction();
 
+// While it lives, the reads that run are those that follow a stored save (the next serial
+// number, the list refreshed): one that fails is told as what it is, the save first ("The voter
+// was saved. The voters of the polling place could not be read. ..."), without the read's own
+// "Nothing was changed", which would be untrue.
+class AfterSave
+{
+public:
+    explicit AfterSave(const QString &saved);
+    ~AfterSave();
+    AfterSave(const AfterSave &) = delete;
+    AfterSave &operator=(const AfterSave &) = delete;
+
+private:
+    QString m_outer;
+};
+
 // How many messages have been shown (or answered by script) in this run.
 int messagesShown();
 

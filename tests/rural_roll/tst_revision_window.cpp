@@ -245,9 +245,12 @@ private slots:
         QCOMPARE(w->ls1->rowCount(), 2);
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc1")).toInt(), 1);
 
-        // Empty boxes (the code box holding the code) write serial 0, age 0 and empty texts.
+        // Empty boxes (the code box holding the code): the empty serial box is refused, never
+        // written as serial 0.
+        forms::clearShownMessages();
         w->Command1->click();
-        QVERIFY(stored().contains("0/" + letter + "/2008//0"));
+        QCOMPARE(forms::shownTexts(), QStringList{"Serial number can't be blank"});
+        QCOMPARE(stored().size(), 2);
     }
 
     // The window serves the kind of the item that shows it: another revision item while it is
@@ -539,7 +542,7 @@ private slots:
             QStringLiteral("The entries of the polling place could not be read. ")));
         QCOMPARE(w->ls1->rowCount(), 0);
         QCOMPARE(w->Label20->caption(), QString());
-        QCOMPARE(w->Text1->text(), kCd);
+        QCOMPARE(w->Text1->text(), QString()); // nothing of the place shows
         QTRY_VERIFY(w->Combo6->hasFocus());
         db::execute(QStringLiteral("ALTER TABLE Voter_list1_away RENAME TO Voter_list1"));
         enter();
