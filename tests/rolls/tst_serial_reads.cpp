@@ -127,9 +127,11 @@ const RollWindow &rollWindow(const QString &name)
     return none;
 }
 
-// "sno:nm" of the voters stored in the table, in serial order.
+// "sno:nm" of the voters stored in the table, in serial order. The test's look is an action of
+// its own: a read the window's action gave up on does not fail it.
 QStringList stored(const QString &table)
 {
+    db::beginAction();
     return column(QStringLiteral("SELECT sno || ':' || coalesce(nm, '') FROM %1 ORDER BY sno, nm")
                       .arg(table));
 }
@@ -470,6 +472,7 @@ private slots:
         QVERIFY(!named(w.name, QStringLiteral("Text5"))->isEnabled());
         QTRY_COMPARE(focusedControl(), QStringLiteral("Combo6"));
 
+        forms::beginAction(); // the clerk picks the station again
         QVERIFY(run(w.name, {"set Combo6=LFky1", "focus ls1"}));
         QCOMPARE(code->text(), kRuralPlace);
         const int listed = w.name == QLatin1String("Entry_Mod") ? 2 : 1;
