@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <optional>
+
 class TestMenuServerAway : public GuiTestBase
 {
     Q_OBJECT
@@ -102,7 +104,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, window);
         constexpr int kConnectS = 2;
-        ServerTimeLimitsForTest limits(kConnectS, 1000, 1000);
+        std::optional<ServerTimeLimitsForTest> limits(std::in_place, kConnectS, 1000, 1000);
         ServerAway away(QStringLiteral("session ended"));
         const Opened refused = open(item, window);
         QVERIFY2(refused.told.size() <= 1 && refused.connects <= 1, qPrintable(said(refused)));
@@ -130,9 +132,15 @@ private slots:
         silent.back();
         this->window(window)->unload();
 
-        // The next action connects afresh.
+        // The next action connects afresh, within the program's own limits (the short ones above
+        // are for the waits measured; a loaded sanitizer build may need more for a real connect).
+        limits.reset();
         forms::clearShownMessages();
-        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 0);
+        try {
+            QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Dist")).toInt(), 0);
+        } catch (const db::Error &e) {
+            QFAIL(qPrintable(QStringLiteral("the next action did not connect: ") + e.message()));
+        }
     }
 };
 
