@@ -86,6 +86,23 @@ private:
     std::optional<StoppedServer> m_session;
 };
 
+// A table renamed for as long as the object lives: the reads of it fail, as a table that
+// cannot be read.
+class TableAway
+{
+public:
+    explicit TableAway(const QString &table) : m_table(table)
+    {
+        db::execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1_away").arg(m_table));
+    }
+    ~TableAway() { db::execute(QStringLiteral("ALTER TABLE %1_away RENAME TO %1").arg(m_table)); }
+    TableAway(const TableAway &) = delete;
+    TableAway &operator=(const TableAway &) = delete;
+
+private:
+    QString m_table;
+};
+
 // The server time limits of the database layer, set for one test and restored after it.
 class ServerTimeLimitsForTest
 {

@@ -11,22 +11,6 @@
 
 namespace {
 
-// Renamed for as long as the object lives.
-class TableAway
-{
-public:
-    explicit TableAway(const QString &table) : m_table(table)
-    {
-        db::execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1_away").arg(m_table));
-    }
-    ~TableAway() { db::execute(QStringLiteral("ALTER TABLE %1_away RENAME TO %1").arg(m_table)); }
-    TableAway(const TableAway &) = delete;
-    TableAway &operator=(const TableAway &) = delete;
-
-private:
-    QString m_table;
-};
-
 // "Name=text" pairs, each put into the control of that name.
 using Typed = QStringList;
 

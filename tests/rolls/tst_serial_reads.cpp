@@ -136,22 +136,6 @@ QStringList stored(const QString &table)
                       .arg(table));
 }
 
-// Renamed for as long as the object lives.
-class TableAway
-{
-public:
-    explicit TableAway(const QString &table) : m_table(table)
-    {
-        db::execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1_away").arg(m_table));
-    }
-    ~TableAway() { db::execute(QStringLiteral("ALTER TABLE %1_away RENAME TO %1").arg(m_table)); }
-    TableAway(const TableAway &) = delete;
-    TableAway &operator=(const TableAway &) = delete;
-
-private:
-    QString m_table;
-};
-
 // The embedded file refuses every read of the table from the commit of a save that inserted
 // into it on, for as long as the object lives: the reads that follow a stored save fail, as
 // they do on a server that stops answering just after the save.
