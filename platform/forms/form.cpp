@@ -36,7 +36,9 @@ QPointer<Form> s_opening;    // the window that showForm is showing, while it do
 //    window is active again;
 //  - a click, an access key, or Tab from within the window, that puts Qt's focus on a control;
 //  - Qt handing the focus on from a control that a handler hides or disables, to the next one
-//    in the Tab order (at once, or when the window is active again);
+//    in the Tab order (at once, or when the window is active again); a control disabled while
+//    another window (a message box) is active is noted, and the window's focus kept within it:
+//    when it is active again the focus moves on from that control, in that window;
 //  - the window's opening (its first show, or a show after code hid it): Qt's focus comes and
 //    goes among its controls while the load, the frame and Form_Activate show, hide and enable
 //    them; where it is when the window stands shown is where the clerk starts, a move from
@@ -54,8 +56,10 @@ Qt::FocusReason s_focusReason = Qt::OtherFocusReason; // of the latest focus-in
 bool s_settingFocus = false;                          // the layer itself is moving Qt's focus
 QPointer<QWidget> s_pressTaken;                       // see takePress()
 
+void keepFocusInWindow(QWidget *disabled);
+
 // Notes why the focus came (a click, a key, the window's activation) before focusChanged says
-// where: Qt sends the focus-in event first.
+// where: Qt sends the focus-in event first; and the disables that keepFocusInWindow looks at.
 class FocusReasonWatch : public QObject
 {
 public:
@@ -66,6 +70,8 @@ protected:
     {
         if (event->type() == QEvent::FocusIn)
             s_focusReason = static_cast<QFocusEvent *>(event)->reason();
+        if (event->type() == QEvent::EnabledChange && watched->isWidgetType())
+            keepFocusInWindow(static_cast<QWidget *>(watched));
         // The press whose focus move a LostFocus handler answered with a message: the message
         // took the click, so the control clicked does not get it (a button does not click).
         if (event->type() == QEvent::MouseButtonPress && watched == s_pressTaken) {
@@ -160,17 +166,38 @@ QWidget *reachable(Form *f, QWidget *from)
     return nullptr;
 }
 
+// A control disabled under the clerk (by itself or with its frame) while another window, a
+// message box, is active: Qt clears its window's focus, and on the window's activation would
+// give it to the first control in its order, another window's when one was opened before. The
+// focus is kept on the form (a control's own window), whose activation then moves the clerk
+// on from the disabled control (focusBack); a handler that gives the focus meanwhile moves it
+// on its way.
+void keepFocusInWindow(QWidget *disabled)
+{
+    if (disabled->isEnabled())
+        return;
+    Control *c = controlOf(disabled);
+    Form *f = c ? c->form() : nullptr;
+    if (!f || c->widget() != disabled || f->focusControl != disabled || !f->isVisible() ||
+        f->isActiveWindow() || f->window()->focusWidget() || !f->isEnabled())
+        return;
+    giveQtFocus(f, Qt::OtherFocusReason);
+}
+
 // Window f gets its focus back, Qt's focus having come to control `arrived` (or to none of its
 // controls): to the control code gave it to meanwhile, else to the control that had it, else
-// (that one hidden or disabled meanwhile, or none yet) to the one Qt chose; with the events of
-// that move when it is one.
+// (that one hidden or disabled meanwhile, or none yet) to the one Qt chose, or the next in the
+// Tab order from the control that had it when Qt chose none; with the events of that move when
+// it is one.
 void focusBack(Form *f, Control *arrived)
 {
     QPointer<QWidget> back = std::exchange(f->pendingFocus, nullptr);
-    if (!canTakeFocus(back))
+    if (!canTakeFocus(back)) {
+        QWidget *from = arrived ? arrived->widget() : f->focusControl.data();
         back = canTakeFocus(f->focusControl) ? f->focusControl.data()
-               : arrived                     ? reachable(f, arrived->widget())
+               : from                        ? reachable(f, from)
                                              : nullptr;
+    }
     Control *c = back ? controlOf(back) : nullptr;
     if (!c)
         return;
@@ -184,7 +211,8 @@ void onFocusChanged(QWidget *old, QWidget *now)
     if (s_settingFocus)
         return;
     Control *c = now ? controlOf(now) : nullptr;
-    Form *f = c ? c->form() : nullptr;
+    // The form itself has Qt's focus when it was kept there (keepFocusInWindow).
+    Form *f = c ? c->form() : qobject_cast<Form *>(now);
     if (!now && old) {
         // Qt takes the focus from a control that a handler disables within a disabled frame,
         // without handing it on: the focus moves on in the Tab order, as when Qt hands it on.
@@ -201,7 +229,7 @@ void onFocusChanged(QWidget *old, QWidget *now)
     // decides.
     if (!f || f == s_opening || !f->isVisible() || f->losingFocus)
         return;
-    if (userMove(f, old)) {
+    if (c && userMove(f, old)) {
         f->pendingFocus = nullptr;
         const bool pressed = s_focusReason == Qt::MouseFocusReason; // a message box changes it
         const QPointer<QWidget> target = now;

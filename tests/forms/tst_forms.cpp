@@ -343,6 +343,8 @@ private slots:
             << "disable" << QStringList{"lost Text1", "got Text2"} << "Text2";
         QTest::newRow("handler hides the control after a message, as the window manager does")
             << "message, hide" << QStringList{"lost Text1", "got Text2"} << "Text2";
+        QTest::newRow("a handler disables the box the clerk is in while a message box is up")
+            << "message, disable" << QStringList{"lost Text1", "got Text2"} << "Text2";
         QTest::newRow("message box and back") << "box" << QStringList() << "Text1";
         QTest::newRow("menu and back") << "menu" << QStringList() << "Text1";
         QTest::newRow("another window and back by its menu")
@@ -353,6 +355,12 @@ private slots:
         QFETCH(QString, move);
         QFETCH(QStringList, events);
         QFETCH(QString, focused);
+        // A box taken from the clerk under a message: another window was opened before this one
+        // and stays open (Qt's own choice on the activation would be its first control).
+        const bool takenUnderMessage =
+            move == QLatin1String("message, hide") || move == QLatin1String("message, disable");
+        if (takenUnderMessage)
+            forms::show<Other>();
         Win *w = showWin();
         for (forms::CommandButton *b : {w->Command1, w->Command2}) {
             connect(b, &forms::CommandButton::GotFocus, w,
@@ -465,6 +473,7 @@ private slots:
         m_main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_main));
         QTRY_COMPARE(focusedName(), focused);
+        QVERIFY(w->isAncestorOf(QApplication::focusWidget()));
         QTest::qWait(50); // a late activation would raise its events by now
         const QRegularExpression focusEvent(QStringLiteral("^(got|lost|given)"));
         QStringList raised = g_log.filter(focusEvent);
