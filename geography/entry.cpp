@@ -102,8 +102,11 @@ void Entry::clear()
                               "poll_placenmcd FROM ele_loc ORDER BY cd DESC"));
 }
 
+// The clerk starts again in the district box: a save, a deletion, a change and Clear end here
+// (or in the load, which calls this) and take the button used away.
 void Entry::clear1()
 {
+    Combo1->setFocus();
     Combo2->clear();
     Combo3->clear();
     for (forms::TextBox *box : {static_cast<forms::TextBox *>(meb1), Text1, Text2, Text3})

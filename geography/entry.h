@@ -29,7 +29,7 @@ public:
     Q_INVOKABLE void Command10_Click(); // Search
     Q_INVOKABLE void Command25_Click(); // Clear
     void clear();                       // refills the list, entry-mode buttons
-    void clear1();                      // empties the boxes below the district
+    void clear1();                      // empties the boxes below the district, focus on it
 
     // Values kept beside the controls for the whole run.
     struct State

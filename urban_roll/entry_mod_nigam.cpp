@@ -227,8 +227,8 @@ void Entry_Mod_nigam::leavePicked(const QString &stored)
     st().picked.reset();
     resetBoxes();
     const forms::AfterSave saved(stored);
+    enable_ta1(); // first: the refill puts the clerk in the code box, which this opens
     clear12();
-    enable_ta1();
 }
 
 void Entry_Mod_nigam::Command3_Click()

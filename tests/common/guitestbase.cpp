@@ -144,6 +144,13 @@ QString focusedControl()
     return c ? c->widget()->objectName() : QString();
 }
 
+QString focusedPlace()
+{
+    forms::Control *c =
+        QApplication::focusWidget() ? forms::controlOf(QApplication::focusWidget()) : nullptr;
+    return c ? c->form()->objectName() + QLatin1Char('.') + c->widget()->objectName() : QString();
+}
+
 void pick(forms::ComboBox *box, const QString &item)
 {
     const int i = box->findData(item, Qt::UserRole);

@@ -87,6 +87,8 @@ private:
 QStringList clickAnsweringMessages(QWidget *button);
 // The name of the control that has the focus, "" when none has.
 QString focusedControl();
+// The same with its window's: "window.control".
+QString focusedPlace();
 
 class GuiTestBase : public QObject
 {

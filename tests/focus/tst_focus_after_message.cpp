@@ -2,7 +2,10 @@
 // every window that has one, each opened through its menu item and driven as a clerk does; the
 // message is answered with its OK button. The focus must land in the box the message names, and
 // a box whose GotFocus fills its list (or proposes its value) must show what moving there by
-// hand shows, whenever the window manager gives the window back its focus.
+// hand shows, whenever the window manager gives the window back its focus. So too the saves,
+// changes, deletions and clears that take the button used away from the clerk (under their
+// message or not), with another window opened before and still open: the clerk stays in the
+// window acted in, in the box its handler gives.
 #include "app/registerall.h"
 #include "platform/db/db.h"
 #include "tests/common/guitestbase.h"
@@ -29,6 +32,7 @@ struct Case
     QString message;
     const char *focus;
     std::optional<QStringList> shows;
+    const char *openedBefore = nullptr; // the item of a window opened first and left open
 };
 
 const QString kWardPlaces1 = QStringLiteral("01@01@u1001");
@@ -97,6 +101,24 @@ public:
     // The clerk's last step, which brings the message: a click on the button, or a key in the
     // box that has the focus; every message is answered with its OK button.
     void press(const char *button) { shown = clickAnsweringMessages(ctl<QWidget>(button)); }
+    // Enter in the box that has the focus, with no message.
+    void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    // Clicks the button that opens another window, which the case goes on in.
+    void openFrom(const char *button, const char *window)
+    {
+        QTest::mouseClick(ctl<QWidget>(button), Qt::LeftButton);
+        w = forms::findForm(QString::fromLatin1(window));
+        QVERIFY(w);
+        QTRY_VERIFY(w->isVisible() && main()->isActiveWindow());
+    }
+    // Double-clicks the row of the list and answers the window's question with OK.
+    void pickRow(int row)
+    {
+        forms::queueAnswer(forms::vbOK);
+        doubleClickRow(ctl<forms::ListView>("ls1"), row);
+        QCOMPARE(forms::shownTexts().size(), 1);
+        forms::clearShownMessages();
+    }
     void key(Qt::Key k)
     {
         RealMessageBoxes boxes;
@@ -331,6 +353,60 @@ const QList<Case> &cases()
              t.press("Command6");
          },
          QStringLiteral("CODE NUMBER ALLREADY EXIST"), "meb1", std::nullopt},
+        // ---- a save, change or clear that takes its button from the clerk (under its
+        // message): the clerk stays in the window, in the box the window starts in again ----
+        {"polling station: saved, another window open", "mbooth", "Entry",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("A1"));
+             t.choose("Combo3", QStringLiteral("g1"));
+             t.type("meb1", QStringLiteral("01@01@002"));
+             t.type("Text1", QStringLiteral("v2"));
+             t.type("Text2", QStringLiteral("c2"));
+             t.type("Text3", QStringLiteral("s2"));
+             t.enter(); // the Enter chain ends on Save
+             t.key(Qt::Key_Return);
+         },
+         QStringLiteral("RECORD SAVED"), "Combo1", QStringList{"A", "B"}, "mlocmenu"},
+        {"polling station: cleared, another window open", "mbooth", "Entry",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.type("Text3", QStringLiteral("s2"));
+             t.enter();
+             t.press("Command25");
+         },
+         QString(), "Combo1", QStringList{"A", "B"}, "mlocmenu"},
+        {"polling station: changed, another window open", "mbooth", "Entry",
+         [](T &t) {
+             t.pickRow(0);
+             t.type("Text2", QStringLiteral("c9"));
+             t.press("Command8");
+         },
+         QStringLiteral("Record is Modify Successfully"), "Combo1", std::nullopt, "mlocmenu"},
+        {"polling station: deleted, another window open", "mbooth", "Entry",
+         [](T &t) {
+             t.pickRow(0);
+             t.press("Command7");
+         },
+         QStringLiteral("Record Successfully Deleted"), "Combo1", std::nullopt, "mlocmenu"},
+        {"urban upkeep: voter changed", "mnagvot", "Voter_Entry_nigam",
+         [](T &t) {
+             t.openFrom("Command2", "Entry_Mod_nigam");
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("T1"));
+             t.choose("Combo3", QStringLiteral("N1"));
+             t.choose("Combo6", QStringLiteral("1"));
+             t.choose("Combo7", QStringLiteral("3"));
+             t.choose("Combo5", kWardPlaces1);
+             t.pickRow(0);
+             t.type("Text4", QStringLiteral("3"));
+             t.type("Text6", QStringLiteral("12"));
+             t.type("Text5", QStringLiteral("jke"));
+             t.type("Text1", QStringLiteral("firk"));
+             t.type("Text8", QStringLiteral("33"));
+             t.press("Command8");
+         },
+         QStringLiteral("Record is modify Successfully"), "Text3", QStringList{kWardPlaces1}},
         {"urban location: ward not a number", "mnagloc", "Entry_nigam",
          [](T &t) {
              t.choose("Combo1", QStringLiteral("A"));
@@ -392,6 +468,8 @@ void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand()
     QFETCH(int, index);
     const Case &c = cases()[index];
     QVERIFY(QTest::qWaitForWindowActive(main()));
+    if (c.openedBefore)
+        triggerAction(QString::fromLatin1(c.openedBefore));
     triggerAction(QString::fromLatin1(c.item));
     w = window(QString::fromLatin1(c.window));
     QVERIFY(w);
@@ -399,8 +477,9 @@ void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand()
     c.steps(*this);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(shown, QStringList{c.message});
-    QTRY_COMPARE(focusedControl(), QString::fromLatin1(c.focus));
+    QCOMPARE(shown, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    // The box is the case's window's own: the focus never goes to another window.
+    QTRY_COMPARE(focusedPlace(), w->objectName() + QLatin1Char('.') + QLatin1String(c.focus));
     if (c.shows) {
         QWidget *box = ctl<QWidget>(c.focus);
         if (auto *list = qobject_cast<forms::ComboBox *>(box))
