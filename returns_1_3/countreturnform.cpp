@@ -105,6 +105,7 @@ void CountReturnForm::Form_Load()
     fillPosts(Combo6);
     for (forms::TextBox *box : Text)
         box->setText(QString());
+    m_read.forget();
     if (isVisible())
         Combo3->setFocus();
 }
@@ -132,22 +133,27 @@ void CountReturnForm::recomputeText12()
 }
 
 // The stored counts are set in box order, each total after its terms, so the boxes end with
-// the stored values. With no stored row the boxes keep what they hold.
+// the stored values. With no stored row the boxes keep what they hold. A row not read replaces
+// nothing in the boxes, and they count as read for no choice.
 void CountReturnForm::Combo6_LostFocus()
 {
     if (!updateMode())
         return;
     QVariantList row;
-    // A row not read replaces nothing: what the boxes hold stays.
-    if (!forms::readOrTell(kStoredFigures, [&] { row = storedReturn(m_table, keyValues()); }) ||
+    const QVariantList key = keyValues();
+    if (!m_read.read(
+            key, [&] { return storedReturn(m_table, key); }, row) ||
         row.isEmpty())
         return;
     for (int i = 0; i < 12; ++i)
         Text[i]->setText(db::numText(row.at(4 + i).toDouble()));
 }
 
+// An update replaces the stored counts of the choice only with counts read for it.
 void CountReturnForm::Command6_Click()
 {
+    if (updateMode() && !m_read.allowsSave(keyValues(), Combo6))
+        return;
     const bool stored = shell::saveRecord([&] {
         QVariantList values{Combo1->text(), thirdColumn(), Combo6->text()};
         for (std::size_t i = 0; i < Text.size(); ++i)

@@ -3,6 +3,7 @@
 // Per11 are this window with their own table, key and purpose item.
 #pragma once
 
+#include "returns_1_3/figuresread.h"
 #include "returns_1_3/returnform.h"
 #include "returns_1_3/returnrules.h"
 
@@ -52,6 +53,7 @@ private:
 
     ReturnTable m_table;
     QString (*m_purposeItem)(const QString &pcode);
+    FiguresRead m_read; // update mode: the choice the counts were read for
 };
 
 } // namespace returns_1_3

@@ -112,17 +112,21 @@ void NOM_DET::Combo4_GotFocus()
                            {Combo1->text(), Combo2->text(), Combo3->text()}, false);
 }
 
-// Each time: edits made since the last load are replaced by the stored row.
+QVariantList NOM_DET::storedKey() const
+{
+    return {Combo4->text(), Combo1->text(), Combo2->text(), Combo3->text()};
+}
+
+// Each time: edits made since the last load are replaced by the stored row. A row not read
+// replaces nothing in the boxes, and they count as read for no choice.
 void NOM_DET::Text3_GotFocus()
 {
     if (!updateMode())
         return;
     QVariantList row;
-    // A row not read replaces nothing: what the boxes hold stays.
-    if (!forms::readOrTell(kStoredFigures, [&] {
-            row = storedReturn(performa21ATable(),
-                               {Combo4->text(), Combo1->text(), Combo2->text(), Combo3->text()});
-        }))
+    const QVariantList key = storedKey();
+    if (!m_read.read(
+            key, [&] { return storedReturn(performa21ATable(), key); }, row))
         return;
     Text1->setText(Combo4->text());
     if (row.isEmpty())
@@ -134,9 +138,13 @@ void NOM_DET::Text3_GotFocus()
 
 void NOM_DET::Command6_Click()
 {
-    // The update replaces the rows of the name chosen in Combo4, and stores that name.
-    if (updateMode())
+    // The update replaces the rows of the name chosen in Combo4, and stores that name; only
+    // with the boxes read for that choice.
+    if (updateMode()) {
+        if (!m_read.allowsSave(storedKey(), Text3))
+            return;
         Text1->setText(Combo4->text());
+    }
     const UnopposedRow row{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
                            Text3->text(),  Text4->text(),  Text2->text()};
     shell::saveRecord([&] { storeUnopposed(row, updateMode()); },

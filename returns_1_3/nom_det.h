@@ -3,6 +3,7 @@
 // row number and the running numbers of the unopposed list (s1) and of the women's list (s2).
 #pragma once
 
+#include "returns_1_3/figuresread.h"
 #include "returns_1_3/returnform.h"
 #include "returns_1_3/returnrules.h"
 #include "returns_1_3/unopposed.h"
@@ -38,6 +39,12 @@ public:
     forms::TextBox *Text4;
     forms::Label *Label4; // remarks
     forms::TextBox *Text2;
+
+private:
+    // The stored row's key: the unopposed gram panchayats, year, district and block.
+    QVariantList storedKey() const;
+
+    FiguresRead m_read; // update mode: the choice the boxes were read for
 };
 
 } // namespace returns_1_3

@@ -75,14 +75,14 @@ void Perform3::Text1_GotFocus()
     if (!updateMode())
         return;
     QVariantList row;
-    if (forms::readOrTell(kStoredFigures, [&] {
-            row = storedReturn(return3Table(kUrban), return3KeyValues(kUrban, currentKey()));
-        }))
+    const QVariantList key = return3KeyValues(kUrban, currentKey());
+    if (m_read.read(
+            key, [&] { return storedReturn(return3Table(kUrban), key); }, row))
         showStoredRow(row);
 }
 
-// Entry adds the row; update replaces the rows of the key the boxes show. A refused save
-// keeps what was typed; a stored one resets the window.
+// Entry adds the row; update replaces the rows of the key the boxes show, with figures read for
+// that key only. A refused save keeps what was typed; a stored one resets the window.
 void Perform3::Command6_Click()
 {
     if (!servesReturn()) {
@@ -92,6 +92,8 @@ void Perform3::Command6_Click()
     const bool replace = updateMode();
     const QVariantList keyValues =
         replace ? return3KeyValues(kUrban, currentKey()) : QVariantList();
+    if (replace && !m_read.allowsSave(keyValues, Text1))
+        return;
     if (saveRow(keyValues, replace))
         Form_Load();
 }

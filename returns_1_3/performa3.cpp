@@ -90,7 +90,8 @@ void Performa3::Combo6_LostFocus()
 }
 
 // Update mode, with the return's group of posts chosen: keeps the key, then shows the stored
-// row. With no stored row the boxes keep what they hold.
+// row. With no stored row the boxes keep what they hold; a row not read replaces nothing in
+// them, and the kept key counts as not read.
 void Performa3::loadRow(const Return3Key &key)
 {
     if (!updateMode() || !servesReturn() || key.seatnm != groupOfPosts(variant()))
@@ -100,15 +101,17 @@ void Performa3::loadRow(const Return3Key &key)
         kept.gnm = m_oldKey ? m_oldKey->gnm : QString();
     m_oldKey = kept;
     QVariantList row;
-    if (forms::readOrTell(kStoredFigures, [&] {
-            row = storedReturn(return3Table(variant()), return3KeyValues(variant(), kept));
-        }))
+    const QVariantList keyValues = return3KeyValues(variant(), kept);
+    if (m_read.read(
+            keyValues, [&] { return storedReturn(return3Table(variant()), keyValues); }, row))
         showStoredRow(row);
 }
 
 // Entry adds the row. Update replaces the rows of the key last loaded (they may have had
 // other keys than the boxes now show) by the row of the boxes; without a row load since the
-// last save it only adds the row, so that a stale key never deletes the row saved last.
+// last save it only adds the row, so that a stale key never deletes the row saved last. The
+// rows of the key last loaded are replaced only when its read stood: else the save is refused
+// and the clerk goes to the box whose leaving loads the row again.
 // A refused save keeps what was typed; a stored one resets the window.
 void Performa3::Command6_Click()
 {
@@ -119,6 +122,9 @@ void Performa3::Command6_Click()
     const bool replace = updateMode() && m_oldKey.has_value();
     const QVariantList keyValues =
         replace ? return3KeyValues(variant(), *m_oldKey) : QVariantList();
+    if (replace &&
+        !m_read.allowsSave(keyValues, variant() == QLatin1String("31") ? Combo6 : Combo2))
+        return;
     if (saveRow(keyValues, replace)) {
         m_oldKey.reset();
         Form_Load();

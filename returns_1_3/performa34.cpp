@@ -140,17 +140,22 @@ QVariantList Performa34::placeKey() const
     return {Combo1->text(), Combo2->text(), Combo3->text(), Combo4->text()};
 }
 
-// Each time the first post box gets the focus: the candidate's first row (lowest sno).
+// Each time the first post box gets the focus: the candidate's first row (lowest sno). A row
+// not read replaces nothing in the boxes and leaves no row loaded.
 void Performa34::Text2_GotFocus()
 {
     if (!updateMode())
         return;
     Text1->setText(Combo4->text());
     QVariantList row;
-    // A row not read replaces nothing: what the boxes hold stays.
-    if (!forms::readOrTell(kStoredFigures,
-                           [&] { row = storedReturn(performa34Table(), placeKey()); }) ||
-        row.isEmpty())
+    const QVariantList key = placeKey();
+    if (!m_read.read(
+            key, [&] { return storedReturn(performa34Table(), key); }, row)) {
+        loaded_sno = 0;
+        m_loadedKey.clear();
+        return;
+    }
+    if (row.isEmpty())
         return;
     loaded_sno = row.at(0).toInt();
     m_loadedKey = placeKey();
@@ -168,9 +173,13 @@ void Performa34::Text8_LostFocus()
 void Performa34::Command6_Click()
 {
     // An update stores the candidate chosen in Combo4, and replaces only the row loaded for
-    // that candidate and place; without one it stores the screen as a new row.
-    if (updateMode())
+    // that candidate and place; without one it stores the screen as a new row. After a failed
+    // load of the candidate the boxes hold no figures of it: nothing is stored.
+    if (updateMode()) {
+        if (!m_read.allowsSaveUnlessFailed(placeKey(), Text2))
+            return;
         Text1->setText(Combo4->text());
+    }
     const bool replace = updateMode() && !m_loadedKey.isEmpty() && m_loadedKey == placeKey();
     QVariantList key = placeKey();
     key << loaded_sno;

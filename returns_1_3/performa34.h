@@ -3,6 +3,7 @@
 // up and their constituency numbers. Its report button opens the return's print window.
 #pragma once
 
+#include "returns_1_3/figuresread.h"
 #include "returns_1_3/returnform.h"
 #include "returns_1_3/returnrules.h"
 
@@ -59,6 +60,7 @@ private:
 
     int loaded_sno = 0;
     QVariantList m_loadedKey; // the place and candidate of loaded_sno
+    FiguresRead m_read;       // whether the last load of the place and candidate failed
 };
 
 } // namespace returns_1_3

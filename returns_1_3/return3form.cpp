@@ -149,6 +149,7 @@ void Return3Form::clearFigures()
         if (b)
             b->setText(QString());
     }
+    m_read.forget();
 }
 
 // Setting the invalid votes computes valid votes and turnout, which the stored ones then

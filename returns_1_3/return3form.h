@@ -5,6 +5,7 @@
 // and the save of the boxes as a row. The women's boxes are in the rural window only.
 #pragma once
 
+#include "returns_1_3/figuresread.h"
 #include "returns_1_3/return3rules.h"
 #include "returns_1_3/returnform.h"
 
@@ -55,6 +56,8 @@ protected:
     void setSideCaptions(const QString &left, const QString &right);
     // Puts the left side's votes cast in the place of the other frames' left boxes.
     void alignVotesCast();
+
+    FiguresRead m_read; // update mode: the choice the figures were read for
 
 private:
     QStringList m_returns;

@@ -24,12 +24,14 @@ void BodyReturnForm::loadGroupRow()
         table().name,
         {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("city")},
         table().columns};
-    const QVariantList row =
-        returns_1_3::storedReturn(group, {Combo1->text(), Combo2->text(), city_flag});
-    if (row.isEmpty())
+    const QVariantList groupKey{Combo1->text(), Combo2->text(), city_flag};
+    QVariantList row;
+    if (!m_read.read(
+            groupKey, [&] { return returns_1_3::storedReturn(group, groupKey); }, row))
         return;
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
         loadField(m_boxes[i], row.value(3 + i));
+    m_read.nowFor(keyValues());
 }
 
 returns_1_3::ReturnTable personTable(const QString &name, const QString &nameColumn, int columns)
@@ -59,6 +61,7 @@ PersonReturnForm::PersonReturnForm(const Layout &layout)
 
     placeButtons(530, buttons);
     chainTabs({Combo1, Combo2, Combo4, Combo3});
+    readsStoredRowIn(m_boxes.value(1));
 }
 
 void PersonReturnForm::resetBoxes()
@@ -89,8 +92,8 @@ void PersonReturnForm::Text2_GotFocus()
     if (!updateMode())
         return;
     m_boxes.first()->setText(Combo3->text());
-    const QVariantList row = storedRow();
-    if (row.isEmpty())
+    QVariantList row;
+    if (!readStoredRow(row) || row.isEmpty())
         return;
     for (qsizetype i = 1; i < m_boxes.size(); ++i)
         loadField(m_boxes[i], row.value(3 + i));

@@ -20,8 +20,9 @@ protected:
     // The flag of the kind the box shows; a box that shows no kind keeps the flag.
     void readCityFlag();
     // Update mode: the first stored row of the year, district and body kind goes into the
-    // detail boxes, Text1 taking the column after the key. Without such a row the boxes keep
-    // what they hold.
+    // detail boxes, Text1 taking the column after the key; the boxes then count as read for
+    // the key they name. Without such a row the boxes keep what they hold; a row not read
+    // replaces nothing in them.
     void loadGroupRow();
 
     // The body kinds listed, the detail boxes emptied.

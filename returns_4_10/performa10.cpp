@@ -35,6 +35,7 @@ Performa10::Performa10() : ReturnEntryForm(QStringLiteral("Performa10"), perform
 
     placeButtons(400, 386);
     chainTabs({Combo1, Combo2});
+    readsStoredRowIn(Text1);
 }
 
 void Performa10::Text1_GotFocus()

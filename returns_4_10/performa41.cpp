@@ -89,6 +89,7 @@ Performa41::Performa41() : BodyReturnForm(QStringLiteral("Performa41"), performa
 
     placeButtons(530, 588);
     chainTabs({Combo1, Combo2, Combo3, Combo4});
+    readsStoredRowIn(Text1);
 
     filterApostrophes(Text8);
 }
@@ -122,8 +123,8 @@ void Performa41::Text1_GotFocus()
     readCityFlag();
     if (!updateMode())
         return;
-    const QVariantList row = storedRow();
-    if (row.isEmpty())
+    QVariantList row;
+    if (!readStoredRow(row) || row.isEmpty())
         return;
     const std::pair<forms::TextBox *, int> fields[] = {
         {Text1, 4}, {Text2, 5}, {Text3, 7}, {Text4, 8}, {Text5, 10}, {Text6, 11}, {Text8, 13}};

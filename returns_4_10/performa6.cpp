@@ -44,6 +44,7 @@ Performa6::Performa6() : BodyReturnForm(QStringLiteral("Performa6"), performa6Ta
 
     placeButtons(530, 630);
     chainTabs({Combo1, Combo2, Combo4});
+    readsStoredRowIn(Text1);
 }
 
 void Performa6::Text1_GotFocus()

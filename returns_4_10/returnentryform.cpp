@@ -74,6 +74,7 @@ void ReturnEntryForm::Form_Load()
     forms::fillCombo(Combo1, returns_1_3::returnYears());
     Combo2->clear();
     resetBoxes();
+    m_read.forget();
 }
 
 void ReturnEntryForm::Combo2_GotFocus()
@@ -85,6 +86,8 @@ void ReturnEntryForm::Combo2_GotFocus()
 
 void ReturnEntryForm::Command6_Click()
 {
+    if (m_update && !updateMayStore())
+        return;
     const bool saved = shell::saveRecord(
         [this] {
             const QVariantList values = rowValues();
@@ -236,9 +239,16 @@ void ReturnEntryForm::fillGroupNames(forms::ComboBox *names, const QString &city
                        [&] { return groupNames(m_table, Combo1->text(), Combo2->text(), city); });
 }
 
-QVariantList ReturnEntryForm::storedRow() const
+bool ReturnEntryForm::readStoredRow(QVariantList &row)
 {
-    return returns_1_3::storedReturn(m_table, keyValues());
+    const QVariantList key = keyValues();
+    return m_read.read(
+        key, [&] { return returns_1_3::storedReturn(m_table, key); }, row);
+}
+
+bool ReturnEntryForm::updateMayStore()
+{
+    return m_read.allowsSave(keyValues(), m_readingBox);
 }
 
 void ReturnEntryForm::loadStoredRow(const QList<forms::TextBox *> &boxes, int first)
@@ -247,8 +257,7 @@ void ReturnEntryForm::loadStoredRow(const QList<forms::TextBox *> &boxes, int fi
         return;
     QVariantList row;
     // A row not read replaces nothing: what the boxes hold stays.
-    if (!forms::readOrTell(returns_1_3::kStoredFigures, [&] { row = storedRow(); }) ||
-        row.isEmpty())
+    if (!readStoredRow(row) || row.isEmpty())
         return;
     for (qsizetype i = 0; i < boxes.size(); ++i)
         loadField(boxes[i], row.value(first + i));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/forms/forms.h"
+#include "returns_1_3/figuresread.h"
 #include "returns_1_3/returnform.h"
 #include "returns_1_3/returnrules.h"
 #include "shell/workform.h"
@@ -120,14 +121,25 @@ protected:
     // stored, a name once per row. A list that cannot be read stays empty.
     void placeNameEntry(forms::ComboBox *names, forms::TextBox *nameBox);
     void fillGroupNames(forms::ComboBox *names, const QString &city) const;
-    // The stored row of the key as the boxes stand, every column; empty when there is none.
-    QVariantList storedRow() const;
     // Update mode: the stored row of the key as the boxes stand goes into the boxes, the first
-    // box taking column `first`. Outside update mode, when there is no such row or it cannot be
-    // read, the boxes keep what they hold (no message: one would take the focus away).
+    // box taking column `first` (readStoredRow). Outside update mode, when there is no such row
+    // or it cannot be read, the boxes keep what they hold.
     void loadStoredRow(const QList<forms::TextBox *> &boxes, int first);
     // Puts a stored field into a box as text; a Null field leaves the box as it is.
     static void loadField(forms::TextBox *box, const QVariant &field);
+    // Update mode: the stored row of the key as the boxes stand into row, a failed read told;
+    // the boxes count as read for that key when the read stood (with or without a row) and as
+    // read for none when it failed. Gives whether the read stood.
+    bool readStoredRow(QVariantList &row);
+    // The box whose focus (or leaving) reads the stored row: where an update's save refused for
+    // boxes not read sends the clerk.
+    void readsStoredRowIn(QWidget *box) { m_readingBox = box; }
+    // Does an update's save go on? By default only with the boxes read for the key they name;
+    // otherwise the clerk is told and sent to the reading box.
+    virtual bool updateMayStore();
+
+    returns_1_3::FiguresRead m_read; // update mode: the key the boxes were read for
+    QWidget *m_readingBox = nullptr;
 
 private:
     returns_1_3::ReturnTable m_table;

@@ -43,6 +43,7 @@ UpkeepReturnForm::UpkeepReturnForm(const Layout &layout)
     fmMain->setGeometry(0, 0, 900, buttons + 52);
 
     chainTabs({Combo1, Combo2});
+    readsStoredRowIn(m_boxes.value(0));
 }
 
 void UpkeepReturnForm::resetBoxes()
@@ -57,10 +58,12 @@ void UpkeepReturnForm::Text1_GotFocus()
     if (!updateMode())
         return;
     QVariantList row;
-    // A row not read replaces nothing (what the boxes hold stays) and is not taken for no row.
-    if (!forms::readOrTell(returns_1_3::kStoredFigures, [&] { row = storedRow(); }))
-        return;
+    // A row not read replaces nothing (what the boxes hold stays) and is not taken for no row:
+    // no row is shown, and the save is refused until the row is read.
+    const bool read = readStoredRow(row);
     m_shown = row;
+    if (!read)
+        return;
     if (row.isEmpty())
         return; // the boxes keep what they hold
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
@@ -85,6 +88,13 @@ QVariantList UpkeepReturnForm::rowValues() const
         values << typedFigure(text, QStringLiteral("Box %1").arg(i + 1));
     }
     return values;
+}
+
+// The save goes on with a row shown or none, unless the row of the year and district could not
+// be read: the boxes may then hold the figures of a row before.
+bool UpkeepReturnForm::updateMayStore()
+{
+    return m_read.allowsSaveUnlessFailed(keyValues(), m_readingBox);
 }
 
 void UpkeepReturnForm::store(const QVariantList &values)

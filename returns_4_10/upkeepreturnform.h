@@ -1,7 +1,8 @@
 // The windows of returns 9(1) and 9(2): the upkeep of poll material and of poll records, any
 // number of rows per year and district (one per item or record) and nothing else to pick. In
 // update mode Text1 gaining the focus shows the first stored row of the year and district, and
-// the save replaces that row only; with no row shown the save adds one.
+// the save replaces that row only; with no row shown the save adds one, but not after the row
+// of the year and district could not be read.
 #pragma once
 
 #include "returns_4_10/returnentryform.h"
@@ -43,6 +44,7 @@ protected:
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
     void store(const QVariantList &values) override;
+    bool updateMayStore() override;
 
 private:
     Layout m_layout;

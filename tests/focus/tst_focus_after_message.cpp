@@ -8,6 +8,8 @@
 // window acted in, in the box its handler gives.
 #include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_1_3/figuresread.h"
+#include "returns_1_3/nom_paper.h"
 #include "tests/common/guitestbase.h"
 
 #include <QApplication>
@@ -450,6 +452,30 @@ const QList<Case> &cases()
              t.press("Command1");
          },
          QStringLiteral("Choose the kind of list"), "Combo3", std::nullopt},
+        {"return 10 update: saved before the stored row was read", "mup10", "Performa10",
+         [](T &t) {
+             db::execute(QStringLiteral("INSERT INTO Performa10 VALUES (1, '2006', 'A', 'c', 4, "
+                                        "'r', 'm')"));
+             t.choose("Combo1", QStringLiteral("2006"));
+             t.choose("Combo2", QStringLiteral("A"));
+             t.press("Command6");
+         },
+         returns_1_3::figuresNotReadText(), "Text1", QStringList{"c"}},
+        {"return 1 update: district changed after the read", "mnpp1", "NOM_PAPER",
+         [](T &t) {
+             db::execute(QStringLiteral("INSERT INTO nom_paper VALUES (1, 'A', ?, ?, 1, 1, 1, 1, "
+                                        "1, 1, 1, 1, 4, 4, 1, 5, '2006')"),
+                         {returns_1_3::nominationPurpose(QStringLiteral("1")),
+                          QStringLiteral("iz/kku xzke iapk;r")});
+             t.choose("Combo4", QStringLiteral("2006"));
+             t.choose("Combo3", returns_1_3::nominationPurpose(QStringLiteral("1")));
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo6", QStringLiteral("iz/kku xzke iapk;r"));
+             t.clickInto("Text1"); // leaving the post box reads the stored counts
+             t.choose("Combo1", QStringLiteral("B"));
+             t.press("Command6");
+         },
+         returns_1_3::figuresNotReadText(), "Combo6", std::nullopt},
     };
     return all;
 }

@@ -204,8 +204,9 @@ private slots:
         QCOMPARE(storedRows(kTable, figureColumn), rows);
     }
 
-    // An update saved before Text3 was entered stores the name chosen in Combo4, not an empty
-    // or earlier name, so the replaced row keeps its name.
+    // An update saved before Text3 was entered replaces nothing with the boxes not read for the
+    // name: it is refused and the clerk is in Text3, which reads the row. The save then stores
+    // the name chosen in Combo4, not an empty or earlier name, with the stored figures.
     void updateWithoutLoadKeepsTheName()
     {
         storeUnopposed(place("a", "wa", "1"), false);
@@ -216,10 +217,18 @@ private slots:
         focusAndPick(w->Combo3, kBlock);
         focusAndPick(w->Combo4, QStringLiteral("a"));
         type(w->Text4, QStringLiteral("5"));
+        const QList<QStringList> before = storedRows(kTable, figureColumn);
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
+        QCOMPARE(storedRows(kTable, figureColumn), before);
+        QCOMPARE(focusedControl(), QStringLiteral("Text3"));
+        QCOMPARE(w->Text3->text(), QStringLiteral("wa"));
+        type(w->Text4, QStringLiteral("5"));
         w->Command6->click();
         const QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0].mid(4, 5), (QStringList{"1", "a", "1", "", "5"}));
+        QCOMPARE(rows[0].mid(4, 5), (QStringList{"1", "a", "1", "wa", "5"}));
     }
 
     // After an update item the entry item opens the window for entry: the name box and the
