@@ -2,6 +2,7 @@
 
 #include "platform/db/db.h"
 #include "platform/db/numbers.h"
+#include "tests/common/testslice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -63,8 +64,10 @@ void prepareServer()
     if (done)
         return;
     const Server s = serverSettings();
+    // One database per test program, and per slice of one (slices run side by side).
     const QString name = QStringLiteral("kestavo_") +
-                         QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+                         QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower() +
+                         testSliceSuffix();
     {
         QSqlDatabase admin = adminConnection(QStringLiteral("postgres"));
         for (const QString &sql :

@@ -12,6 +12,7 @@
 #include "shell/menutable.h"
 #include "shell/registry.h"
 #include "tests/common/guitestbase.h"
+#include "tests/common/testslice.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -239,7 +240,8 @@ private slots:
         const QStringList names = shell::registeredWindows();
         QVERIFY(names.size() > 50);
         for (const QString &n : names)
-            QTest::newRow(qPrintable(n)) << n;
+            if (inTestSlice())
+                QTest::newRow(qPrintable(n)) << n;
     }
 
     // One row per way a clerk opens a window: each menu item that shows it for entry (its
@@ -253,20 +255,22 @@ private slots:
             // The variants of a window whose option buttons show other boxes.
             if (n == u"Mast_Ent") {
                 for (const char *option : {"Option2", "Option3", "Option4"})
-                    QTest::newRow(qPrintable(n + u'/' + QLatin1String(option)))
-                        << n << QStringLiteral("mlocmenu") << QString::fromLatin1(option);
+                    if (inTestSlice())
+                        QTest::newRow(qPrintable(n + u'/' + QLatin1String(option)))
+                            << n << QStringLiteral("mlocmenu") << QString::fromLatin1(option);
             }
             bool shown = false;
             for (int i = 0; i < shell::kMenuSize; ++i) {
                 const shell::MenuEntry &e = shell::kMenu[i];
                 if (e.target && n == QLatin1String(e.target) &&
                     QLatin1String(e.mode ? e.mode : "") != QLatin1String("up")) {
-                    QTest::newRow(qPrintable(n + u'/' + QLatin1String(e.name)))
-                        << n << QString::fromLatin1(e.name) << QString();
+                    if (inTestSlice())
+                        QTest::newRow(qPrintable(n + u'/' + QLatin1String(e.name)))
+                            << n << QString::fromLatin1(e.name) << QString();
                     shown = true;
                 }
             }
-            if (!shown)
+            if (!shown && inTestSlice())
                 QTest::newRow(qPrintable(n)) << n << QString() << QString();
         }
     }
