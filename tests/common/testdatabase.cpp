@@ -63,8 +63,11 @@ void prepareServer()
     if (done)
         return;
     const Server s = serverSettings();
-    const QString name = QStringLiteral("kestavo_") +
-                         QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+    QString name = QStringLiteral("kestavo_") +
+                   QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+    // A slice of the executable's table runs beside the others (KESTAVO_TEST_SLICE=k/n).
+    if (const QString slice = qEnvironmentVariable("KESTAVO_TEST_SLICE"); !slice.isEmpty())
+        name += u'_' + slice.section(u'/', 0, 0).toLower();
     {
         QSqlDatabase admin = adminConnection(QStringLiteral("postgres"));
         for (const QString &sql :
