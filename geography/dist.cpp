@@ -58,7 +58,7 @@ dist::dist() : WorkForm(QStringLiteral("dist"))
 
 void dist::Form_Load()
 {
-    shell::connect();
+    forms::guard([] { shell::connect(); });
     m_mode = shell::mode;
     const bool d = m_mode == QLatin1String("D");
     const bool t = m_mode == QLatin1String("T");
@@ -72,7 +72,7 @@ void dist::Form_Load()
     Label3->setVisible(n);
     Text3->setVisible(n);
     if (t || n)
-        forms::fillCombo(Combo1, districtNames());
+        forms::refillCombo(Combo1, QStringLiteral("The districts"), districtNames);
 }
 
 void dist::Combo1_LostFocus()

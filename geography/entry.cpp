@@ -84,9 +84,9 @@ Entry::Entry() : PlaceWindow(QStringLiteral("Entry"))
 
 void Entry::Form_Load()
 {
-    shell::connect();
+    forms::guard([] { shell::connect(); });
     clear1();
-    forms::fillCombo(Combo1, districtNames());
+    forms::refillCombo(Combo1, QStringLiteral("The districts"), districtNames);
     Frame1->setEnabled(false);
 }
 

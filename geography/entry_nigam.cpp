@@ -107,8 +107,8 @@ Entry_nigam::Entry_nigam() : PlaceWindow(QStringLiteral("Entry_nigam"))
 // Fills the district list. The place list is filled only after a save, a delete or a change.
 void Entry_nigam::Form_Load()
 {
-    shell::connect();
-    forms::fillCombo(Combo1, districtNames());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo1, QStringLiteral("The districts"), districtNames);
     Frame1->setEnabled(true);
 }
 

@@ -29,8 +29,8 @@ list_frm::list_frm() : Form(QStringLiteral("list_frm"))
 
 void list_frm::Form_Load()
 {
-    shell::connect();
-    forms::fillCombo(Combo1, districtNames());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo1, QStringLiteral("The districts"), districtNames);
 }
 
 // Closing without a print brings the backdrop back, as every data window does.

@@ -37,8 +37,8 @@ ResultChoiceForm::ResultChoiceForm(const QString &name, const QString &caption, 
 
 void ResultChoiceForm::Form_Load()
 {
-    shell::connect();
-    forms::fillCombo(Combo1, geography::districtNames());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo1, QStringLiteral("The districts"), geography::districtNames);
 }
 
 // Closing without a print brings the backdrop back, as the other print windows do.

@@ -77,8 +77,7 @@ void ResultForm::Form_Load()
     // A failed read leaves its list empty and says why.
     forms::refillCombo(Combo1, geography::districtNames);
     if (Combo5) {
-        Combo5->clear();
-        forms::guard([this] { forms::fillCombo(Combo5, reservationNames()); });
+        forms::refillCombo(Combo5, reservationNames);
     }
     for (forms::TextBox *box : textBoxes())
         box->setText(QString());

@@ -102,7 +102,7 @@ void fillStoredColumnValues(forms::ComboBox *box, const QString &table, const QS
                             const QStringList &where, const QVariantList &values, bool distinct)
 {
     forms::refillCombo(box, kStoredEntries,
-                       [&] { return storedColumnValues(table, column, where, values, distinct); });
+                       [=] { return storedColumnValues(table, column, where, values, distinct); });
 }
 
 } // namespace returns_1_3

@@ -95,13 +95,12 @@ void Performa7::resetBoxes()
     Combo4->clear();
     Combo3->clear();
     if (updateMode()) {
-        forms::fillCombo(Combo1,
-                         returns_1_3::storedColumnValues(table().name, QStringLiteral("yr")));
+        returns_1_3::fillStoredColumnValues(Combo1, table().name, QStringLiteral("yr"));
         return;
     }
     Combo1->setText(QStringLiteral("2005"));
-    forms::fillCombo(Combo2, geography::districtNames());
-    forms::fillCombo(Combo3, returns_1_3::distinctPostNames());
+    forms::refillCombo(Combo2, QStringLiteral("The districts"), geography::districtNames);
+    forms::refillCombo(Combo3, QStringLiteral("The posts"), returns_1_3::distinctPostNames);
 }
 
 void Performa7::Combo2_GotFocus()

@@ -70,7 +70,7 @@ void ReturnEntryForm::Form_Load()
         m_fixed = true;
         m_update = shell::mode == QLatin1String("up");
     }
-    shell::connect();
+    forms::guard([] { shell::connect(); });
     forms::fillCombo(Combo1, returns_1_3::returnYears());
     Combo2->clear();
     resetBoxes();
@@ -235,8 +235,9 @@ void ReturnEntryForm::placeNameEntry(forms::ComboBox *names, forms::TextBox *nam
 
 void ReturnEntryForm::fillGroupNames(forms::ComboBox *names, const QString &city) const
 {
-    forms::refillCombo(names, QStringLiteral("The names stored for the district"),
-                       [&] { return groupNames(m_table, Combo1->text(), Combo2->text(), city); });
+    forms::refillCombo(names, QStringLiteral("The names stored for the district"), [this, city] {
+        return groupNames(m_table, Combo1->text(), Combo2->text(), city);
+    });
 }
 
 bool ReturnEntryForm::readStoredRow(QVariantList &row)

@@ -58,31 +58,25 @@ forms::Label *ChoiceForm::label(const QString &name) const
 void ChoiceForm::Form_Load()
 {
     m_variant = shell::pcode;
-    // A connection that cannot be opened is said; the window stays, its lists empty.
-    try {
-        shell::connect();
-    } catch (const db::Error &e) {
-        forms::MsgBox(e.message());
-        return;
-    }
+    // A connection that cannot be opened is said; the window stays, its lists empty until the
+    // clerk comes to them with the server there.
+    forms::guard([] { shell::connect(); });
     load();
 }
 
 bool ChoiceForm::fill(forms::ComboBox *box, const QString &sql, const QVariantList &values)
 {
-    box->clear();
-    try {
+    forms::refillCombo(box, [sql, values] {
+        QStringList names;
         db::Statement s(sql);
         for (const QVariant &v : values)
             s.bind(v);
         for (s.exec(); !s.eof(); s.moveNext())
             if (!s.isNull(0))
-                box->addItem(s.text(0));
-    } catch (const db::Error &e) {
-        forms::MsgBox(e.message());
-        return false;
-    }
-    return true;
+                names << s.text(0);
+        return names;
+    });
+    return !forms::keepsRead(box);
 }
 
 bool ChoiceForm::print(const QString &command, const QStringList &texts, const QString &report)

@@ -106,7 +106,7 @@ PlaceBoxes Entry_Mod::places() const
 
 void Entry_Mod::Form_Load()
 {
-    shell::connect();
+    forms::guard([] { shell::connect(); });
     places().fillDistricts();
     rolls::fillSexes(Combo7);
     Combo7->setListIndex(0);

@@ -132,8 +132,8 @@ void Entry_Mod1::Form_Load()
     // follow the item that showed the window.
     m_kind = rolls::revisionKind(shell::rev_type_gram).value_or(rolls::RevisionKind{});
 
-    shell::connect();
-    forms::fillCombo(Combo1, geography::districtNames());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo1, QStringLiteral("The districts"), geography::districtNames);
     Frame1->setEnabled(false);
     Frame2->setEnabled(true);
     Frame3->setEnabled(false);

@@ -114,9 +114,8 @@ std::optional<CountScope> LocationSummary::scope() const
 
 void LocationSummary::Form_Load()
 {
-    shell::connect();
-    Combo1->clear();
-    forms::fillCombo(Combo1, geography::districtNamesByName());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo1, QStringLiteral("The districts"), geography::districtNamesByName);
     if (m_revised) {
         for (const QString &letter :
              {QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("S")})

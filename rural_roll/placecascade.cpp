@@ -80,8 +80,7 @@ PlaceNames PlaceBoxes::names() const
 
 void PlaceBoxes::fillDistricts() const
 {
-    district->clear();
-    fill(district, geography::districtNames());
+    forms::refillCombo(district, QStringLiteral("The districts"), geography::districtNames);
 }
 
 void PlaceBoxes::refill(forms::ComboBox *box, CascadeCodes &codes) const

@@ -17,8 +17,8 @@ poll_rep::poll_rep() : PrintChoice(QStringLiteral("poll_rep"))
 
 void poll_rep::Form_Load()
 {
-    shell::connect();
-    forms::fillCombo(Combo3, placeDistricts());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo3, QStringLiteral("The districts"), placeDistricts);
 }
 
 void poll_rep::Combo2_GotFocus()

@@ -24,8 +24,8 @@ poll_rep_rev::poll_rep_rev() : PrintChoice(QStringLiteral("poll_rep_rev"))
 
 void poll_rep_rev::Form_Load()
 {
-    shell::connect();
-    forms::fillCombo(Combo4, revisedDistricts());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo4, QStringLiteral("The districts"), revisedDistricts);
     fillKinds(Combo3);
     Combo3->setText(rolls::kindOfLetter(QStringLiteral("P"))->name);
     fillYears(Combo5, kFirstYear.toInt(), kLastYear.toInt());

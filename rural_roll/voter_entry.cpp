@@ -80,8 +80,8 @@ Voter_Entry::Voter_Entry() : WorkForm(QStringLiteral("Voter_Entry"))
 
 void Voter_Entry::Form_Load()
 {
-    shell::connect();
-    forms::fillCombo(Combo1, geography::districtNames());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo1, QStringLiteral("The districts"), geography::districtNames);
     rolls::fillSexes(Combo4);
     Combo4->setText(rolls::kMale);
     Text8->setText(QStringLiteral("18"));

@@ -163,16 +163,16 @@ Member::Member() : WorkForm(QStringLiteral("Member"))
 
 void Member::Form_Load()
 {
-    shell::connect();
+    forms::guard([] { shell::connect(); });
     forms::fillCombo(Combo4, {QStringLiteral("iq0"), QStringLiteral("L=h")});
     Combo4->setText(QStringLiteral("iq0"));
     forms::fillCombo(Combo10, educationItems());
     forms::fillCombo(Combo11, seatYears());
     // Each list from the database stands alone: one that fails stays empty and says why.
-    forms::guard([this] { forms::fillCombo(Combo5, categoryRows()); });
-    forms::guard([this] { forms::fillCombo(Combo6, postNames()); });
-    forms::guard([this] { forms::fillCombo(Combo1, geography::districtNames()); });
-    forms::guard([this] { forms::fillCombo(Combo7, casteNames()); });
+    forms::refillCombo(Combo5, categoryRows);
+    forms::refillCombo(Combo6, postNames);
+    forms::refillCombo(Combo1, geography::districtNames);
+    forms::refillCombo(Combo7, casteNames);
 }
 
 void Member::Combo1_LostFocus()

@@ -104,7 +104,7 @@ Seat_details::Seat_details() : WorkForm(QStringLiteral("Seat_details"))
 
 void Seat_details::Form_Load()
 {
-    shell::connect();
+    forms::guard([] { shell::connect(); });
     fillSeatBoxes(Combo3, QList<forms::ComboBox *>(m_wards.begin(), m_wards.end()), Combo1);
     Combo6->addItem(QStringLiteral("lnL; xzke iapk;r"));
 }

@@ -80,7 +80,7 @@ void Seat_Res_Det::Form_Load()
 {
     m_pcode = shell::pcode;
     m_tier = seatTier(m_pcode);
-    shell::connect();
+    forms::guard([] { shell::connect(); });
     if (m_tier) {
         Combo6->addItem(m_tier->post);
         Label16->setVisible(m_tier->hasBlock);

@@ -11,12 +11,9 @@ void fillSeatBoxes(forms::ComboBox *year, const QList<forms::ComboBox *> &catego
                    forms::ComboBox *district)
 {
     forms::fillCombo(year, seatYears());
-    forms::guard([&] {
-        const QStringList names = categoryNames();
-        for (forms::ComboBox *box : categories)
-            forms::fillCombo(box, names);
-    });
-    forms::guard([&] { forms::fillCombo(district, geography::districtNames()); });
+    for (forms::ComboBox *box : categories)
+        forms::refillCombo(box, categoryNames);
+    forms::refillCombo(district, geography::districtNames);
 }
 
 void refillBlocks(forms::ComboBox *block, const forms::ComboBox *district)

@@ -8,7 +8,7 @@ namespace urban_roll {
 
 void PlaceBoxes::fillDistricts() const
 {
-    forms::fillCombo(district, districts());
+    forms::refillCombo(district, QStringLiteral("The districts"), districts);
 }
 
 void PlaceBoxes::refillAfter(forms::ComboBox *box) const
@@ -19,8 +19,6 @@ void PlaceBoxes::refillAfter(forms::ComboBox *box) const
         return;
     forms::ComboBox *next = boxes[i + 1];
     next->clear();
-    const QString d = district->text(), t = tahsil->text(), b = body->text(), p = part->text(),
-                  w = ward->text();
     static const QString what[] = {
         QStringLiteral("The tahsils of the district"),
         QStringLiteral("The urban bodies of the tahsil"),
@@ -28,7 +26,10 @@ void PlaceBoxes::refillAfter(forms::ComboBox *box) const
         QStringLiteral("The wards of the part"),
         QStringLiteral("The polling places of the ward"),
     };
-    forms::refillCombo(next, what[i], [&] {
+    // Read again later if it fails (forms::readAgain): the choice then made is read.
+    forms::refillCombo(next, what[i], [boxes = *this, i] {
+        const QString d = boxes.district->text(), t = boxes.tahsil->text(), b = boxes.body->text(),
+                      p = boxes.part->text(), w = boxes.ward->text();
         switch (i) {
         case 0:
             return tahsils(d);

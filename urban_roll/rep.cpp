@@ -19,8 +19,8 @@ rep::rep() : PrintChoice(QStringLiteral("rep"))
 
 void rep::Form_Load()
 {
-    shell::connect();
-    forms::fillCombo(Combo3, placeDistricts());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo3, QStringLiteral("The districts"), placeDistricts);
 }
 
 // A district picked refills the tahsils; the stations stay until a tahsil is picked.

@@ -26,8 +26,8 @@ rep1::rep1() : PrintChoice(QStringLiteral("rep1"))
 
 void rep1::Form_Load()
 {
-    shell::connect();
-    forms::fillCombo(Combo3, placeDistricts());
+    forms::guard([] { shell::connect(); });
+    forms::refillCombo(Combo3, QStringLiteral("The districts"), placeDistricts);
     fillKinds(Combo4);
     fillYears(Combo5, 2003, 2012); // nothing chosen
 }

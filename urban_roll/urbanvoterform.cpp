@@ -51,7 +51,7 @@ PlaceBoxes UrbanVoterForm::places() const
 
 void UrbanVoterForm::Form_Load()
 {
-    shell::connect();
+    forms::guard([] { shell::connect(); });
     places().fillDistricts();
     rolls::fillSexes(Combo4);
     Combo4->setText(rolls::kMale);

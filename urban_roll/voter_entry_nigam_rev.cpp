@@ -152,9 +152,9 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
 
 void Voter_Entry_nigam_rev::Form_Load()
 {
-    shell::connect();
+    forms::guard([] { shell::connect(); });
     Combo8->clear();
-    forms::fillCombo(Combo1, districts());
+    forms::refillCombo(Combo1, QStringLiteral("The districts"), districts);
     Combo4->clear();
     Combo4->addItem(QStringLiteral("iq0"));
     Combo4->addItem(QStringLiteral("L=h"));

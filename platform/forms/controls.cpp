@@ -1,6 +1,7 @@
 #include "platform/forms/controls.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/scaffold.h"
 #include "platform/glyph/glyph.h"
 #include "platform/glyph/glyphlineedit.h"
 
@@ -420,6 +421,7 @@ void ComboBox::removeItem(int index)
 
 void ComboBox::clear()
 {
+    dropKeptRead(this);
     QComboBox::clear();
     if (lineEdit())
         lineEdit()->clear();
@@ -462,6 +464,12 @@ void ComboBox::setText(const QString &text)
             return;
         }
     }
+}
+
+void ComboBox::showPopup()
+{
+    guard([this] { readAgain(this); });
+    QComboBox::showPopup();
 }
 
 void ComboBox::setLocked(bool on)

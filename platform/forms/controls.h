@@ -197,6 +197,8 @@ public:
     // Editable: sets the edit text (raises Change). List: chooses the item with that text.
     void setText(const QString &text);
     void setLocked(bool on);
+    // A list whose read failed reads again before it opens (readAgain).
+    void showPopup() override;
 
 signals:
     void Click();

@@ -3,6 +3,7 @@
 #include "platform/db/db.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/scaffold.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,6 +133,8 @@ bool moveBetweenControls(Form *f, Control *to)
         return told;
     f->focusControl = reached;
     guard([&] { c->raiseGotFocus(); });
+    // A list whose read failed reads again as the clerk comes to it.
+    guard([&] { readAgain(reached); });
     return told;
 }
 

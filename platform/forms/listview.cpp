@@ -3,6 +3,7 @@
 #include "platform/db/messageerror.h"
 #include "platform/forms/form.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/scaffold.h"
 #include "platform/glyph/glyph.h"
 
 #include <QHeaderView>
@@ -257,6 +258,7 @@ void ListView::setCheckBoxes(bool on)
 
 void ListView::clear()
 {
+    dropKeptRead(this);
     m_model->source = nullptr;
     showIncomplete(false);
     m_model->reset({});
@@ -282,6 +284,7 @@ void ListView::removeRow(int row)
 
 void ListView::setRows(const QList<QStringList> &rows)
 {
+    dropKeptRead(this);
     std::vector<ListModel::Row> v;
     v.reserve(size_t(rows.size()));
     for (const QStringList &r : rows)

@@ -22,6 +22,7 @@ int s_count = 0;
 bool s_readFailureTold = false;
 bool s_serverTold = false;
 QString s_saved; // what a stored save stored (AfterSave), "" outside one
+quint64 s_action = 0;
 
 // A key press, a click or a turn of the wheel of the clerk's (not one answering a message box)
 // begins an action.
@@ -56,9 +57,15 @@ Q_COREAPP_STARTUP_FUNCTION(watchActions)
 
 void beginAction()
 {
+    ++s_action;
     s_readFailureTold = false;
     s_serverTold = false;
     db::beginAction();
+}
+
+quint64 actionNumber()
+{
+    return s_action;
 }
 
 int messagesShown()

@@ -30,6 +30,9 @@ void tellReadFailed(const QString &what, const QString &why);
 // the database layer fails the action's statements at once after its connect failed
 // (db::beginAction). Keys, clicks and the wheel begin one by themselves.
 void beginAction();
+// The clerk's present action, counted by beginAction (a read kept by a list knows the action it
+// failed in).
+quint64 actionNumber();
 
 // While it lives, the reads that run are those that follow a stored save (the next serial
 // number, the list refreshed): one that fails is told as what it is, the save first ("The voter

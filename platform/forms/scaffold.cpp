@@ -6,6 +6,8 @@
 #include "platform/glyph/glyph.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -13,6 +15,32 @@ namespace forms {
 
 namespace {
 constexpr int kListWidth = 420; // open lists are wide enough to read long glyph texts
+
+// The read a list could not do, kept as a child of the list, and the action it failed in.
+class KeptRead : public QObject
+{
+public:
+    KeptRead(QWidget *list, std::function<void()> read)
+        : QObject(list), read(std::move(read)), action(actionNumber())
+    {
+    }
+    const std::function<void()> read;
+    const quint64 action;
+};
+
+KeptRead *keptRead(const QWidget *list)
+{
+    for (QObject *child : list->children())
+        if (auto *k = dynamic_cast<KeptRead *>(child))
+            return k;
+    return nullptr;
+}
+
+void keepRead(QWidget *list, std::function<void()> read)
+{
+    dropKeptRead(list);
+    new KeptRead(list, std::move(read));
+}
 } // namespace
 
 Label *krutiLabel(QWidget *parent, const QString &name, const QString &caption)
@@ -81,7 +109,13 @@ void fillComboFirst(ComboBox *box, const QStringList &names)
 void refillCombo(ComboBox *box, const std::function<QStringList()> &names)
 {
     box->clear();
-    guard([&] { fillCombo(box, names()); });
+    bool read = false;
+    guard([&] {
+        fillCombo(box, names());
+        read = true;
+    });
+    if (!read)
+        keepRead(box, [box, names] { refillCombo(box, names); });
 }
 
 bool readOrTell(const QString &what, const std::function<void()> &read)
@@ -101,6 +135,7 @@ bool refillCombo(ComboBox *box, const QString &what, const std::function<QString
     if (readOrTell(what, [&] { fillCombo(box, names()); }))
         return true;
     box->clear();
+    keepRead(box, [box, what, names] { refillCombo(box, what, names); });
     return false;
 }
 
@@ -111,7 +146,35 @@ bool refillList(ListView *list, const QString &what,
     if (readOrTell(what, [&] { list->setRows(rows()); }))
         return true;
     list->clear();
+    keepRead(list, [list, what, rows] { refillList(list, what, rows); });
     return false;
+}
+
+bool readAgain(QWidget *list)
+{
+    const KeptRead *kept = list ? keptRead(list) : nullptr;
+    if (!kept || kept->action == actionNumber())
+        return false;
+    const std::function<void()> read = kept->read; // the read drops or replaces what is kept
+    auto *box = qobject_cast<ComboBox *>(list);
+    QLineEdit *edit = box ? box->lineEdit() : nullptr;
+    const QString typed = edit ? edit->text() : QString();
+    read();
+    if (edit && edit->text() != typed) {
+        const QSignalBlocker block(edit);
+        edit->setText(typed);
+    }
+    return true;
+}
+
+bool keepsRead(const QWidget *list)
+{
+    return list && keptRead(list);
+}
+
+void dropKeptRead(QWidget *list)
+{
+    delete keptRead(list);
 }
 
 QStringList shownChoice(const QWidget *window)

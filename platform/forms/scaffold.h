@@ -29,18 +29,27 @@ void fillCombo(ComboBox *box, const QStringList &names);
 // The same, with the first name chosen (a list of years opens on the latest).
 void fillComboFirst(ComboBox *box, const QStringList &names);
 // Empties the combo box and fills it with the names read; a read that fails shows its message
-// and leaves the box empty.
+// and leaves the box empty, keeping the read (readAgain).
 void refillCombo(ComboBox *box, const std::function<QStringList()> &names);
 // Runs a read whose rows the window shows (a list, a look-up, a stored row put into boxes). A
 // read that fails is told (tellReadFailed: what could not be read, and why) and gives false; the
 // caller then shows nothing of it, so that nothing unread looks complete or looks true.
 bool readOrTell(const QString &what, const std::function<void()> &read);
 // Empties the combo box and fills it with the names read; a read that fails is told
-// (readOrTell) and leaves the box empty.
+// (readOrTell) and leaves the box empty, keeping the read (readAgain).
 bool refillCombo(ComboBox *box, const QString &what, const std::function<QStringList()> &names);
 // The same for a list view and its rows.
 bool refillList(ListView *list, const QString &what,
                 const std::function<QList<QStringList>()> &rows);
+// A list whose refill above failed keeps that read (the reader is called again later, so it
+// reads the window's present choice and captures nothing by reference). It runs again when the
+// clerk next comes to the list: when the list gets the focus (after its GotFocus handler, which
+// may have filled it itself) or its drop-down opens, in a later action than the one it failed
+// in. The text typed into an editable box stays. A read that succeeds is dropped; so is the
+// kept one when the list is emptied or filled anew (its clear()). Gives whether a kept read ran.
+bool readAgain(QWidget *list);
+bool keepsRead(const QWidget *list);
+void dropKeptRead(QWidget *list);
 // What a print window's choice was: the texts of its visible combo boxes, as they are shown
 // (Devanagari for "Kruti Dev" boxes), in the order the boxes were made; empty ones left out.
 QStringList shownChoice(const QWidget *window);

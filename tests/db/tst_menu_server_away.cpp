@@ -8,6 +8,7 @@
 #include "platform/db/serverfaults.h"
 #include "shell/menutable.h"
 #include "tests/common/guitestbase.h"
+#include "tests/common/testslice.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -65,6 +66,61 @@ class TestMenuServerAway : public GuiTestBase
             .arg(o.told.join(QStringLiteral(" | ")));
     }
 
+    // Every menu item that opens a window, with the window's name; run as slices side by side
+    // (each item waits a connect limit or more).
+    static void menuItems()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        for (int i = 0; i < shell::kMenuSize; ++i) {
+            const shell::MenuEntry &e = shell::kMenu[i];
+            const QString target = QString::fromLatin1(e.target ? e.target : "");
+            if (target.isEmpty() || target == QLatin1String("exit") ||
+                target.startsWith(QLatin1String("help:")))
+                continue;
+            if (inTestSlice())
+                QTest::newRow(e.name) << QString::fromLatin1(e.name) << target;
+        }
+    }
+
+    // The lists of an open window (combo boxes and list views), in the order they were made, and
+    // what each holds.
+    static QList<QWidget *> listsOf(const QWidget *w)
+    {
+        QList<QWidget *> out;
+        for (QWidget *c : w->findChildren<QWidget *>())
+            if (qobject_cast<forms::ComboBox *>(c) || qobject_cast<forms::ListView *>(c))
+                out << c;
+        return out;
+    }
+    static QStringList held(const QWidget *list)
+    {
+        if (const auto *box = qobject_cast<const forms::ComboBox *>(list))
+            return items(box);
+        return listCodes(qobject_cast<const forms::ListView *>(list));
+    }
+    // The clerk comes to the list (a click; F4 in a combo box the clerk is in already) as an
+    // action of its own, which tells nothing: what it then lists.
+    static QStringList comeTo(QWidget *list)
+    {
+        [&] { QVERIFY(list); }();
+        if (!list)
+            return {QStringLiteral("(no such list)")};
+        forms::clearShownMessages();
+        auto *box = qobject_cast<forms::ComboBox *>(list);
+        if (box && focusedControl() == box->objectName())
+            QTest::keyClick(box, Qt::Key_F4);
+        else
+            QTest::mouseClick(box ? list : qobject_cast<forms::ListView *>(list)->viewport(),
+                              Qt::LeftButton);
+        if (box)
+            box->hidePopup();
+        [&] {
+            QVERIFY2(forms::shownTexts().isEmpty(), qPrintable(forms::shownTexts().join(u'|')));
+        }();
+        return held(list);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -82,19 +138,7 @@ private slots:
         GuiTestBase::cleanup();
     }
 
-    void oneMessagePerItem_data()
-    {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("window");
-        for (int i = 0; i < shell::kMenuSize; ++i) {
-            const shell::MenuEntry &e = shell::kMenu[i];
-            const QString target = QString::fromLatin1(e.target ? e.target : "");
-            if (target.isEmpty() || target == QLatin1String("exit") ||
-                target.startsWith(QLatin1String("help:")))
-                continue;
-            QTest::newRow(e.name) << QString::fromLatin1(e.name) << target;
-        }
-    }
+    void oneMessagePerItem_data() { menuItems(); }
     // The item is chosen with the connection ended and new ones refused, then (the connection
     // gone) with new ones taken and never answered. Each time the clerk gets at most one
     // message, about the server, after at most one connect; with the silent server the clerk
@@ -141,6 +185,56 @@ private slots:
         } catch (const db::Error &e) {
             QFAIL(qPrintable(QStringLiteral("the next action did not connect: ") + e.message()));
         }
+    }
+
+    // The window opened with the server away, then the server back: the clerk comes to the first
+    // list its opening could not read (one that lists items when the window opens with the server
+    // there) and it lists, without a message and without reopening the window, what it lists
+    // when the clerk comes to it the same way in a window opened with the server there.
+    void listsReadWhenEntered_data() { menuItems(); }
+    void listsReadWhenEntered()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        storeOnePlaceOfEachKind();
+        triggerAction(item);
+        forms::Form *w = this->window(window);
+        QVERIFY(w);
+        QList<QStringList> listed;
+        for (const QWidget *list : listsOf(w))
+            listed << held(list);
+        w->unload();
+
+        ServerAway away(QStringLiteral("session ended"));
+        const Opened refused = open(item, window);
+        away.back();
+        w = this->window(window);
+        QVERIFY2(w && w->isVisible(), qPrintable(said(refused)));
+        const QList<QWidget *> lists = listsOf(w);
+        QCOMPARE(lists.size(), listed.size());
+        qsizetype unread = 0;
+        while (unread < lists.size() &&
+               (listed[unread].isEmpty() || !held(lists[unread]).isEmpty() ||
+                !lists[unread]->isVisible() || !usable(lists[unread])))
+            ++unread;
+        if (unread == lists.size()) { // the opening read nothing it could not show
+            w->unload();
+            return;
+        }
+        const QString name = lists[unread]->objectName();
+        const QStringList entered = comeTo(lists[unread]);
+        w->unload();
+
+        triggerAction(item);
+        w = this->window(window);
+        QVERIFY(w);
+        const QStringList there = comeTo(listsOf(w).value(unread));
+        w->unload();
+        qInfo("%s: %s lists %lld items once the clerk comes to it", qPrintable(item),
+              qPrintable(name), qlonglong(entered.size()));
+        QVERIFY2(entered == there,
+                 qPrintable(QStringLiteral("%1 lists %2, with the server there all along %3")
+                                .arg(name, entered.join(u','), there.join(u','))));
     }
 };
 

@@ -157,6 +157,60 @@ public:
     Q_INVOKABLE void Command1_Click() override { g_log << "derived click"; }
 };
 
+// Lists filled through the layer from a server that may be away: a pick-only box, an editable
+// box whose GotFocus refills it, and a list view, each read by its own reader.
+class Lists : public forms::Form
+{
+public:
+    Lists() : Form(QStringLiteral("Lists"))
+    {
+        Text1 = new forms::TextBox(this, QStringLiteral("Text1"));
+        Combo1 = new forms::ComboBox(this, QStringLiteral("Combo1"), forms::ComboBox::DropdownList);
+        Combo2 = new forms::ComboBox(this, QStringLiteral("Combo2"));
+        ls1 = new forms::ListView(this, QStringLiteral("ls1"));
+        ls1->setColumns({QStringLiteral("n")});
+        Text1->setGeometry(10, 10, 100, 24);
+        Combo1->setGeometry(10, 40, 100, 24);
+        Combo2->setGeometry(10, 70, 100, 24);
+        ls1->setGeometry(10, 100, 200, 80);
+        resize(300, 200);
+        on(Combo1, &forms::ComboBox::Click, &Lists::logClick);
+        on(Combo2, &forms::ComboBox::Click, &Lists::logClick);
+        on(Combo2, &forms::ComboBox::Change, &Lists::logChange);
+        on(Combo2, &forms::ComboBox::GotFocus, &Lists::Combo2_GotFocus);
+    }
+    void Form_Load() override
+    {
+        forms::refillCombo(Combo1, QStringLiteral("The districts"), [this] { return read(); });
+        forms::refillList(ls1, QStringLiteral("The rows"), [this] {
+            QList<QStringList> rows;
+            for (const QString &name : read())
+                rows << QStringList{name};
+            return rows;
+        });
+    }
+    void Combo2_GotFocus()
+    {
+        if (refillsOnFocus)
+            forms::refillCombo(Combo2, QStringLiteral("The posts"), [this] { return read(); });
+    }
+    void logClick() { g_log << "click"; }
+    void logChange() { g_log << "change"; }
+    QStringList read()
+    {
+        ++reads;
+        if (away)
+            throw db::Error(QStringLiteral("The server is away."));
+        return {QStringLiteral("a"), QStringLiteral("b")};
+    }
+    bool away = true;
+    bool refillsOnFocus = false;
+    int reads = 0;
+    forms::TextBox *Text1;
+    forms::ComboBox *Combo1, *Combo2;
+    forms::ListView *ls1;
+};
+
 } // namespace
 
 class TestForms : public QObject
@@ -815,6 +869,111 @@ private slots:
             expected << QString::number(n);
         QCOMPARE(listed, expected);
         QCOMPARE(forms::shownTexts().size(), 1);
+    }
+
+    // A list whose read failed reads again when the clerk comes to it in a later action: by the
+    // focus or by opening its drop-down; told once per action while the server is still away;
+    // read once, without a Click, once the server is back, and then no more.
+    void listReadsAgainWhenTheClerkComesToIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("focus") << "focus";
+        QTest::newRow("drop-down") << "drop-down";
+        QTest::newRow("list view") << "list view";
+    }
+    void listReadsAgainWhenTheClerkComesToIt()
+    {
+        QFETCH(QString, how);
+        Lists *w = forms::show<Lists>();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{"The districts could not be read. The server is away."});
+        QVERIFY(forms::keepsRead(w->Combo1) && forms::keepsRead(w->ls1));
+        QWidget *list = how == QLatin1String("list view") ? static_cast<QWidget *>(w->ls1)
+                                                          : static_cast<QWidget *>(w->Combo1);
+        const auto comeTo = [&] {
+            if (how == QLatin1String("drop-down")) {
+                w->Combo1->showPopup();
+                w->Combo1->hidePopup();
+            } else {
+                forms::setFocus(list);
+            }
+        };
+        const auto leave = [&] { w->Text1->setFocus(); };
+        // In the action that failed: no second read.
+        int reads = w->reads;
+        comeTo();
+        leave();
+        QCOMPARE(w->reads, reads);
+        // The server still away: one read, told once, however often the clerk comes.
+        forms::clearShownMessages();
+        comeTo();
+        leave();
+        comeTo();
+        QCOMPARE(w->reads, reads + 1);
+        QCOMPARE(forms::shownTexts().size(), 1);
+        leave();
+        // The server back: read once more, listed, nothing chosen, no Click, then kept no more.
+        w->away = false;
+        forms::clearShownMessages();
+        g_log.clear();
+        comeTo();
+        QCOMPARE(w->reads, reads + 2);
+        if (list == w->ls1) {
+            QCOMPARE(w->ls1->rowCount(), 2);
+        } else {
+            QCOMPARE(w->Combo1->listCount(), 2);
+            QCOMPARE(w->Combo1->listIndex(), -1);
+        }
+        QVERIFY(!forms::keepsRead(list));
+        QVERIFY(forms::shownTexts().isEmpty());
+        QCOMPARE(g_log, QStringList());
+        leave();
+        forms::beginAction();
+        comeTo();
+        QCOMPARE(w->reads, reads + 2);
+    }
+
+    // An editable box whose GotFocus refills it: the refill is the one read as the clerk comes
+    // (not a second one after it); the text the clerk typed while the list was empty stays, with
+    // no Change or Click. A list the window empties has nothing to read again.
+    void listReadAgainKeepsTypedTextAndReadsOnce()
+    {
+        Lists *w = forms::show<Lists>();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        w->refillsOnFocus = true;
+        forms::clearShownMessages();
+        w->Combo2->setFocus();
+        QVERIFY(forms::keepsRead(w->Combo2));
+        QTest::keyClicks(w->Combo2->lineEdit(), QStringLiteral("xy"));
+        QCOMPARE(w->Combo2->text(), QStringLiteral("xy"));
+        w->away = false;
+        g_log.clear();
+        forms::beginAction();
+        const int reads = w->reads;
+        w->Combo2->showPopup();
+        w->Combo2->hidePopup();
+        QCOMPARE(w->reads, reads + 1);
+        QCOMPARE(w->Combo2->listCount(), 2);
+        QCOMPARE(w->Combo2->text(), QStringLiteral("xy"));
+        QCOMPARE(g_log, QStringList());
+        w->Text1->setFocus();
+        w->away = true;
+        forms::beginAction();
+        w->Combo2->setFocus(); // its GotFocus reads, fails and keeps the read
+        QCOMPARE(w->reads, reads + 2);
+        w->Text1->setFocus();
+        forms::beginAction();
+        w->Combo2->setFocus(); // its GotFocus reads again: once
+        QCOMPARE(w->reads, reads + 3);
+
+        w->Combo1->clear();
+        QVERIFY(!forms::keepsRead(w->Combo1));
+        forms::beginAction();
+        w->Combo1->setFocus();
+        QCOMPARE(w->reads, reads + 3);
     }
 
     void disabledFrameDisablesItsControls()
