@@ -180,8 +180,10 @@ void Entry::ls1_DblClick()
 {
     if (!chooseRow(st().chosen))
         return;
+    std::optional<RuralPlace> place;
+    if (!readChosenRow(st().chosen, [&place] { place = ruralPlace(st().chosen); }))
+        return;
     setRowMode(true);
-    const std::optional<RuralPlace> place = ruralPlace(st().chosen);
     Frame1->setEnabled(true);
     if (!place) {
         // Deleted or recoded since the list was filled (another window or user).

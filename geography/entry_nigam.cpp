@@ -285,7 +285,9 @@ void Entry_nigam::ls1_DblClick()
 {
     if (!chooseRow(st().chosen))
         return;
-    const std::optional<QStringList> place = urbanPlaceTexts(st().chosen);
+    std::optional<QStringList> place;
+    if (!readChosenRow(st().chosen, [&place] { place = urbanPlaceTexts(st().chosen); }))
+        return;
     if (!place) {
         forms::MsgBox(QStringLiteral("No place has the code %1 any more: it has been deleted or "
                                      "changed since the list was filled.")

@@ -63,4 +63,12 @@ bool PlaceWindow::chooseRow(QString &chosen)
     return false;
 }
 
+bool PlaceWindow::readChosenRow(QString &chosen, const std::function<void()> &read)
+{
+    if (forms::readOrTell(QStringLiteral("The chosen polling place"), read))
+        return true;
+    chosen.clear();
+    return false;
+}
+
 } // namespace geography

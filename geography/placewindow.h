@@ -6,6 +6,8 @@
 #include "platform/forms/forms.h"
 #include "shell/workform.h"
 
+#include <functional>
+
 namespace geography {
 
 class PlaceWindow : public shell::WorkForm
@@ -47,6 +49,10 @@ protected:
     // Keeps the code of the selected row in chosen and asks whether to modify or delete it:
     // false when no row is selected, or when the user cancels (chosen is then emptied).
     bool chooseRow(QString &chosen);
+    // Reads the chosen place's row (read). A read that fails is told and forgets the choice, as
+    // Cancel does: Delete and Modify then act on no place, never on one whose row the boxes do
+    // not show. Gives whether it was read.
+    bool readChosenRow(QString &chosen, const std::function<void()> &read);
 };
 
 } // namespace geography

@@ -352,6 +352,11 @@ void Entry_Mod1::ls1_DblClick()
     if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + serial,
                       forms::vbOKCancel, kModifyTitle) != forms::vbOK)
         return;
+    // An entry that could not be read is not remembered: Change would write the boxes over it.
+    std::optional<QStringList> entry;
+    if (!forms::readOrTell(QStringLiteral("The entry"),
+                           [&] { entry = rolls::revisionEntry(code, serial.toInt()); }))
+        return;
     st().rememberedCode = code;
     st().rememberedSno = serial.toInt();
     Frame1->setEnabled(true);
@@ -359,7 +364,7 @@ void Entry_Mod1::ls1_DblClick()
     Command8->setEnabled(true);
     setLocationEnabled(false);
 
-    if (const std::optional<QStringList> entry = rolls::revisionEntry(code, *st().rememberedSno)) {
+    if (entry) {
         const QList<forms::TextBox *> boxes{Text1, Text2, Text3, Text4, Text5, Text6};
         for (int c = 0; c < boxes.size(); ++c)
             boxes[c]->setText(entry->value(c));

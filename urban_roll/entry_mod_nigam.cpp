@@ -92,25 +92,42 @@ void Entry_Mod_nigam::Form_Load()
     enable_ta1();
 }
 
+// Choosing a code opens the voter's boxes and Insert again when its voters are read.
 void Entry_Mod_nigam::Combo5_Click()
 {
     st().cur_cd = Combo5->text();
+    Frame3->setEnabled(true);
+    enable_ta1();
     Text3->setText(st().cur_cd);
     clear12();
 }
 
 void Entry_Mod_nigam::clear12()
 {
-    rolls::fillVoterList(ls1, [] { return placeVoterRows(st().cur_cd); });
+    // A place whose voters could not be read is shown as one not chosen.
+    if (!rolls::fillVoterList(ls1, [] { return placeVoterRows(st().cur_cd); }))
+        return closePlace();
     if (Text3->isEnabled())
         Text3->setFocus();
+}
+
+// Nothing of the place is shown: no code, the voter's boxes closed, insert mode with Insert
+// closed (a voter typed at a serial would renumber voters the clerk never saw); the focus goes
+// back to the code list, where choosing the code again reads it again.
+void Entry_Mod_nigam::closePlace()
+{
+    st().cur_cd.clear();
+    Text3->setText(QString());
+    Frame3->setEnabled(false);
+    enable_ta1();
+    Combo5->setFocus();
 }
 
 void Entry_Mod_nigam::enable_ta1()
 {
     Frame2->setEnabled(true);
     Command8->setEnabled(false);
-    Command2->setEnabled(true);
+    Command2->setEnabled(Frame3->isEnabled()); // closed while no place's voters are shown
     Command1->setEnabled(false);
     Command3->setEnabled(true);
     Text3->setEnabled(true);

@@ -26,6 +26,7 @@ public:
     Q_INVOKABLE void Command1_Click(); // Delete
     Q_INVOKABLE void Command3_Click(); // Clear
     void clear12();                    // refills the list with the voters of the chosen code
+    void closePlace();                 // after a place whose voters could not be read
     void enable_ta1();                 // insert mode
     void enable_ta();                  // change mode
 

@@ -2,6 +2,7 @@
 
 #include "geography/lookups.h"
 #include "platform/db/db.h"
+#include "platform/db/numbers.h"
 
 namespace urban_roll {
 
@@ -44,10 +45,14 @@ QStringList wards(const QString &district, const QString &tahsil, const QString 
 QStringList placeCodes(const QString &district, const QString &tahsil, const QString &body,
                        const QString &part, const QString &ward)
 {
-    // The ward is compared as the box's text; the column's number affinity turns "7" into 7.
+    // The ward column holds numbers: a ward box that holds none (left empty, or its list not
+    // read) names no place.
+    const std::optional<qint64> vno = db::integerKey(ward);
+    if (!vno)
+        return {};
     return column(QStringLiteral("SELECT cd FROM ele_loc_nigam WHERE dist = ? AND tah = ? AND "
                                  "nnm = ? AND bno = ? AND vno = ? ORDER BY cd"),
-                  {district, tahsil, body, part, ward});
+                  {district, tahsil, body, part, *vno});
 }
 
 int nextSerial(const QString &cd)

@@ -173,6 +173,14 @@ QVariant figureValue(double value)
     return QVariant(value);
 }
 
+std::optional<qint64> integerKey(const QString &text)
+{
+    const std::optional<double> n = wholeNumber(text);
+    if (!n || *n != std::floor(*n) || !(std::fabs(*n) < 9.0e15))
+        return std::nullopt;
+    return qint64(*n);
+}
+
 QString numText(double value)
 {
     if (value == 0)

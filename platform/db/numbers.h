@@ -43,4 +43,10 @@ double typedFigure(const QString &text, const QString &box, const FigureReading 
 // A figure as it is bound to a statement: whole numbers as integers.
 QVariant figureValue(double value);
 
+// The integer that an integer column holds equal to the text, as the embedded file compares a
+// text with such a column ("7", " 7 ", "7.0" are 7); none for a text that no integer equals (an
+// empty one, "7.5", "x"). A read binds the integer, never the text: the server refuses a text
+// its column cannot take, and no stored row matches it.
+std::optional<qint64> integerKey(const QString &text);
+
 } // namespace db

@@ -408,6 +408,38 @@ private slots:
                  (QStringList{"05@03@001v", "05@03@002e"}));
     }
 
+    // A place whose row could not be read is not chosen, as after Cancel: Delete and Modify
+    // act on no place, never on the one the boxes do not show (they still show the place
+    // loaded before).
+    void placeNotReadIsNotChosen_data()
+    {
+        QTest::addColumn<bool>("modify");
+        QTest::newRow("delete") << false;
+        QTest::newRow("modify") << true;
+    }
+    void placeNotReadIsNotChosen()
+    {
+        QFETCH(bool, modify);
+        open();
+        choose(QStringLiteral("05@03@001"));
+        forms::clearShownMessages();
+        {
+            const TableAway away(QStringLiteral("ele_loc"));
+            forms::queueAnswer(forms::vbOK);
+            doubleClickRow(w->ls1, listCodes(w->ls1).indexOf(QStringLiteral("05@03@002")));
+        }
+        QCOMPARE(forms::shownTexts().size(), 2);
+        QVERIFY2(forms::shownTexts().last().startsWith(
+                     QLatin1String("The chosen polling place could not be read.")),
+                 qPrintable(forms::shownTexts().last()));
+        QCOMPARE(w->meb1->text(), QStringLiteral("05@03@001"));
+        w->meb1->setText(QStringLiteral("05@03@009")); // no clash with the loaded place's code
+        QTest::mouseClick(modify ? w->Command8 : w->Command7, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), kNoPlaceChosen);
+        QCOMPARE(column(QStringLiteral("SELECT cd || inc_gram FROM ele_loc ORDER BY cd")),
+                 (QStringList{"05@03@001v", "05@03@002e"}));
+    }
+
     void aFailedStatementIsShownAndTheWindowStaysUsable()
     {
         open();

@@ -44,6 +44,8 @@ private slots:
     void doubleClickLoadsModifiesAndDeletes();
     void modifyMovesToANewlyFormedCode();
     void deleteAndModifyWithoutAChosenRow();
+    void placeNotReadIsNotChosen_data();
+    void placeNotReadIsNotChosen();
     void loadedRowOutlivesASwitch_data();
     void loadedRowOutlivesASwitch();
     void failedStatementShowsTheDatabaseMessage();
@@ -391,6 +393,43 @@ void TestEntryNigam::deleteAndModifyWithoutAChosenRow()
     QCOMPARE(codes(), QStringList({"05@02@u1001"}));
     QCOMPARE(db::scalar(QStringLiteral("SELECT poll_placenmcd FROM ele_loc_nigam")).toString(),
              QStringLiteral("st"));
+}
+
+void TestEntryNigam::placeNotReadIsNotChosen_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::newRow("delete") << false;
+    QTest::newRow("modify") << true;
+}
+
+// A place whose row could not be read is not chosen, as after Cancel: Delete and Modify act on
+// no place, never on the one the boxes do not show (they still show the place loaded before).
+void TestEntryNigam::placeNotReadIsNotChosen()
+{
+    QFETCH(bool, modify);
+    Entry_nigam *w = open();
+    savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"),
+              QStringLiteral("one"));
+    savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N2"),
+              QStringLiteral("two"));
+    doubleClickRow(w->ls1, 1); // 05@02@u1001 loaded
+    forms::clearShownMessages();
+    {
+        const TableAway away(QStringLiteral("ele_loc_nigam"));
+        doubleClickRow(w->ls1, 0);
+    }
+    QCOMPARE(forms::shownTexts().size(), 2);
+    QVERIFY2(forms::shownTexts().last().startsWith(
+                 QLatin1String("The chosen polling place could not be read.")),
+             qPrintable(forms::shownTexts().last()));
+    QCOMPARE(w->Text5->text(), QStringLiteral("05@02@u1001"));
+    (modify ? w->Command8 : w->Command7)->click();
+    QCOMPARE(forms::shownTexts().last(),
+             QStringLiteral("No polling place is chosen: double-click a place in the list and "
+                            "answer OK first."));
+    QCOMPARE(codes(), QStringList({"05@02@u1001", "05@02@u1002"}));
+    QCOMPARE(db::column(QStringLiteral("SELECT poll_placenmcd FROM ele_loc_nigam ORDER BY cd")),
+             QStringList({"one", "two"}));
 }
 
 void TestEntryNigam::loadedRowOutlivesASwitch_data()

@@ -240,7 +240,15 @@ class TestSerialReads : public GuiTestBase
             if (!c)
                 return false;
             if (verb == QLatin1String("pick")) {
-                focusAndPick(static_cast<forms::ComboBox *>(c), text);
+                auto *box = static_cast<forms::ComboBox *>(c);
+                const int i = box->findData(text, Qt::UserRole);
+                if (i >= 0 && i == box->currentIndex()) {
+                    // The item already chosen, picked again from the list.
+                    forms::setFocus(box);
+                    emit box->activated(i);
+                } else {
+                    focusAndPick(box, text);
+                }
             } else if (verb == QLatin1String("focus")) {
                 forms::setFocus(c);
             } else if (verb == QLatin1String("type")) {
@@ -425,13 +433,38 @@ private slots:
         QCOMPARE(stored(w.savedTable), before + QStringList({"3:nw", "4:nx"}));
     }
 
-    // Roll upkeep and its revision: a place whose voters could not be read shows no code and
-    // keeps Insert and the voter's boxes closed, as a place not read does; the station box has
-    // the focus, and leaving it again shows the place.
-    void placeWithUnreadVotersShowsNothing_data() { addWindowRows({"Entry_Mod", "Entry_Mod1"}); }
+    // Roll upkeep, its revision and urban upkeep: a place whose voters could not be read shows
+    // no code and keeps Insert and the voter's boxes closed, as a place not read does, and
+    // nothing is stored; the box that picks the place has the focus, and choosing the place
+    // again there shows it.
+    void placeWithUnreadVotersShowsNothing_data()
+    {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("codeBox");
+        QTest::addColumn<QString>("placeBox");
+        QTest::addColumn<QStringList>("again"); // the clerk chooses the place again
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("listed");
+        const QStringList station{"set Combo6=LFky1", "focus ls1"};
+        QTest::newRow("Entry_Mod") << "Entry_Mod"
+                                   << "Text1"
+                                   << "Combo6" << station << kRuralPlace << 2;
+        QTest::newRow("Entry_Mod1") << "Entry_Mod1"
+                                    << "Text1"
+                                    << "Combo6" << station << kRuralPlace << 1;
+        QTest::newRow("Entry_Mod_nigam")
+            << "Entry_Mod_nigam"
+            << "Text3"
+            << "Combo5" << QStringList{"pick Combo5=" + kUrbanPlace} << kUrbanPlace << 2;
+    }
     void placeWithUnreadVotersShowsNothing()
     {
         QFETCH(QString, windowName);
+        QFETCH(QString, codeBox);
+        QFETCH(QString, placeBox);
+        QFETCH(QStringList, again);
+        QFETCH(QString, code);
+        QFETCH(int, listed);
         const RollWindow &w = rollWindow(windowName);
         db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ('05@03@001', 1, '1', 'h', "
                                    "'e1', 'f', 'iq0', 40, 'P', 2006)"));
@@ -447,21 +480,28 @@ private slots:
             QVERIFY(run(w.name, w.place.mid(w.place.size() - 1)));
         }
         QCOMPARE(forms::shownTexts().size(), 1);
-        const auto *code = control<forms::TextBox>(w.name, QStringLiteral("Text1"));
-        QVERIFY(code);
-        QCOMPARE(code->text(), QString());
+        const auto *codeText = control<forms::TextBox>(w.name, codeBox);
+        QVERIFY(codeText);
+        QCOMPARE(codeText->text(), QString());
         QCOMPARE(control<forms::ListView>(w.name, QStringLiteral("ls1"))->rowCount(), 0);
         QVERIFY(!named(w.name, w.save)->isEnabled());
         QVERIFY(!named(w.name, QStringLiteral("Text2"))->isEnabled());
         QVERIFY(!named(w.name, QStringLiteral("Text5"))->isEnabled());
-        QTRY_COMPARE(focusedControl(), QStringLiteral("Combo6"));
+        QTRY_COMPARE(focusedControl(), placeBox);
 
-        forms::beginAction(); // the clerk picks the station again
-        QVERIFY(run(w.name, {"set Combo6=LFky1", "focus ls1"}));
-        QCOMPARE(code->text(), kRuralPlace);
-        const int listed = w.name == QLatin1String("Entry_Mod") ? 2 : 1;
+        // A voter at serial 1 goes nowhere.
+        const QStringList before = stored(w.savedTable);
+        forms::beginAction();
+        QVERIFY(run(w.name, QStringList{"set Text2=1"} + w.voter, QStringLiteral("nw")));
+        QVERIFY(save(w));
+        QCOMPARE(stored(w.savedTable), before);
+
+        forms::beginAction(); // the clerk chooses the place again
+        QVERIFY(run(w.name, again));
+        QCOMPARE(codeText->text(), code);
         QCOMPARE(control<forms::ListView>(w.name, QStringLiteral("ls1"))->rowCount(), listed);
         QVERIFY(named(w.name, w.save)->isEnabled());
+        QVERIFY(named(w.name, QStringLiteral("Text5"))->isEnabled());
     }
 };
 

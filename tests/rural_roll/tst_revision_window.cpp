@@ -361,6 +361,31 @@ private slots:
         QCOMPARE(w->Text1->text(), QString());
     }
 
+    // An entry that could not be read is not loaded: Change stays off, and boxes typed afresh
+    // never overwrite it.
+    void entryNotReadIsNotLoaded()
+    {
+        addEntries(QStringLiteral("('01@02@1', 3, '1', 'h', 'a', 'f', 'iq0', 20, 'P', 2005)"));
+        open(QStringLiteral("mpar"));
+        chooseStation();
+        forms::clearShownMessages();
+        {
+            const TableAway away(QStringLiteral("Voter_list1"));
+            forms::queueAnswer(forms::vbOK);
+            doubleClickRow(w->ls1, 0, 1);
+        }
+        QCOMPARE(forms::shownTexts().size(), 2);
+        QVERIFY2(
+            forms::shownTexts().last().startsWith(QLatin1String("The entry could not be read.")),
+            qPrintable(forms::shownTexts().last()));
+        QVERIFY(!w->Command8->isEnabled());
+        QVERIFY(w->Combo1->isEnabled());
+        type(w->Text1, kCd);
+        fillEntry(QStringLiteral("3"), QStringLiteral("new"));
+        w->Command8->click();
+        QCOMPARE(stored(), QStringList{"3/P/2005/a/20"});
+    }
+
     // A change or an insert disarms the change button until an entry is loaded again: a clerk
     // who picks another station and presses Change instead of Insert overwrites nothing.
     void changeAndInsertDisarmTheChangeButton_data()

@@ -19,12 +19,12 @@ namespace {
 const QString kCd = QStringLiteral("05@02@u1001");
 const QString kWindow = QStringLiteral("Voter_Entry_nigam_rev");
 
-// The entries as "cd/sno/type/yr/hno/nm/fhnm/sex/age", in the order saved.
+// The entries as "cd/sno/type/yr/hno/nm/fhnm/sex/age", by place and serial.
 QStringList stored()
 {
     QStringList out;
     db::Statement s(QStringLiteral("SELECT cd, sno, type, yr, hno, nm, fhnm, sex, age "
-                                   "FROM Voter_list_nigam1 ORDER BY rowid"));
+                                   "FROM Voter_list_nigam1 ORDER BY cd, sno"));
     for (s.exec(); !s.eof(); s.moveNext()) {
         QStringList cells;
         for (int c = 0; c < 9; ++c)
@@ -230,6 +230,42 @@ private slots:
         QCOMPARE(items(w->Combo2), QStringList{}); // a district without urban places
         QCOMPARE(items(w->Combo3), (QStringList{"uxj1", "uxj2"})); // until it is entered
         QVERIFY(forms::shownTexts().isEmpty());
+    }
+
+    // Tab through the ward box without choosing a ward lists no place codes and says nothing,
+    // on either database: a ward that is not a number names no place. A ward typed as a number
+    // lists its places.
+    void wardPassedByTab_data()
+    {
+        QTest::addColumn<QString>("ward");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("none chosen") << QString() << QStringList{};
+        QTest::newRow("not a number") << QStringLiteral("3a") << QStringList{};
+        QTest::newRow("a number with blanks")
+            << QStringLiteral(" 3 ") << QStringList{"05@02@u1001", "05@02@u1002"};
+    }
+    void wardPassedByTab()
+    {
+        QFETCH(QString, ward);
+        QFETCH(QStringList, codes);
+        open(QStringLiteral("mpv"));
+        w->Combo1->setFocus();
+        pick(w->Combo1, QStringLiteral("vkxjk"));
+        w->Combo2->setFocus();
+        pick(w->Combo2, QStringLiteral("lnj"));
+        w->Combo3->setFocus();
+        pick(w->Combo3, QStringLiteral("uxj1"));
+        w->Combo6->setFocus();
+        pick(w->Combo6, QStringLiteral("1"));
+        forms::clearShownMessages();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(hasFocus(w->Combo7));
+        QCOMPARE(items(w->Combo7), QStringList{"3"});
+        QTest::keyClicks(QApplication::focusWidget(), ward);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(hasFocus(w->Combo5));
+        QCOMPARE(forms::shownTexts(), QStringList{});
+        QCOMPARE(items(w->Combo5), codes);
     }
 
     // The serial proposal, the save, the next voter of the same place and another booth.
