@@ -178,28 +178,30 @@ void Member::Form_Load()
 void Member::Combo1_LostFocus()
 {
     Combo2->clear();
-    if (!forms::readOrTell(QStringLiteral("The blocks of the district"), [&] {
-            if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
-                m_dcd = dcd;
-            if (m_dcd)
-                forms::fillCombo(Combo2, geography::blockNames(*m_dcd));
-        }))
+    m_districtUnread = !forms::readOrTell(QStringLiteral("The blocks of the district"), [&] {
+        if (const std::optional<int> dcd = geography::districtCode(Combo1->text()))
+            m_dcd = dcd;
+        if (m_dcd)
+            forms::fillCombo(Combo2, geography::blockNames(*m_dcd));
+    });
+    if (m_districtUnread)
         Combo2->clear();
 }
 
 void Member::Combo2_LostFocus()
 {
     Combo3->clear();
-    if (!forms::readOrTell(QStringLiteral("The gram panchayats of the block"), [&] {
-            // The block of that name within the chosen district: block names repeat across
-            // districts.
-            if (m_dcd) {
-                if (const std::optional<int> tcd = geography::blockCode(*m_dcd, Combo2->text()))
-                    m_tcd = tcd;
-            }
-            if (m_dcd && m_tcd)
-                forms::fillCombo(Combo3, panchayatNames(*m_dcd, *m_tcd));
-        }))
+    m_blockUnread = !forms::readOrTell(QStringLiteral("The gram panchayats of the block"), [&] {
+        // The block of that name within the chosen district: block names repeat across
+        // districts.
+        if (m_dcd) {
+            if (const std::optional<int> tcd = geography::blockCode(*m_dcd, Combo2->text()))
+                m_tcd = tcd;
+        }
+        if (m_dcd && m_tcd)
+            forms::fillCombo(Combo3, panchayatNames(*m_dcd, *m_tcd));
+    });
+    if (m_blockUnread)
         Combo3->clear();
 }
 
@@ -241,6 +243,12 @@ void Member::Command6_Click()
     } catch (const db::Error &e) {
         forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
         Text8->setFocus();
+        return;
+    }
+    if (m_districtUnread || m_blockUnread) {
+        forms::MsgBox(QStringLiteral("Record not saved: the district and block chosen could not "
+                                     "be read, so the seat is not known. Choose them again."));
+        (m_districtUnread ? Combo1 : Combo2)->setFocus();
         return;
     }
     MemberRecord r;

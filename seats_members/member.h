@@ -71,6 +71,10 @@ private:
     std::optional<int> m_dcd;
     std::optional<int> m_tcd;
     std::optional<int> m_casteCode;
+    // A look-up that failed leaves the code of an earlier choice, which would put the member on
+    // a seat of that choice: the save is refused until the box is read again.
+    bool m_districtUnread = false;
+    bool m_blockUnread = false;
     MemberAnswers m_answers = initialAnswers();
 };
 

@@ -319,6 +319,46 @@ private slots:
         QCOMPARE(rows.at(1).at(24), QStringLiteral("2006"));
     }
 
+    // A district whose look-up failed leaves the codes of the district before: the panchayats
+    // and the seat would be that district's. The save is refused until the district is read
+    // again, and then the member goes on the seat of what the clerk chose (here none).
+    void unreadDistrictIsNotSaved()
+    {
+        Member *w = openMember();
+        QVERIFY(w);
+        chooseSeat(w);
+        type(w->Text5, QStringLiteral("jke"));
+        type(w->Combo9, QStringLiteral("5"));
+        forms::clearShownMessages();
+        {
+            TableAway away(QStringLiteral("Dist"));
+            pickAndLeave(w->Combo1, QStringLiteral("eFkqjk"), w->Combo2);
+        }
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QCOMPARE(w->Combo2->listCount(), 0);
+        pickAndLeave(w->Combo2, QStringLiteral("cjkSyh"), w->Combo3);
+        w->Combo3->setText(QStringLiteral("jkeiqj"));
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY2(forms::shownTexts().first().startsWith(QStringLiteral("Record not saved: ")),
+                 qPrintable(forms::shownTexts().first()));
+        QVERIFY(memberRows().isEmpty());
+        QTRY_VERIFY(w->Combo1->hasFocus());
+        QCOMPARE(w->Text5->text(), QStringLiteral("jke"));
+
+        pickAndLeave(w->Combo1, QStringLiteral("eFkqjk"), w->Combo2);
+        pickAndLeave(w->Combo2, QStringLiteral("cjkSyh"), w->Combo3);
+        QCOMPARE(w->Combo3->list(0), QStringLiteral("xksoZ)u"));
+        w->Combo3->setText(QStringLiteral("xksoZ)u"));
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        const QList<QStringList> rows = memberRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).at(1), QString()); // no seat of that panchayat and ward
+    }
+
     // A save that cannot be stored says so and keeps every box as typed: an age that is no
     // number, and an insert the database refuses.
     void refusedSaveKeepsInput_data()
