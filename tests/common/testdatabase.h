@@ -103,6 +103,24 @@ private:
     QString m_table;
 };
 
+// The test server swallows the answers to the statements that begin with `statement` (the
+// next `times` of them) until the object goes: the reads fail as a silent server's do.
+class AnswersSwallowed
+{
+public:
+    explicit AnswersSwallowed(const QString &statement, int times = 1)
+    {
+        TestDatabase::proxy().cutAt(statement, FaultProxy::Cut::AnswerSwallowed, times);
+    }
+    ~AnswersSwallowed()
+    {
+        TestDatabase::proxy().disarm();
+        TestDatabase::proxy().closeKeptSides();
+    }
+    AnswersSwallowed(const AnswersSwallowed &) = delete;
+    AnswersSwallowed &operator=(const AnswersSwallowed &) = delete;
+};
+
 // The server time limits of the database layer, set for one test and restored after it.
 class ServerTimeLimitsForTest
 {

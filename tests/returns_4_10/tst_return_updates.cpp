@@ -17,8 +17,6 @@
 #include <functional>
 #include <optional>
 
-using Cut = FaultProxy::Cut;
-
 namespace {
 
 const QString kPost1 = QStringLiteral("iz/kku xzke iapk;r");
@@ -440,23 +438,6 @@ FaultProxy &proxy()
     return TestDatabase::proxy();
 }
 
-// The server swallows the answer to the next statement that begins with `statement`.
-class AnswerSwallowed
-{
-public:
-    explicit AnswerSwallowed(const QString &statement)
-    {
-        proxy().cutAt(statement, Cut::AnswerSwallowed, 1);
-    }
-    ~AnswerSwallowed()
-    {
-        proxy().disarm();
-        proxy().closeKeptSides();
-    }
-    AnswerSwallowed(const AnswerSwallowed &) = delete;
-    AnswerSwallowed &operator=(const AnswerSwallowed &) = delete;
-};
-
 } // namespace
 
 class TestReturnUpdates : public GuiTestBase
@@ -595,7 +576,7 @@ private slots:
         QVERIFY(run(r.window, r.toB));
         forms::clearShownMessages();
         if (TestDatabase::onServer()) {
-            const AnswerSwallowed away(QStringLiteral("SELECT * FROM ") + r.table);
+            const AnswersSwallowed away(QStringLiteral("SELECT * FROM ") + r.table);
             QVERIFY(run(r.window, r.read));
         } else {
             const TableAway away(r.table);

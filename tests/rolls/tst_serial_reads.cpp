@@ -16,8 +16,6 @@
 
 #include <optional>
 
-using Cut = FaultProxy::Cut;
-
 namespace {
 
 // One window, as the clerk reaches and works it. Steps: "pick X=item" (X gets the focus and the
@@ -174,24 +172,6 @@ FaultProxy &proxy()
 {
     return TestDatabase::proxy();
 }
-
-// The server swallows the answers to the statements that begin with `statement` (the next
-// `times` of them) until the object goes.
-class AnswersSwallowed
-{
-public:
-    AnswersSwallowed(const QString &statement, int times)
-    {
-        proxy().cutAt(statement, Cut::AnswerSwallowed, times);
-    }
-    ~AnswersSwallowed()
-    {
-        proxy().disarm();
-        proxy().closeKeptSides();
-    }
-    AnswersSwallowed(const AnswersSwallowed &) = delete;
-    AnswersSwallowed &operator=(const AnswersSwallowed &) = delete;
-};
 
 bool toldNothingChanged(const QStringList &texts)
 {
