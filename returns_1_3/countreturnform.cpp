@@ -149,10 +149,12 @@ void CountReturnForm::Combo6_LostFocus()
         Text[i]->setText(db::numText(row.at(4 + i).toDouble()));
 }
 
-// An update replaces the stored counts of the choice only with counts read for it.
+// An update replaces the stored counts of the choice only with counts read for it, and never
+// with no year, district or post chosen.
 void CountReturnForm::Command6_Click()
 {
-    if (updateMode() && !m_read.allowsSave(keyValues(), Combo6))
+    if (updateMode() && (!FiguresRead::choiceMade({Combo4, Combo1, Combo6}) ||
+                         !m_read.allowsSave(keyValues(), Combo6)))
         return;
     const bool stored = shell::saveRecord([&] {
         QVariantList values{Combo1->text(), thirdColumn(), Combo6->text()};

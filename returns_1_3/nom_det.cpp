@@ -139,9 +139,10 @@ void NOM_DET::Text3_GotFocus()
 void NOM_DET::Command6_Click()
 {
     // The update replaces the rows of the name chosen in Combo4, and stores that name; only
-    // with the boxes read for that choice.
+    // with the boxes read for that choice, never with no choice made.
     if (updateMode()) {
-        if (!m_read.allowsSave(storedKey(), Text3))
+        if (!FiguresRead::choiceMade({Combo1, Combo2, Combo3, Combo4}) ||
+            !m_read.allowsSave(storedKey(), Text3))
             return;
         Text1->setText(Combo4->text());
     }

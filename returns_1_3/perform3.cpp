@@ -92,7 +92,8 @@ void Perform3::Command6_Click()
     const bool replace = updateMode();
     const QVariantList keyValues =
         replace ? return3KeyValues(kUrban, currentKey()) : QVariantList();
-    if (replace && !m_read.allowsSave(keyValues, Text1))
+    if (replace && (!FiguresRead::choiceMade({Combo4, Combo1, Combo2, Combo6}) ||
+                    !m_read.allowsSave(keyValues, Text1)))
         return;
     if (saveRow(keyValues, replace))
         Form_Load();

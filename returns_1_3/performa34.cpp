@@ -141,7 +141,8 @@ QVariantList Performa34::placeKey() const
 }
 
 // Each time the first post box gets the focus: the candidate's first row (lowest sno). A row
-// not read replaces nothing in the boxes and leaves no row loaded.
+// not read, or none found, replaces nothing in the boxes and leaves the row loaded before as
+// the one they show.
 void Performa34::Text2_GotFocus()
 {
     if (!updateMode())
@@ -150,12 +151,8 @@ void Performa34::Text2_GotFocus()
     QVariantList row;
     const QVariantList key = placeKey();
     if (!m_read.read(
-            key, [&] { return storedReturn(performa34Table(), key); }, row)) {
-        loaded_sno = 0;
-        m_loadedKey.clear();
-        return;
-    }
-    if (row.isEmpty())
+            key, [&] { return storedReturn(performa34Table(), key); }, row) ||
+        row.isEmpty())
         return;
     loaded_sno = row.at(0).toInt();
     m_loadedKey = placeKey();
@@ -172,11 +169,13 @@ void Performa34::Text8_LostFocus()
 // The window is not reset: the boxes and the loaded number stay for the next save.
 void Performa34::Command6_Click()
 {
-    // An update stores the candidate chosen in Combo4, and replaces only the row loaded for
-    // that candidate and place; without one it stores the screen as a new row. After a failed
-    // load of the candidate the boxes hold no figures of it: nothing is stored.
+    // An update stores the candidate chosen in Combo4, and replaces only the row the boxes
+    // show when it is that candidate's and place's; under another choice it stores the screen
+    // as a new row. After a failed load of the candidate the boxes hold no figures of it:
+    // nothing is stored. With no candidate chosen nothing is stored either.
     if (updateMode()) {
-        if (!m_read.allowsSaveUnlessFailed(placeKey(), Text2))
+        if (!FiguresRead::choiceMade({Combo1, Combo2, Combo3, Combo4}) ||
+            !m_read.allowsSaveUnlessFailed(placeKey(), Text2))
             return;
         Text1->setText(Combo4->text());
     }
@@ -186,9 +185,16 @@ void Performa34::Command6_Click()
     const QVariantList values{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
                               Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
                               Text6->text(),  Text7->text(),  Text8->text()};
-    shell::saveRecord([&] { storeReturn(performa34LoadedRow(), key, values, replace); },
-                      updateMode() ? QStringLiteral("Record Update")
-                                   : QStringLiteral("Record Saved"));
+    int sno = 0;
+    const bool stored = shell::saveRecord(
+        [&] { sno = storeReturn(performa34LoadedRow(), key, values, replace); },
+        updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
+    // The boxes now show the row just stored: saved again, it is replaced, not added twice.
+    if (stored && updateMode()) {
+        loaded_sno = sno;
+        m_loadedKey = placeKey();
+        m_read.storedAs(m_loadedKey);
+    }
 }
 
 // The print window of the return; this window stays open as it is.

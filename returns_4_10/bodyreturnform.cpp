@@ -10,6 +10,11 @@ void BodyReturnForm::readCityFlag()
     city_flag = cityFlagFor(Combo4->text(), city_flag);
 }
 
+QString BodyReturnForm::savedCity() const
+{
+    return updateMode() ? cityFlagFor(Combo4->text(), city_flag) : city_flag;
+}
+
 void BodyReturnForm::resetBoxes()
 {
     forms::fillCombo(Combo4, bodyKinds());
@@ -62,6 +67,7 @@ PersonReturnForm::PersonReturnForm(const Layout &layout)
     placeButtons(530, buttons);
     chainTabs({Combo1, Combo2, Combo4, Combo3});
     readsStoredRowIn(m_boxes.value(1));
+    namesRowBy({Combo1, Combo2, Combo4, Combo3});
 }
 
 void PersonReturnForm::resetBoxes()
@@ -99,17 +105,24 @@ void PersonReturnForm::Text2_GotFocus()
         loadField(m_boxes[i], row.value(3 + i));
 }
 
+// In update mode the person is the one the name list shows (the name box behind it is filled
+// only when the details are entered).
+QString PersonReturnForm::personName() const
+{
+    return updateMode() ? Combo3->text() : m_boxes.first()->text();
+}
+
 QVariantList PersonReturnForm::keyValues() const
 {
-    return {Combo1->text(), Combo2->text(), city_flag, m_boxes.first()->text()};
+    return {Combo1->text(), Combo2->text(), savedCity(), personName()};
 }
 
 QVariantList PersonReturnForm::rowValues() const
 {
-    QVariantList values{Combo1->text(), Combo2->text()};
-    for (forms::TextBox *box : m_boxes)
+    QVariantList values{Combo1->text(), Combo2->text(), personName()};
+    for (forms::TextBox *box : m_boxes.mid(1))
         values << box->text();
-    values << city_flag;
+    values << savedCity();
     return values;
 }
 

@@ -68,6 +68,7 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
     // The row loads when Text1 gains the focus, so the order is part of the behaviour.
     chainTabs({Combo1, Combo2, Combo3});
     readsStoredRowIn(m_boxes.value(0));
+    namesRowBy({Combo1, Combo2, Combo3});
 }
 
 void CandidateCountsForm::resetBoxes()

@@ -90,6 +90,7 @@ Performa41::Performa41() : BodyReturnForm(QStringLiteral("Performa41"), performa
     placeButtons(530, 588);
     chainTabs({Combo1, Combo2, Combo3, Combo4});
     readsStoredRowIn(Text1);
+    namesRowBy({Combo1, Combo2, Combo3, Combo4});
 
     filterApostrophes(Text8);
 }
@@ -134,7 +135,7 @@ void Performa41::Text1_GotFocus()
 
 QVariantList Performa41::keyValues() const
 {
-    return {Combo1->text(), Combo2->text(), Combo3->text(), city_flag};
+    return {Combo1->text(), Combo2->text(), Combo3->text(), savedCity()};
 }
 
 QVariantList Performa41::rowValues() const
@@ -142,7 +143,7 @@ QVariantList Performa41::rowValues() const
     return performa41Values(
         Combo1->text(), Combo2->text(), Combo3->text(),
         {Text1->text(), Text2->text(), Text3->text(), Text4->text(), Text5->text(), Text6->text()},
-        Text8->text(), city_flag);
+        Text8->text(), savedCity());
 }
 
 } // namespace returns_4_10

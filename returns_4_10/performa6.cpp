@@ -45,6 +45,7 @@ Performa6::Performa6() : BodyReturnForm(QStringLiteral("Performa6"), performa6Ta
     placeButtons(530, 630);
     chainTabs({Combo1, Combo2, Combo4});
     readsStoredRowIn(Text1);
+    namesRowBy({Combo1, Combo2, Combo4});
 }
 
 void Performa6::Text1_GotFocus()
@@ -55,7 +56,7 @@ void Performa6::Text1_GotFocus()
 
 QVariantList Performa6::keyValues() const
 {
-    return {Combo1->text(), Combo2->text(), city_flag};
+    return {Combo1->text(), Combo2->text(), savedCity()};
 }
 
 QVariantList Performa6::rowValues() const
@@ -65,7 +66,7 @@ QVariantList Performa6::rowValues() const
     for (int i = 0; i < 5; ++i) {
         values << typedFigure(counts[i]->text(), QStringLiteral("Box %1").arg(i + 1));
     }
-    values << Text6->text() << city_flag;
+    values << Text6->text() << savedCity();
     return values;
 }
 

@@ -80,6 +80,7 @@ Performa7::Performa7() : ReturnEntryForm(QStringLiteral("Performa7"), performa7T
     chainTabs(
         {Combo1, Combo2, Combo4, Combo3, Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8});
     readsStoredRowIn(Combo3);
+    namesRowBy({Combo1, Combo2, Combo4, Combo3});
 }
 
 std::array<forms::TextBox *, 8> Performa7::figureBoxes() const

@@ -55,6 +55,7 @@ ReturnEntryForm::ReturnEntryForm(const QString &name, const returns_1_3::ReturnT
     Command6 = buttons.save;
     Command2 = buttons.report;
     Command1 = buttons.close;
+    namesRowBy({Combo1, Combo2});
 }
 
 bool ReturnEntryForm::servesFlags() const
@@ -86,7 +87,7 @@ void ReturnEntryForm::Combo2_GotFocus()
 
 void ReturnEntryForm::Command6_Click()
 {
-    if (m_update && !updateMayStore())
+    if (m_update && (!returns_1_3::FiguresRead::choiceMade(m_keyChoices) || !updateMayStore()))
         return;
     const bool saved = shell::saveRecord(
         [this] {
@@ -96,8 +97,12 @@ void ReturnEntryForm::Command6_Click()
             store(values);
         },
         m_update ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
-    if (saved)
-        afterSave();
+    if (!saved)
+        return;
+    // The boxes now hold the stored row of their key: saved again, it is replaced.
+    if (m_update)
+        m_read.storedAs(keyValues());
+    afterSave();
 }
 
 void ReturnEntryForm::store(const QVariantList &values)

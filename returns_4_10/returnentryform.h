@@ -134,12 +134,17 @@ protected:
     // The box whose focus (or leaving) reads the stored row: where an update's save refused for
     // boxes not read sends the clerk.
     void readsStoredRowIn(QWidget *box) { m_readingBox = box; }
-    // Does an update's save go on? By default only with the boxes read for the key they name;
-    // otherwise the clerk is told and sent to the reading box.
+    // Does an update's save go on? By default only with the boxes showing the stored row of
+    // the key on screen or read for it; otherwise the clerk is told and sent to the reading
+    // box.
     virtual bool updateMayStore();
+    // The choice boxes that name the stored row an update replaces (year and district, and
+    // the return's own): with one empty an update stores nothing.
+    void namesRowBy(const QList<QWidget *> &choices) { m_keyChoices = choices; }
 
     returns_1_3::FiguresRead m_read; // update mode: the key the boxes were read for
     QWidget *m_readingBox = nullptr;
+    QList<QWidget *> m_keyChoices;
 
 private:
     returns_1_3::ReturnTable m_table;

@@ -52,20 +52,16 @@ void UpkeepReturnForm::resetBoxes()
     m_shown.clear();
 }
 
-// Runs at every focus of Text1, so it replaces what was typed since.
+// Runs at every focus of Text1, so it replaces what was typed since. A read that failed or
+// found no row leaves the boxes, and the row they show, as they are.
 void UpkeepReturnForm::Text1_GotFocus()
 {
     if (!updateMode())
         return;
     QVariantList row;
-    // A row not read replaces nothing (what the boxes hold stays) and is not taken for no row:
-    // no row is shown, and the save is refused until the row is read.
-    const bool read = readStoredRow(row);
-    m_shown = row;
-    if (!read)
+    if (!readStoredRow(row) || row.isEmpty())
         return;
-    if (row.isEmpty())
-        return; // the boxes keep what they hold
+    m_shown = row;
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
         loadField(m_boxes[i], row.value(3 + i));
 }
@@ -90,8 +86,9 @@ QVariantList UpkeepReturnForm::rowValues() const
     return values;
 }
 
-// The save goes on with a row shown or none, unless the row of the year and district could not
-// be read: the boxes may then hold the figures of a row before.
+// The save goes on with the row shown or under a choice not shown (added as a row), unless the
+// row of that year and district could not be read: the boxes may then hold another choice's
+// figures.
 bool UpkeepReturnForm::updateMayStore()
 {
     return m_read.allowsSaveUnlessFailed(keyValues(), m_readingBox);

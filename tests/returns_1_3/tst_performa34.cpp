@@ -108,7 +108,8 @@ private slots:
 
     // Update: years, districts, blocks and candidates (each once) from the table; entering the
     // first post box loads the candidate's first row; the save deletes only the loaded row and
-    // stores the screen numbered by count (10 rows: the update is 11, the next entry too).
+    // stores the screen numbered by count (10 rows: the update is 11, the next entry too), and
+    // a second save replaces the row the first stored.
     void updateReplacesTheLoadedRow()
     {
         for (int i = 1; i <= 8; ++i)
@@ -136,11 +137,14 @@ private slots:
         QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "new"}));
         QCOMPARE(rows[7][5], QStringLiteral("later")); // the other row of c4 stays
 
-        // The same screen saved again: nothing left to delete, a second row numbered 11 too.
+        // The same screen saved again replaces the row it stored, which it now shows: the
+        // candidate is never stored twice.
+        QCOMPARE(w->loadedSno(), 11);
+        type(w->Text2, QStringLiteral("newer"));
         w->Command6->click();
         rows = storedRows(kTable);
-        QCOMPARE(rows.size(), 11);
-        QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "new"}));
+        QCOMPARE(rows.size(), 10);
+        QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "newer"}));
     }
 
     // An update saved before a row was loaded for the chosen candidate deletes nothing and

@@ -3,6 +3,7 @@
 // rows, entry saves with the filter on all six boxes, and the row-number limit.
 #include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_1_3/figuresread.h"
 #include "returns_4_10/performa42.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
@@ -119,9 +120,9 @@ private slots:
         QVERIFY(w->Combo3->isVisible());
     }
 
-    // An official stored twice is listed twice and loads the first row; an update leaves one
-    // row for the name. A name picked without tabbing into Text2 loads nothing, and the save
-    // uses the name left in Text1, so the picked official's row stays.
+    // An official stored twice is listed twice and loads the first row. A name picked without
+    // tabbing into Text2 loads nothing: the save of that name is refused and nothing changes.
+    // The name picked and read again, the update leaves one row for it.
     void updateOfDuplicateName()
     {
         storeRow(1, "ram", "d1");
@@ -137,7 +138,19 @@ private slots:
         w->Combo3->setText("shyam");
         w->Text3->setFocus();
         QCOMPARE(w->Text1->text(), QStringLiteral("ram"));
+        forms::clearShownMessages();
         w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
+        QCOMPARE(storedRows(kTable).size(), 3);
+        // The refusal sends the clerk into Text2, which reads the name picked.
+        QCOMPARE(w->Text2->text(), QStringLiteral("d3"));
+
+        w->Combo3->setFocus();
+        w->Combo3->setText("ram");
+        w->Text2->setFocus();
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
         const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first().at(3), QStringLiteral("shyam"));

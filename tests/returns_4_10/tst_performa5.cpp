@@ -3,6 +3,7 @@
 // complainant's rows, entry saves with the filter on every box, and the row-number limit.
 #include "app/registerall.h"
 #include "platform/db/db.h"
+#include "returns_1_3/figuresread.h"
 #include "returns_4_10/performa5.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
@@ -111,8 +112,9 @@ private slots:
         QVERIFY(w->Combo3->isVisible());
     }
 
-    // Two complaints with the same name: an update of that name leaves one row for it. A name
-    // picked without tabbing into Text2 loads nothing; the save uses the name left in Text1.
+    // Two complaints with the same name. A name picked without tabbing into Text2 loads nothing:
+    // the save of that name is refused and nothing changes. The name picked and read again, the
+    // update leaves one row for it.
     void updateOfDuplicateName()
     {
         storeRow(1, "ram", "m1");
@@ -129,7 +131,19 @@ private slots:
         w->Text3->setFocus(); // straight into Text3: nothing loads, Text1 keeps "ram"
         QCOMPARE(w->Text1->text(), QStringLiteral("ram"));
         QCOMPARE(w->Text2->text(), QStringLiteral("m1"));
+        forms::clearShownMessages();
         w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
+        QCOMPARE(storedRows(kTable).size(), 3);
+        // The refusal sends the clerk into Text2, which reads the name picked.
+        QCOMPARE(w->Text2->text(), QStringLiteral("m3"));
+
+        w->Combo3->setFocus();
+        w->Combo3->setText("ram");
+        w->Text2->setFocus();
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
         const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.first().at(3), QStringLiteral("shyam"));

@@ -519,11 +519,44 @@ class TestReturnUpdates : public GuiTestBase
         return true;
     }
 
+    // The step that reads the choice, its read failing: on the file the table is away, on the
+    // server the answer is swallowed.
+    bool readFailing(const ReturnUpdate &r)
+    {
+        if (TestDatabase::onServer()) {
+            const AnswersSwallowed away(QStringLiteral("SELECT * FROM ") + r.table);
+            return run(r.window, r.read);
+        }
+        const TableAway away(r.table);
+        return run(r.window, r.read);
+    }
+
+    // Returns A and B stored, the update item opened and A read: its figures shown.
+    bool showA(const ReturnUpdate &r)
+    {
+        r.seed(11);
+        r.seed(22);
+        triggerAction(r.item);
+        if (!window(r.window))
+            return false;
+        activate();
+        return run(r.window, r.choose + r.read) && boxText(r) == QLatin1String("11");
+    }
+
     static void addRows(const QList<ReturnUpdate> &updates)
     {
         QTest::addColumn<QString>("item");
         for (const ReturnUpdate &r : updates)
             QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
+    }
+
+    static QList<ReturnUpdate> only(const QStringList &items)
+    {
+        QList<ReturnUpdate> out;
+        for (const ReturnUpdate &r : returnUpdates())
+            if (items.contains(r.item))
+                out << r;
+        return out;
     }
 
 private slots:
@@ -565,23 +598,11 @@ private slots:
     {
         QFETCH(QString, item);
         const ReturnUpdate &r = returnUpdate(item);
-        r.seed(11);
-        r.seed(22);
-        triggerAction(r.item);
-        QVERIFY(window(r.window));
-        activate();
-        QVERIFY(run(r.window, r.choose + r.read));
-        QCOMPARE(boxText(r), QStringLiteral("11"));
+        QVERIFY(showA(r));
 
         QVERIFY(run(r.window, r.toB));
         forms::clearShownMessages();
-        if (TestDatabase::onServer()) {
-            const AnswersSwallowed away(QStringLiteral("SELECT * FROM ") + r.table);
-            QVERIFY(run(r.window, r.read));
-        } else {
-            const TableAway away(r.table);
-            QVERIFY(run(r.window, r.read));
-        }
+        QVERIFY(readFailing(r));
         QCOMPARE(forms::shownTexts().size(), 1);
         QVERIFY2(forms::shownTexts().first().startsWith(returns_1_3::kStoredFigures +
                                                         QStringLiteral(" could not be read. ")),
@@ -614,6 +635,97 @@ private slots:
         QVERIFY2(sameValue(b->value(r.otherColumn), QStringLiteral("22")),
                  qPrintable(b->join(u'|')));
         QCOMPARE(a->mid(1), before[0].mid(1));
+    }
+
+    // Return A read and corrected; then B chosen and its read failing, or the choice box
+    // entered (it empties) and the reading box passed (it reads no choice, finds no row).
+    // Either leaves the boxes, and the row they show, A's: with A chosen again Save replaces
+    // A's row by them; with no choice made it stores nothing. B stays, and no row is added.
+    void shownRowIsReplacedUnderItsChoice_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("chosenAgain");
+        const QStringList items{"mup34", "mup91", "mup92", "mup42", "mup5"};
+        for (const ReturnUpdate &r : only(items)) {
+            for (const char *meanwhile : {"B not read", "choice emptied"}) {
+                QTest::newRow(qPrintable(r.item + u' ' + QLatin1String(meanwhile)))
+                    << r.item << QString::fromLatin1(meanwhile) << true;
+            }
+            QTest::newRow(qPrintable(r.item + QStringLiteral(" choice emptied, none made")))
+                << r.item << QStringLiteral("choice emptied") << false;
+        }
+    }
+    void shownRowIsReplacedUnderItsChoice()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, chosenAgain);
+        const ReturnUpdate &r = returnUpdate(item);
+        QVERIFY(showA(r));
+        changeFigure(r);
+        const QList<QStringList> before = stored(r.table);
+        QCOMPARE(before.size(), 2);
+
+        const QString chooseA = r.choose.last(); // "pick <the choice box>=A"
+        if (meanwhile == QLatin1String("B not read")) {
+            QVERIFY(run(r.window, r.toB));
+            forms::clearShownMessages();
+            QVERIFY(readFailing(r));
+            QCOMPARE(forms::shownTexts().size(), 1);
+        } else {
+            const QString choiceBox = chooseA.section(u' ', 1).section(u'=', 0, 0);
+            QVERIFY(run(r.window, QStringList{QStringLiteral("focus ") + choiceBox} + r.read));
+        }
+        QCOMPARE(boxText(r), QStringLiteral("77"));
+        if (chosenAgain) {
+            db::beginAction(); // the clerk's next step: the server is asked again
+            QVERIFY(run(r.window, {chooseA}));
+        }
+
+        forms::clearShownMessages();
+        QVERIFY(save(r));
+        const QList<QStringList> after = stored(r.table);
+        QCOMPARE(after.size(), 2);
+        const std::optional<QStringList> b = rowOf(after, r, before[1].value(r.keyColumn));
+        QVERIFY(b);
+        QCOMPARE(b->mid(1), before[1].mid(1));
+        const std::optional<QStringList> a = rowOf(after, r, before[0].value(r.keyColumn));
+        QVERIFY2(a, qPrintable(after.value(0).join(u'|') + u'/' + after.value(1).join(u'|')));
+        if (!chosenAgain) {
+            QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::noChoiceText()});
+            QCOMPARE(after, before);
+            return;
+        }
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
+        QVERIFY2(sameValue(a->value(r.figureColumn), QStringLiteral("77")),
+                 qPrintable(a->join(u'|')));
+        QVERIFY2(sameValue(a->value(r.otherColumn), QStringLiteral("11")),
+                 qPrintable(a->join(u'|')));
+    }
+
+    // Return A read and shown; another choice made on screen (a person picked from the name
+    // list, or the body kind changed) without passing the box that reads it, a figure typed:
+    // Save is refused in words and neither row changes.
+    void choiceOnScreenNotReadIsRefused_data()
+    {
+        addRows(only({"mup41", "mup42", "mup5", "mup6"}));
+    }
+    void choiceOnScreenNotReadIsRefused()
+    {
+        if (QLatin1String(RETURN_UPDATES_PART) != "4_10")
+            QSKIP("returns 4 to 6 only");
+        QFETCH(QString, item);
+        const ReturnUpdate &r = returnUpdate(item);
+        QVERIFY(showA(r));
+        const QList<QStringList> before = stored(r.table);
+        QVERIFY(run(r.window, r.toB));
+        changeFigure(r);
+        forms::clearShownMessages();
+        QVERIFY(save(r));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
+        QCOMPARE(stored(r.table), before);
+        QTRY_COMPARE(focusedControl(), r.readingBox);
     }
 };
 
