@@ -476,6 +476,16 @@ const QList<Case> &cases()
              t.press("Command6");
          },
          returns_1_3::figuresNotReadText(), "Combo6", std::nullopt},
+        {"return 4(2) update: saved with no official chosen", "mup42", "Performa42",
+         [](T &t) {
+             db::execute(QStringLiteral("INSERT INTO Performa42 VALUES (1, '2006', 'A', 'nA', "
+                                        "'1', '1', '1', '1', '1', 'N')"));
+             t.choose("Combo1", QStringLiteral("2006"));
+             t.choose("Combo2", QStringLiteral("A"));
+             t.choose("Combo4", QStringLiteral("f«kLrjh; iapk;r"));
+             t.press("Command6");
+         },
+         returns_1_3::noChoiceText(), "Combo3", QStringList{"nA"}},
     };
     return all;
 }
