@@ -107,11 +107,12 @@ void Performa3::loadRow(const Return3Key &key)
         showStoredRow(row);
 }
 
-// Entry adds the row. Update replaces the rows of the key last loaded (they may have had
-// other keys than the boxes now show) by the row of the boxes; without a row load since the
-// last save it only adds the row, so that a stale key never deletes the row saved last. The
-// rows of the key last loaded are replaced only when its read stood: else the save is refused
-// and the clerk goes to the box whose leaving loads the row again.
+// Entry adds the row. Update under the key of the row the boxes show replaces that row.
+// Otherwise it replaces the rows of the key last loaded (they may have had other keys than the
+// boxes now show) by the row of the boxes; without a row load since the last save it only adds
+// the row, so that a stale key never deletes the row saved last. The rows of the key last
+// loaded are replaced only when its read stood: else the save is refused and the clerk goes to
+// the box whose leaving loads the row again.
 // A refused save keeps what was typed; a stored one resets the window.
 void Performa3::Command6_Click()
 {
@@ -119,10 +120,12 @@ void Performa3::Command6_Click()
         Form_Load();
         return;
     }
-    const bool replace = updateMode() && m_oldKey.has_value();
+    const QVariantList onScreen = return3KeyValues(variant(), currentKey());
+    const bool shown = updateMode() && m_read.shows(onScreen);
+    const bool replace = updateMode() && (shown || m_oldKey.has_value());
     const QVariantList keyValues =
-        replace ? return3KeyValues(variant(), *m_oldKey) : QVariantList();
-    if (replace &&
+        shown ? onScreen : (replace ? return3KeyValues(variant(), *m_oldKey) : QVariantList());
+    if (replace && !shown &&
         !m_read.allowsSave(keyValues, variant() == QLatin1String("31") ? Combo6 : Combo2))
         return;
     if (saveRow(keyValues, replace)) {

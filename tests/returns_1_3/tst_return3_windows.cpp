@@ -294,6 +294,34 @@ private slots:
         QCOMPARE(rows[1][19], QStringLiteral("0"));
     }
 
+    // The row shown stays the one its figures came from: a key read in between that finds no
+    // row leaves the boxes as they are, and with the shown row's key on screen again the save
+    // replaces that row (never a second row for it).
+    void backToTheShownKeyReplacesItsRow()
+    {
+        Performa3 *w = open(QStringLiteral("mper33"));
+        chooseKey(w, QStringLiteral("2006"));
+        typeFigures(w, {"90", "3", "45", "5"});
+        w->Command6->click();
+        w = open(QStringLiteral("mnuper33"));
+        QVERIFY(w && w->updateMode());
+        chooseKey(w, QStringLiteral("2006"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("90"));
+        type(w->Text1, "100");
+        choose(w->Combo4, QStringLiteral("2007"));
+        choose(w->Combo2, kBlock);
+        w->Text1->setFocus(); // leaving the block box reads 2007: no row
+        QCOMPARE(w->Text1->text(), QStringLiteral("100"));
+        choose(w->Combo4, QStringLiteral("2006"));
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        const QList<QStringList> rows = storedRows(kTable, figureColumn);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].mid(1, 6),
+                 (QStringList{"2006", kAgra, kBlock, "", returns_1_3::groupOfPosts("33"), "100"}));
+    }
+
     // A refused update keeps the stored row and what was typed, and says why.
     void refusedUpdateLosesNothing()
     {
