@@ -263,15 +263,24 @@ void refuse(const QString &message, QWidget *box)
         forms::setFocus(box);
 }
 
+bool numberGiven(QWidget *box, const std::function<void()> &read)
+{
+    try {
+        read();
+    } catch (const db::Error &e) {
+        refuse(QStringLiteral("Record not saved: ") + e.message(), box);
+        return false;
+    }
+    return true;
+}
+
 std::optional<int> numberIn(forms::TextBox *box, const QString &name, int min, int max,
                             const QString &message)
 {
-    try {
-        db::typedFigure(box->text(), name, {.emptyIsZero = true, .leadingNumberGrammar = true});
-    } catch (const db::Error &e) {
-        refuse(QStringLiteral("Record not saved: ") + e.message(), box);
+    if (!numberGiven(box, [&] {
+            db::typedFigure(box->text(), name, {.emptyIsZero = true, .leadingNumberGrammar = true});
+        }))
         return std::nullopt;
-    }
     const std::optional<int> n = wholeNumber(box->text(), min, max);
     if (!n)
         refuse(message, box);

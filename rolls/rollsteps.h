@@ -177,6 +177,10 @@ inline const QString kAgeBox = QStringLiteral("Age");
 
 // Says the message and puts the focus on the box, when it can take it.
 void refuse(const QString &message, QWidget *box);
+// Runs read, which reads the box's text as its column stores it and throws db::Error naming the
+// box for a text that is no such number: that is said as a record not saved, with the focus on
+// the box, and false comes back.
+bool numberGiven(QWidget *box, const std::function<void()> &read);
 // The number of the box when it lies in [min, max] (wholeNumber); otherwise the message is said
 // (for a text that is not wholly a number, that the record is not saved, naming the box by
 // name) with the focus on the box, and none comes back.

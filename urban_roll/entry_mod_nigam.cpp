@@ -168,8 +168,12 @@ void Entry_Mod_nigam::ls1_DblClick()
 
 bool Entry_Mod_nigam::particularsGiven()
 {
-    if (!geography::noneBlank({{Text4, QStringLiteral("Ward can't be blank")},
-                               {Text6, QStringLiteral("Address Is can't be blank")},
+    if (!geography::noneBlank({{Text4, QStringLiteral("Ward can't be blank")}}))
+        return false;
+    // The ward column holds whole numbers: any other ward is refused before anything is written.
+    if (!rolls::numberGiven(Text4, [this] { storedWard(Text4->text()); }))
+        return false;
+    if (!geography::noneBlank({{Text6, QStringLiteral("Address Is can't be blank")},
                                {Text5, QStringLiteral("Voter Name Is can't be blank")},
                                {Text1, QStringLiteral("Mother/Father Name Is can't be blank")}}))
         return false;

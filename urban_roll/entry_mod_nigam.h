@@ -47,7 +47,7 @@ public:
     forms::TextBox *Text4; // ward
 
 private:
-    bool particularsGiven(); // the checks from the ward box on, the age last
+    bool particularsGiven(); // the checks from the ward box on (a whole ward), the age last
     void resetBoxes();       // after an insert, a change or a deletion
     // Back to insert mode with the list refilled; stored: what a write just stored, for the
     // reads that follow it ("" none).

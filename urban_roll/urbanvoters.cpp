@@ -1,6 +1,8 @@
 #include "urban_roll/urbanvoters.h"
 
+#include "geography/placeform.h"
 #include "platform/db/db.h"
+#include "platform/db/dberror.h"
 #include "rolls/denseserials.h"
 #include "rolls/voterrows.h"
 
@@ -8,11 +10,12 @@ namespace urban_roll {
 
 namespace {
 
-void insertRow(const Voter &v)
+// The ward is read (storedWard) before the write begins, so that a ward refused moves no serial.
+void insertRow(const Voter &v, int ward)
 {
     db::execute(QStringLiteral("INSERT INTO Voter_list_nigam (cd, sno, vno, hno, nm, fhnm, sex, "
                                "age) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {v.cd, v.sno, v.vno, v.hno, v.nm, v.fhnm, v.sex, v.age});
+                {v.cd, v.sno, ward, v.hno, v.nm, v.fhnm, v.sex, v.age});
 }
 
 // The rows of the loaded voter: its place and serial number (found through the index), and its
@@ -35,6 +38,14 @@ db::Statement &bindLoaded(db::Statement &s, const Voter &v)
 
 } // namespace
 
+int storedWard(const QString &vno)
+{
+    const std::optional<int> ward = geography::wardNumber(vno);
+    if (!ward)
+        throw db::Error(QStringLiteral("Ward: \"%1\" is not a whole number.").arg(vno.trimmed()));
+    return *ward;
+}
+
 bool isUrbanPlace(const QString &cd)
 {
     return db::scalar(QStringLiteral("SELECT count(*) FROM ele_loc_nigam WHERE cd = ?"), {cd})
@@ -43,12 +54,14 @@ bool isUrbanPlace(const QString &cd)
 
 bool appendVoter(const Voter &v)
 {
-    return rolls::append(rolls::Roll::Urban, v.cd, v.sno, [&v] { insertRow(v); });
+    const int ward = storedWard(v.vno);
+    return rolls::append(rolls::Roll::Urban, v.cd, v.sno, [&] { insertRow(v, ward); });
 }
 
 bool insertVoterAt(const Voter &v)
 {
-    return rolls::insertAt(rolls::Roll::Urban, v.cd, v.sno, [&v] { insertRow(v); });
+    const int ward = storedWard(v.vno);
+    return rolls::insertAt(rolls::Roll::Urban, v.cd, v.sno, [&] { insertRow(v, ward); });
 }
 
 int deleteVoter(const Voter &loaded)
@@ -61,12 +74,13 @@ int deleteVoter(const Voter &loaded)
 
 int modifyVoter(const Voter &loaded, const Voter &changed)
 {
+    const int ward = storedWard(changed.vno);
     db::Statement s(QStringLiteral("UPDATE Voter_list_nigam SET vno = ?, hno = ?, nm = ?, "
                                    "fhnm = ?, sex = ?, age = ? WHERE ") +
                     kLoaded);
     for (const QVariant &value :
-         {QVariant(changed.vno), QVariant(changed.hno), QVariant(changed.nm),
-          QVariant(changed.fhnm), QVariant(changed.sex), QVariant(changed.age)})
+         {QVariant(ward), QVariant(changed.hno), QVariant(changed.nm), QVariant(changed.fhnm),
+          QVariant(changed.sex), QVariant(changed.age)})
         s.bind(value);
     return bindLoaded(s, loaded).exec().rowsAffected();
 }

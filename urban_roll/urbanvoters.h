@@ -25,8 +25,15 @@ struct Voter
 // The age message of the urban roll windows (its trailing blank is part of it).
 inline const QString kAgeMessage = QStringLiteral("Age must be greater then 18 or less then 105 ");
 
+// The number a ward is stored as: the ward column holds whole numbers (geography::wardNumber).
+// Throws db::Error naming the ward ("Ward: \"3a\" is not a whole number.") for any other text,
+// so that no text is stored in it, nor refused by a server in its own words.
+int storedWard(const QString &vno);
+
 // Whether the code is that of an urban polling place (ele_loc_nigam).
 bool isUrbanPlace(const QString &cd);
+
+// The writes below store the voter's ward as storedWard gives it (and throw as it does).
 
 // Appends the voter as the next of its place. Nothing is written, and false comes back, when
 // v.sno is not the place's next serial number (taken meanwhile, or typed over).

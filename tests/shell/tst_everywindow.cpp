@@ -1,8 +1,9 @@
 // Every registered window opens on an empty database with each of its handlers wired to an
 // event of a control that exists (a handler's name is its control's and its event's), each of
 // its text boxes takes exactly as many characters as the column its text is saved in holds and
-// a save stores the box's text in that column, and it declares no method named as a handler that
-// the wiring cannot see (one not Q_INVOKABLE).
+// a save stores the box's text in that column (in a number column only a number: any other text
+// is refused and nothing written), and it declares no method named as a handler that the wiring
+// cannot see (one not Q_INVOKABLE).
 #include "app/registerall.h"
 #include "platform/db/columnwidths.h"
 #include "platform/db/db.h"
@@ -220,11 +221,195 @@ const QHash<QString, QString> &saveButtons()
     return buttons;
 }
 
+// A text box whose text a save writes, with the columns it names.
+struct Written
+{
+    forms::TextBox *box; // goes with its window, which a save may close
+    QString name;        // the box's, for what is said after the save
+    QStringList columns;
+    int width; // the narrowest of its columns; 0: a figure or a text of any length
+};
+
+// The narrowest declared width of the columns; 0 when none declares one.
+int narrowestWidth(const QStringList &columns)
+{
+    int narrowest = 0;
+    for (const QString &column : columns) {
+        const int width = db::columnWidth(column.section(u'.', 0, 0), column.section(u'.', 1));
+        if (width > 0 && (narrowest == 0 || width < narrowest))
+            narrowest = width;
+    }
+    return narrowest;
+}
+
+// The window's text boxes that name a column their text is saved in.
+QList<Written> writtenBoxes(const forms::Form *w)
+{
+    QList<Written> written;
+    for (forms::TextBox *box : w->findChildren<forms::TextBox *>()) {
+        const QStringList columns = forms::storedColumns(box).value_or(QStringList());
+        if (!columns.isEmpty())
+            written.append({box, box->objectName(), columns, narrowestWidth(columns)});
+    }
+    return written;
+}
+
+// Is the column ("table.column") declared as a number (INTEGER, NUMERIC ...) in the schema?
+bool isNumberColumn(const QString &column)
+{
+    static const QHash<QString, QString> types = [] {
+        QHash<QString, QString> out; // "table.column", lower case -> declared type
+        QFile file(QStringLiteral(":/kestavo/db/schema.sql"));
+        if (!file.open(QIODevice::ReadOnly))
+            return out;
+        static const QRegularExpression table(
+            QStringLiteral("^CREATE TABLE IF NOT EXISTS (\\w+) \\($"));
+        static const QRegularExpression declared(QStringLiteral("^\\s+(\\w+) (\\w+)"));
+        QString current;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (const auto m = table.match(line); m.hasMatch())
+                current = m.captured(1).toLower();
+            else if (line.startsWith(u')'))
+                current.clear();
+            else if (const auto c = declared.match(line); c.hasMatch() && !current.isEmpty())
+                out.insert(current + u'.' + c.captured(1).toLower(), c.captured(2).toUpper());
+        }
+        return out;
+    }();
+    static const QStringList numbers{QStringLiteral("INTEGER"), QStringLiteral("NUMERIC"),
+                                     QStringLiteral("REAL"), QStringLiteral("DOUBLE")};
+    return numbers.contains(types.value(column.toLower()));
+}
+
+// The number of rows of each table.
+QStringList rowCounts(const QStringList &tables)
+{
+    QStringList counts;
+    for (const QString &t : tables)
+        counts << column(QStringLiteral("SELECT count(*) FROM %1").arg(t)).value(0);
+    return counts;
+}
+
 } // namespace
 
 class TestEveryWindow : public GuiTestBase
 {
     Q_OBJECT
+
+    // The window as a row of the tables opens it (its menu item, or its name when none shows
+    // it; then its option button), made the active one.
+    forms::Form *openForEntry(const QString &name, const QString &item, const QString &option)
+    {
+        if (item.isEmpty())
+            shell::showWindow(name);
+        else
+            triggerAction(item);
+        forms::Form *w = window(name);
+        if (!w)
+            return nullptr;
+        activate();
+        w->activateWindow();
+        if (!option.isEmpty()) {
+            auto *button = w->findChild<forms::OptionButton *>(option);
+            if (!button)
+                return nullptr;
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        }
+        return w;
+    }
+
+    // Every list picks its first item and every written box is typed into (instead: what given
+    // boxes get in place of the generic text), as a clerk goes through the window; then the
+    // save. Gives what each box showed when the save was clicked.
+    QMap<forms::TextBox *, QString>
+    fillAndSave(forms::Form *w, const QString &name, QList<Written> written,
+                const QHash<forms::TextBox *, QString> &instead = {})
+    {
+        QMap<forms::TextBox *, QString> shownAtSave;
+        // Typed in the window's tab order, as a clerk goes through it (a box one computes from
+        // others then shows what they say).
+        QList<forms::TextBox *> tabOrder;
+        for (QWidget *c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
+            for (QWidget *p = c; p && p != w; p = p->parentWidget()) {
+                if (auto *box = qobject_cast<forms::TextBox *>(p)) {
+                    if (!tabOrder.contains(box))
+                        tabOrder << box;
+                    break;
+                }
+            }
+        }
+        std::stable_sort(written.begin(), written.end(), [&](const Written &a, const Written &b) {
+            return tabOrder.indexOf(a.box) < tabOrder.indexOf(b.box);
+        });
+
+        // Every list picks its first item (each given the focus first, so that it fills as the
+        // earlier picks say), every box is typed into; then the save.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (QWidget *c : w->findChildren<QWidget *>()) {
+                if (!usable(c) || !c->isVisible())
+                    continue;
+                if (auto *combo = qobject_cast<forms::ComboBox *>(c)) {
+                    combo->setFocus();
+                    QCoreApplication::processEvents();
+                    if (combo->listIndex() >= 0 && !combo->text().isEmpty())
+                        continue;
+                    for (int k = 0; k < combo->listCount(); ++k) {
+                        if (!combo->itemData(k, Qt::UserRole).toString().isEmpty() ||
+                            !combo->itemText(k).isEmpty()) {
+                            combo->setListIndex(k);
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            forms::TextBox *box = written[i].box;
+            if (!usable(box) || !box->isVisible() || box->editor()->property("readOnly").toBool())
+                continue;
+            // A text box keeps what the window put there (a code's prefix) and is typed on to
+            // its width; a figure's box is typed afresh.
+            const QString key = name + u'.' + box->objectName();
+            box->setFocus();
+            if (instead.contains(box)) {
+                // Typed afresh; a box that filters what is typed shows what it took.
+                box->setText(QString());
+                QTest::keyClicks(box->editor(), instead.value(box));
+                QTest::keyClick(box->editor(), Qt::Key_Tab);
+                continue;
+            }
+            if (written[i].width == 0 || typedIn().contains(key))
+                box->setText(QString());
+            const QString text =
+                box->text() + typedIn()
+                                  .value(key, typedInto(box, int(i), written[i].width))
+                                  .mid(int(box->text().size()));
+            QTest::keyClick(box->editor(), Qt::Key_End);
+            QTest::keyClicks(box->editor(), text.mid(box->text().size()));
+            QTest::keyClick(box->editor(), Qt::Key_Tab);
+            if (box->text() != text) {
+                QTest::qFail(qPrintable(QStringLiteral("%1.%2 took %3 of %4 characters typed")
+                                            .arg(name, box->objectName())
+                                            .arg(box->text().size())
+                                            .arg(text.size())),
+                             __FILE__, __LINE__);
+                return shownAtSave;
+            }
+        }
+        w->setFocus();
+        for (const Written &x : written)
+            shownAtSave.insert(x.box, x.box->text());
+        auto *save = w->findChild<forms::CommandButton *>(saveButtons().value(name, "Command6"));
+        if (!save) {
+            QTest::qFail(qPrintable(name + QStringLiteral(": no save button")), __FILE__, __LINE__);
+            return shownAtSave;
+        }
+        forms::clearShownMessages();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return shownAtSave;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -284,43 +469,19 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, option);
         storeOnePlaceOfEachKind();
-        if (item.isEmpty())
-            shell::showWindow(name);
-        else
-            triggerAction(item);
-        forms::Form *w = window(name);
+        forms::Form *w = openForEntry(name, item, option);
         QVERIFY(w);
-        activate();
-        w->activateWindow();
-        if (!option.isEmpty()) {
-            auto *button = w->findChild<forms::OptionButton *>(option);
-            QVERIFY(button);
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-        }
 
-        struct Written
-        {
-            forms::TextBox *box; // goes with its window, which a save may close
-            QString name;        // the box's, for what is said after the save
-            QStringList columns;
-            int width; // 0: a figure or a text of any length
-        };
-        QList<Written> written;
         for (forms::TextBox *box : w->findChildren<forms::TextBox *>()) {
             const QString where = name + u'.' + box->objectName();
             const std::optional<QStringList> columns = forms::storedColumns(box);
             QVERIFY2(columns, qPrintable(where + QStringLiteral(" names no column")));
-            int narrowest = 0;
             for (const QString &column : *columns) {
-                const QString table = column.section(u'.', 0, 0);
-                QVERIFY2(db::columnsOf(table).contains(column.section(u'.', 1).toLower()),
+                QVERIFY2(db::columnsOf(column.section(u'.', 0, 0))
+                             .contains(column.section(u'.', 1).toLower()),
                          qPrintable(where + QStringLiteral(": no column ") + column));
-                const int width = db::columnWidth(table, column.section(u'.', 1));
-                if (width > 0 && (narrowest == 0 || width < narrowest))
-                    narrowest = width;
             }
-            if (!columns->isEmpty())
-                written.append({box, box->objectName(), *columns, narrowest});
+            const int narrowest = narrowestWidth(*columns);
             if (narrowest == 0)
                 continue;
             const int limit = ownLimits().value(where, narrowest);
@@ -333,79 +494,14 @@ private slots:
             QVERIFY2(box->text().size() <= narrowest, qPrintable(where));
             box->setText(QString());
         }
+        const QList<Written> written = writtenBoxes(w);
         if (written.isEmpty()) {
             w->unload();
             return;
         }
-        // Typed in the window's tab order, as a clerk goes through it (a box one computes from
-        // others then shows what they say).
-        QList<forms::TextBox *> tabOrder;
-        for (QWidget *c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
-            for (QWidget *p = c; p && p != w; p = p->parentWidget()) {
-                if (auto *box = qobject_cast<forms::TextBox *>(p)) {
-                    if (!tabOrder.contains(box))
-                        tabOrder << box;
-                    break;
-                }
-            }
-        }
-        std::stable_sort(written.begin(), written.end(), [&](const Written &a, const Written &b) {
-            return tabOrder.indexOf(a.box) < tabOrder.indexOf(b.box);
-        });
-
-        // Every list picks its first item (each given the focus first, so that it fills as the
-        // earlier picks say), every box is typed into; then the save.
-        for (int pass = 0; pass < 2; ++pass) {
-            for (QWidget *c : w->findChildren<QWidget *>()) {
-                if (!usable(c) || !c->isVisible())
-                    continue;
-                if (auto *combo = qobject_cast<forms::ComboBox *>(c)) {
-                    combo->setFocus();
-                    QCoreApplication::processEvents();
-                    if (combo->listIndex() >= 0 && !combo->text().isEmpty())
-                        continue;
-                    for (int k = 0; k < combo->listCount(); ++k) {
-                        if (!combo->itemData(k, Qt::UserRole).toString().isEmpty() ||
-                            !combo->itemText(k).isEmpty()) {
-                            combo->setListIndex(k);
-                            break;
-                        }
-                    }
-                }
-            }
-        }
-        for (qsizetype i = 0; i < written.size(); ++i) {
-            forms::TextBox *box = written[i].box;
-            if (!usable(box) || !box->isVisible() || box->editor()->property("readOnly").toBool())
-                continue;
-            // A text box keeps what the window put there (a code's prefix) and is typed on to
-            // its width; a figure's box is typed afresh.
-            const QString key = name + u'.' + box->objectName();
-            box->setFocus();
-            if (written[i].width == 0 || typedIn().contains(key))
-                box->setText(QString());
-            const QString text =
-                box->text() + typedIn()
-                                  .value(key, typedInto(box, int(i), written[i].width))
-                                  .mid(int(box->text().size()));
-            QTest::keyClick(box->editor(), Qt::Key_End);
-            QTest::keyClicks(box->editor(), text.mid(box->text().size()));
-            QTest::keyClick(box->editor(), Qt::Key_Tab);
-            QVERIFY2(box->text() == text,
-                     qPrintable(QStringLiteral("%1.%2 took %3 of %4 characters typed")
-                                    .arg(name, box->objectName())
-                                    .arg(box->text().size())
-                                    .arg(text.size())));
-        }
-        w->setFocus();
-        QMap<forms::TextBox *, QString> shownAtSave;
-        for (const Written &x : written)
-            shownAtSave.insert(x.box, x.box->text());
-        auto *save = w->findChild<forms::CommandButton *>(saveButtons().value(name, "Command6"));
-        QVERIFY2(save, qPrintable(name + QStringLiteral(": no save button")));
-        forms::clearShownMessages();
-        QTest::mouseClick(save, Qt::LeftButton);
-        QCoreApplication::processEvents();
+        const QMap<forms::TextBox *, QString> shownAtSave = fillAndSave(w, name, written);
+        if (QTest::currentTestFailed())
+            return;
         const QPointer<forms::Form> open = forms::findForm(name);
         for (const Written &x : written) {
             const QString text = shownAtSave.value(x.box).trimmed();
@@ -422,6 +518,58 @@ private slots:
         if (open)
             open->unload();
     }
+
+    // A box whose text is saved in a number column: filled and saved as above, but with a text
+    // that is no number in that box (one that starts as a number), the save is refused in the
+    // window's own words and nothing is written, alike on the file and the server. A box that
+    // takes no letters is passed over.
+    void numberBoxesStoreOnlyNumbers_data() { textBoxesFitTheirColumns_data(); }
+    void numberBoxesStoreOnlyNumbers()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, item);
+        QFETCH(QString, option);
+        const QString notANumber = QStringLiteral("3a");
+        storeOnePlaceOfEachKind();
+        forms::Form *w = openForEntry(name, item, option);
+        QVERIFY(w);
+        QStringList numberBoxes;
+        for (const Written &x : writtenBoxes(w)) {
+            if (std::all_of(x.columns.cbegin(), x.columns.cend(), isNumberColumn))
+                numberBoxes << x.name;
+        }
+        w->unload();
+
+        for (const QString &boxName : std::as_const(numberBoxes)) {
+            w = openForEntry(name, item, option);
+            QVERIFY(w);
+            const QList<Written> written = writtenBoxes(w);
+            const auto x = std::find_if(written.cbegin(), written.cend(),
+                                        [&](const Written &b) { return b.name == boxName; });
+            QVERIFY(x != written.cend());
+            QStringList tables;
+            for (const QString &column : x->columns)
+                tables << column.section(u'.', 0, 0);
+            const QStringList rowsBefore = rowCounts(tables);
+            const QMap<forms::TextBox *, QString> shownAtSave =
+                fillAndSave(w, name, written, {{x->box, notANumber}});
+            if (QTest::currentTestFailed())
+                return;
+            const QString where = name + u'.' + boxName;
+            const QString said = forms::shownTexts().join(QStringLiteral(" | "));
+            if (shownAtSave.value(x->box) == notANumber) {
+                QVERIFY2(!forms::shownTexts().isEmpty() &&
+                             !said.contains(QStringLiteral("could not carry out the request")),
+                         qPrintable(where + QStringLiteral(" said: ") + said));
+                QVERIFY2(
+                    !held(x->columns, notANumber) && rowCounts(tables) == rowsBefore,
+                    qPrintable(where + QStringLiteral(": a save was written; it said: ") + said));
+            }
+            if (const QPointer<forms::Form> open = forms::findForm(name))
+                open->unload();
+        }
+    }
+
     void handlersFindTheirControls()
     {
         QFETCH(QString, name);

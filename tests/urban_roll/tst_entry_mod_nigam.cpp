@@ -306,6 +306,63 @@ private slots:
         QCOMPARE(w->Text5->text(), QStringLiteral("jke"));
     }
 
+    // The ward column holds whole numbers: a ward box that holds none is refused before anything
+    // is written, alike on the file and the server, with every box as typed; a whole number with
+    // blanks around it is stored as that number.
+    void wardMustBeAWholeNumber_data()
+    {
+        QTest::addColumn<bool>("change"); // else an insert at serial 3
+        QTest::addColumn<QString>("ward");
+        QTest::addColumn<QString>("number"); // the ward stored, "" refused
+        QTest::newRow("insert, letter after") << false << "3a"
+                                              << "";
+        QTest::newRow("insert, fraction") << false << "7.5"
+                                          << "";
+        QTest::newRow("insert, beyond 32 bits") << false << "9999999999"
+                                                << "";
+        QTest::newRow("insert, blanks around") << false << " 4 "
+                                               << "4";
+        QTest::newRow("change, letter after") << true << "3a"
+                                              << "";
+        QTest::newRow("change, letters") << true << "ab"
+                                         << "";
+    }
+    void wardMustBeAWholeNumber()
+    {
+        QFETCH(bool, change);
+        QFETCH(QString, ward);
+        QFETCH(QString, number);
+        open();
+        choose();
+        if (change) {
+            pickVoter(3);
+            type(w->Text5, QStringLiteral("jke"));
+        } else {
+            fillVoter(QStringLiteral("3"), QStringLiteral("jke"));
+        }
+        w->Text4->setText(ward);
+        click(change ? w->Command8 : w->Command2);
+        const QString written = QStringLiteral("SELECT sno || ':' || vno FROM Voter_list_nigam "
+                                               "WHERE cd = ? AND nm = 'jke'");
+        if (!number.isEmpty()) {
+            QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Save")});
+            QCOMPARE(column(written, {kPlace}), QStringList{QStringLiteral("3:") + number});
+            return;
+        }
+        QCOMPARE(
+            forms::shownTexts(),
+            QStringList{
+                QStringLiteral("Record not saved: Ward: \"%1\" is not a whole number.").arg(ward)});
+        QCOMPARE(QApplication::focusWidget(), w->Text4->editor());
+        QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"}));
+        QCOMPARE(column(written, {kPlace}), QStringList{});
+        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Voter_list_nigam WHERE vno = 3")),
+                 QStringList{"7"});
+        QCOMPARE((QStringList{w->Text2->text(), w->Text4->text(), w->Text5->text()}),
+                 (QStringList{"3", ward, "jke"}));
+        QVERIFY(change ? changeMode() : insertMode());
+    }
+
     void pickLoadsTheVoterForChange()
     {
         open();

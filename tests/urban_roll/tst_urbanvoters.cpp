@@ -152,6 +152,20 @@ private slots:
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4"}));
     }
 
+    // A ward that is no whole number is refused by every write before it moves a serial.
+    void wardThatIsNoNumberIsNeverWritten()
+    {
+        addVoters(kPlace, 4);
+        Voter v = newVoter(kPlace, 2);
+        v.vno = QStringLiteral("3a");
+        QVERIFY_THROWS_EXCEPTION(db::Error, insertVoterAt(v));
+        v.sno = 5;
+        QVERIFY_THROWS_EXCEPTION(db::Error, appendVoter(v));
+        QVERIFY_THROWS_EXCEPTION(db::Error, modifyVoter(votersAt(kPlace, 2).value(0), v));
+        QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4"}));
+        QCOMPARE(votersAt(kPlace, 2).value(0).vno, QStringLiteral("3"));
+    }
+
     // The ward column holds numbers; a voter loaded with its ward as text is still found, and
     // one with no particulars (old data) too.
     void loadedVoterIsFoundWithItsWard()
