@@ -235,8 +235,7 @@ void Entry_Mod::Command1_Click()
         return;
     forms::MsgBox(QStringLiteral("Record Update"));
     const forms::AfterSave saved(rolls::kVoterSaved);
-    if (!clear())
-        closePlace();
+    nextVoter();
 }
 
 void Entry_Mod::Command10_Click()
@@ -280,8 +279,14 @@ void Entry_Mod::leaveLoadedVoter(const QString &stored)
     if (Text1->text().isEmpty())
         Text1->setText(st().place);
     const forms::AfterSave saved(stored);
+    nextVoter();
+}
+
+void Entry_Mod::nextVoter()
+{
     if (!clear())
-        closePlace();
+        return closePlace();
+    Text2->setFocus();
 }
 
 void Entry_Mod::Text8_LostFocus()

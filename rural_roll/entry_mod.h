@@ -80,6 +80,9 @@ private:
     bool particularsGiven(); // the blank checks from the ward box on
     // stored: what a write just stored, for the reads that follow it ("" none).
     void leaveLoadedVoter(const QString &stored = QString());
+    // After a step on the place: the list refilled and the clerk in the serial box, where the
+    // next insert starts (the code box keeps the place); the place unread, closePlace.
+    void nextVoter();
     // Shows nothing of the place (no code, no voters, no last serial, Insert and the voter's
     // boxes closed) and gives the station box the focus back: Return there reads it again.
     void closePlace();

@@ -323,6 +323,7 @@ void Entry_Mod1::Command1_Click()
     if (!clear())
         return closePlace();
     Text1->setText(e->cd);
+    Text2->setFocus(); // the code stays: the next entry starts at its serial
 }
 
 // After a change or an insert the change button waits for the next double-click: pressed for
@@ -388,8 +389,7 @@ void Entry_Mod1::Command8_Click()
     forms::MsgBox(QStringLiteral("Record Update"));
     disarmChange();
     const forms::AfterSave saved(rolls::kChangeSaved);
-    if (!clear())
-        closePlace();
+    nextEntry();
 }
 
 // Delete: every entry of the place in the code box with the serial in the serial box.
@@ -408,14 +408,19 @@ void Entry_Mod1::Command10_Click()
     }
     forms::MsgBox(QStringLiteral("Record Deleted"));
     const forms::AfterSave deleted(rolls::kVoterDeleted);
-    if (!clear())
-        closePlace();
+    nextEntry();
 }
 
 void Entry_Mod1::Command25_Click()
 {
+    nextEntry();
+}
+
+void Entry_Mod1::nextEntry()
+{
     if (!clear())
-        closePlace();
+        return closePlace();
+    Text1->setFocus();
 }
 
 void Entry_Mod1::Command9_Click()

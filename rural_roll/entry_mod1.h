@@ -89,6 +89,9 @@ private:
     // Shows nothing of the place (no code, no entries, the entry boxes and buttons closed) and
     // gives the station box the focus back, where leaving it again reads the place again.
     void closePlace();
+    // After a change, a deletion or Clear: the list refilled and the clerk in the code box,
+    // which they empty and the next insert needs first; the place unread, closePlace.
+    void nextEntry();
     void setLocationEnabled(bool on);
     void disarmChange();            // forgets the loaded entry and disables the change button
     PlaceNames chosenNames() const; // the six location boxes

@@ -36,10 +36,10 @@ QPointer<Form> s_opening;    // the window that showForm is showing, while it do
 //    once when the control takes Qt's focus, else (its window is not the active one) when the
 //    window is active again;
 //  - a click, an access key, or Tab from within the window, that puts Qt's focus on a control;
-//  - Qt handing the focus on from a control that a handler hides or disables, to the next one
-//    in the Tab order (at once, or when the window is active again); a control disabled while
-//    another window (a message box) is active is noted, and the window's focus kept within it:
-//    when it is active again the focus moves on from that control, in that window;
+//  - Qt handing the focus on from a control that a handler hides or disables, to the next box
+//    in the Tab order, past the buttons (at once, or when the window is active again); a control
+//    disabled while another window (a message box) is active is noted, and the window's focus kept
+//    within it: when it is active again the focus moves on from that control, in that window;
 //  - the window's opening (its first show, or a show after code hid it): Qt's focus comes and
 //    goes among its controls while the load, the frame and Form_Activate show, hide and enable
 //    them; where it is when the window stands shown is where the clerk starts, a move from
@@ -155,18 +155,43 @@ bool userMove(Form *f, QWidget *old)
     }
 }
 
+// The control of window f that w is (or is part of), when Tab stops there: nullptr when it
+// cannot take the focus.
+QWidget *tabStop(Form *f, QWidget *w)
+{
+    Control *c = f->isAncestorOf(w) ? controlOf(w) : nullptr;
+    return c && canTakeFocus(c->widget()) && (w->focusPolicy() & Qt::TabFocus) ? c->widget()
+                                                                               : nullptr;
+}
+
 // The control of window f that Tab from `from` reaches: `from` itself when it can take the
 // focus, else the next in the Tab order that can; nullptr when none can.
 QWidget *reachable(Form *f, QWidget *from)
 {
     for (QWidget *w = from; w; w = w->nextInFocusChain()) {
-        Control *c = f->isAncestorOf(w) ? controlOf(w) : nullptr;
-        if (c && canTakeFocus(c->widget()) && (w->focusPolicy() & Qt::TabFocus))
-            return c->widget();
+        if (QWidget *stop = tabStop(f, w))
+            return stop;
         if (w->nextInFocusChain() == from)
             break;
     }
     return nullptr;
+}
+
+// The control the clerk goes on to from `left`, which a handler disabled or hid under them: the
+// next box after it in the Tab order (a text, choice, list, check or option box), never a
+// command button, which the next Enter would run; the next button only in a window that has no
+// box the clerk can reach.
+QWidget *nextBox(Form *f, QWidget *left)
+{
+    QWidget *button = nullptr;
+    for (QWidget *w = left->nextInFocusChain(); w && w != left; w = w->nextInFocusChain()) {
+        QWidget *stop = tabStop(f, w);
+        if (stop && !qobject_cast<CommandButton *>(stop))
+            return stop;
+        if (!button)
+            button = stop;
+    }
+    return button;
 }
 
 // A control disabled under the clerk (by itself or with its frame) while another window, a
@@ -189,17 +214,17 @@ void keepFocusInWindow(QWidget *disabled)
 
 // Window f gets its focus back, Qt's focus having come to control `arrived` (or to none of its
 // controls): to the control code gave it to meanwhile, else to the control that had it, else
-// (that one hidden or disabled meanwhile, or none yet) to the one Qt chose, or the next in the
-// Tab order from the control that had it when Qt chose none; with the events of that move when
-// it is one.
+// (that one hidden or disabled meanwhile) to the next box after it, else (none yet) to the one
+// Qt chose or the next in the Tab order from it; with the events of that move when it is one.
 void focusBack(Form *f, Control *arrived)
 {
     QPointer<QWidget> back = std::exchange(f->pendingFocus, nullptr);
     if (!canTakeFocus(back)) {
-        QWidget *from = arrived ? arrived->widget() : f->focusControl.data();
-        back = canTakeFocus(f->focusControl) ? f->focusControl.data()
-               : from                        ? reachable(f, from)
-                                             : nullptr;
+        QWidget *had = f->focusControl.data();
+        back = canTakeFocus(had) ? had
+               : had             ? nextBox(f, had)
+               : arrived         ? reachable(f, arrived->widget())
+                                 : nullptr;
     }
     Control *c = back ? controlOf(back) : nullptr;
     if (!c)
@@ -207,6 +232,26 @@ void focusBack(Form *f, Control *arrived)
     if (!hasQtFocus(c))
         giveQtFocus(back, Qt::OtherFocusReason);
     moveBetweenControls(f, c);
+}
+
+// Is `left` the control the clerk is in, which a handler has just disabled or hidden?
+bool takenFromClerk(Control *left)
+{
+    return left->form()->focusControl == left->widget() && !canTakeFocus(left->widget());
+}
+
+// Qt hands the focus on from a control taken from the clerk to the next Tab stop, a button
+// maybe: the clerk goes on to the next box instead. The control Qt's focus is on after this.
+Control *pastButtons(Form *f, QWidget *old, Control *reached)
+{
+    Control *left = old ? controlOf(old) : nullptr;
+    if (!left || left->form() != f || !takenFromClerk(left))
+        return reached;
+    QWidget *next = nextBox(f, left->widget());
+    if (!next || next == reached->widget())
+        return reached;
+    giveQtFocus(next, Qt::TabFocusReason);
+    return controlOf(next);
 }
 
 void onFocusChanged(QWidget *old, QWidget *now)
@@ -218,12 +263,11 @@ void onFocusChanged(QWidget *old, QWidget *now)
     Form *f = c ? c->form() : qobject_cast<Form *>(now);
     if (!now && old) {
         // Qt takes the focus from a control that a handler disables within a disabled frame,
-        // without handing it on: the focus moves on in the Tab order, as when Qt hands it on.
+        // without handing it on: the focus moves on to the next box, as when Qt hands it on.
         Control *left = controlOf(old);
         Form *lf = left ? left->form() : nullptr;
-        if (lf && lf != s_opening && lf->isVisible() && !lf->losingFocus &&
-            lf->focusControl == left->widget() && !canTakeFocus(left->widget()))
-            if (QWidget *next = reachable(lf, left->widget()))
+        if (lf && lf != s_opening && lf->isVisible() && !lf->losingFocus && takenFromClerk(left))
+            if (QWidget *next = nextBox(lf, left->widget()))
                 forms::setFocus(next, Qt::TabFocusReason);
         return;
     }
@@ -232,6 +276,8 @@ void onFocusChanged(QWidget *old, QWidget *now)
     // decides.
     if (!f || f == s_opening || !f->isVisible() || f->losingFocus)
         return;
+    if (c)
+        c = pastButtons(f, old, c);
     if (c && userMove(f, old)) {
         f->pendingFocus = nullptr;
         const bool pressed = s_focusReason == Qt::MouseFocusReason; // a message box changes it

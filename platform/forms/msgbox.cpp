@@ -23,6 +23,8 @@ bool s_readFailureTold = false;
 bool s_serverTold = false;
 QString s_saved; // what a stored save stored (AfterSave), "" outside one
 quint64 s_action = 0;
+// The window the latest message box came from, which gets its focus back when it closes.
+QPointer<QWidget> s_owner;
 
 // A key press, a click or a turn of the wheel of the clerk's (not one answering a message box)
 // begins an action.
@@ -89,7 +91,11 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
         const MsgBoxAnswer a = s_answers.dequeue();
         return buttons == vbOKOnly ? vbOK : a;
     }
-    const QPointer<QWidget> owner = QApplication::activeWindow();
+    // A message right after another (a question, then what was done) comes while the window of
+    // the first is still waiting for its activation: it is that window's too.
+    const QPointer<QWidget> owner =
+        QApplication::activeWindow() ? QApplication::activeWindow() : s_owner.data();
+    s_owner = owner;
     QMessageBox box(QMessageBox::NoIcon, caption, text,
                     buttons == vbOKCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                     owner);

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class TestFocusAfterMessage;
 
@@ -103,6 +104,14 @@ public:
     // The clerk's last step, which brings the message: a click on the button, or a key in the
     // box that has the focus; every message is answered with its OK button.
     void press(const char *button) { shown = clickAnsweringMessages(ctl<QWidget>(button)); }
+    // The same for a button that asks first: the question, answered with OK, is left out of the
+    // messages kept.
+    void pressConfirming(const char *button, const QString &question)
+    {
+        press(button);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.takeFirst(), question);
+    }
     // Enter in the box that has the focus, with no message.
     void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
     // Clicks the button that opens another window, which the case goes on in.
@@ -130,13 +139,54 @@ public:
     }
 
     // The steps some cases share.
+    void chooseInTurn(const QList<std::pair<const char *, QString>> &picks)
+    {
+        for (const auto &[box, item] : picks)
+            choose(box, item);
+    }
     void urbanRevisionPlace(const QString &part, const QString &ward)
     {
-        choose("Combo1", QStringLiteral("A"));
-        choose("Combo2", QStringLiteral("T1"));
-        choose("Combo3", QStringLiteral("N1"));
-        choose("Combo6", part);
-        choose("Combo7", ward);
+        chooseInTurn({{"Combo1", QStringLiteral("A")},
+                      {"Combo2", QStringLiteral("T1")},
+                      {"Combo3", QStringLiteral("N1")},
+                      {"Combo6", part},
+                      {"Combo7", ward}});
+    }
+    // The rural place, chosen through the six place boxes; Enter in the station box leaves it.
+    void ruralPlace()
+    {
+        chooseInTurn({{"Combo1", QStringLiteral("A")},
+                      {"Combo2", QStringLiteral("A1")},
+                      {"Combo3", QStringLiteral("g1")},
+                      {"Combo4", QStringLiteral("v1")},
+                      {"Combo5", QStringLiteral("c1")},
+                      {"Combo6", QStringLiteral("s1")}});
+        enter();
+    }
+    // The particulars of a voter in the rural upkeep window, from the ward box on.
+    void ruralParticulars()
+    {
+        type("Text3", QStringLiteral("7"));
+        type("Text4", QStringLiteral("12"));
+        type("Text5", QStringLiteral("jke"));
+        type("Text6", QStringLiteral("firk"));
+        type("Text8", QStringLiteral("33"));
+    }
+    // An entry of the kind at serial 1 of the rural place, chosen in the revision window.
+    void revisionPlace(const char *kind)
+    {
+        db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ('01@01@001', 1, '7', 'h', "
+                                   "'n', 'f', 'iq0', 40, ?, 2006)"),
+                    {QString::fromLatin1(kind)});
+        ruralPlace();
+    }
+    // That entry loaded and changed.
+    void revisionEntryChanged(const char *kind)
+    {
+        revisionPlace(kind);
+        pickRow(0);
+        type("Text5", QStringLiteral("jke"));
+        press("Command8");
     }
     void urbanRevisionVoter()
     {
@@ -409,6 +459,58 @@ const QList<Case> &cases()
              t.press("Command8");
          },
          QStringLiteral("Record is modify Successfully"), "Text3", QStringList{kWardPlaces1}},
+        // ---- the rural roll's upkeep and revision: a change or deletion takes its button
+        // from the clerk, who goes on in the box the next entry starts from (never on a button
+        // Enter would run): the serial box in upkeep (the code stays), the code box in the
+        // revision (a change empties it) ----
+        {"rural upkeep: voter changed, another window open", "mnuVoter", "Entry_Mod",
+         [](T &t) {
+             t.ruralPlace();
+             t.pickRow(0);
+             t.ruralParticulars();
+             t.press("Command8");
+         },
+         QStringLiteral("Record is modify Successfully"), "Text2", QStringList{QString()},
+         "mlocmenu"},
+        {"rural upkeep: voter deleted, another window open", "mnuVoter", "Entry_Mod",
+         [](T &t) {
+             t.ruralPlace();
+             t.pickRow(0);
+             t.pressConfirming("Command10", QStringLiteral("Do you want to delete this record"));
+         },
+         QStringLiteral("Record Deleted"), "Text2", QStringList{QString()}, "mlocmenu"},
+        {"rural upkeep: voter inserted", "mnuVoter", "Entry_Mod",
+         [](T &t) {
+             t.ruralPlace();
+             t.type("Text2", QStringLiteral("3"));
+             t.ruralParticulars();
+             t.press("Command1");
+         },
+         QStringLiteral("Record Update"), "Text2", QStringList{QString()}},
+        {"rural revision: entry inserted, the code kept", "mpar", "Entry_Mod1",
+         [](T &t) {
+             t.revisionPlace("P");
+             t.type("Text2", QStringLiteral("2"));
+             t.type("Text8", QStringLiteral("40"));
+             t.press("Command1");
+         },
+         QString(), "Text2", QStringList{QString()}},
+        {"rural revision: entry deleted", "msan", "Entry_Mod1",
+         [](T &t) {
+             t.revisionPlace("S");
+             t.type("Text2", QStringLiteral("1"));
+             t.pressConfirming("Command10", QStringLiteral("Do you want to delete the Sno 1"));
+         },
+         QStringLiteral("Record Deleted"), "Text1", QStringList{QString()}},
+        {"rural revision, addition: entry changed", "mpar", "Entry_Mod1",
+         [](T &t) { t.revisionEntryChanged("P"); }, QStringLiteral("Record Update"), "Text1",
+         QStringList{QString()}},
+        {"rural revision, correction: entry changed", "msan", "Entry_Mod1",
+         [](T &t) { t.revisionEntryChanged("S"); }, QStringLiteral("Record Update"), "Text1",
+         QStringList{QString()}},
+        {"rural revision, deletion: entry changed, another window open", "mapr", "Entry_Mod1",
+         [](T &t) { t.revisionEntryChanged("A"); }, QStringLiteral("Record Update"), "Text1",
+         QStringList{QString()}, "mlocmenu"},
         {"urban location: ward not a number", "mnagloc", "Entry_nigam",
          [](T &t) {
              t.choose("Combo1", QStringLiteral("A"));

@@ -399,6 +399,13 @@ private slots:
             << "message, hide" << QStringList{"lost Text1", "got Text2"} << "Text2";
         QTest::newRow("a handler disables the box the clerk is in while a message box is up")
             << "message, disable" << QStringList{"lost Text1", "got Text2"} << "Text2";
+        // Past the buttons after it (Enter would run one) to the next box, round to the first.
+        const QStringList buttonTaken = {"lost Text1", "got Command1", "lost Command1",
+                                         "got Text1"};
+        QTest::newRow("a click handler disables its button, the next Tab stops buttons")
+            << "disable button" << buttonTaken << "Text1";
+        QTest::newRow("the same while a message box is up")
+            << "message, disable button" << buttonTaken << "Text1";
         QTest::newRow("message box and back") << "box" << QStringList() << "Text1";
         QTest::newRow("menu and back") << "menu" << QStringList() << "Text1";
         QTest::newRow("another window and back by its menu")
@@ -411,8 +418,9 @@ private slots:
         QFETCH(QString, focused);
         // A box taken from the clerk under a message: another window was opened before this one
         // and stays open (Qt's own choice on the activation would be its first control).
-        const bool takenUnderMessage =
-            move == QLatin1String("message, hide") || move == QLatin1String("message, disable");
+        const bool takenUnderMessage = move == QLatin1String("message, hide") ||
+                                       move == QLatin1String("message, disable") ||
+                                       move == QLatin1String("message, disable button");
         if (takenUnderMessage)
             forms::show<Other>();
         Win *w = showWin();
@@ -486,6 +494,15 @@ private slots:
             QObject::connect(w->Text1, &forms::TextBox::LostFocus, w, [w] {
                 forms::MsgBox(QStringLiteral("refused"));
                 w->Text1->setFocus();
+            });
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+        } else if (move.endsWith(QLatin1String("disable button"))) {
+            // A save that takes its own button away, as it leaves the row it stored.
+            const bool told = move.startsWith(QLatin1String("message"));
+            QObject::connect(w->Command1, &forms::CommandButton::Click, w, [w, told] {
+                if (told)
+                    forms::MsgBox(QStringLiteral("hello"));
+                w->Command1->setEnabled(false);
             });
             QTest::mouseClick(w->Command1, Qt::LeftButton);
         } else if (move.endsWith(QLatin1String("hide")) ||
