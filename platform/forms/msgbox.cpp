@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQueue>
 
+#include <optional>
 #include <utility>
 
 namespace forms {
@@ -26,8 +28,55 @@ quint64 s_action = 0;
 // The window the latest message box came from, which gets its focus back when it closes.
 QPointer<QWidget> s_owner;
 
+// One input event as its deliveries show it. The window system hands a click to the top-level
+// window, which passes a copy to the widget under the mouse; a key comes first as a shortcut
+// override, then as the key press, each to the window and then to the focus widget. The copies
+// keep the event's time, its key or button and its place on the screen; an event without a time
+// is known by its address.
+struct InputEvent
+{
+    QEvent::Type kind = QEvent::None; // a shortcut override is the key press's first stage
+    int stage = 0;
+    quint64 timestamp = 0;
+    const QEvent *untimed = nullptr;
+    int keyOrButton = 0;
+    quint32 scanCode = 0;
+    Qt::KeyboardModifiers modifiers;
+    QPoint where;
+    QPoint turned;
+
+    explicit InputEvent(const QInputEvent &e)
+        : kind(e.type() == QEvent::ShortcutOverride ? QEvent::KeyPress : e.type()),
+          stage(e.type() == QEvent::ShortcutOverride ? 0 : 1), timestamp(e.timestamp()),
+          untimed(e.timestamp() == 0 ? &e : nullptr), modifiers(e.modifiers())
+    {
+        if (const auto *k = dynamic_cast<const QKeyEvent *>(&e)) {
+            keyOrButton = k->key();
+            scanCode = k->nativeScanCode();
+        } else if (const auto *m = dynamic_cast<const QMouseEvent *>(&e)) {
+            keyOrButton = m->button();
+            where = m->globalPosition().toPoint();
+        } else if (const auto *w = dynamic_cast<const QWheelEvent *>(&e)) {
+            where = w->globalPosition().toPoint();
+            turned = w->angleDelta();
+        }
+    }
+    // Is `later` a later delivery of this event (never an earlier stage of it)?
+    bool deliversAgain(const InputEvent &later) const
+    {
+        return later.kind == kind && later.stage >= stage && later.timestamp == timestamp &&
+               later.untimed == untimed && later.keyOrButton == keyOrButton &&
+               later.scanCode == scanCode && later.modifiers == modifiers && later.where == where &&
+               later.turned == turned;
+    }
+};
+
 // A key press, a click or a turn of the wheel of the clerk's (not one answering a message box)
-// begins an action.
+// begins an action, once however many deliveries of it the filter sees: the focus moves between
+// the window's and the widget's turn of a click, and the read the box does as the clerk comes to
+// it falls in the same action as the read its drop-down asks for. Only what the window system
+// delivers is the clerk's: a key a handler replaced, sent by code, is not another one. A release
+// ends the event, so that the next press is new also within the same millisecond.
 class ActionWatch : public QObject
 {
 public:
@@ -36,15 +85,30 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress &&
-            event->type() != QEvent::Wheel)
+        const QEvent::Type type = event->type();
+        const bool begins = type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
+                            type == QEvent::MouseButtonPress || type == QEvent::Wheel;
+        const bool ends = type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease;
+        if ((!begins && !ends) || !event->spontaneous())
             return false;
         const auto *w = qobject_cast<QWidget *>(watched);
-        if (!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) &&
-            !(w && qobject_cast<QMessageBox *>(w->window())))
+        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) ||
+            (w && qobject_cast<QMessageBox *>(w->window())))
+            return false;
+        if (ends) {
+            m_present.reset();
+            return false;
+        }
+        const InputEvent input(*static_cast<QInputEvent *>(event));
+        const bool again = m_present && m_present->deliversAgain(input);
+        m_present = input;
+        if (!again)
             beginAction();
         return false;
     }
+
+private:
+    std::optional<InputEvent> m_present; // the event whose action is the present one
 };
 
 // Watches from the application's start, so that the first action after a failed connect

@@ -28,7 +28,8 @@ void tellReadFailed(const QString &what, const QString &why);
 // is told once that the server cannot be reached or does not answer (MsgBox leaves a later such
 // message unshown, also after another message about the server), and once of a read that failed;
 // the database layer fails the action's statements at once after its connect failed
-// (db::beginAction). Keys, clicks and the wheel begin one by themselves.
+// (db::beginAction). Keys, clicks and the wheel that the window system delivers begin one by
+// themselves, each once however many filters see it (the top-level window's, the widget's).
 void beginAction();
 // The clerk's present action, counted by beginAction (a read kept by a list knows the action it
 // failed in).

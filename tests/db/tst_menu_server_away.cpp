@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/db/serverfaults.h"
 #include "shell/menutable.h"
+#include "tests/common/delivered.h"
 #include "tests/common/guitestbase.h"
 #include "tests/common/testslice.h"
 
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class TestMenuServerAway : public GuiTestBase
@@ -31,6 +33,16 @@ class TestMenuServerAway : public GuiTestBase
         qint64 ms = 0;
     };
     Opened open(const QString &item, const QString &window)
+    {
+        Opened o = measured([&] { triggerAction(item); });
+        forms::Form *w = this->window(window);
+        if (!w || !w->isVisible())
+            o.told << QStringLiteral("(the window is not open)");
+        return o;
+    }
+    // What the clerk's action `act` told, the connections it asked for and the wait under the
+    // hourglass.
+    static Opened measured(const std::function<void()> &act)
     {
         Opened o;
         forms::clearShownMessages(); // the clerk's new action
@@ -49,13 +61,10 @@ class TestMenuServerAway : public GuiTestBase
             lastSeen = waiting ? now : -1;
         });
         watch.start();
-        triggerAction(item);
+        act();
         watch.stop();
         o.told = forms::shownTexts();
         o.connects = TestDatabase::proxy().connectionsAsked() - asked;
-        forms::Form *w = this->window(window);
-        if (!w || !w->isVisible())
-            o.told << QStringLiteral("(the window is not open)");
         return o;
     }
     static QString said(const Opened &o)
@@ -235,6 +244,75 @@ private slots:
         QVERIFY2(entered == there,
                  qPrintable(QStringLiteral("%1 lists %2, with the server there all along %3")
                                 .arg(name, entered.join(u','), there.join(u','))));
+    }
+
+    // A roll entry window (urban, rural) opened with the server away; one click, delivered as a
+    // clerk's, on the first list its opening could not read, from a text box of the window: with
+    // the server still away one message after one connect (one connect limit under the
+    // hourglass when the server is silent); with the server back one click lists it, untold.
+    void oneClickOnAnUnreadListIsOneTry_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("how");
+        for (const auto &[item, window] :
+             {std::pair{"mnagvot", "Voter_Entry_nigam"}, std::pair{"mvot", "Voter_Entry"}}) {
+            for (const char *how : {"session ended", "connections unanswered"})
+                if (inTestSlice())
+                    QTest::addRow("%s, %s", item, how)
+                        << QString::fromLatin1(item) << QString::fromLatin1(window)
+                        << QString::fromLatin1(how);
+        }
+    }
+    void oneClickOnAnUnreadListIsOneTry()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(QString, how);
+        storeOnePlaceOfEachKind();
+        constexpr int kConnectS = 2;
+        ServerTimeLimitsForTest limits(kConnectS, 1000, 1000);
+        TestDatabase::endSession(); // the workstation's connection gone: the next one is new
+        std::optional<ServerAway> away(std::in_place, how);
+        const Opened opened = open(item, window);
+        forms::Form *w = this->window(window);
+        QVERIFY2(w && w->isVisible(), qPrintable(said(opened)));
+        activate();
+        QWidget *list = nullptr;
+        for (QWidget *l : listsOf(w))
+            if (!list && forms::keepsRead(l) && l->isVisible() && usable(l))
+                list = l;
+        QVERIFY(list);
+        forms::TextBox *elsewhere = nullptr;
+        for (forms::TextBox *t : w->findChildren<forms::TextBox *>())
+            if (!elsewhere && t->isVisible() && usable(t))
+                elsewhere = t;
+        QVERIFY(elsewhere);
+        auto *box = qobject_cast<forms::ComboBox *>(list);
+        QWidget *target = box ? list : qobject_cast<forms::ListView *>(list)->viewport();
+        const auto clickOnce = [&] {
+            clickAsDelivered(elsewhere);
+            return measured([&] {
+                clickAsDelivered(target);
+                if (box)
+                    box->hidePopup();
+            });
+        };
+
+        const Opened still = clickOnce();
+        qInfo("%s %s, %s: %s", qPrintable(window), qPrintable(list->objectName()), qPrintable(how),
+              qPrintable(said(still)));
+        QCOMPARE(focusedControl(), list->objectName());
+        QVERIFY2(still.told.size() == 1 && still.connects == 1 &&
+                     db::tellsServerAway(still.told.first()),
+                 qPrintable(said(still)));
+        QVERIFY2(still.ms < kConnectS * 1000 + 1000, qPrintable(said(still)));
+
+        away.reset();
+        const Opened back = clickOnce();
+        QVERIFY2(back.told.isEmpty(), qPrintable(said(back)));
+        QVERIFY(!held(list).isEmpty());
+        QVERIFY(!forms::keepsRead(list));
     }
 };
 

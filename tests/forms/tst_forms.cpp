@@ -4,6 +4,7 @@
 #include "platform/forms/forms.h"
 #include "platform/glyph/glyph.h"
 #include "platform/glyph/glyphlineedit.h"
+#include "tests/common/delivered.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -223,6 +224,16 @@ class TestForms : public QObject
         forms::Control *c =
             QApplication::focusWidget() ? forms::controlOf(QApplication::focusWidget()) : nullptr;
         return c ? c->widget()->objectName() : QString();
+    }
+
+    // The window's frame made large enough to show every box, so that a click at any of them
+    // reaches it.
+    static void showWhole(forms::Form *w)
+    {
+        QMdiSubWindow *frame = w->subWindow();
+        const QRect boxes = w->childrenRect();
+        frame->resize(frame->size() - w->size() + QSize(boxes.right(), boxes.bottom()) +
+                      QSize(10, 10));
     }
 
     Win *showWin()
@@ -991,6 +1002,98 @@ private slots:
         forms::beginAction();
         w->Combo1->setFocus();
         QCOMPARE(w->reads, reads + 3);
+    }
+
+    // A key or a click reaches the top-level window first and then the widget (a key also as a
+    // shortcut override before it): each is one action however many of them see it, done twice
+    // in a row.
+    void inputThroughTheWindowIsOneActionEach_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<QString>("reached"); // the box in the focus afterwards
+        QTest::newRow("click on another box") << "click Text2" << 1 << "Text2";
+        QTest::newRow("click on a drop-down list") << "click Combo1" << 1 << "Combo1";
+        QTest::newRow("click on a button") << "click Command1" << 1 << "Command1";
+        QTest::newRow("double click: two presses") << "double click Text2" << 2 << "Text2";
+        QTest::newRow("Tab") << "Tab" << 1 << "Text2";
+        QTest::newRow("a letter") << "a" << 1 << "Text1";
+    }
+    void inputThroughTheWindowIsOneActionEach()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, actions);
+        QFETCH(QString, reached);
+        Win *w = showWin();
+        showWhole(w);
+        QWindow *top = m_main->windowHandle();
+        for (int time = 0; time < 2; ++time) {
+            w->Text1->setFocus();
+            QTRY_VERIFY(w->Text1->editor()->hasFocus());
+            g_log.clear();
+            const quint64 before = forms::actionNumber();
+            if (input.startsWith(QLatin1String("click "))) {
+                clickAsDelivered(w->findChild<QWidget *>(input.mid(6)));
+            } else if (input.startsWith(QLatin1String("double click "))) {
+                QWidget *c = w->findChild<QWidget *>(input.mid(13));
+                QTest::mouseDClick(top, Qt::LeftButton, {},
+                                   top->mapFromGlobal(c->mapToGlobal(c->rect().center())));
+            } else if (input == QLatin1String("Tab")) {
+                QTest::keyClick(top, Qt::Key_Tab);
+            } else {
+                QTest::keyClick(top, input.at(0).toLatin1());
+            }
+            QCOMPARE(forms::actionNumber() - before, quint64(actions));
+            w->Combo1->hidePopup();
+            QCOMPARE(focusedName(), reached);
+        }
+        if (input == QLatin1String("a"))
+            QCOMPARE(w->Text1->text(), QStringLiteral("AA"));
+        if (input == QLatin1String("click Command1"))
+            QCOMPARE(g_log.count(QStringLiteral("ok")), 1);
+    }
+
+    // One click on a list whose read failed, delivered as the clerk's: with the server still
+    // away one read and one message (the read as the clerk comes to the list and the one its
+    // drop-down asks for fall in one action); with the server back one click lists it, untold.
+    void oneClickOnAListWhoseReadFailedIsOneRead_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("drop-down list unread at the opening") << "Combo1";
+        QTest::newRow("drop-down refilled as the clerk comes to it") << "Combo2";
+        QTest::newRow("list view unread at the opening") << "ls1";
+    }
+    void oneClickOnAListWhoseReadFailedIsOneRead()
+    {
+        QFETCH(QString, list);
+        Lists *w = forms::show<Lists>();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        showWhole(w);
+        w->refillsOnFocus = true;
+        QWidget *target = w->findChild<QWidget *>(list);
+        auto *box = qobject_cast<forms::ComboBox *>(target);
+        // An editable box opens its drop-down from its arrow.
+        const QPoint at = box ? QPoint(box->width() - 5, box->height() / 2) : QPoint();
+        const auto clickOnce = [&] {
+            clickAsDelivered(w->Text1);
+            forms::clearShownMessages();
+            const int reads = w->reads;
+            clickAsDelivered(box ? target : w->ls1->viewport(), at);
+            if (box)
+                box->hidePopup();
+            return w->reads - reads;
+        };
+        QCOMPARE(clickOnce(), 1);
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QCOMPARE(focusedName(), list);
+        QVERIFY(forms::keepsRead(target));
+
+        w->away = false;
+        QCOMPARE(clickOnce(), 1);
+        QVERIFY(forms::shownTexts().isEmpty());
+        QCOMPARE(box ? box->listCount() : w->ls1->rowCount(), 2);
+        QVERIFY(!forms::keepsRead(target));
     }
 
     void disabledFrameDisablesItsControls()
