@@ -148,9 +148,11 @@ void NOM_DET::Command6_Click()
     }
     const UnopposedRow row{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
                            Text3->text(),  Text4->text(),  Text2->text()};
-    shell::saveRecord([&] { storeUnopposed(row, updateMode()); },
-                      updateMode() ? QStringLiteral("Record Update")
-                                   : QStringLiteral("Record Saved"));
+    // The boxes stay as saved; the clerk goes on in the first box, not on the button.
+    if (shell::saveRecord([&] { storeUnopposed(row, updateMode()); },
+                          updateMode() ? QStringLiteral("Record Update")
+                                       : QStringLiteral("Record Saved")))
+        Combo1->setFocus();
 }
 
 } // namespace returns_1_3

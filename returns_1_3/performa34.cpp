@@ -189,12 +189,15 @@ void Performa34::Command6_Click()
     const bool stored = shell::saveRecord(
         [&] { sno = storeReturn(performa34LoadedRow(), key, values, replace); },
         updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
+    if (!stored)
+        return;
     // The boxes now show the row just stored: saved again, it is replaced, not added twice.
-    if (stored && updateMode()) {
+    if (updateMode()) {
         loaded_sno = sno;
         m_loadedKey = placeKey();
         m_read.storedAs(m_loadedKey);
     }
+    Combo1->setFocus(); // the clerk goes on in the first box, not on the button
 }
 
 // The print window of the return; this window stays open as it is.

@@ -103,6 +103,8 @@ void ReturnEntryForm::Command6_Click()
     if (m_update)
         m_read.storedAs(keyValues());
     afterSave();
+    // The clerk goes on in the year box, where the next return starts, not on the button.
+    Combo1->setFocus();
 }
 
 void ReturnEntryForm::store(const QVariantList &values)

@@ -273,9 +273,12 @@ void Member::Command6_Click()
     r.answers = m_answers;
     r.incSrc = Text1->text();
     r.yr = Combo11->text();
-    // A refused save keeps what was typed.
-    if (shell::saveRecord([&] { saveMember(r); }, QStringLiteral("Record Saved")))
+    // A refused save keeps what was typed; a stored one empties the boxes, and the clerk goes on
+    // in the first, where the next member starts.
+    if (shell::saveRecord([&] { saveMember(r); }, QStringLiteral("Record Saved"))) {
         clear();
+        Combo1->setFocus();
+    }
 }
 
 void Member::Command2_Click()

@@ -578,6 +578,34 @@ const QList<Case> &cases()
              t.press("Command6");
          },
          returns_1_3::figuresNotReadText(), "Combo6", std::nullopt},
+        {"return 10: saved", "mfp10", "Performa10",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("2006"));
+             t.choose("Combo2", QStringLiteral("A"));
+             t.type("Text1", QStringLiteral("c"));
+             t.type("Text2", QStringLiteral("4"));
+             t.press("Command6");
+         },
+         QStringLiteral("Record Saved"), "Combo1", std::nullopt},
+        {"return 10 update: saved", "mup10", "Performa10",
+         [](T &t) {
+             db::execute(QStringLiteral("INSERT INTO Performa10 VALUES (1, '2006', 'A', 'c', 4, "
+                                        "'r', 'm')"));
+             t.choose("Combo1", QStringLiteral("2006"));
+             t.choose("Combo2", QStringLiteral("A"));
+             t.clickInto("Text1"); // reads the stored row
+             t.type("Text2", QStringLiteral("5"));
+             t.press("Command6");
+         },
+         QStringLiteral("Record Update"), "Combo1", std::nullopt},
+        {"return 3(4): saved", "mnp34", "Performa34",
+         [](T &t) {
+             t.choose("Combo2", QStringLiteral("A"));
+             t.choose("Combo3", QStringLiteral("A1"));
+             t.type("Text1", QStringLiteral("c"));
+             t.press("Command6");
+         },
+         QStringLiteral("Record Saved"), "Combo1", std::nullopt},
         {"return 4(2) update: saved with no official chosen", "mup42", "Performa42",
          [](T &t) {
              db::execute(QStringLiteral("INSERT INTO Performa42 VALUES (1, '2006', 'A', 'nA', "

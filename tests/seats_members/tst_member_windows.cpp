@@ -304,6 +304,7 @@ private slots:
             QCOMPARE(box->text(), QString());
         QCOMPARE(w->Combo11->text(), QStringLiteral("2006"));
         QVERIFY(w->option(9, true)->value());
+        QTRY_COMPARE(focusedControl(), QStringLiteral("Combo1")); // where the next member starts
 
         // Same district and block codes, panchayat chosen again, a ward with no seat.
         w->Combo3->setText(QStringLiteral("jkeiqj"));
