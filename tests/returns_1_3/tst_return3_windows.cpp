@@ -89,6 +89,23 @@ class TestReturn3Windows : public GuiTestBase
         }
     }
 
+    // A 3(3) return of 2006 entered (electors 90), then the update item opened and that row
+    // loaded; none when any step fails.
+    Performa3 *updateOfAStoredThreeThree()
+    {
+        Performa3 *w = open(QStringLiteral("mper33"));
+        if (!w || w->variant() != QLatin1String("33"))
+            return nullptr;
+        chooseKey(w, QStringLiteral("2006"));
+        typeFigures(w, {"90", "3", "45", "5"});
+        w->Command6->click();
+        w = open(QStringLiteral("mnuper33"));
+        if (!w || !w->updateMode())
+            return nullptr;
+        chooseKey(w, QStringLiteral("2006"));
+        return w->Text1->text() == QLatin1String("90") ? w : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -273,15 +290,8 @@ private slots:
         chooseKey(w, QStringLiteral("2006"));
         typeFigures(w, {"11"});
         w->Command6->click();
-        w = open(QStringLiteral("mper33"));
-        QVERIFY(w && w->variant() == QStringLiteral("33"));
-        chooseKey(w, QStringLiteral("2006"));
-        typeFigures(w, {"90", "3", "45", "5"});
-        w->Command6->click();
-        w = open(QStringLiteral("mnuper33"));
-        QVERIFY(w && w->updateMode());
-        chooseKey(w, QStringLiteral("2006"));
-        QCOMPARE(w->Text1->text(), QStringLiteral("90"));
+        w = updateOfAStoredThreeThree();
+        QVERIFY(w);
         QCOMPARE(w->Text12->text(), QStringLiteral("50"));
         QCOMPARE(w->Text5->text(), QString()); // not a box of 3(3)
         type(w->Text1, "100");
@@ -299,14 +309,8 @@ private slots:
     // replaces that row (never a second row for it).
     void backToTheShownKeyReplacesItsRow()
     {
-        Performa3 *w = open(QStringLiteral("mper33"));
-        chooseKey(w, QStringLiteral("2006"));
-        typeFigures(w, {"90", "3", "45", "5"});
-        w->Command6->click();
-        w = open(QStringLiteral("mnuper33"));
-        QVERIFY(w && w->updateMode());
-        chooseKey(w, QStringLiteral("2006"));
-        QCOMPARE(w->Text1->text(), QStringLiteral("90"));
+        Performa3 *w = updateOfAStoredThreeThree();
+        QVERIFY(w);
         type(w->Text1, "100");
         choose(w->Combo4, QStringLiteral("2007"));
         choose(w->Combo2, kBlock);

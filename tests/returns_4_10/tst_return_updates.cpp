@@ -543,6 +543,18 @@ class TestReturnUpdates : public GuiTestBase
         return run(r.window, r.choose + r.read) && boxText(r) == QLatin1String("11");
     }
 
+    // A figure changed and Save clicked: refused in words as not read, the stored rows as they
+    // were, and the clerk in the box that reads the choice.
+    void refusedAsNotRead(const ReturnUpdate &r, const QList<QStringList> &before)
+    {
+        changeFigure(r);
+        forms::clearShownMessages();
+        QVERIFY(save(r));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
+        QCOMPARE(stored(r.table), before);
+        QTRY_COMPARE(focusedControl(), r.readingBox);
+    }
+
     static void addRows(const QList<ReturnUpdate> &updates)
     {
         QTest::addColumn<QString>("item");
@@ -610,12 +622,9 @@ private slots:
         const QList<QStringList> before = stored(r.table);
         QCOMPARE(before.size(), 2);
 
-        changeFigure(r);
-        forms::clearShownMessages();
-        QVERIFY(save(r));
-        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
-        QCOMPARE(stored(r.table), before);
-        QTRY_COMPARE(focusedControl(), r.readingBox);
+        refusedAsNotRead(r, before);
+        if (QTest::currentTestFailed())
+            return;
 
         // The clerk passes the reading box again (it reads B), and corrects the figure.
         QVERIFY(run(r.window, r.again));
@@ -720,12 +729,7 @@ private slots:
         QVERIFY(showA(r));
         const QList<QStringList> before = stored(r.table);
         QVERIFY(run(r.window, r.toB));
-        changeFigure(r);
-        forms::clearShownMessages();
-        QVERIFY(save(r));
-        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
-        QCOMPARE(stored(r.table), before);
-        QTRY_COMPARE(focusedControl(), r.readingBox);
+        refusedAsNotRead(r, before);
     }
 };
 
