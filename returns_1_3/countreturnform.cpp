@@ -112,7 +112,13 @@ void CountReturnForm::Form_Load()
 
 QVariantList CountReturnForm::keyValues() const
 {
-    return {Combo4->text(), thirdColumn(), Combo6->text(), Combo1->text()};
+    return {Combo4->text(), thirdBox()->text(), Combo6->text(), Combo1->text()};
+}
+
+void CountReturnForm::showCounts(const QVariantList &row)
+{
+    for (int i = 0; i < 12; ++i)
+        Text[i]->setText(db::numText(row.value(4 + i).toDouble()));
 }
 
 void CountReturnForm::recomputeText9()
@@ -133,31 +139,38 @@ void CountReturnForm::recomputeText12()
 }
 
 // The stored counts are set in box order, each total after its terms, so the boxes end with
-// the stored values. With no stored row the boxes keep what they hold. A row not read replaces
-// nothing in the boxes, and they count as read for no choice.
+// the stored values. With no stored row the boxes keep what they hold, and so do they when they
+// show the row of the key already (what was typed since stays). A row not read replaces nothing
+// in the boxes, and they count as read for no choice.
 void CountReturnForm::Combo6_LostFocus()
 {
     if (!updateMode())
         return;
-    QVariantList row;
     const QVariantList key = keyValues();
-    if (!m_read.read(
-            key, [&] { return storedReturn(m_table, key); }, row) ||
-        row.isEmpty())
-        return;
-    for (int i = 0; i < 12; ++i)
-        Text[i]->setText(db::numText(row.at(4 + i).toDouble()));
+    m_read.load(
+        key, [&] { return storedReturn(m_table, key); },
+        [this](const QVariantList &row) { showCounts(row); });
 }
 
-// An update replaces the stored counts of the choice only with counts read for it, and never
-// with no year, district or post chosen.
+// An update stores under the choice on screen by the rule of every update window: the row the
+// boxes show, or a choice with no stored row whose boxes were read for it.
 void CountReturnForm::Command6_Click()
 {
-    if (updateMode() && (!FiguresRead::choiceMade({Combo4, Combo1, Combo6}) ||
-                         !m_read.allowsSave(keyValues(), Combo6)))
-        return;
+    if (updateMode()) {
+        const QVariantList key = keyValues();
+        QList<QWidget *> naming{Combo4};
+        if (thirdBox() == Combo3) // the purpose comes before the district, the block after it
+            naming << Combo3 << Combo1;
+        else
+            naming << Combo1 << thirdBox();
+        naming << Combo6;
+        if (m_read.updateSave({key, naming, Combo6, [&] { return storedReturn(m_table, key); },
+                               [this](const QVariantList &row) { showCounts(row); }, key}) ==
+            UpdateSave::Refused)
+            return;
+    }
     const bool stored = shell::saveRecord([&] {
-        QVariantList values{Combo1->text(), thirdColumn(), Combo6->text()};
+        QVariantList values{Combo1->text(), thirdBox()->text(), Combo6->text()};
         for (std::size_t i = 0; i < Text.size(); ++i)
             values << countValue(Text[i]->text(), QStringLiteral("Box %1").arg(i + 1));
         values << Combo4->text();

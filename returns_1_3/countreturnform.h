@@ -42,14 +42,16 @@ public:
     std::array<forms::Label *, 12> CountLabel{}; // their labels
 
 protected:
-    // The stored third column (after sno and the district), the second of the key.
-    virtual QString thirdColumn() const = 0;
+    // The box of the stored third column (after sno and the district), the second of the key.
+    virtual forms::ComboBox *thirdBox() const = 0;
     // A pair of a label and a box on row `row` of the count grid, left or right column.
     static void place(QWidget *label, QWidget *box, int row, bool right);
 
 private:
     // The key of the boxes: year, third column, post, district.
     QVariantList keyValues() const;
+    // The stored counts into the boxes, each total after its terms.
+    void showCounts(const QVariantList &row);
 
     ReturnTable m_table;
     QString (*m_purposeItem)(const QString &pcode);

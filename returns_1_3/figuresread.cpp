@@ -16,71 +16,86 @@ QString noChoiceText()
     return QStringLiteral("Choose the stored return to update first. Nothing was saved.");
 }
 
+QString figuresShownText()
+{
+    return kStoredFigures + QStringLiteral(" had not been read. Nothing was saved. They are shown "
+                                           "now, in place of what was typed: type the "
+                                           "correction again.");
+}
+
 bool FiguresRead::read(const QVariantList &key, const std::function<QVariantList()> &readRow,
                        QVariantList &row)
 {
     m_key.reset();
-    m_failed.reset();
-    m_lastShown = false;
     row.clear();
     if (!forms::readOrTell(kStoredFigures, [&] { row = readRow(); })) {
         row.clear();
-        m_failed = key;
         return false;
     }
     m_key = key;
-    if (!row.isEmpty()) {
+    if (!row.isEmpty())
         m_shown = key;
-        m_lastShown = true;
-    }
     return true;
-}
-
-void FiguresRead::nowFor(const QVariantList &key)
-{
-    if (!m_key)
-        return;
-    m_key = key;
-    if (m_lastShown)
-        m_shown = key;
 }
 
 void FiguresRead::storedAs(const QVariantList &key)
 {
     m_shown = key;
     m_key = key;
-    m_failed.reset();
-    m_lastShown = false;
 }
 
 void FiguresRead::forget()
 {
     m_shown.reset();
     m_key.reset();
-    m_failed.reset();
-    m_lastShown = false;
 }
 
-bool FiguresRead::allowsSave(const QVariantList &key, QWidget *readingBox) const
+void FiguresRead::load(const QVariantList &key, const std::function<QVariantList()> &readRow,
+                       const std::function<void(const QVariantList &)> &show)
 {
-    return shows(key) || readFor(key) || refuse(readingBox);
+    // A read of the row the boxes show would put the stored figures over a correction typed
+    // since, which the next save would then lose under a success message.
+    if (shows(key)) {
+        m_key = key;
+        return;
+    }
+    QVariantList row;
+    if (read(key, readRow, row) && !row.isEmpty())
+        show(row);
 }
 
-bool FiguresRead::allowsSaveUnlessFailed(const QVariantList &key, QWidget *readingBox) const
+UpdateSave FiguresRead::updateSave(const UpdateChoice &choice)
 {
-    return shows(key) || !failedFor(key) || refuse(readingBox);
-}
-
-bool FiguresRead::choiceMade(const QList<QWidget *> &choiceBoxes)
-{
-    for (QWidget *box : choiceBoxes) {
+    if (shows(choice.key))
+        return UpdateSave::ReplaceShown;
+    for (QWidget *box : choice.namingBoxes) {
         if (!box || !box->property("value").toString().trimmed().isEmpty())
             continue;
         forms::MsgBox(noChoiceText());
         forms::setFocus(box);
-        return false;
+        return UpdateSave::Refused;
     }
-    return true;
+    // The choice on screen is not the one shown: a stored return of it would get a second row,
+    // or be replaced by figures never read for it.
+    QVariantList row;
+    if (!forms::readOrTell(kStoredFigures, [&] { row = choice.storedRow(); })) {
+        if (choice.readingBox)
+            forms::setFocus(choice.readingBox);
+        return UpdateSave::Refused;
+    }
+    if (!row.isEmpty()) {
+        choice.show(row);
+        shownAs(choice.key);
+        forms::MsgBox(figuresShownText());
+        if (choice.readingBox)
+            forms::setFocus(choice.readingBox);
+        return UpdateSave::Refused;
+    }
+    if (choice.newRowReadFor && !readFor(*choice.newRowReadFor)) {
+        refuse(choice.readingBox);
+        return UpdateSave::Refused;
+    }
+    return UpdateSave::NewRow;
 }
 
 bool FiguresRead::refuse(QWidget *readingBox)

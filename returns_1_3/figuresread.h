@@ -2,9 +2,8 @@
 // under the choice the screen shows (the key of the stored return).
 // The row the window shows is the row whose figures the boxes hold: it changes only when the
 // boxes are loaded from another row or emptied, never by a read that failed or found no row
-// (the boxes then keep what they hold). A save under the shown row's choice replaces that row;
-// under another choice the boxes must have been read for it, and those of a failed read never
-// replace a stored return. An update with no choice made stores nothing.
+// (the boxes then keep what they hold), and a read of the shown row's own choice keeps what
+// the clerk typed. Every update window's save asks the one rule of updateSave().
 #pragma once
 
 #include <QList>
@@ -21,6 +20,32 @@ namespace returns_1_3 {
 QString figuresNotReadText();
 // What it says when the choice that names the stored return is not made.
 QString noChoiceText();
+// What it says when the choice on screen has a stored return the boxes did not show: the save
+// has put it into the boxes in place of what was typed.
+QString figuresShownText();
+
+// What an update window tells the rule of its save about the choice on screen.
+struct UpdateChoice
+{
+    QVariantList key;              // the choice on screen, as the stored return is named
+    QList<QWidget *> namingBoxes;  // the choice boxes that name the return, in tab order
+    QWidget *readingBox = nullptr; // the box whose focus or leaving reads the choice
+    // The first stored return of key, every column (empty when there is none); throws
+    // db::Error.
+    std::function<QVariantList()> storedRow;
+    // Puts a stored return into the boxes, as the reading box does.
+    std::function<void(const QVariantList &)> show;
+    // A choice with no stored return: stored only with the boxes read for this key (a window
+    // that adds a row for a choice not read gives none).
+    std::optional<QVariantList> newRowReadFor;
+};
+
+// What an update's save may do.
+enum class UpdateSave {
+    Refused,      // told in words; nothing is to be stored
+    ReplaceShown, // the boxes show the stored return of the choice on screen: replace it
+    NewRow,       // the choice on screen has no stored return: store one
+};
 
 class FiguresRead
 {
@@ -31,38 +56,35 @@ public:
     // failed read nor one without a row changes the row shown. Gives whether the read stood.
     bool read(const QVariantList &key, const std::function<QVariantList()> &readRow,
               QVariantList &row);
-    // A read that stood by a wider key (a group's first row) now stands for the key the boxes
-    // name after it, and so does the row it showed.
-    void nowFor(const QVariantList &key);
-    // The boxes were stored as the row of key: it is the row shown.
+    // The boxes were stored as the row of key, or filled from it: it is the row shown.
     void storedAs(const QVariantList &key);
-    // The boxes were emptied: nothing shown, read for no choice, no failed read to remember.
+    void shownAs(const QVariantList &key) { storedAs(key); }
+    // The key of the row shown, if any.
+    const std::optional<QVariantList> &shownKey() const { return m_shown; }
+    // The boxes were emptied: nothing shown, read for no choice.
     void forget();
+    // The reading box's read of key: with the stored return of key shown already, what the
+    // clerk typed stays; else as read(), a row found going into the boxes (show).
+    void load(const QVariantList &key, const std::function<QVariantList()> &readRow,
+              const std::function<void(const QVariantList &)> &show);
+    // The one rule of an update's save, asked in this order: do the boxes show the stored
+    // return of the choice on screen? Then it is replaced, whatever part of its key is empty.
+    // Is a box that names the return empty? Refused, the clerk in that box. Has the choice a
+    // stored return the boxes do not show (read here; a failed read is told)? Refused, that
+    // return put into the boxes and the clerk told so and sent to the reading box. Else the
+    // choice has no stored return: a new row, where the window asks it only with the boxes
+    // read for newRowReadFor (else refused as not read).
+    UpdateSave updateSave(const UpdateChoice &choice);
     // Do the boxes hold the stored row of this key?
     bool shows(const QVariantList &key) const { return m_shown && *m_shown == key; }
     // Were the boxes read for this key (and the key not changed since)?
     bool readFor(const QVariantList &key) const { return m_key && *m_key == key; }
-    // Did the last read fail, for this key (and the key not changed since)?
-    bool failedFor(const QVariantList &key) const { return m_failed && *m_failed == key; }
-    // An update's save of the boxes under key: true when they show its row or were read for
-    // it. Otherwise the clerk is told that nothing was saved and goes to readingBox, whose
-    // focus or leaving reads the choice again.
-    bool allowsSave(const QVariantList &key, QWidget *readingBox) const;
-    // The same for the windows whose update stores a choice not read as a row of its own,
-    // adding it: refused only when the last read, for this key, failed and its row is not the
-    // one shown.
-    bool allowsSaveUnlessFailed(const QVariantList &key, QWidget *readingBox) const;
-    // An update names the return it replaces by the choice boxes given: with one of them empty
-    // the clerk is told that nothing was saved and goes to the first empty one.
-    static bool choiceMade(const QList<QWidget *> &choiceBoxes);
 
 private:
     static bool refuse(QWidget *readingBox);
 
-    std::optional<QVariantList> m_shown;  // the boxes hold the stored row of this key
-    std::optional<QVariantList> m_key;    // read for this key
-    std::optional<QVariantList> m_failed; // the last read, for this key, failed
-    bool m_lastShown = false;             // the last read showed a row
+    std::optional<QVariantList> m_shown; // the boxes hold the stored row of this key
+    std::optional<QVariantList> m_key;   // read for this key
 };
 
 } // namespace returns_1_3

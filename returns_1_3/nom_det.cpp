@@ -117,42 +117,61 @@ QVariantList NOM_DET::storedKey() const
     return {Combo4->text(), Combo1->text(), Combo2->text(), Combo3->text()};
 }
 
-// Each time: edits made since the last load are replaced by the stored row. A row not read
-// replaces nothing in the boxes, and they count as read for no choice.
+void NOM_DET::showRow(const QVariantList &row)
+{
+    Text1->setText(Combo4->text());
+    Text3->setText(row.value(7).toString());
+    Text4->setText(row.value(8).isNull() ? QString() : db::numText(row.value(8).toDouble()));
+    Text2->setText(row.value(9).toString());
+}
+
+// Each time the women's box gets the focus: the stored row of the name chosen, unless the boxes
+// show it already (what was typed since stays). A row not read replaces nothing in the boxes,
+// and they count as read for no choice; a read that stood takes the name chosen.
 void NOM_DET::Text3_GotFocus()
 {
     if (!updateMode())
         return;
-    QVariantList row;
     const QVariantList key = storedKey();
-    if (!m_read.read(
-            key, [&] { return storedReturn(performa21ATable(), key); }, row))
-        return;
-    Text1->setText(Combo4->text());
-    if (row.isEmpty())
-        return;
-    Text3->setText(row.at(7).toString());
-    Text4->setText(row.at(8).isNull() ? QString() : db::numText(row.at(8).toDouble()));
-    Text2->setText(row.at(9).toString());
+    m_read.load(
+        key,
+        [&] {
+            QVariantList row = storedReturn(performa21ATable(), key);
+            Text1->setText(Combo4->text());
+            return row;
+        },
+        [this](const QVariantList &row) { showRow(row); });
 }
 
 void NOM_DET::Command6_Click()
 {
-    // The update replaces the rows of the name chosen in Combo4, and stores that name; only
-    // with the boxes read for that choice, never with no choice made.
+    // The update replaces the rows of the name chosen in Combo4, and stores that name, by the
+    // rule of every update window.
     if (updateMode()) {
-        if (!FiguresRead::choiceMade({Combo1, Combo2, Combo3, Combo4}) ||
-            !m_read.allowsSave(storedKey(), Text3))
+        const QVariantList key = storedKey();
+        if (m_read.updateSave({key,
+                               {Combo1, Combo2, Combo3, Combo4},
+                               Text3,
+                               [&] { return storedReturn(performa21ATable(), key); },
+                               [this](const QVariantList &row) { showRow(row); },
+                               key}) == UpdateSave::Refused)
             return;
         Text1->setText(Combo4->text());
     }
     const UnopposedRow row{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
                            Text3->text(),  Text4->text(),  Text2->text()};
-    // The boxes stay as saved; the clerk goes on in the first box, not on the button.
-    if (shell::saveRecord([&] { storeUnopposed(row, updateMode()); },
-                          updateMode() ? QStringLiteral("Record Update")
-                                       : QStringLiteral("Record Saved")))
-        Combo1->setFocus();
+    if (!shell::saveRecord([&] { storeUnopposed(row, updateMode()); },
+                           updateMode() ? QStringLiteral("Record Update")
+                                        : QStringLiteral("Record Saved")))
+        return;
+    // The boxes stay as saved: saved again, the row is replaced. The clerk goes on in the box
+    // that names the next row (the year list would take a stray key as a choice).
+    if (updateMode()) {
+        m_read.storedAs(storedKey());
+        Combo4->setFocus();
+    } else {
+        Text1->setFocus();
+    }
 }
 
 } // namespace returns_1_3

@@ -43,6 +43,8 @@ public:
 private:
     // The stored row's key: the unopposed gram panchayats, year, district and block.
     QVariantList storedKey() const;
+    // A stored row's details into the boxes, and the name chosen into the hidden name box.
+    void showRow(const QVariantList &row);
 
     FiguresRead m_read; // update mode: the choice the boxes were read for
 };

@@ -19,7 +19,7 @@ public:
     NOM_PAPER();
 
 protected:
-    QString thirdColumn() const override { return Combo3->text(); }
+    forms::ComboBox *thirdBox() const override { return Combo3; } // the purpose
 };
 
 } // namespace returns_1_3

@@ -23,7 +23,7 @@ public:
     forms::Label *Label16; // block
 
 protected:
-    QString thirdColumn() const override { return Combo2->text(); }
+    forms::ComboBox *thirdBox() const override { return Combo2; } // the block
 };
 
 } // namespace returns_1_3

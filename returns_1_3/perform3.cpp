@@ -70,19 +70,20 @@ void Perform3::Combo6_GotFocus()
         fillBodies(QStringLiteral("Y"));
 }
 
+// Each time the electors box gets the focus: the stored row of the choice, unless the boxes
+// show it already (what was typed since stays).
 void Perform3::Text1_GotFocus()
 {
     if (!updateMode())
         return;
-    QVariantList row;
     const QVariantList key = return3KeyValues(kUrban, currentKey());
-    if (m_read.read(
-            key, [&] { return storedReturn(return3Table(kUrban), key); }, row))
-        showStoredRow(row);
+    m_read.load(
+        key, [&] { return storedReturn(return3Table(kUrban), key); },
+        [this](const QVariantList &row) { showStoredRow(row); });
 }
 
-// Entry adds the row; update replaces the rows of the key the boxes show, with figures read for
-// that key only. A refused save keeps what was typed; a stored one resets the window.
+// Entry adds the row; update stores under the choice on screen by the rule of every update
+// window. A refused save keeps what was typed; a stored one resets the window.
 void Perform3::Command6_Click()
 {
     if (!servesReturn()) {
@@ -92,8 +93,12 @@ void Perform3::Command6_Click()
     const bool replace = updateMode();
     const QVariantList keyValues =
         replace ? return3KeyValues(kUrban, currentKey()) : QVariantList();
-    if (replace && (!FiguresRead::choiceMade({Combo4, Combo1, Combo2, Combo6}) ||
-                    !m_read.allowsSave(keyValues, Text1)))
+    if (replace && m_read.updateSave({keyValues,
+                                      {Combo4, Combo3, Combo1, Combo2, Combo6},
+                                      Text1,
+                                      [&] { return storedReturn(return3Table(kUrban), keyValues); },
+                                      [this](const QVariantList &row) { showStoredRow(row); },
+                                      keyValues}) == UpdateSave::Refused)
         return;
     if (saveRow(keyValues, replace))
         Form_Load();

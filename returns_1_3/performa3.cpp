@@ -90,8 +90,9 @@ void Performa3::Combo6_LostFocus()
 }
 
 // Update mode, with the return's group of posts chosen: keeps the key, then shows the stored
-// row. With no stored row the boxes keep what they hold; a row not read replaces nothing in
-// them, and the kept key counts as not read.
+// row, unless the boxes show it already (what was typed since stays). With no stored row the
+// boxes keep what they hold; a row not read replaces nothing in them, and the kept key counts as
+// not read.
 void Performa3::loadRow(const Return3Key &key)
 {
     if (!updateMode() || !servesReturn() || key.seatnm != groupOfPosts(variant()))
@@ -100,35 +101,51 @@ void Performa3::loadRow(const Return3Key &key)
     if (variant() != QLatin1String("31"))
         kept.gnm = m_oldKey ? m_oldKey->gnm : QString();
     m_oldKey = kept;
-    QVariantList row;
     const QVariantList keyValues = return3KeyValues(variant(), kept);
-    if (m_read.read(
-            keyValues, [&] { return storedReturn(return3Table(variant()), keyValues); }, row))
-        showStoredRow(row);
+    m_read.load(
+        keyValues, [&] { return storedReturn(return3Table(variant()), keyValues); },
+        [this](const QVariantList &row) { showStoredRow(row); });
 }
 
-// Entry adds the row. Update under the key of the row the boxes show replaces that row.
-// Otherwise it replaces the rows of the key last loaded (they may have had other keys than the
-// boxes now show) by the row of the boxes; without a row load since the last save it only adds
-// the row, so that a stale key never deletes the row saved last. The rows of the key last
-// loaded are replaced only when its read stood: else the save is refused and the clerk goes to
-// the box whose leaving loads the row again.
-// A refused save keeps what was typed; a stored one resets the window.
+// Entry adds the row. Update by the rule of every update window: the row the boxes show is
+// replaced under the key on screen. A key on screen with no stored row takes the rows of the
+// key last loaded (they may have had another year than the boxes now show), read for it; without
+// a row load since the last save it only adds the row, so that a stale key never deletes the
+// row saved last. A refused save keeps what was typed; a stored one resets the window.
 void Performa3::Command6_Click()
 {
     if (!servesReturn()) {
         Form_Load();
         return;
     }
-    const QVariantList onScreen = return3KeyValues(variant(), currentKey());
-    const bool shown = updateMode() && m_read.shows(onScreen);
-    const bool replace = updateMode() && (shown || m_oldKey.has_value());
-    const QVariantList keyValues =
-        shown ? onScreen : (replace ? return3KeyValues(variant(), *m_oldKey) : QVariantList());
-    if (replace && !shown &&
-        !m_read.allowsSave(keyValues, variant() == QLatin1String("31") ? Combo6 : Combo2))
+    if (!updateMode()) {
+        if (saveRow({}, false))
+            Form_Load();
         return;
-    if (saveRow(keyValues, replace)) {
+    }
+    const bool gram = variant() == QLatin1String("31");
+    const Return3Key screen = currentKey();
+    const QVariantList onScreen = return3KeyValues(variant(), screen);
+    QList<QWidget *> naming{Combo4, Combo3, Combo1, Combo2};
+    if (gram)
+        naming << Combo6;
+    std::optional<QVariantList> loaded;
+    if (m_oldKey)
+        loaded = return3KeyValues(variant(), *m_oldKey);
+    const UpdateSave rule =
+        m_read.updateSave({onScreen, naming, gram ? static_cast<QWidget *>(Combo6) : Combo2,
+                           [&] { return storedReturn(return3Table(variant()), onScreen); },
+                           [&](const QVariantList &row) {
+                               m_oldKey = screen;
+                               showStoredRow(row);
+                           },
+                           loaded});
+    if (rule == UpdateSave::Refused)
+        return;
+    const bool stored = rule == UpdateSave::ReplaceShown ? saveRow(onScreen, true)
+                        : loaded                         ? saveRow(*loaded, true)
+                                                         : saveRow({}, false);
+    if (stored) {
         m_oldKey.reset();
         Form_Load();
     }

@@ -140,25 +140,27 @@ QVariantList Performa34::placeKey() const
     return {Combo1->text(), Combo2->text(), Combo3->text(), Combo4->text()};
 }
 
-// Each time the first post box gets the focus: the candidate's first row (lowest sno). A row
-// not read, or none found, replaces nothing in the boxes and leaves the row loaded before as
-// the one they show.
+void Performa34::showRow(const QVariantList &row)
+{
+    Text1->setText(Combo4->text());
+    loaded_sno = row.value(0).toInt();
+    forms::TextBox *boxes[] = {Text2, Text3, Text4, Text5, Text6, Text7, Text8};
+    for (int i = 0; i < 7; ++i)
+        boxes[i]->setText(row.value(5 + i).toString());
+}
+
+// Each time the first post box gets the focus: the candidate's first row (lowest sno), unless
+// the boxes show it already (what was typed since stays). A row not read, or none found,
+// replaces nothing in the boxes and leaves the row loaded before as the one they show.
 void Performa34::Text2_GotFocus()
 {
     if (!updateMode())
         return;
     Text1->setText(Combo4->text());
-    QVariantList row;
     const QVariantList key = placeKey();
-    if (!m_read.read(
-            key, [&] { return storedReturn(performa34Table(), key); }, row) ||
-        row.isEmpty())
-        return;
-    loaded_sno = row.at(0).toInt();
-    m_loadedKey = placeKey();
-    forms::TextBox *boxes[] = {Text2, Text3, Text4, Text5, Text6, Text7, Text8};
-    for (int i = 0; i < 7; ++i)
-        boxes[i]->setText(row.at(5 + i).toString());
+    m_read.load(
+        key, [&] { return storedReturn(performa34Table(), key); },
+        [this](const QVariantList &row) { showRow(row); });
 }
 
 void Performa34::Text8_LostFocus()
@@ -169,17 +171,23 @@ void Performa34::Text8_LostFocus()
 // The window is not reset: the boxes and the loaded number stay for the next save.
 void Performa34::Command6_Click()
 {
-    // An update stores the candidate chosen in Combo4, and replaces only the row the boxes
-    // show when it is that candidate's and place's; under another choice it stores the screen
-    // as a new row. After a failed load of the candidate the boxes hold no figures of it:
-    // nothing is stored. With no candidate chosen nothing is stored either.
+    // An update stores the candidate chosen in Combo4 by the rule of every update window: it
+    // replaces the row the boxes show (by its number), or adds a row for a candidate with none.
+    bool replace = false;
     if (updateMode()) {
-        if (!FiguresRead::choiceMade({Combo1, Combo2, Combo3, Combo4}) ||
-            !m_read.allowsSaveUnlessFailed(placeKey(), Text2))
+        const QVariantList key = placeKey();
+        const UpdateSave rule =
+            m_read.updateSave({key,
+                               {Combo1, Combo2, Combo3, Combo4},
+                               Text2,
+                               [&] { return storedReturn(performa34Table(), key); },
+                               [this](const QVariantList &row) { showRow(row); },
+                               std::nullopt});
+        if (rule == UpdateSave::Refused)
             return;
+        replace = rule == UpdateSave::ReplaceShown;
         Text1->setText(Combo4->text());
     }
-    const bool replace = updateMode() && !m_loadedKey.isEmpty() && m_loadedKey == placeKey();
     QVariantList key = placeKey();
     key << loaded_sno;
     const QVariantList values{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
@@ -191,13 +199,16 @@ void Performa34::Command6_Click()
         updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
     if (!stored)
         return;
-    // The boxes now show the row just stored: saved again, it is replaced, not added twice.
+    // The boxes now show the row just stored: saved again, it is replaced, not added twice. The
+    // clerk goes on in the box that names the next row (the year list would take a stray key
+    // as a choice).
     if (updateMode()) {
         loaded_sno = sno;
-        m_loadedKey = placeKey();
-        m_read.storedAs(m_loadedKey);
+        m_read.storedAs(placeKey());
+        Combo4->setFocus();
+    } else {
+        Text1->setFocus();
     }
-    Combo1->setFocus(); // the clerk goes on in the first box, not on the button
 }
 
 // The print window of the return; this window stays open as it is.

@@ -57,10 +57,11 @@ public:
 
 private:
     QVariantList placeKey() const; // year, district, block, candidate of the boxes
+    // A stored row into the boxes: its number, the candidate chosen and the posts.
+    void showRow(const QVariantList &row);
 
     int loaded_sno = 0;
-    QVariantList m_loadedKey; // the place and candidate of loaded_sno
-    FiguresRead m_read;       // whether the last load of the place and candidate failed
+    FiguresRead m_read; // update mode: the row of loaded_sno is the one shown
 };
 
 } // namespace returns_1_3

@@ -21,24 +21,6 @@ void BodyReturnForm::resetBoxes()
     clearBoxes();
 }
 
-void BodyReturnForm::loadGroupRow()
-{
-    if (!updateMode())
-        return;
-    const returns_1_3::ReturnTable group{
-        table().name,
-        {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("city")},
-        table().columns};
-    const QVariantList groupKey{Combo1->text(), Combo2->text(), city_flag};
-    QVariantList row;
-    if (!m_read.read(
-            groupKey, [&] { return returns_1_3::storedReturn(group, groupKey); }, row))
-        return;
-    for (qsizetype i = 0; i < m_boxes.size(); ++i)
-        loadField(m_boxes[i], row.value(3 + i));
-    m_read.nowFor(keyValues());
-}
-
 returns_1_3::ReturnTable personTable(const QString &name, const QString &nameColumn, int columns)
 {
     return {name,
@@ -93,23 +75,64 @@ void PersonReturnForm::Text1_GotFocus()
     readCityFlag();
 }
 
+// The name picked goes into the hidden name box; where the name box itself stands, its name is
+// the one read.
 void PersonReturnForm::Text2_GotFocus()
 {
     if (!updateMode())
         return;
-    m_boxes.first()->setText(Combo3->text());
-    QVariantList row;
-    if (!readStoredRow(row) || row.isEmpty())
-        return;
+    if (nameListInPlace())
+        m_boxes.first()->setText(Combo3->text());
+    loadStoredRow();
+}
+
+void PersonReturnForm::showStoredRow(const QVariantList &row)
+{
+    if (nameListInPlace())
+        m_boxes.first()->setText(Combo3->text());
     for (qsizetype i = 1; i < m_boxes.size(); ++i)
         loadField(m_boxes[i], row.value(3 + i));
 }
 
+QList<QWidget *> PersonReturnForm::namingBoxes() const
+{
+    return {Combo1, Combo2, Combo4,
+            nameListInPlace() ? static_cast<QWidget *>(Combo3) : m_boxes.first()};
+}
+
+void PersonReturnForm::loadGroupRow()
+{
+    if (!updateMode())
+        return;
+    const QVariantList group{Combo1->text(), Combo2->text(), city_flag};
+    if (const std::optional<QVariantList> &shown = m_read.shownKey();
+        shown && shown->mid(0, 3) == group)
+        return;
+    const returns_1_3::ReturnTable groupTable{
+        table().name,
+        {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("city")},
+        table().columns};
+    QVariantList row;
+    if (!m_read.read(
+            group, [&] { return returns_1_3::storedReturn(groupTable, group); }, row) ||
+        row.isEmpty())
+        return;
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        loadField(m_boxes[i], row.value(3 + i));
+    m_read.shownAs(keyValues());
+}
+
+bool PersonReturnForm::nameListInPlace() const
+{
+    return updateMode() && !Combo3->isHidden();
+}
+
 // In update mode the person is the one the name list shows (the name box behind it is filled
-// only when the details are entered).
+// only when the details are entered), or, before the body kind put the list in place, the one
+// the name box shows.
 QString PersonReturnForm::personName() const
 {
-    return updateMode() ? Combo3->text() : m_boxes.first()->text();
+    return nameListInPlace() ? Combo3->text() : m_boxes.first()->text();
 }
 
 QVariantList PersonReturnForm::keyValues() const

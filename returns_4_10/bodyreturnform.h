@@ -22,12 +22,6 @@ public:
 protected:
     // The flag of the kind the box shows; a box that shows no kind keeps the flag.
     void readCityFlag();
-    // Update mode: the first stored row of the year, district and body kind goes into the
-    // detail boxes, Text1 taking the column after the key; the boxes then count as read for
-    // the key they name. Without such a row the boxes keep what they hold; a row not read
-    // replaces nothing in them.
-    void loadGroupRow();
-
     // The body kinds listed, the detail boxes emptied.
     void resetBoxes() override;
 
@@ -66,8 +60,18 @@ protected:
     void resetBoxes() override;
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
+    // The details after the name; the name box takes the name chosen.
+    void showStoredRow(const QVariantList &row) override;
+    QList<QWidget *> namingBoxes() const override;
+    // Update mode with the name box still in place of the name list: the first stored row of
+    // the year, district and body kind into every box, the name included; it is the row shown
+    // from then on. The boxes showing a row of that group already keep what was typed.
+    void loadGroupRow();
 
 private:
+    // Update mode, once the body kind has put the name list in place of the name box.
+    bool nameListInPlace() const;
+    // The person named on screen: the name list's pick, or the name box where it stands.
     QString personName() const;
 };
 

@@ -67,7 +67,7 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
 
     // The row loads when Text1 gains the focus, so the order is part of the behaviour.
     chainTabs({Combo1, Combo2, Combo3});
-    readsStoredRowIn(m_boxes.value(0));
+    readsStoredRowIn(m_boxes.value(0), 4);
     namesRowBy({Combo1, Combo2, Combo3});
 }
 
@@ -89,7 +89,7 @@ void CandidateCountsForm::Combo3_GotFocus()
 // Runs at every focus of Text1, so it replaces what was typed since.
 void CandidateCountsForm::Text1_GotFocus()
 {
-    loadStoredRow(m_boxes, 4);
+    loadStoredRow();
 }
 
 // The window keeps the mode it was opened in: an update window stays one while the print

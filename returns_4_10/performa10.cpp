@@ -40,7 +40,7 @@ Performa10::Performa10() : ReturnEntryForm(QStringLiteral("Performa10"), perform
 
 void Performa10::Text1_GotFocus()
 {
-    loadStoredRow({Text1, Text2, Text3, Text4}, 3);
+    loadStoredRow();
 }
 
 QVariantList Performa10::keyValues() const

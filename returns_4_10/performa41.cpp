@@ -122,11 +122,12 @@ void Performa41::Combo3_GotFocus()
 void Performa41::Text1_GotFocus()
 {
     readCityFlag();
-    if (!updateMode())
-        return;
-    QVariantList row;
-    if (!readStoredRow(row) || row.isEmpty())
-        return;
+    loadStoredRow();
+}
+
+// The typed boxes from their columns; the computed totals are not shown.
+void Performa41::showStoredRow(const QVariantList &row)
+{
     const std::pair<forms::TextBox *, int> fields[] = {
         {Text1, 4}, {Text2, 5}, {Text3, 7}, {Text4, 8}, {Text5, 10}, {Text6, 11}, {Text8, 13}};
     for (const auto &[box, pos] : fields)

@@ -23,6 +23,7 @@ public:
 protected:
     void resetBoxes() override;
     QVariantList keyValues() const override;
+    void showStoredRow(const QVariantList &row) override;
     QVariantList rowValues() const override;
 
 private:

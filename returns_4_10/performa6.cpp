@@ -51,7 +51,7 @@ Performa6::Performa6() : BodyReturnForm(QStringLiteral("Performa6"), performa6Ta
 void Performa6::Text1_GotFocus()
 {
     readCityFlag();
-    loadGroupRow();
+    loadStoredRow();
 }
 
 QVariantList Performa6::keyValues() const

@@ -137,11 +137,18 @@ void Performa7::Combo3_GotFocus()
     });
 }
 
-// Runs whenever the post list is left, so it replaces what was typed since.
+// Runs whenever the post list is left: another post's stored row replaces the boxes, the row
+// they show already keeps what was typed since.
 void Performa7::Combo3_LostFocus()
 {
+    loadStoredRow();
+}
+
+void Performa7::showStoredRow(const QVariantList &row)
+{
     const auto boxes = figureBoxes();
-    loadStoredRow({boxes.begin(), boxes.end()}, 5);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        loadField(boxes[i], row.value(5 + int(i)));
 }
 
 void Performa7::Command2_Click()

@@ -35,6 +35,9 @@ protected:
     QVariantList rowValues() const override;
     // The choices and figures stay on the screen after a save.
     void afterSave() override {}
+    // The window keeps its screen: the next return starts at the post.
+    QWidget *nextReturnBox() const override { return Combo3; }
+    void showStoredRow(const QVariantList &row) override;
 
 private:
     std::array<forms::TextBox *, 8> figureBoxes() const;

@@ -87,14 +87,23 @@ void ReturnEntryForm::Combo2_GotFocus()
 
 void ReturnEntryForm::Command6_Click()
 {
-    if (m_update && (!returns_1_3::FiguresRead::choiceMade(m_keyChoices) || !updateMayStore()))
-        return;
+    bool replaceShown = false;
+    if (m_update) {
+        const QVariantList key = keyValues();
+        const returns_1_3::UpdateSave rule = m_read.updateSave(
+            {key, namingBoxes(), m_readingBox,
+             [&] { return returns_1_3::storedReturn(m_table, key); },
+             [this](const QVariantList &row) { showStoredRow(row); }, newRowReadFor()});
+        if (rule == returns_1_3::UpdateSave::Refused)
+            return;
+        replaceShown = rule == returns_1_3::UpdateSave::ReplaceShown;
+    }
     const bool saved = shell::saveRecord(
-        [this] {
+        [this, replaceShown] {
             const QVariantList values = rowValues();
             if (reportOf(objectName()).shortSerial)
                 checkShortSerial(m_table.name);
-            store(values);
+            store(values, replaceShown);
         },
         m_update ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
     if (!saved)
@@ -103,11 +112,11 @@ void ReturnEntryForm::Command6_Click()
     if (m_update)
         m_read.storedAs(keyValues());
     afterSave();
-    // The clerk goes on in the year box, where the next return starts, not on the button.
-    Combo1->setFocus();
+    // The clerk goes on where the next return starts, not on the button.
+    forms::setFocus(nextReturnBox());
 }
 
-void ReturnEntryForm::store(const QVariantList &values)
+void ReturnEntryForm::store(const QVariantList &values, bool)
 {
     returns_1_3::storeReturn(m_table, keyValues(), values, m_update);
 }
@@ -247,28 +256,20 @@ void ReturnEntryForm::fillGroupNames(forms::ComboBox *names, const QString &city
     });
 }
 
-bool ReturnEntryForm::readStoredRow(QVariantList &row)
-{
-    const QVariantList key = keyValues();
-    return m_read.read(
-        key, [&] { return returns_1_3::storedReturn(m_table, key); }, row);
-}
-
-bool ReturnEntryForm::updateMayStore()
-{
-    return m_read.allowsSave(keyValues(), m_readingBox);
-}
-
-void ReturnEntryForm::loadStoredRow(const QList<forms::TextBox *> &boxes, int first)
+void ReturnEntryForm::loadStoredRow()
 {
     if (!m_update)
         return;
-    QVariantList row;
-    // A row not read replaces nothing: what the boxes hold stays.
-    if (!readStoredRow(row) || row.isEmpty())
-        return;
-    for (qsizetype i = 0; i < boxes.size(); ++i)
-        loadField(boxes[i], row.value(first + i));
+    const QVariantList key = keyValues();
+    m_read.load(
+        key, [&] { return returns_1_3::storedReturn(m_table, key); },
+        [this](const QVariantList &row) { showStoredRow(row); });
+}
+
+void ReturnEntryForm::showStoredRow(const QVariantList &row)
+{
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        loadField(m_boxes[i], row.value(m_firstShown + i));
 }
 
 void ReturnEntryForm::loadField(forms::TextBox *box, const QVariant &field)

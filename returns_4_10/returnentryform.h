@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace returns_4_10 {
@@ -57,9 +58,13 @@ protected:
     QString reportCode() const;
     // What a stored save leaves on the screen: by default the window starts afresh.
     virtual void afterSave() { Form_Load(); }
+    // Where the clerk goes on after a stored save: where the next return starts (by default the
+    // year box of the fresh window).
+    virtual QWidget *nextReturnBox() const { return Combo1; }
     // Writes the checked row (the stored columns after sno): by default an entry adds it and an
-    // update replaces the rows of the key. Throws db::Error.
-    virtual void store(const QVariantList &values);
+    // update replaces the rows of the key (none when the choice had no stored row).
+    // replaceShown: an update whose boxes show the stored row of the key. Throws db::Error.
+    virtual void store(const QVariantList &values, bool replaceShown);
 
     const returns_1_3::ReturnTable &table() const { return m_table; }
 
@@ -121,29 +126,33 @@ protected:
     // stored, a name once per row. A list that cannot be read stays empty.
     void placeNameEntry(forms::ComboBox *names, forms::TextBox *nameBox);
     void fillGroupNames(forms::ComboBox *names, const QString &city) const;
-    // Update mode: the stored row of the key as the boxes stand goes into the boxes, the first
-    // box taking column `first` (readStoredRow). Outside update mode, when there is no such row
-    // or it cannot be read, the boxes keep what they hold.
-    void loadStoredRow(const QList<forms::TextBox *> &boxes, int first);
+    // Update mode: the stored row of the key as the boxes stand goes into the boxes
+    // (showStoredRow), unless they show it already: what was typed since then stays. Outside
+    // update mode, when there is no such row or it cannot be read, the boxes keep what they hold.
+    void loadStoredRow();
+    // A stored row (every column) into the boxes: by default the detail boxes from column
+    // `first` of readsStoredRowIn on.
+    virtual void showStoredRow(const QVariantList &row);
     // Puts a stored field into a box as text; a Null field leaves the box as it is.
     static void loadField(forms::TextBox *box, const QVariant &field);
-    // Update mode: the stored row of the key as the boxes stand into row, a failed read told;
-    // the boxes count as read for that key when the read stood (with or without a row) and as
-    // read for none when it failed. Gives whether the read stood.
-    bool readStoredRow(QVariantList &row);
-    // The box whose focus (or leaving) reads the stored row: where an update's save refused for
-    // boxes not read sends the clerk.
-    void readsStoredRowIn(QWidget *box) { m_readingBox = box; }
-    // Does an update's save go on? By default only with the boxes showing the stored row of
-    // the key on screen or read for it; otherwise the clerk is told and sent to the reading
-    // box.
-    virtual bool updateMayStore();
+    // The box whose focus (or leaving) reads the stored row, where an update's save refused for
+    // a choice not read sends the clerk; the default showStoredRow starts at column first.
+    void readsStoredRowIn(QWidget *box, int first = 3)
+    {
+        m_readingBox = box;
+        m_firstShown = first;
+    }
+    // An update's save of a choice with no stored row: by default only with the boxes read for
+    // it (the key on screen); none lets it add the row unread.
+    virtual std::optional<QVariantList> newRowReadFor() const { return keyValues(); }
     // The choice boxes that name the stored row an update replaces (year and district, and
-    // the return's own): with one empty an update stores nothing.
+    // the return's own, in tab order).
     void namesRowBy(const QList<QWidget *> &choices) { m_keyChoices = choices; }
+    virtual QList<QWidget *> namingBoxes() const { return m_keyChoices; }
 
     returns_1_3::FiguresRead m_read; // update mode: the key the boxes were read for
     QWidget *m_readingBox = nullptr;
+    int m_firstShown = 3;
     QList<QWidget *> m_keyChoices;
 
 private:

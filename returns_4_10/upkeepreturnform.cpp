@@ -52,18 +52,18 @@ void UpkeepReturnForm::resetBoxes()
     m_shown.clear();
 }
 
-// Runs at every focus of Text1, so it replaces what was typed since. A read that failed or
-// found no row leaves the boxes, and the row they show, as they are.
+// Runs at every focus of Text1: the first stored row of the year and district, unless the boxes
+// show it already (what was typed since stays). A read that failed or found no row leaves the
+// boxes, and the row they show, as they are.
 void UpkeepReturnForm::Text1_GotFocus()
 {
-    if (!updateMode())
-        return;
-    QVariantList row;
-    if (!readStoredRow(row) || row.isEmpty())
-        return;
+    loadStoredRow();
+}
+
+void UpkeepReturnForm::showStoredRow(const QVariantList &row)
+{
     m_shown = row;
-    for (qsizetype i = 0; i < m_boxes.size(); ++i)
-        loadField(m_boxes[i], row.value(3 + i));
+    ReturnEntryForm::showStoredRow(row);
 }
 
 QVariantList UpkeepReturnForm::keyValues() const
@@ -86,24 +86,11 @@ QVariantList UpkeepReturnForm::rowValues() const
     return values;
 }
 
-// The save goes on with the row shown or under a choice not shown (added as a row), unless the
-// row of that year and district could not be read: the boxes may then hold another choice's
-// figures.
-bool UpkeepReturnForm::updateMayStore()
+// An update replaces the row shown, and no other; a year and district with no stored row get
+// the row added, as in entry mode.
+void UpkeepReturnForm::store(const QVariantList &values, bool replaceShown)
 {
-    return m_read.allowsSaveUnlessFailed(keyValues(), m_readingBox);
-}
-
-void UpkeepReturnForm::store(const QVariantList &values)
-{
-    // The shown row is replaced only while the year and district are still the ones it was
-    // shown for; otherwise, as in entry mode, the row is added.
-    QVariantList shown;
-    if (updateMode() && !m_shown.isEmpty() &&
-        m_shown.value(1).toString() == values.value(0).toString() &&
-        m_shown.value(2).toString() == values.value(1).toString())
-        shown = m_shown;
-    replaceShownRow(table(), m_columns, shown, values);
+    replaceShownRow(table(), m_columns, replaceShown ? m_shown : QVariantList(), values);
 }
 
 } // namespace returns_4_10

@@ -43,8 +43,9 @@ protected:
     void resetBoxes() override;
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
-    void store(const QVariantList &values) override;
-    bool updateMayStore() override;
+    void showStoredRow(const QVariantList &row) override;
+    std::optional<QVariantList> newRowReadFor() const override { return std::nullopt; }
+    void store(const QVariantList &values, bool replaceShown) override;
 
 private:
     Layout m_layout;

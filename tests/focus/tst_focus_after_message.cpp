@@ -562,7 +562,7 @@ const QList<Case> &cases()
              t.choose("Combo2", QStringLiteral("A"));
              t.press("Command6");
          },
-         returns_1_3::figuresNotReadText(), "Text1", QStringList{"c"}},
+         returns_1_3::figuresShownText(), "Text1", QStringList{"c"}},
         {"return 1 update: district changed after the read", "mnpp1", "NOM_PAPER",
          [](T &t) {
              db::execute(QStringLiteral("INSERT INTO nom_paper VALUES (1, 'A', ?, ?, 1, 1, 1, 1, "
@@ -605,7 +605,7 @@ const QList<Case> &cases()
              t.type("Text1", QStringLiteral("c"));
              t.press("Command6");
          },
-         QStringLiteral("Record Saved"), "Combo1", std::nullopt},
+         QStringLiteral("Record Saved"), "Text1", std::nullopt},
         {"return 4(2) update: saved with no official chosen", "mup42", "Performa42",
          [](T &t) {
              db::execute(QStringLiteral("INSERT INTO Performa42 VALUES (1, '2006', 'A', 'nA', "

@@ -162,8 +162,9 @@ private slots:
         QCOMPARE(w->Combo3->text(), QStringLiteral("cksn"));
     }
 
-    // Update: the lists come from the table; entering Text3 loads the row (again each time);
-    // the save replaces it under its numbers and says "Record Update"; the backdrop stays.
+    // Update: the lists come from the table; entering Text3 loads the row, and entering it again
+    // keeps what was typed since; the save replaces it under its numbers and says "Record
+    // Update"; the backdrop stays.
     void updateReplacesTheRow()
     {
         storeUnopposed(place("a", "wa", "1"), false);
@@ -185,17 +186,21 @@ private slots:
         QCOMPARE(w->Text4->text(), QStringLiteral("2"));
         type(w->Text3, QStringLiteral("edited"));
         w->Text4->setFocus();
-        w->Text3->setFocus(); // loads again
-        QCOMPARE(w->Text3->text(), QStringLiteral("wb"));
+        w->Text3->setFocus(); // the row shown: the correction stays
+        QCOMPARE(w->Text3->text(), QStringLiteral("edited"));
         type(w->Text4, QStringLiteral("9"));
         forms::clearShownMessages();
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
         const QList<QStringList> rows = storedRows(kTable, figureColumn);
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[2], (QStringList{"3", "2006", kAgra, kBlock, "3", "b", "3", "wb", "9", "r"}));
+        QCOMPARE(rows[2],
+                 (QStringList{"3", "2006", kAgra, kBlock, "3", "b", "3", "edited", "9", "r"}));
 
-        // A refused update says why and keeps the stored row.
+        // A refused update says why and keeps the stored row. The clerk is in the name list,
+        // where the next row starts; the same name is picked again.
+        QCOMPARE(focusedControl(), QStringLiteral("Combo4"));
+        focusAndPick(w->Combo4, QStringLiteral("b"));
         type(w->Text4, QString());
         forms::clearShownMessages();
         w->Command6->click();
@@ -205,8 +210,9 @@ private slots:
     }
 
     // An update saved before Text3 was entered replaces nothing with the boxes not read for the
-    // name: it is refused and the clerk is in Text3, which reads the row. The save then stores
-    // the name chosen in Combo4, not an empty or earlier name, with the stored figures.
+    // name: it is refused, the stored row is shown in place of what was typed, and the clerk is
+    // in Text3. The save then stores the name chosen in Combo4, not an empty or earlier name,
+    // with the stored figures.
     void updateWithoutLoadKeepsTheName()
     {
         storeUnopposed(place("a", "wa", "1"), false);
@@ -220,10 +226,11 @@ private slots:
         const QList<QStringList> before = storedRows(kTable, figureColumn);
         forms::clearShownMessages();
         w->Command6->click();
-        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
         QCOMPARE(storedRows(kTable, figureColumn), before);
         QCOMPARE(focusedControl(), QStringLiteral("Text3"));
         QCOMPARE(w->Text3->text(), QStringLiteral("wa"));
+        QCOMPARE(w->Text4->text(), QStringLiteral("1"));
         type(w->Text4, QStringLiteral("5"));
         w->Command6->click();
         const QList<QStringList> rows = storedRows(kTable, figureColumn);

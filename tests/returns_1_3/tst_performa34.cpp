@@ -137,9 +137,12 @@ private slots:
         QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "new"}));
         QCOMPARE(rows[7][5], QStringLiteral("later")); // the other row of c4 stays
 
-        // The same screen saved again replaces the row it stored, which it now shows: the
-        // candidate is never stored twice.
+        // The clerk is in the candidate list, where the next return starts (a stray key there
+        // cannot change the year). The same candidate saved again replaces the row stored,
+        // which the boxes now show: the candidate is never stored twice.
         QCOMPARE(w->loadedSno(), 11);
+        QCOMPARE(focusedControl(), QStringLiteral("Combo4"));
+        focusAndPick(w->Combo4, QStringLiteral("c4"));
         type(w->Text2, QStringLiteral("newer"));
         w->Command6->click();
         rows = storedRows(kTable);
@@ -147,32 +150,47 @@ private slots:
         QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "newer"}));
     }
 
-    // An update saved before a row was loaded for the chosen candidate deletes nothing and
-    // stores the chosen candidate's name; a row loaded for another candidate is not touched,
-    // even when its number is shared.
-    void updateWithoutLoadDeletesNothing()
+    // An update saved before the chosen candidate's row was read stores nothing: that row is
+    // shown in place of what was typed, and the clerk is told so. Saved then, it replaces that
+    // row only, never a row of another candidate that shares its number.
+    void updateWithoutLoadStoresNothing()
     {
         insertRow(1, QStringLiteral("a"), QStringLiteral("pa"));
         insertRow(1, QStringLiteral("b"), QStringLiteral("pb")); // numbers repeat
         Performa34 *w = open(QStringLiteral("mup34"));
         QVERIFY(w);
+        const QList<QStringList> before = storedRows(kTable);
         focusAndPick(w->Combo1, QStringLiteral("2006"));
         focusAndPick(w->Combo2, kAgra);
         focusAndPick(w->Combo3, kBlock);
         focusAndPick(w->Combo4, QStringLiteral("b"));
+        forms::clearShownMessages();
         w->Command6->click();
-        QList<QStringList> rows = storedRows(kTable);
-        QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[2].mid(0, 5), (QStringList{"3", "2006", kAgra, kBlock, "b"}));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
+        QCOMPARE(storedRows(kTable), before);
+        QCOMPARE(w->Text2->text(), QStringLiteral("pb"));
+        QTRY_COMPARE(focusedControl(), QStringLiteral("Text2"));
 
+        // A read, then another candidate picked without passing Text2: the same.
         load(w, QStringLiteral("a"));
         QCOMPARE(w->loadedSno(), 1);
+        type(w->Text3, QStringLiteral("typed"));
         focusAndPick(w->Combo4, QStringLiteral("b"));
+        forms::clearShownMessages();
         w->Command6->click();
-        rows = storedRows(kTable);
-        QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows[1][5], QStringLiteral("pb"));
-        QCOMPARE(rows[3][4], QStringLiteral("b"));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
+        QCOMPARE(storedRows(kTable), before);
+        QCOMPARE(w->Text3->text(), QStringLiteral("1"));
+
+        // Now shown, b is replaced; a stays as stored.
+        type(w->Text3, QStringLiteral("typed"));
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
+        const QList<QStringList> rows = storedRows(kTable);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0], before[0]);
+        QCOMPARE(rows[1].mid(0, 7), (QStringList{"3", "2006", kAgra, kBlock, "b", "pb", "typed"}));
     }
 
     // A refused update says why and keeps the stored row.

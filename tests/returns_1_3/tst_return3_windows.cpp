@@ -268,18 +268,18 @@ private slots:
         QCOMPARE(rows[2].mid(16, 4), (QStringList{"999", "480", "x", "83.33"}));
         QVERIFY(!w->loadedKey());
 
-        // Without a row load since that save (the group of posts left unpicked) the save only
-        // adds its row: the row saved last is not deleted by its old key.
+        // With the group of posts left unpicked (no row load since that save) nothing is
+        // stored: no row without its group, and the row saved last stays.
         choose(w->Combo4, QStringLiteral("2008"));
         choose(w->Combo1, kAgra);
         choose(w->Combo2, kBlock);
         choose(w->Combo6, kGram);
         type(w->Text1, "5");
+        forms::clearShownMessages();
         w->Command6->click();
-        rows = storedRows(kTable, figureColumn);
-        QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows[2][6], QStringLiteral("700"));
-        QCOMPARE(rows[3][5], QString());
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::noChoiceText()});
+        QCOMPARE(storedRows(kTable, figureColumn), rows);
+        QTRY_COMPARE(focusedControl(), QStringLiteral("Combo3"));
     }
 
     // 3(2) and 3(3) load on leaving the block box; the update deletes the rows of its own
@@ -471,8 +471,8 @@ private slots:
         QCOMPARE(boxTexts(w), (QStringList{"600", "1", "10", "400", "380", "25", "20", "375", "360",
                                            "66.67", "63.33"}));
         type(w->Text14, "9");
-        w->Text1->setFocus(); // entering the electors again shows the stored row again
-        QCOMPARE(w->Text14->text(), QStringLiteral("1"));
+        w->Text1->setFocus(); // entering the electors again keeps what was typed
+        QCOMPARE(w->Text14->text(), QStringLiteral("9"));
         type(w->Text14, "2");
         type(w->Text8, "30");
         forms::clearShownMessages();

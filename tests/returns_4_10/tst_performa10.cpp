@@ -107,8 +107,8 @@ private slots:
     }
 
     // Update: the districts with rows of the year; Text1 loads the first row of the year and
-    // district, again over typed changes; the save replaces both rows of the key by one
-    // numbered count + 1 (counted before the delete) and leaves other districts alone.
+    // district, and keeps what was typed when entered again; the save replaces both rows of the key
+    // by one numbered count + 1 (counted before the delete) and leaves other districts alone.
     void updateReplaces()
     {
         storeRow(1, "2007", kAgra, "10", 4);
@@ -125,8 +125,8 @@ private slots:
         w->Text1->setFocus();
         QCOMPARE(boxes(w), (QStringList{"10", "4", "1", "old"}));
         type(w->Text2, "9");
-        w->Text1->setFocus();
-        QCOMPARE(w->Text2->text(), QStringLiteral("4"));
+        w->Text1->setFocus(); // the row shown: what was typed stays
+        QCOMPARE(w->Text2->text(), QStringLiteral("9"));
         type(w->Text2, "7");
         type(w->Text4, "new");
 

@@ -143,7 +143,7 @@ private slots:
     }
 
     // Update: no districts without a year; the districts and blocks stored for the year; the
-    // row of the key loaded when Text1 gets the focus, again over typed changes; the save
+    // row of the key loaded when Text1 gets the focus, not again over typed changes; the save
     // replaces every row of the key by one numbered count + 1 (taken before the delete).
     void updateReplaces()
     {
@@ -166,9 +166,9 @@ private slots:
         QCOMPARE(figures(w), (QStringList{"10", "0", "0", "0", "0", "0", "old"}));
         type(w->Text1, "99");
         type(w->Text8, "new");
-        w->Text1->setFocus(); // back into Text1: the stored row again
-        QCOMPARE(w->Text1->text(), QStringLiteral("10"));
-        QCOMPARE(w->Text8->text(), QStringLiteral("old"));
+        w->Text1->setFocus(); // back into Text1: what was typed stays
+        QCOMPARE(w->Text1->text(), QStringLiteral("99"));
+        QCOMPARE(w->Text8->text(), QStringLiteral("new"));
         type(w->Text1, "7");
         type(w->Text6, "2");
 
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).at(0), QStringLiteral("2")); // the other kind is untouched
         QCOMPARE(rows.last(), (QStringList{"5", "2007", kAgra, kBlock, "7", "0", "7", "0", "0", "0",
-                                           "0", "2", "2", "old", "N"}));
+                                           "0", "2", "2", "new", "N"}));
     }
 
     // A figure that is not wholly a number, or not held exactly, is refused naming its box:

@@ -80,7 +80,7 @@ private slots:
 
     // Two officials of a group and one of the other kind; the second updated: the body kind
     // shows the name list in place of the name box, the list holds the group's names only,
-    // Text1 loads nothing, Text2 loads the official picked (again over typed changes), and the
+    // Text1 loads nothing, Text2 loads the official picked (not again over typed changes), and the
     // save replaces that official's row only, numbered count + 1.
     void updateOfOneOfficial()
     {
@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(boxes(w), (QStringList{"shyam", "d2", "p", "i", "a", "r"}));
         type(w->Text2, "typed");
         w->Text3->setFocus();
-        w->Text2->setFocus();
-        QCOMPARE(w->Text2->text(), QStringLiteral("d2"));
+        w->Text2->setFocus(); // the row shown: what was typed stays
+        QCOMPARE(w->Text2->text(), QStringLiteral("typed"));
         type(w->Text2, "new");
         type(w->Text6, QStringLiteral("k'k"));
         w->Command6->setFocus();
@@ -140,9 +140,9 @@ private slots:
         QCOMPARE(w->Text1->text(), QStringLiteral("ram"));
         forms::clearShownMessages();
         w->Command6->click();
-        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
         QCOMPARE(storedRows(kTable).size(), 3);
-        // The refusal sends the clerk into Text2, which reads the name picked.
+        // The refusal shows the row of the name picked and sends the clerk into Text2.
         QCOMPARE(w->Text2->text(), QStringLiteral("d3"));
 
         w->Combo3->setFocus();

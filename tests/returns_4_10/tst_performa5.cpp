@@ -133,9 +133,9 @@ private slots:
         QCOMPARE(w->Text2->text(), QStringLiteral("m1"));
         forms::clearShownMessages();
         w->Command6->click();
-        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
         QCOMPARE(storedRows(kTable).size(), 3);
-        // The refusal sends the clerk into Text2, which reads the name picked.
+        // The refusal shows the row of the name picked and sends the clerk into Text2.
         QCOMPARE(w->Text2->text(), QStringLiteral("m3"));
 
         w->Combo3->setFocus();

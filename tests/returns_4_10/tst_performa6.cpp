@@ -81,7 +81,7 @@ private slots:
     void cleanup() { GuiTestBase::cleanup(); }
 
     // Two rows of one group and one of the other kind: the first count box loads the group's
-    // first row (again over typed changes), the body kind changes no visibility, and the
+    // first row (not again over typed changes), the body kind changes no visibility, and the
     // update replaces both rows of the group by one, numbered count + 1.
     void updateOfGroup()
     {
@@ -96,8 +96,8 @@ private slots:
         w->Text1->setFocus();
         QCOMPARE(boxes(w), (QStringList{"5", "2", "3", "40", "35", "r"}));
         type(w->Text2, "9");
-        w->Text1->setFocus();
-        QCOMPARE(w->Text2->text(), QStringLiteral("2"));
+        w->Text1->setFocus(); // the row shown: what was typed stays
+        QCOMPARE(w->Text2->text(), QStringLiteral("9"));
         type(w->Text2, "8");
         type(w->Text6, QStringLiteral("k'k"));
         w->Command6->setFocus();

@@ -126,7 +126,7 @@ private slots:
     // Update: only the stored years, nothing picked; the districts of the year, once each
     // however often the list gets the focus; the district's blocks then the stored ones; the
     // posts stored for the block; leaving the post list loads the row of the block chosen,
-    // again over typed changes; the save replaces it, numbered count + 1, screen unchanged.
+    // not again over typed changes; the save replaces it, numbered count + 1, screen unchanged.
     void updateReplaces()
     {
         storeRow(1, "2007", kBlock, "lnL;", 11);
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(w->Text1->text(), QStringLiteral("99")); // no post: nothing loaded
         choose(w->Combo3, "lnL;");
         w->Text1->setFocus();
-        QCOMPARE(w->Text1->text(), QStringLiteral("22"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("99")); // the post shown: what was typed stays
         type(w->Text8, "80");
 
         forms::clearShownMessages();
@@ -166,7 +166,7 @@ private slots:
         const QList<QStringList> rows = storedRows(kTable);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).at(5), QStringLiteral("11")); // the other block is untouched
-        QCOMPARE(rows.last(), (QStringList{"4", "2007", kAgra, kOther, "lnL;", "22", "2", "3", "4",
+        QCOMPARE(rows.last(), (QStringList{"4", "2007", kAgra, kOther, "lnL;", "99", "2", "3", "4",
                                            "5", "6", "7", "80"}));
         QCOMPARE(w->Text8->text(), QStringLiteral("80"));
     }

@@ -259,7 +259,7 @@ private slots:
                  1);
     }
 
-    // Update: the districts stored for the year; Text1 loads the first row of the key, again
+    // Update: the districts stored for the year; Text1 loads the first row of the key, not again
     // over typed changes; the save replaces both rows of the key by one numbered count + 1
     // (counted before the delete) and leaves the other rows alone.
     void updateReplacesLoadedRow_data() { variants(); }
@@ -283,8 +283,8 @@ private slots:
         w->figureBoxes().first()->setFocus();
         QCOMPARE(boxes(w), figuresFrom(10, v.figures));
         type(w->figureBoxes().last(), "99");
-        w->figureBoxes().first()->setFocus();
-        QCOMPARE(w->figureBoxes().last()->text(), QString::number(9 + v.figures));
+        w->figureBoxes().first()->setFocus(); // the row shown: what was typed stays
+        QCOMPARE(w->figureBoxes().last()->text(), QStringLiteral("99"));
         type(w->figureBoxes().last(), "7");
 
         forms::clearShownMessages();

@@ -157,7 +157,7 @@ private slots:
     }
 
     // Update: the districts stored for the year; Text1 shows the first row of the year and
-    // district (again over typed changes); the save replaces that row only. A row of the same
+    // district (not again over typed changes); the save replaces that row only. A row of the same
     // year and district that shares its number stays, and so do the others.
     void updateReplacesShownRow_data() { variants(); }
     void updateReplacesShownRow()
@@ -181,8 +181,8 @@ private slots:
         QVERIFY(shown == "first" || shown == "same number");
         QCOMPARE(w->textBoxes().last()->text(), QStringLiteral("x"));
         type(w->textBoxes().last(), "typed over");
-        w->textBoxes().first()->setFocus();
-        QCOMPARE(w->textBoxes().last()->text(), QStringLiteral("x"));
+        w->textBoxes().first()->setFocus(); // the row shown: what was typed stays
+        QCOMPARE(w->textBoxes().last()->text(), QStringLiteral("typed over"));
         type(w->textBoxes().first(), "changed");
 
         forms::clearShownMessages();
@@ -195,9 +195,11 @@ private slots:
         QCOMPARE(described, (QStringList{kept, "2 third", "3 other district", "5 changed"}));
     }
 
-    // An update with no row shown only adds: the district changed after the load, or the
-    // boxes filled without Text1 ever gaining the focus.
-    void updateWithoutShownRowAdds_data()
+    // An update under a year and district whose stored row the boxes do not show stores
+    // nothing (a second row of that choice, or another's figures in its row): that row is shown
+    // in place of what was typed and the clerk told so; saved then, it is replaced. The
+    // district changed after the load, or the boxes filled without Text1 ever gaining the focus.
+    void updateOfARowNotShownIsRefused_data()
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<bool>("changeDistrict");
@@ -206,7 +208,7 @@ private slots:
         QTest::newRow("9(2), district changed") << 1 << true;
         QTest::newRow("9(2), nothing loaded") << 1 << false;
     }
-    void updateWithoutShownRowAdds()
+    void updateOfARowNotShownIsRefused()
     {
         QFETCH(int, variant);
         QFETCH(bool, changeDistrict);
@@ -225,11 +227,20 @@ private slots:
             type(w->textBoxes().at(i), v.typed.at(i));
         forms::clearShownMessages();
         w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
+        QCOMPARE(storedRows(v.window), before);
+        QCOMPARE(w->textBoxes().first()->text(),
+                 changeDistrict ? QStringLiteral("other") : QStringLiteral("first"));
+
+        type(w->textBoxes().first(), "changed");
+        forms::clearShownMessages();
+        w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
         const QList<QStringList> rows = storedRows(v.window);
-        QCOMPARE(rows.mid(0, 2), before);
-        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.first(), before.at(changeDistrict ? 0 : 1));
         QCOMPARE(rows.last().at(2), changeDistrict ? kMathura : kAgra);
+        QCOMPARE(rows.last().at(3), QStringLiteral("changed"));
     }
 
     // 9(1): a count that is empty or not a number (a filtered apostrophe included) is refused

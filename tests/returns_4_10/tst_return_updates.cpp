@@ -543,15 +543,17 @@ class TestReturnUpdates : public GuiTestBase
         return run(r.window, r.choose + r.read) && boxText(r) == QLatin1String("11");
     }
 
-    // A figure changed and Save clicked: refused in words as not read, the stored rows as they
-    // were, and the clerk in the box that reads the choice.
+    // A figure changed and Save clicked with B chosen, its row not shown: refused in words, the
+    // stored rows as they were, B's stored figures shown in place of what was typed (as the
+    // message says), and the clerk in the box that reads the choice.
     void refusedAsNotRead(const ReturnUpdate &r, const QList<QStringList> &before)
     {
         changeFigure(r);
         forms::clearShownMessages();
         QVERIFY(save(r));
-        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresNotReadText()});
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
         QCOMPARE(stored(r.table), before);
+        QCOMPARE(boxText(r), QStringLiteral("22"));
         QTRY_COMPARE(focusedControl(), r.readingBox);
     }
 
