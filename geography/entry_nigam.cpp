@@ -193,8 +193,10 @@ std::optional<int> Entry_nigam::checkedWard()
 {
     const std::optional<int> ward = wardNumber(Text4->text());
     if (!ward) {
-        forms::MsgBox(QStringLiteral("Word No must be a whole number: \"%1\" is not one.")
-                          .arg(Text4->text()));
+        forms::MsgBox(isWholeNumberText(Text4->text())
+                          ? QStringLiteral("Word No: ") + wardRefusal(Text4->text()) + u'.'
+                          : QStringLiteral("Word No must be a whole number: \"%1\" is not one.")
+                                .arg(Text4->text()));
         Text4->setFocus();
     }
     return ward;

@@ -34,16 +34,35 @@ bool requireChosenRow(const QString &chosenCode)
     return false;
 }
 
-std::optional<int> wardNumber(const QString &text)
+bool isWholeNumberText(const QString &text)
 {
     static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    if (!whole.match(text).hasMatch())
+    return whole.match(text).hasMatch();
+}
+
+std::optional<int> wardNumber(const QString &text)
+{
+    if (!isWholeNumberText(text))
         return std::nullopt;
     bool ok = false;
     const qlonglong n = text.trimmed().toLongLong(&ok);
     if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(n);
+}
+
+QString wardRefusal(const QString &text)
+{
+    if (wardNumber(text))
+        return QString();
+    const QString quoted = u'"' + text.trimmed() + u'"';
+    if (!isWholeNumberText(text))
+        return quoted + QStringLiteral(" is not a whole number");
+    if (text.trimmed().startsWith(u'-'))
+        return quoted + QStringLiteral(" is too small: a ward number is at least %1")
+                            .arg(std::numeric_limits<int>::min());
+    return quoted + QStringLiteral(" is too large: a ward number is at most %1")
+                        .arg(std::numeric_limits<int>::max());
 }
 
 } // namespace geography

@@ -23,7 +23,12 @@ bool askModifyOrDelete(const QString &code);
 // return false.
 bool requireChosenRow(const QString &chosenCode);
 
+// Is the text a whole number (optional sign, digits, blanks around), of any size?
+bool isWholeNumberText(const QString &text);
 // A ward number: a whole number (optional sign, digits, blanks around) that fits 32 bits.
 std::optional<int> wardNumber(const QString &text);
+// Why a text is no ward number ("" when it is one): it is not a whole number, or it is one too
+// large (or too small) to be stored, quoted as typed.
+QString wardRefusal(const QString &text);
 
 } // namespace geography

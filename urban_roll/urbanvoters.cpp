@@ -42,7 +42,7 @@ int storedWard(const QString &vno)
 {
     const std::optional<int> ward = geography::wardNumber(vno);
     if (!ward)
-        throw db::Error(QStringLiteral("Ward: \"%1\" is not a whole number.").arg(vno.trimmed()));
+        throw db::Error(QStringLiteral("Ward: ") + geography::wardRefusal(vno) + u'.');
     return *ward;
 }
 

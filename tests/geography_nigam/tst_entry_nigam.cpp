@@ -190,6 +190,11 @@ void TestEntryNigam::saveRefusals_data()
         << ""
         << "4a" << false << "Word No must be a whole number: \"4a\" is not one."
         << "Text4";
+    QTest::newRow("ward too large")
+        << ""
+        << "2147483648" << false
+        << "Word No: \"2147483648\" is too large: a ward number is at most 2147483647."
+        << "Text4";
     QTest::newRow("body typed, no code") << ""
                                          << "1" << true
                                          << "Pick the district, the tahsil and then the urban "
@@ -549,14 +554,21 @@ void TestEntryNigam::wardNumbers_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("whole");
     QTest::addColumn<int>("value");
-    QTest::newRow("plain") << "12" << true << 12;
-    QTest::newRow("blanks around") << " 7 " << true << 7;
-    QTest::newRow("largest") << "2147483647" << true << 2147483647;
-    QTest::newRow("too large") << "2147483648" << false << 0;
-    QTest::newRow("decimal") << "1.5" << false << 0;
-    QTest::newRow("letters after") << "12a" << false << 0;
-    QTest::newRow("blank inside") << "1 2" << false << 0;
-    QTest::newRow("empty") << "" << false << 0;
+    QTest::addColumn<QString>("refusal");
+    const QString notWhole = QStringLiteral(" is not a whole number");
+    QTest::newRow("plain") << "12" << true << 12 << QString();
+    QTest::newRow("blanks around") << " 7 " << true << 7 << QString();
+    QTest::newRow("largest") << "2147483647" << true << 2147483647 << QString();
+    QTest::newRow("too large") << "2147483648" << false << 0
+                               << "\"2147483648\" is too large: a ward number is at most "
+                                  "2147483647";
+    QTest::newRow("too small") << "-2147483649" << false << 0
+                               << "\"-2147483649\" is too small: a ward number is at least "
+                                  "-2147483648";
+    QTest::newRow("decimal") << "1.5" << false << 0 << "\"1.5\"" + notWhole;
+    QTest::newRow("letters after") << "12a" << false << 0 << "\"12a\"" + notWhole;
+    QTest::newRow("blank inside") << "1 2" << false << 0 << "\"1 2\"" + notWhole;
+    QTest::newRow("empty") << "" << false << 0 << "\"\"" + notWhole;
 }
 
 void TestEntryNigam::wardNumbers()
@@ -564,10 +576,12 @@ void TestEntryNigam::wardNumbers()
     QFETCH(QString, text);
     QFETCH(bool, whole);
     QFETCH(int, value);
+    QFETCH(QString, refusal);
     const std::optional<int> n = geography::wardNumber(text);
     QCOMPARE(n.has_value(), whole);
     if (whole)
         QCOMPARE(*n, value);
+    QCOMPARE(geography::wardRefusal(text), refusal);
 }
 
 QTEST_MAIN(TestEntryNigam)

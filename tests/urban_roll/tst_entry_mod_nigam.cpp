@@ -349,10 +349,13 @@ private slots:
             QCOMPARE(column(written, {kPlace}), QStringList{QStringLiteral("3:") + number});
             return;
         }
-        QCOMPARE(
-            forms::shownTexts(),
-            QStringList{
-                QStringLiteral("Record not saved: Ward: \"%1\" is not a whole number.").arg(ward)});
+        // A whole number beyond what the column holds is told as too large, not as no number.
+        const QString why =
+            ward == QLatin1String("9999999999")
+                ? QStringLiteral("is too large: a ward number is at most 2147483647")
+                : QStringLiteral("is not a whole number");
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{QStringLiteral("Record not saved: Ward: \"%1\" %2.").arg(ward, why)});
         QCOMPARE(QApplication::focusWidget(), w->Text4->editor());
         QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "3:v3", "4:v4", "5:v5"}));
         QCOMPARE(column(written, {kPlace}), QStringList{});
