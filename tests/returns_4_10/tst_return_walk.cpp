@@ -643,6 +643,7 @@ private slots:
     {
         QFETCH(QString, item);
         static const QList<ReturnUpdate> updates = walkedUpdates();
+        m_r = nullptr;
         for (const ReturnUpdate &r : updates)
             if (r.item == item)
                 m_r = &r;
