@@ -12,7 +12,7 @@ void BodyReturnForm::readCityFlag()
 
 QString BodyReturnForm::savedCity() const
 {
-    return updateMode() ? cityFlagFor(Combo4->text(), city_flag) : city_flag;
+    return updateMode() ? cityFlagFor(Combo4->text(), QString()) : city_flag;
 }
 
 void BodyReturnForm::resetBoxes()
@@ -104,7 +104,7 @@ void PersonReturnForm::loadGroupRow()
 {
     if (!updateMode())
         return;
-    const QVariantList group{Combo1->text(), Combo2->text(), city_flag};
+    const QVariantList group{Combo1->text(), Combo2->text(), savedCity()};
     if (const std::optional<QVariantList> &shown = m_read.shownKey();
         shown && shown->mid(0, 3) == group)
         return;

@@ -13,8 +13,9 @@ public:
     using ReturnEntryForm::ReturnEntryForm;
 
     QString cityFlag() const { return city_flag; }
-    // The body kind a save stores and names its row by: in update mode the kind on screen (an
-    // update is saved under the choice the screen shows), else the flag as last taken.
+    // The body kind a save stores and names its row by: in update mode the kind on screen, none
+    // while the box shows none (an update reads and saves the choice the screen shows), else
+    // the flag as last taken.
     QString savedCity() const;
 
     forms::ComboBox *Combo4 = nullptr; // body kind
