@@ -1,0 +1,176 @@
+// The rule of an update's save, asked in its order, on two choice boxes (year and name) of a
+// window: what the boxes show and were read for, which box is empty, whether the choice on screen
+// has a stored row. Every refusal is told in words and leaves the clerk in a box.
+#include "platform/db/dberror.h"
+#include "platform/forms/forms.h"
+#include "returns_1_3/figuresread.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using returns_1_3::FiguresRead;
+using returns_1_3::UpdateSave;
+
+Q_DECLARE_METATYPE(returns_1_3::UpdateSave)
+
+class TestFiguresRead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { forms::scriptMessageBoxes(true); }
+
+    void updateSave_data()
+    {
+        QTest::addColumn<QString>("shown");   // the choice whose row the boxes show ("" none)
+        QTest::addColumn<QString>("readFor"); // the choice last read without a row ("" none)
+        QTest::addColumn<QString>("name");    // the name box on screen (the year is "2006")
+        QTest::addColumn<QString>("stored");  // the stored row of the choice on screen: "row",
+                                              // "none", "fails" (the check cannot be read)
+        QTest::addColumn<bool>("adds");       // a choice with no row is added unread
+        QTest::addColumn<UpdateSave>("rule");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("boxes"); // what the figure box holds afterwards
+
+        const QString choose = returns_1_3::noChoiceText();
+        const QString shownNow = returns_1_3::figuresShownText();
+        const QString notRead = returns_1_3::figuresNotReadText();
+        const UpdateSave replace = UpdateSave::ReplaceShown, refused = UpdateSave::Refused,
+                         add = UpdateSave::NewRow;
+        QTest::newRow("shown row replaced") << "A"
+                                            << ""
+                                            << "A"
+                                            << "row" << false << replace << ""
+                                            << ""
+                                            << "typed";
+        QTest::newRow("nothing shown, a name left empty")
+            << ""
+            << ""
+            << ""
+            << "row" << false << refused << choose << "name"
+            << "typed";
+        QTest::newRow("a row stored with an empty name, shown") << "-"
+                                                                << ""
+                                                                << ""
+                                                                << "row" << false << replace << ""
+                                                                << ""
+                                                                << "typed";
+        QTest::newRow("another row shown, a name left empty")
+            << "A"
+            << ""
+            << ""
+            << "row" << false << refused << choose << "name"
+            << "typed";
+        QTest::newRow("another choice with a row")
+            << "A"
+            << ""
+            << "B"
+            << "row" << true << refused << shownNow << "reads"
+            << "stored";
+        QTest::newRow("nothing shown, the choice has a row")
+            << ""
+            << ""
+            << "B"
+            << "row" << true << refused << shownNow << "reads"
+            << "stored";
+        QTest::newRow("the check cannot be read")
+            << "A"
+            << ""
+            << "B"
+            << "fails" << true << refused << "(could not be read)"
+            << "reads"
+            << "typed";
+        QTest::newRow("no stored row, read for it") << "A"
+                                                    << "B"
+                                                    << "B"
+                                                    << "none" << false << add << ""
+                                                    << ""
+                                                    << "typed";
+        QTest::newRow("no stored row, not read") << "A"
+                                                 << ""
+                                                 << "B"
+                                                 << "none" << false << refused << notRead << "reads"
+                                                 << "typed";
+        QTest::newRow("no stored row, added unread") << "A"
+                                                     << ""
+                                                     << "B"
+                                                     << "none" << true << add << ""
+                                                     << ""
+                                                     << "typed";
+    }
+    void updateSave()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, readFor);
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QFETCH(bool, adds);
+        QFETCH(UpdateSave, rule);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QFETCH(QString, boxes);
+
+        QWidget window;
+        auto *year = new forms::TextBox(&window, QStringLiteral("year"));
+        auto *nameBox = new forms::TextBox(&window, QStringLiteral("name"));
+        auto *reading = new forms::TextBox(&window, QStringLiteral("reads"));
+        auto *figure = new forms::TextBox(&window, QStringLiteral("figure"));
+        year->setText(QStringLiteral("2006"));
+        nameBox->setText(name);
+        figure->setText(QStringLiteral("typed"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto key = [](const QString &n) { return QVariantList{QStringLiteral("2006"), n}; };
+
+        FiguresRead read;
+        QVariantList row;
+        if (!shown.isEmpty()) // "-": the row stored with an empty name
+            read.read(
+                key(shown == QLatin1String("-") ? QString() : shown),
+                [] { return QVariantList{QStringLiteral("row")}; }, row);
+        if (!readFor.isEmpty())
+            read.read(
+                key(readFor), [] { return QVariantList(); }, row);
+
+        forms::clearShownMessages();
+        const UpdateSave got = read.updateSave(
+            {key(name),
+             {year, nameBox},
+             reading,
+             [stored] {
+                 if (stored == QLatin1String("fails"))
+                     throw db::Error(QStringLiteral("The server does not answer."));
+                 return stored == QLatin1String("row") ? QVariantList{QStringLiteral("stored")}
+                                                       : QVariantList();
+             },
+             [figure](const QVariantList &r) { figure->setText(r.value(0).toString()); },
+             adds ? std::nullopt : std::optional(key(name))});
+        QCOMPARE(got, rule);
+        const QStringList said = forms::shownTexts();
+        if (message.isEmpty())
+            QCOMPARE(said, QStringList());
+        else if (message == QLatin1String("(could not be read)"))
+            QVERIFY2(said.size() == 1 && said[0].contains(QStringLiteral(" could not be read. ")),
+                     qPrintable(said.join(u'|')));
+        else
+            QCOMPARE(said, QStringList{message});
+        QCOMPARE(figure->text(), boxes);
+        if (!focus.isEmpty()) {
+            const forms::TextBox *to = focus == QLatin1String("name") ? nameBox : reading;
+            QTRY_COMPARE(QApplication::focusWidget(), to->editor());
+        }
+        // A row put into the boxes is the one shown: saved now, it is replaced.
+        if (boxes == QLatin1String("stored"))
+            QCOMPARE(read.updateSave({key(name),
+                                      {year, nameBox},
+                                      reading,
+                                      [] { return QVariantList(); },
+                                      [](const QVariantList &) {},
+                                      key(name)}),
+                     UpdateSave::ReplaceShown);
+    }
+};
+
+QTEST_MAIN(TestFiguresRead)
+#include "tst_figuresread.moc"
