@@ -57,6 +57,84 @@ FaultProxy &proxy()
     return TestDatabase::proxy();
 }
 
+// Every update item of both parts: a table lists them all, and this executable skips those of
+// the other part.
+const QList<ReturnUpdate> &everyUpdate()
+{
+    static const QList<ReturnUpdate> all = countReturns() + returns2And3() + returns4To10();
+    return all;
+}
+
+// The item as this executable tests it; none for an item of the other part.
+const ReturnUpdate *ofThisPart(const QString &item)
+{
+    for (const ReturnUpdate &r : returnUpdates())
+        if (r.item == item)
+            return &r;
+    return nullptr;
+}
+
+// A return as its entry window stores it with a naming box left empty (figures and texts 33),
+// and the clerk's steps in the update window: the rest picked as stored, that box entered and
+// left empty, the reading step passed.
+struct EmptyNamed
+{
+    QString item;
+    int column; // the naming column stored empty
+    QVariantList row;
+    QStringList steps;
+};
+
+QList<EmptyNamed> emptyNamed()
+{
+    const QStringList place{"pick Combo1=2006", "pick Combo2=vkxjk", "pick Combo3=cjkSyh"};
+    return {
+        {"mnpp1",
+         3,
+         QVariantList{3, "vkxjk", returns_1_3::nominationPurpose("1"), ""} + QVariantList(12, 33) +
+             QVariantList{"2006"},
+         {"pick Combo4=2006", "pick Combo3=#0", "pick Combo1=vkxjk", "focus Combo6",
+          "focus Text1"}},
+        {"mpu21a",
+         5,
+         {3, "2006", "vkxjk", "cjkSyh", 3, "", 3, "33", 33, "33"},
+         place + QStringList{"focus Combo4", "focus Text3"}},
+        {"mup34", 4, QVariantList{3, "2006", "vkxjk", "cjkSyh", ""} + QVariantList(7, "33"),
+         place + QStringList{"focus Combo4", "focus Text2"}},
+        {"mup41",
+         3,
+         QVariantList{3, "2006", "vkxjk", ""} + QVariantList(9, 33) + QVariantList{"33", "N"},
+         {"pick Combo1=2006", "pick Combo2=vkxjk", "focus Combo3", "pick Combo4=" + kThreeTier,
+          "focus Text1"}},
+        {"muper7",
+         3,
+         QVariantList{3, "2006", "vkxjk", "", kPost1} + QVariantList(8, 33),
+         {"pick Combo1=2006", "pick Combo2=vkxjk", "focus Combo4", "pick Combo3=" + kPost1,
+          "focus Text1"}},
+        {"mupr8",
+         3,
+         QVariantList{3, "2006", "vkxjk", ""} + QVariantList(9, 33),
+         {"pick Combo1=2006", "pick Combo2=vkxjk", "focus Combo3", "focus Text1"}},
+        {"mup91",
+         2,
+         {3, "2006", "", "33", 33, 33, 33, "33"},
+         {"pick Combo1=2006", "focus Combo2", "focus Text1"}},
+        {"mup10",
+         2,
+         {3, "2006", "", "33", 33, "33", "33"},
+         {"pick Combo1=2006", "focus Combo2", "focus Text1"}},
+    };
+}
+
+// The stored row whose column holds the value.
+QStringList rowWith(const QList<QStringList> &rows, int column, const QString &value)
+{
+    for (const QStringList &row : rows)
+        if (sameValue(row.value(column), value))
+            return row;
+    return {};
+}
+
 } // namespace
 
 class TestReturnUpdates : public GuiTestBase
@@ -86,13 +164,13 @@ class TestReturnUpdates : public GuiTestBase
     }
 
     // The clerk changes the figure: into the box, and the text typed.
-    void changeFigure(const ReturnUpdate &r)
+    void changeFigure(const ReturnUpdate &r, const QString &figure = QStringLiteral("77"))
     {
         auto *box = control<forms::TextBox>(r.window, r.figureBox);
         QVERIFY(box);
         forms::setFocus(box);
         QCoreApplication::processEvents();
-        box->setText(QStringLiteral("77"));
+        box->setText(figure);
     }
 
     bool save(const ReturnUpdate &r)
@@ -117,16 +195,22 @@ class TestReturnUpdates : public GuiTestBase
         return run(r.window, r.read);
     }
 
+    // The update item opened, its window active.
+    bool open(const ReturnUpdate &r)
+    {
+        triggerAction(r.item);
+        if (!window(r.window))
+            return false;
+        activate();
+        return true;
+    }
+
     // Returns A and B stored, the update item opened and A read: its figures shown.
     bool showA(const ReturnUpdate &r)
     {
         r.seed(11);
         r.seed(22);
-        triggerAction(r.item);
-        if (!window(r.window))
-            return false;
-        activate();
-        return run(r.window, r.choose + r.read) && boxText(r) == QLatin1String("11");
+        return open(r) && run(r.window, r.choose + r.read) && boxText(r) == QLatin1String("11");
     }
 
     // A figure changed and Save clicked with B chosen, its row not shown: refused in words, the
@@ -148,6 +232,25 @@ class TestReturnUpdates : public GuiTestBase
         QTest::addColumn<QString>("item");
         for (const ReturnUpdate &r : updates)
             QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
+    }
+
+    // A row for each item named, of either part.
+    static void addItemRows(const QStringList &items)
+    {
+        QTest::addColumn<QString>("item");
+        for (const ReturnUpdate &r : everyUpdate())
+            if (items.contains(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
+    }
+
+    // A save that stored: one message, the window's own.
+    static bool savedInWords()
+    {
+        const QStringList shown = forms::shownTexts();
+        if (shown.size() == 1 && shown.first().startsWith(QLatin1String("Record ")))
+            return true;
+        qWarning("not stored: %s", qPrintable(shown.join(QStringLiteral(" / "))));
+        return false;
     }
 
     static QList<ReturnUpdate> only(const QStringList &items)
@@ -318,6 +421,337 @@ private slots:
         const QList<QStringList> before = stored(r.table);
         QVERIFY(run(r.window, r.toB));
         refusedAsNotRead(r, before);
+    }
+
+    // A return its entry window stored with a naming box left empty, corrected in the update
+    // window with that box left empty: Save replaces that row, adds none, and leaves the other
+    // returns as stored.
+    void rowStoredWithEmptyNameIsCorrected_data()
+    {
+        QStringList items;
+        for (const EmptyNamed &e : emptyNamed())
+            items << e.item;
+        addItemRows(items);
+    }
+    void rowStoredWithEmptyNameIsCorrected()
+    {
+        QFETCH(QString, item);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        EmptyNamed e;
+        for (const EmptyNamed &candidate : emptyNamed())
+            if (candidate.item == item)
+                e = candidate;
+        r->seed(11);
+        r->seed(22);
+        insert(r->table, e.row);
+        QVERIFY(open(*r));
+        QVERIFY(run(r->window, e.steps));
+        QCOMPARE(boxText(*r), QStringLiteral("33"));
+        const QList<QStringList> before = stored(r->table);
+        QCOMPARE(before.size(), 3);
+        changeFigure(*r);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QVERIFY(savedInWords());
+
+        const auto split = [&](const QList<QStringList> &rows) {
+            std::pair<QList<QStringList>, QList<QStringList>> named; // named, left empty
+            for (const QStringList &row : rows)
+                (row.value(e.column).trimmed().isEmpty() ? named.second : named.first) << row;
+            return named;
+        };
+        const auto [namedBefore, emptyBefore] = split(before);
+        const auto [namedAfter, emptyAfter] = split(stored(r->table));
+        QCOMPARE(emptyBefore.size(), 1);
+        QCOMPARE(namedAfter, namedBefore);
+        QCOMPARE(emptyAfter.size(), 1);
+        const QStringList corrected = emptyAfter.first();
+        QVERIFY2(sameValue(corrected.value(r->figureColumn), QStringLiteral("77")),
+                 qPrintable(corrected.join(u'|')));
+        QVERIFY2(sameValue(corrected.value(r->otherColumn), QStringLiteral("33")),
+                 qPrintable(corrected.join(u'|')));
+    }
+
+    // Returns 3(1) to 3(3): A read and a figure changed, then the box that reads the return
+    // entered again (its list refills, empty) and left; or the update opened and saved at once.
+    // Save is refused as no choice made, stores nothing, and sends the clerk to the empty box,
+    // what was typed kept.
+    void return3WithoutChoiceIsRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("atOnce");
+        for (const ReturnUpdate &r : everyUpdate()) {
+            if (r.window != QLatin1String("Performa3"))
+                continue;
+            QTest::newRow(qPrintable(r.item + QStringLiteral(" reading box emptied")))
+                << r.item << false;
+            QTest::newRow(qPrintable(r.item + QStringLiteral(" saved at once"))) << r.item << true;
+        }
+    }
+    void return3WithoutChoiceIsRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, atOnce);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        QString emptyBox = QStringLiteral("Combo3"); // the group of posts, the first one empty
+        if (atOnce) {
+            r->seed(11);
+            r->seed(22);
+            QVERIFY(open(*r));
+        } else {
+            QVERIFY(showA(*r));
+            changeFigure(*r);
+            QVERIFY(
+                run(r->window, QStringList{QStringLiteral("focus ") + r->readingBox} + r->read));
+            emptyBox = r->readingBox;
+            QCOMPARE(control<forms::ComboBox>(r->window, emptyBox)->text(), QString());
+        }
+        const QList<QStringList> before = stored(r->table);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::noChoiceText()});
+        QCOMPARE(stored(r->table), before);
+        QTRY_COMPARE(focusedControl(), emptyBox);
+        if (!atOnce)
+            QCOMPARE(boxText(*r), QStringLiteral("77"));
+    }
+
+    // The purpose or group of posts left empty (the block in 1(1)), the rest picked and the
+    // reading step passed, a figure changed: Save is refused as no choice made, stores nothing,
+    // and sends the clerk to that list.
+    void namingListLeftEmptyIsRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("emptyBox");
+        for (const ReturnUpdate &r : everyUpdate()) {
+            const QString box =
+                r.item == QLatin1String("mup11") ? QStringLiteral("Combo2")
+                : QStringList{"NOM_PAPER", "Perform3", "Performa3"}.contains(r.window)
+                    ? QStringLiteral("Combo3")
+                    : QString();
+            if (!box.isEmpty())
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << box;
+        }
+    }
+    void namingListLeftEmptyIsRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, emptyBox);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        r->seed(11);
+        r->seed(22);
+        QVERIFY(open(*r));
+        QStringList steps;
+        for (const QString &step : r->choose)
+            if (!step.startsWith(QStringLiteral("pick ") + emptyBox + u'='))
+                steps << step;
+        QVERIFY(run(r->window, steps + r->read));
+        QCOMPARE(control<forms::ComboBox>(r->window, emptyBox)->text(), QString());
+        const QList<QStringList> before = stored(r->table);
+        changeFigure(*r);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::noChoiceText()});
+        QCOMPARE(stored(r->table), before);
+        QCOMPARE(boxText(*r), QStringLiteral("77"));
+        QTRY_COMPARE(focusedControl(), emptyBox);
+    }
+
+    // The windows that add a row for a choice not read (3(4), 9(1), 9(2)), a stored choice on
+    // screen whose row the boxes do not show: A chosen again after B was read, A saved as soon
+    // as chosen, or B chosen after A was stored. Save is refused, stores nothing, and puts the
+    // choice's stored figures into the boxes (as it says); the correction typed again is then
+    // stored over that row, the choice still one row.
+    void storedChoiceNotShownIsShownOnSave_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("before");
+        for (const ReturnUpdate &r : everyUpdate()) {
+            if (!QStringList{"mup34", "mup91", "mup92"}.contains(r.item))
+                continue;
+            QStringList ways{"A again after B read", "B after A stored"};
+            if (r.item == QLatin1String("mup34"))
+                ways << QStringLiteral("A saved at once");
+            for (const QString &way : ways)
+                QTest::newRow(qPrintable(r.item + u' ' + way)) << r.item << way;
+        }
+    }
+    void storedChoiceNotShownIsShownOnSave()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, before);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        QString shown = QStringLiteral("11"); // the stored other figure of the choice on screen
+        if (before == QLatin1String("A saved at once")) {
+            r->seed(11);
+            r->seed(22);
+            QVERIFY(open(*r));
+            QVERIFY(run(r->window, r->choose));
+        } else if (before == QLatin1String("A again after B read")) {
+            QVERIFY(showA(*r));
+            QVERIFY(run(r->window, r->toB + r->read));
+            QCOMPARE(boxText(*r), QStringLiteral("22"));
+            QVERIFY(run(r->window, {r->choose.last()}));
+            changeFigure(*r);
+        } else {
+            QVERIFY(showA(*r));
+            changeFigure(*r);
+            forms::clearShownMessages();
+            QVERIFY(save(*r));
+            QVERIFY(savedInWords());
+            QVERIFY(run(r->window, r->choose + r->toB));
+            changeFigure(*r);
+            shown = QStringLiteral("22");
+        }
+        const QList<QStringList> rows = stored(r->table);
+        QCOMPARE(rows.size(), 2);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
+        QCOMPARE(stored(r->table), rows);
+        QCOMPARE(boxText(*r), shown);
+        QTRY_COMPARE(focusedControl(), r->readingBox);
+
+        changeFigure(*r, QStringLiteral("88"));
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r->table);
+        QCOMPARE(after.size(), 2);
+        const QStringList was = rowWith(rows, r->otherColumn, shown);
+        const QStringList other = rowWith(rows, r->otherColumn, shown == "11" ? "22" : "11");
+        const std::optional<QStringList> corrected = rowOf(after, *r, was.value(r->keyColumn));
+        const std::optional<QStringList> kept = rowOf(after, *r, other.value(r->keyColumn));
+        QVERIFY(corrected && kept);
+        QVERIFY2(sameValue(corrected->value(r->figureColumn), QStringLiteral("88")),
+                 qPrintable(corrected->join(u'|')));
+        QVERIFY2(sameValue(corrected->value(r->otherColumn), shown),
+                 qPrintable(corrected->join(u'|')));
+        QCOMPARE(kept->mid(1), other.mid(1));
+    }
+
+    // The windows whose list reads the return when it is left: A read, a figure typed, the
+    // list entered again (the choice picked again where it refills) and left. What was typed
+    // stays, and Save stores it in A's row.
+    void leavingReadingListAgainKeepsTyped_data()
+    {
+        QStringList items{"mup11", "mnuper31", "mnuper32", "mnuper33", "muper7"};
+        for (const ReturnUpdate &r : everyUpdate())
+            if (r.window == QLatin1String("NOM_PAPER"))
+                items << r.item;
+        addItemRows(items);
+    }
+    void leavingReadingListAgainKeepsTyped()
+    {
+        QFETCH(QString, item);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        QVERIFY(showA(*r));
+        changeFigure(*r, QStringLiteral("70"));
+        QStringList back{QStringLiteral("focus ") + r->readingBox};
+        if (!r->again.isEmpty())
+            back << r->choose.last();
+        QVERIFY(run(r->window, back + r->read));
+        QCOMPARE(boxText(*r), QStringLiteral("70"));
+        const QList<QStringList> before = stored(r->table);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r->table);
+        QCOMPARE(after.size(), 2);
+        const QStringList a = rowWith(before, r->otherColumn, QStringLiteral("11"));
+        const std::optional<QStringList> aAfter = rowOf(after, *r, a.value(r->keyColumn));
+        QVERIFY(aAfter);
+        QVERIFY2(sameValue(aAfter->value(r->figureColumn), QStringLiteral("70")),
+                 qPrintable(aAfter->join(u'|')));
+    }
+
+    // The update windows that store only what was read for the choice: A picked without
+    // passing the box that reads it (the box whose leaving reads picked before the choice is
+    // whole), a figure typed. Save is refused, stores nothing, and shows A's stored figure in
+    // place of the one typed, as it says.
+    void unreadStoredChoiceIsShownOnSave_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("pickedLast"); // the box picked once the reading box is left
+        for (const ReturnUpdate &r : everyUpdate()) {
+            if (QStringList{"mup34", "mup91", "mup92", "muper7"}.contains(r.item))
+                continue;
+            const QString last = r.item == QLatin1String("mup11") ? QStringLiteral("Combo2")
+                                 : QStringList{"NOM_PAPER", "Performa3"}.contains(r.window)
+                                     ? QStringLiteral("Combo3")
+                                     : QString();
+            QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << last;
+        }
+    }
+    void unreadStoredChoiceIsShownOnSave()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, pickedLast);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        r->seed(11);
+        r->seed(22);
+        QVERIFY(open(*r));
+        QStringList steps, last;
+        for (const QString &step : r->choose)
+            (!pickedLast.isEmpty() && step.startsWith(QStringLiteral("pick ") + pickedLast + u'=')
+                 ? last
+                 : steps)
+                << step;
+        QVERIFY(run(r->window, steps + last));
+        const QList<QStringList> before = stored(r->table);
+        changeFigure(*r);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
+        QCOMPARE(stored(r->table), before);
+        QCOMPARE(boxText(*r), QStringLiteral("11"));
+        QTRY_COMPARE(focusedControl(), r->readingBox);
+    }
+
+    // The windows that keep their screen after a stored update: the clerk is in the list that
+    // names the next row, and a stray key there leaves the year as it is.
+    void storedUpdateLeavesClerkInNamingList_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("namingList");
+        for (const ReturnUpdate &r : everyUpdate()) {
+            if (r.item == QLatin1String("muper7"))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << "Combo3";
+            else if (r.item == QLatin1String("mup34") || r.item == QLatin1String("mpu21a"))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << "Combo4";
+        }
+    }
+    void storedUpdateLeavesClerkInNamingList()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, namingList);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        QVERIFY(showA(*r));
+        changeFigure(*r);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QVERIFY(savedInWords());
+        QTRY_COMPARE(focusedControl(), namingList);
+        auto *year = control<forms::ComboBox>(r->window, QStringLiteral("Combo1"));
+        QVERIFY(year);
+        const QString yearText = year->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QCoreApplication::processEvents();
+        QCOMPARE(year->text(), yearText);
     }
 };
 
