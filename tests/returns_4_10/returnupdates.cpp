@@ -41,6 +41,15 @@ void insert(const QString &table, const QVariantList &values)
     statement.exec();
 }
 
+void storePlaces()
+{
+    db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk')"));
+    db::execute(QStringLiteral("INSERT INTO Tah VALUES (3, 5, 'cjkSyh')"));
+    db::execute(QStringLiteral("INSERT INTO Grampan VALUES (5, 3, 1, 'xzke', 'N'), "
+                               "(5, 3, 2, 'nwljk', 'N'), (5, 3, 3, 'uxj', 'Y'), "
+                               "(5, 3, 4, 'uxj nks', 'Y')"));
+}
+
 QList<ReturnUpdate> countReturns()
 {
     QList<ReturnUpdate> out;

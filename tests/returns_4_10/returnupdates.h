@@ -40,6 +40,9 @@ struct ReturnUpdate
 
 // Inserts one row into the table, the values in column order.
 void insert(const QString &table, const QVariantList &values);
+// The places the items' choices name: the districts "vkxjk" and "eFkqjk", the block "cjkSyh"
+// of the first, and in it two gram panchayats and two urban bodies.
+void storePlaces();
 
 // The update items of returns 1 to 3 (the count returns, 2(1)A and the returns 3) and of
 // returns 4(1) to 10.

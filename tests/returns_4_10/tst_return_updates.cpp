@@ -279,11 +279,7 @@ private slots:
         GuiTestBase::init();
         if (TestDatabase::onServer())
             m_limits.emplace(5, 5000, 1000);
-        db::execute(QStringLiteral("INSERT INTO Dist VALUES (5, 'vkxjk'), (12, 'eFkqjk')"));
-        db::execute(QStringLiteral("INSERT INTO Tah VALUES (3, 5, 'cjkSyh')"));
-        db::execute(QStringLiteral("INSERT INTO Grampan VALUES (5, 3, 1, 'xzke', 'N'), "
-                                   "(5, 3, 2, 'nwljk', 'N'), (5, 3, 3, 'uxj', 'Y'), "
-                                   "(5, 3, 4, 'uxj nks', 'Y')"));
+        storePlaces();
     }
     void cleanup()
     {
