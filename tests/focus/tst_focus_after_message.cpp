@@ -36,6 +36,7 @@ struct Case
     const char *focus;
     std::optional<QStringList> shows;
     const char *openedBefore = nullptr; // the item of a window opened first and left open
+    const char *stored = nullptr;       // a row stored before the window opens
 };
 
 const QString kWardPlaces1 = QStringLiteral("01@01@u1001");
@@ -606,6 +607,46 @@ const QList<Case> &cases()
              t.press("Command6");
          },
          QStringLiteral("Record Saved"), "Text1", std::nullopt},
+        // ---- the update windows that keep their screen after a save: the clerk goes on in
+        // the list that names the next row (refilled as on reaching it), not in the year box,
+        // whose list a stray key would change unseen ----
+        {"return 3(4) update: saved", "mup34", "Performa34",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("2006"));
+             t.choose("Combo2", QStringLiteral("A"));
+             t.choose("Combo3", QStringLiteral("A1"));
+             t.choose("Combo4", QStringLiteral("c"));
+             t.clickInto("Text2"); // reads the candidate's row
+             t.type("Text3", QStringLiteral("9"));
+             t.press("Command6");
+         },
+         QStringLiteral("Record Update"), "Combo4", QStringList{"c"}, nullptr,
+         "INSERT INTO Performa34 VALUES (1, '2006', 'A', 'A1', 'c', 'p', '1', 'w', '2', 'g', '3', "
+         "'r')"},
+        {"return 2(1)-A update: saved", "mpu21a", "NOM_DET",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("2006"));
+             t.choose("Combo2", QStringLiteral("A"));
+             t.choose("Combo3", QStringLiteral("A1"));
+             t.choose("Combo4", QStringLiteral("g"));
+             t.clickInto("Text3"); // reads the row
+             t.type("Text4", QStringLiteral("3"));
+             t.press("Command6");
+         },
+         QStringLiteral("Record Update"), "Combo4", QStringList{"g"}, nullptr,
+         "INSERT INTO Performa21A VALUES (1, '2006', 'A', 'A1', 1, 'g', 1, 'w', 0, 'r')"},
+        {"return 7 update: saved", "muper7", "Performa7",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("2006"));
+             t.choose("Combo2", QStringLiteral("A"));
+             t.choose("Combo4", QStringLiteral("A1"));
+             t.choose("Combo3", QStringLiteral("p"));
+             t.clickInto("Text1"); // leaving the post list reads the row
+             t.type("Text2", QStringLiteral("9"));
+             t.press("Command6");
+         },
+         QStringLiteral("Record Update"), "Combo3", QStringList{"p"}, nullptr,
+         "INSERT INTO Performa7 VALUES (1, '2006', 'A', 'A1', 'p', 1, 2, 3, 4, 5, 6, 7, 8)"},
         {"return 4(2) update: saved with no official chosen", "mup42", "Performa42",
          [](T &t) {
              db::execute(QStringLiteral("INSERT INTO Performa42 VALUES (1, '2006', 'A', 'nA', "
@@ -634,6 +675,8 @@ void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand()
     QFETCH(int, index);
     const Case &c = cases()[index];
     QVERIFY(QTest::qWaitForWindowActive(main()));
+    if (c.stored)
+        db::execute(QString::fromUtf8(c.stored));
     if (c.openedBefore)
         triggerAction(QString::fromLatin1(c.openedBefore));
     triggerAction(QString::fromLatin1(c.item));
