@@ -158,15 +158,9 @@ void CountReturnForm::Command6_Click()
 {
     if (updateMode()) {
         const QVariantList key = keyValues();
-        QList<QWidget *> naming{Combo4};
-        if (thirdBox() == Combo3) // the purpose comes before the district, the block after it
-            naming << Combo3 << Combo1;
-        else
-            naming << Combo1 << thirdBox();
-        naming << Combo6;
-        if (m_read.updateSave({key, naming, Combo6, [&] { return storedReturn(m_table, key); },
-                               [this](const QVariantList &row) { showCounts(row); }, key}) ==
-            UpdateSave::Refused)
+        if (m_read.updateSave(
+                {key, namingBoxes(), Combo6, [&] { return storedReturn(m_table, key); },
+                 [this](const QVariantList &row) { showCounts(row); }, key}) == UpdateSave::Refused)
             return;
     }
     const bool stored = shell::saveRecord([&] {

@@ -44,6 +44,8 @@ public:
 protected:
     // The box of the stored third column (after sno and the district), the second of the key.
     virtual forms::ComboBox *thirdBox() const = 0;
+    // The choice boxes that name a stored row, in Tab order.
+    virtual QList<QWidget *> namingBoxes() const = 0;
     // A pair of a label and a box on row `row` of the count grid, left or right column.
     static void place(QWidget *label, QWidget *box, int row, bool right);
 

@@ -20,6 +20,7 @@ public:
 
 protected:
     forms::ComboBox *thirdBox() const override { return Combo3; } // the purpose
+    QList<QWidget *> namingBoxes() const override { return {Combo4, Combo3, Combo1, Combo6}; }
 };
 
 } // namespace returns_1_3

@@ -24,6 +24,8 @@ public:
 
 protected:
     forms::ComboBox *thirdBox() const override { return Combo2; } // the block
+    // The purpose shown is not stored: it names no row.
+    QList<QWidget *> namingBoxes() const override { return {Combo4, Combo1, Combo2, Combo6}; }
 };
 
 } // namespace returns_1_3
