@@ -117,7 +117,8 @@ void ResultForm::filterOnLeave(const QList<forms::TextBox *> &boxes)
 
 void ResultForm::Command6_Click()
 {
-    if (shell::saveRecord([this] { store(); }, QStringLiteral("Record Saved")))
+    if (shell::saveRecord(
+            this, [this] { store(); }, QStringLiteral("Record Saved")))
         Form_Load();
 }
 

@@ -163,7 +163,7 @@ void CountReturnForm::Command6_Click()
                  [this](const QVariantList &row) { showCounts(row); }, key}) == UpdateSave::Refused)
             return;
     }
-    const bool stored = shell::saveRecord([&] {
+    const bool stored = shell::saveRecord(this, [&] {
         QVariantList values{Combo1->text(), thirdBox()->text(), Combo6->text()};
         for (std::size_t i = 0; i < Text.size(); ++i)
             values << countValue(Text[i]->text(), QStringLiteral("Box %1").arg(i + 1));

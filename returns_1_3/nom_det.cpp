@@ -160,9 +160,9 @@ void NOM_DET::Command6_Click()
     }
     const UnopposedRow row{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
                            Text3->text(),  Text4->text(),  Text2->text()};
-    if (!shell::saveRecord([&] { storeUnopposed(row, updateMode()); },
-                           updateMode() ? QStringLiteral("Record Update")
-                                        : QStringLiteral("Record Saved")))
+    if (!shell::saveRecord(
+            this, [&] { storeUnopposed(row, updateMode()); },
+            updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved")))
         return;
     // The boxes stay as saved: saved again, the row is replaced. The clerk goes on in the box
     // that names the next row (the year list would take a stray key as a choice).

@@ -195,7 +195,7 @@ void Performa34::Command6_Click()
                               Text6->text(),  Text7->text(),  Text8->text()};
     int sno = 0;
     const bool stored = shell::saveRecord(
-        [&] { sno = storeReturn(performa34LoadedRow(), key, values, replace); },
+        this, [&] { sno = storeReturn(performa34LoadedRow(), key, values, replace); },
         updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
     if (!stored)
         return;

@@ -173,7 +173,7 @@ bool Return3Form::saveRow(const QVariantList &keyValues, bool replace)
     const auto boxes = figureBoxes();
     for (int i = 0; i < kReturn3Figures; ++i)
         figures[i] = boxes[i] ? boxes[i]->text() : QString();
-    return shell::saveRecord([&] {
+    return shell::saveRecord(this, [&] {
         const QVariantList values = return3Values(variant(), currentKey(), figures);
         storeReturn(return3Table(variant()), keyValues, values, replace);
     });

@@ -86,13 +86,12 @@ private:
 bool menuAsksUpdate();
 
 // Shows the default instance of a return window that serves one return in either mode (its
-// pcode plays no part): one open in the other mode is closed first and opens afresh in the mode
-// the menu set.
+// pcode plays no part): one open in the other mode opens afresh in the mode the menu set
+// (forms::showServing).
 template <typename T> forms::Form *showReturnOfMode()
 {
-    if (T *open = forms::loaded<T>(); open && open->updateMode() != menuAsksUpdate())
-        open->unload();
-    return forms::show<T>();
+    return forms::showServing<T>(
+        [](const T &open) { return open.updateMode() == menuAsksUpdate(); });
 }
 
 // The update-mode lists of a window taken from its own table (storedColumnValues); a failed

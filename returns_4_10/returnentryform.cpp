@@ -99,6 +99,7 @@ void ReturnEntryForm::Command6_Click()
         replaceShown = rule == returns_1_3::UpdateSave::ReplaceShown;
     }
     const bool saved = shell::saveRecord(
+        this,
         [this, replaceShown] {
             const QVariantList values = rowValues();
             if (reportOf(objectName()).shortSerial)

@@ -319,6 +319,7 @@ void Entry_Mod1::Command1_Click()
                                      Combo4->text(), Combo5->text(), Combo6->text()};
     rolls::insertRevisionEntry(*e, m_kind, *yr, place);
     disarmChange();
+    entriesStored();
     const forms::AfterSave saved(rolls::kVoterSaved);
     if (!clear())
         return closePlace();
@@ -388,6 +389,7 @@ void Entry_Mod1::Command8_Click()
     }
     forms::MsgBox(QStringLiteral("Record Update"));
     disarmChange();
+    entriesStored();
     const forms::AfterSave saved(rolls::kChangeSaved);
     nextEntry();
 }
@@ -407,6 +409,7 @@ void Entry_Mod1::Command10_Click()
         return;
     }
     forms::MsgBox(QStringLiteral("Record Deleted"));
+    entriesStored();
     const forms::AfterSave deleted(rolls::kVoterDeleted);
     nextEntry();
 }

@@ -18,10 +18,8 @@ void registerWindows()
     // The revision window serves the kind of the item that shows it: an item of another kind
     // closes it and opens it afresh for that kind.
     shell::registerWindow(QStringLiteral("Entry_Mod1"), [] {
-        if (Entry_Mod1 *open = forms::loaded<Entry_Mod1>();
-            open && open->kind().letter != shell::rev_type_gram)
-            open->unload();
-        return forms::show<Entry_Mod1>();
+        return forms::showServing<Entry_Mod1>(
+            [](const Entry_Mod1 &open) { return open.kind().letter == shell::rev_type_gram; });
     });
     // Printed rolls and location-wise counts.
     shell::registerWindow(QStringLiteral("poll_rep"), [] { return forms::show<poll_rep>(); });

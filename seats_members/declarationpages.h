@@ -34,9 +34,20 @@ private:
 // The texts of the boxes, in order.
 QStringList texts(const QList<forms::TextBox *> &boxes);
 
+// Before a page is stored and turned to the next: a next page still open for another
+// declaration is laid out afresh for declaration nomId (empty: the one the page begins), so
+// with entries typed on it and not saved the clerk is asked first (forms::mayLayOutAfresh).
+// false: the clerk keeps that page, in front as it is; the current page is not stored.
+template <typename Next> bool mayTurnTo(const QString &nomId)
+{
+    Next *open = forms::loaded<Next>();
+    return !open || (!nomId.isEmpty() && open->declaration() == nomId) ||
+           forms::mayLayOutAfresh(open, QStringLiteral("the declaration being entered"));
+}
+
 // Shows the next page of declaration nomId and closes the current one (whose unload shows the
 // backdrop); the next page stays in front. A next page still open for an earlier declaration
-// is closed first, so that the page opens empty for this one.
+// is closed first (mayTurnTo asked about it), so that the page opens empty for this one.
 template <typename Next> Next *turnPage(forms::Form *current, const QString &nomId)
 {
     if (Next *open = forms::loaded<Next>(); open && open->declaration() != nomId)

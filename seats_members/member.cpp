@@ -275,7 +275,8 @@ void Member::Command6_Click()
     r.yr = Combo11->text();
     // A refused save keeps what was typed; a stored one empties the boxes, and the clerk goes on
     // in the first, where the next member starts.
-    if (shell::saveRecord([&] { saveMember(r); }, QStringLiteral("Record Saved"))) {
+    if (shell::saveRecord(
+            this, [&] { saveMember(r); }, QStringLiteral("Record Saved"))) {
         clear();
         Combo1->setFocus();
     }

@@ -126,6 +126,9 @@ void Nomination::Command6_Click()
         forms::MsgBox(QStringLiteral("Please Enter Details"));
         return;
     }
+    // The page begins a new declaration: an assets page open is another one's.
+    if (!mayTurnTo<Nomination1>(QString()))
+        return;
     DeclarationFirstPage page;
     page.candidate = texts({T1, T2, T3, T4, T5});
     page.conviction = texts({T6, T7, T8, T9, T10, T11});

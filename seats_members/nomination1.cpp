@@ -123,6 +123,8 @@ void Nomination1::Form_Load()
 // keeps the entries and says why.
 void Nomination1::Command6_Click()
 {
+    if (!mayTurnTo<Nomination2>(m_nomId))
+        return;
     shell::connect();
     DeclarationAssets page;
     for (int i = 0; i < kMovableRows; ++i)

@@ -128,6 +128,7 @@ void Nomination2::Command6_Click()
     for (int i = 0; i < kEducationRows; ++i)
         page.education << texts({T21[i], T22[i], T23[i], T24[i], T25[i]});
     saveDeclarationLiabilities(m_nomId, page);
+    entriesStored();
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
 }
 

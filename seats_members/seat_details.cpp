@@ -135,7 +135,8 @@ void Seat_details::Command6_Click()
     WardSeats seats{Combo3->text(), Combo1->text(), Combo2->text(), Text1->text(), {}};
     for (forms::ComboBox *box : m_wards)
         seats.wards << box->text();
-    shell::saveRecord([&] { insertWardMember(seats); }, QStringLiteral("Record Insert"));
+    shell::saveRecord(
+        this, [&] { insertWardMember(seats); }, QStringLiteral("Record Insert"));
     clear();
 }
 

@@ -143,8 +143,8 @@ void Seat_Res_Det::Command6_Click()
         else
             values << Combo3->text();
     }
-    shell::saveRecord([&] { insertSeatReservation(*m_tier, values); },
-                      QStringLiteral("Record Insert"));
+    shell::saveRecord(
+        this, [&] { insertSeatReservation(*m_tier, values); }, QStringLiteral("Record Insert"));
     clear();
 }
 

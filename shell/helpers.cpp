@@ -91,7 +91,7 @@ void numfilter(forms::TextBox *box)
     box->setSelStart(qMax(0, p));
 }
 
-bool saveRecord(const std::function<void()> &write, const QString &saved)
+bool saveRecord(forms::Form *window, const std::function<void()> &write, const QString &saved)
 {
     try {
         db::rerunOnConflict(write);
@@ -102,6 +102,7 @@ bool saveRecord(const std::function<void()> &write, const QString &saved)
         forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
         return false;
     }
+    window->entriesStored();
     forms::MsgBox(saved);
     return true;
 }

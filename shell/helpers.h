@@ -17,11 +17,12 @@ void fitform(forms::Form *window);
 // number of characters dropped (never below 0).
 void numfilter(forms::TextBox *box);
 
-// Runs the write of a save (again, when the server gave it up for another workstation's save):
-// a refusal (db::Error) says "Record not saved: " and the database's reason and gives false (the
-// boxes keep what was typed); a save whose outcome the server could not be asked about says
-// that it may have been saved, and gives false; a stored write says `saved` and gives true.
-bool saveRecord(const std::function<void()> &write,
+// Runs the write of window's save (again, when the server gave it up for another workstation's
+// save): a refusal (db::Error) says "Record not saved: " and the database's reason and gives
+// false (the boxes keep what was typed); a save whose outcome the server could not be asked
+// about says that it may have been saved, and gives false; a stored write counts what the
+// window's boxes hold as saved (entriesStored), says `saved` and gives true.
+bool saveRecord(forms::Form *window, const std::function<void()> &write,
                 const QString &saved = QStringLiteral("Record Saved"));
 
 // From a free-text box's LostFocus: every apostrophe becomes the opening typographic quote; the

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -100,6 +101,13 @@ QString shown(const QString &text, bool kruti)
     return kruti ? glyph::toUnicode(text) : text;
 }
 
+// The clerk changed the text of a box (typing, pasting, deleting): its window has entries typed.
+void typedInto(const Control *box)
+{
+    if (Form *f = box->form())
+        f->clerkTyped();
+}
+
 } // namespace
 
 // ---- Control ----
@@ -184,6 +192,8 @@ void TextBox::rebuild()
             if (t == m_lastPlain)
                 return;
             m_lastPlain = t;
+            if (!m_settingText)
+                typedInto(this);
             emit Change();
         });
         m_editor = e;
@@ -199,6 +209,7 @@ void TextBox::rebuild()
         if (m_multiLine) // fills the box's height
             e->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(e, &QLineEdit::textChanged, this, [this] { emit Change(); });
+        connect(e, &QLineEdit::textEdited, this, [this] { typedInto(this); });
         m_editor = e;
     }
     m_editor->setObjectName(objectName() + QStringLiteral("_editor"));
@@ -224,10 +235,12 @@ QString TextBox::text() const
 void TextBox::setText(const QString &text)
 {
     const QString t = m_maxLength > 0 ? text.left(m_maxLength) : text;
-    if (auto *e = lineEdit())
+    if (auto *e = lineEdit()) {
         e->setText(t);
-    else
-        static_cast<QPlainTextEdit *>(m_editor)->setPlainText(t);
+        return;
+    }
+    const QScopedValueRollback setting(m_settingText, true);
+    static_cast<QPlainTextEdit *>(m_editor)->setPlainText(t);
 }
 
 void TextBox::setMaxLength(int length)
@@ -382,7 +395,10 @@ void ComboBox::installEditor()
     setCompleter(nullptr);
     lineEdit()->setObjectName(objectName() + QStringLiteral("_editor"));
     watchKeys(lineEdit());
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        typedInto(this);
+        emit Change();
+    });
 }
 
 void ComboBox::setKrutiFont(bool on)

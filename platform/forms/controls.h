@@ -147,7 +147,8 @@ private:
     bool m_kruti = false;
     bool m_locked = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QString m_lastPlain; // multi-line: text before the last change (max length)
+    QString m_lastPlain;        // multi-line: text before the last change (max length)
+    bool m_settingText = false; // multi-line: the program is putting text in
 };
 
 // The masked edit box used for location codes: a box of fixed maximum length, no mask.

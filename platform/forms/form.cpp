@@ -4,6 +4,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/scaffold.h"
+#include "platform/forms/storedcolumns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QMetaMethod>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -465,6 +467,28 @@ void Form::connectHandlers()
         QObject::connect(sender, smo->method(signal), relay, fire);
         m_wired.append(qMakePair(QPointer<QObject>(sender), i));
     }
+}
+
+bool Form::hasUnsavedEntries() const
+{
+    if (!m_typed)
+        return false;
+    const QList<TextBox *> boxes = findChildren<TextBox *>();
+    return std::any_of(boxes.begin(), boxes.end(), [](const TextBox *box) {
+        return !storedColumns(box).value_or(QStringList()).isEmpty();
+    });
+}
+
+bool mayLayOutAfresh(Form *open, const QString &forWhat)
+{
+    if (!open->hasUnsavedEntries())
+        return true;
+    // The question is about the window in front: the clerk sees what would be lost.
+    open->showForm();
+    return MsgBox(QStringLiteral("The entries typed in this window have not been saved. Open it "
+                                 "afresh for %1 and lose them?")
+                      .arg(forWhat),
+                  vbOKCancel | vbDefaultButton2) == vbOK;
 }
 
 void Form::showForm()

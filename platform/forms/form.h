@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include <utility>
 
 #include <QMdiSubWindow>
 
@@ -106,6 +107,16 @@ public:
     // Runs Form_Activate (guarded); used by the layer when the active window changes.
     void raiseActivate();
 
+    // Has the clerk typed into a text box or an editable box of the window since its load or
+    // its last stored save, and not saved it? What the program puts into a box (a fill, a
+    // read, a reset) is no typing. A window that stores none of its boxes (a print choice) has
+    // no entries to lose.
+    bool hasUnsavedEntries() const;
+    // A save stored what the boxes hold: what was typed before is saved.
+    void entriesStored() { m_typed = false; }
+    // Raised by a box of the window when the clerk changes its text.
+    void clerkTyped() { m_typed = true; }
+
 signals:
     void unloaded(); // after Form_Unload, when the window has closed
 
@@ -124,6 +135,7 @@ private:
     bool m_openMaximized = false;
     bool m_keyPreview = false;
     bool m_subClosing = false;
+    bool m_typed = false;
     QList<QPair<QPointer<QObject>, int>>
         m_wired; // (control, handler method) pairs already connected
     QPointer<QMdiSubWindow> m_sub;
@@ -191,13 +203,31 @@ QMetaObject::Connection Form::on(Sender *sender, Signal signal, void (W::*handle
     });
 }
 
-// Shows the default instance of T; an open one that does not serve the flags the menu has just
-// set (T::servesFlags(), false before its load) is unloaded first and loads afresh for them.
+// An open window is about to be laid out afresh for another item: closed and loaded again for
+// other flags, or for another declaration. With unsaved entries (hasUnsavedEntries) the window
+// is brought to the front and the clerk asked first; OK goes on and loses them, Cancel (the
+// default) keeps the window as it is. Gives whether the window may be laid out afresh.
+// forWhat names what it would be laid out for ("the item chosen").
+bool mayLayOutAfresh(Form *open, const QString &forWhat = QStringLiteral("the item chosen"));
+
+// Shows the default instance of T for the item just chosen; an open one that does not serve it
+// (serves(*open) false; before its load a window serves nothing) is unloaded first and loads
+// afresh, unless the clerk keeps its unsaved entries (mayLayOutAfresh): then it only comes to
+// the front, as it is.
+template <typename T, typename Serves> Form *showServing(Serves serves)
+{
+    if (T *open = loaded<T>(); open && !serves(std::as_const(*open))) {
+        if (!mayLayOutAfresh(open))
+            return open;
+        open->unload();
+    }
+    return show<T>();
+}
+// The same for a window that says itself whether it serves the flags the menu has just set
+// (T::servesFlags()).
 template <typename T> Form *showServing()
 {
-    if (T *open = loaded<T>(); open && !open->servesFlags())
-        open->unload();
-    return show<T>();
+    return showServing<T>([](const T &open) { return open.servesFlags(); });
 }
 
 } // namespace forms

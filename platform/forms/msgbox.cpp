@@ -153,18 +153,19 @@ MsgBoxAnswer MsgBox(const QString &text, MsgBoxButtons buttons, const QString &t
         if (s_answers.isEmpty())
             return vbOK;
         const MsgBoxAnswer a = s_answers.dequeue();
-        return buttons == vbOKOnly ? vbOK : a;
+        return (buttons & vbOKCancel) == 0 ? vbOK : a;
     }
     // A message right after another (a question, then what was done) comes while the window of
     // the first is still waiting for its activation: it is that window's too.
     const QPointer<QWidget> owner =
         QApplication::activeWindow() ? QApplication::activeWindow() : s_owner.data();
     s_owner = owner;
+    const bool okCancel = (buttons & vbOKCancel) != 0;
     QMessageBox box(QMessageBox::NoIcon, caption, text,
-                    buttons == vbOKCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-                    owner);
+                    okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("MsgBox"));
-    box.setDefaultButton(QMessageBox::Ok);
+    box.setDefaultButton(okCancel && (buttons & vbDefaultButton2) != 0 ? QMessageBox::Cancel
+                                                                       : QMessageBox::Ok);
     // Wide enough for the title bar to show the title, also beside a short text.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
         const int titleWidth = box.fontMetrics().horizontalAdvance(

@@ -8,8 +8,13 @@
 
 namespace forms {
 
-enum MsgBoxButtons { vbOKOnly = 0, vbOKCancel = 1 };
+enum MsgBoxButtons { vbOKOnly = 0, vbOKCancel = 1, vbDefaultButton2 = 256 };
 enum MsgBoxAnswer { vbOK = 1, vbCancel = 2 };
+// vbOKCancel | vbDefaultButton2: Cancel is the default button (Enter answers Cancel).
+constexpr MsgBoxButtons operator|(MsgBoxButtons a, MsgBoxButtons b)
+{
+    return MsgBoxButtons(int(a) | int(b));
+}
 
 inline constexpr const char *kAppTitle = "Kestavo";
 

@@ -2,6 +2,7 @@
 // combo box and list view behaviour, message boxes.
 #include "platform/db/db.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/storedcolumns.h"
 #include "platform/glyph/glyph.h"
 #include "platform/glyph/glyphlineedit.h"
 #include "tests/common/delivered.h"
@@ -210,6 +211,43 @@ public:
     forms::TextBox *Text1;
     forms::ComboBox *Combo1, *Combo2;
     forms::ListView *ls1;
+};
+
+// A window that serves the variant the flag g_variant held at its load, as a return serves a
+// mode: a box saved in a column, a multi-line one and an editable combo box; or, as a print
+// choice window, boxes saved nowhere (g_storesBoxes false when it is made).
+QString g_variant;
+bool g_storesBoxes = true;
+
+class Served : public forms::Form
+{
+public:
+    Served() : Form(QStringLiteral("Served"))
+    {
+        Text1 = new forms::TextBox(this, QStringLiteral("Text1"));
+        Text2 = new forms::TextBox(this, QStringLiteral("Text2"));
+        Text2->setMultiLine(true);
+        Combo1 = new forms::ComboBox(this, QStringLiteral("Combo1"));
+        Combo1->addItem(QStringLiteral("a"));
+        Combo1->addItem(QStringLiteral("b"));
+        Text1->setGeometry(10, 10, 100, 24);
+        Text2->setGeometry(10, 40, 100, 48);
+        Combo1->setGeometry(10, 100, 100, 24);
+        resize(300, 200);
+        const QString column = g_storesBoxes ? QStringLiteral("Dist.dnm") : QString();
+        forms::storedIn({{Text1, column}, {Text2, column}});
+    }
+    void Form_Load() override
+    {
+        m_variant = g_variant;
+        Text1->setText(QStringLiteral("loaded"));
+    }
+    bool servesFlags() const { return m_variant == g_variant; }
+    forms::TextBox *Text1, *Text2;
+    forms::ComboBox *Combo1;
+
+private:
+    QString m_variant;
 };
 
 } // namespace
@@ -789,6 +827,107 @@ private slots:
                  forms::vbOK);
         QCOMPARE(forms::shownMessages().size(), 2);
         QCOMPARE(forms::shownMessages().at(1).title, QStringLiteral("T"));
+    }
+
+    // What the clerk types into a text box or an editable box is an entry; what the program
+    // puts there, or a pick from a list, is not; nor is anything typed into a window that saves
+    // none of its boxes. An open window laid out afresh for another variant asks first when it
+    // holds entries (Cancel keeps it as it is), else goes without a word.
+    void typedEntriesAskBeforeAFreshLayout_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("stores");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("nothing") << "" << true << false;
+        QTest::newRow("program's texts") << "set" << true << false;
+        QTest::newRow("typed into a box") << "Text1" << true << true;
+        QTest::newRow("typed into a multi-line box") << "Text2" << true << true;
+        QTest::newRow("typed into an editable combo box") << "Combo1" << true << true;
+        QTest::newRow("picked with the arrow keys") << "pick" << true << false;
+        QTest::newRow("typed, window saves nothing") << "Text1" << false << false;
+    }
+    void typedEntriesAskBeforeAFreshLayout()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, stores);
+        QFETCH(bool, asks);
+        g_storesBoxes = stores;
+        g_variant = QStringLiteral("entry");
+        Served *w = forms::show<Served>();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        if (edit == QLatin1String("set")) {
+            w->Text1->setText(QStringLiteral("x"));
+            w->Text2->setText(QStringLiteral("y"));
+            w->Combo1->setText(QStringLiteral("z"));
+            w->Combo1->setListIndex(1);
+        } else if (edit == QLatin1String("pick")) {
+            w->Combo1->setFocus();
+            QTRY_VERIFY(w->Combo1->hasFocus());
+            QTest::keyClick(w->Combo1, Qt::Key_Down);
+            QCOMPARE(w->Combo1->text(), QStringLiteral("a"));
+        } else if (!edit.isEmpty()) {
+            auto *box = w->findChild<QWidget *>(edit);
+            auto *editor = qobject_cast<forms::ComboBox *>(box)
+                               ? static_cast<QWidget *>(static_cast<QComboBox *>(box)->lineEdit())
+                               : static_cast<forms::TextBox *>(box)->editor();
+            forms::setFocus(box);
+            QTest::keyClicks(editor, QStringLiteral("k"));
+        }
+        const QString before = w->Text1->text();
+
+        g_variant = QStringLiteral("update");
+        forms::queueAnswer(forms::vbCancel);
+        forms::Form *shown = forms::showServing<Served>();
+        if (!asks) {
+            QCOMPARE(forms::shownTexts(), QStringList());
+            QVERIFY(shown != w);
+            return;
+        }
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{QStringLiteral("The entries typed in this window have not been "
+                                            "saved. Open it afresh for the item chosen and lose "
+                                            "them?")});
+        QVERIFY(forms::shownMessages().first().buttons & forms::vbOKCancel);
+        QCOMPARE(shown, w);
+        QCOMPARE(w->Text1->text(), before);
+        forms::queueAnswer(forms::vbOK);
+        shown = forms::showServing<Served>();
+        QVERIFY(shown != w);
+        QCOMPARE(static_cast<Served *>(shown)->Text1->text(), QStringLiteral("loaded"));
+    }
+
+    // The question's default button is Cancel: Enter keeps the window, the clerk in the box
+    // typed into.
+    void freshLayoutQuestionDefaultsToCancel()
+    {
+        g_storesBoxes = true;
+        g_variant = QStringLiteral("entry");
+        Served *w = forms::show<Served>();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        forms::setFocus(w->Text1);
+        QTest::keyClicks(w->Text1->editor(), QStringLiteral("k"));
+        const QString typed = w->Text1->text();
+        g_variant = QStringLiteral("update");
+        forms::scriptMessageBoxes(false);
+        QString asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                answer.stop();
+                asked = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        answer.start(10);
+        forms::Form *shown = forms::showServing<Served>();
+        forms::scriptMessageBoxes(true);
+        QVERIFY(asked.startsWith(QStringLiteral("The entries typed in this window")));
+        QCOMPARE(shown, w);
+        QCOMPARE(w->Text1->text(), typed);
+        QCOMPARE(forms::host()->activeSubWindow(), w->subWindow());
+        QTRY_COMPARE(focusedName(), QStringLiteral("Text1"));
     }
 
     void listViewRowsChecksAndDoubleClick()

@@ -259,6 +259,82 @@ private slots:
         QCOMPARE(assets->T2[1]->text(), QString());
     }
 
+    // A new declaration's page 2 or 3 would close the page of that number still open for an
+    // earlier declaration. With entries typed on it and not saved the clerk is asked first:
+    // Cancel keeps that page as it is, in front, and stores nothing of the page whose Next was
+    // pressed; OK goes on. Nothing typed, or the typing saved: no question.
+    void nextPageOverAnUnsavedPage_data()
+    {
+        QTest::addColumn<int>("page"); // 2 or 3: the earlier declaration's page left open
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("page 2 typed") << 2 << true << false;
+        QTest::newRow("page 3 typed") << 3 << true << false;
+        QTest::newRow("page 2 untouched") << 2 << false << false;
+        QTest::newRow("page 3 typed and saved") << 3 << true << true;
+    }
+    void nextPageOverAnUnsavedPage()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, typed);
+        QFETCH(bool, saved);
+        const QString name =
+            page == 2 ? QStringLiteral("Nomination1") : QStringLiteral("Nomination2");
+        const QString stored = page == 2 ? QStringLiteral("NOMINATION") : QStringLiteral("NOM4A");
+        const QString question =
+            QStringLiteral("The entries typed in this window have not been saved. Open it afresh "
+                           "for the declaration being entered and lose them?");
+        Nomination1 *assets = passFirstPage(QStringLiteral("vkxjk"), QStringLiteral("jke"));
+        QVERIFY(assets);
+        if (page == 3)
+            assets->Command6->click();
+        auto *earlier = window(name);
+        QVERIFY(earlier);
+        auto *box = earlier->findChild<forms::TextBox *>(QStringLiteral("T1(0)"));
+        QVERIFY(box);
+        if (typed)
+            type(box, QStringLiteral("500"));
+        if (saved)
+            static_cast<Nomination2 *>(earlier)->Command6->click();
+
+        // The second declaration up to the page before the one left open.
+        Nomination *first = openFirstPage();
+        QVERIFY(first);
+        type(first->T1, QStringLiteral("eFkqjk"));
+        forms::Form *turning = first;
+        if (page == 3) {
+            first->Command6->click();
+            turning = window(QStringLiteral("Nomination1"));
+            QVERIFY(turning);
+            type(static_cast<Nomination1 *>(turning)->T1[0], QStringLiteral("700"));
+        }
+        auto *next = turning->findChild<forms::CommandButton *>(QStringLiteral("Command6"));
+        const qint64 pagesBefore = count(stored);
+        forms::clearShownMessages();
+        if (typed && !saved) {
+            forms::queueAnswer(forms::vbCancel);
+            next->click();
+            QCOMPARE(forms::shownTexts(), QStringList{question});
+            QCOMPARE(window(name), earlier);
+            QCOMPARE(box->text(), QStringLiteral("500"));
+            QCOMPARE(activeWindow(), earlier);
+            QCOMPARE(count(stored), pagesBefore);             // nothing stored
+            QCOMPARE(window(turning->objectName()), turning); // kept with its entries
+
+            forms::clearShownMessages();
+            forms::queueAnswer(forms::vbOK);
+            next->click();
+            QCOMPARE(forms::shownTexts(), QStringList{question});
+        } else {
+            next->click();
+            QCOMPARE(forms::shownTexts(), QStringList());
+        }
+        forms::Form *fresh = window(name);
+        QVERIFY(fresh && fresh != earlier);
+        QCOMPARE(fresh->findChild<forms::TextBox *>(QStringLiteral("T1(0)"))->text(), QString());
+        QVERIFY(count(stored) > pagesBefore);
+    }
+
     // Page 1 needs the constituency or the house; either one is enough.
     void constituencyOrHouse_data()
     {
