@@ -601,6 +601,41 @@ private slots:
         QCOMPARE(allEntries(), expected);
     }
 
+    // A row whose entry another workstation changed or deleted since the list was read loads
+    // nothing unseen: the clerk is told, the list read again, and the entry as stored now
+    // loaded where one stands at the row's place, serial, kind and year.
+    void rowChangedSinceTheListWasRead_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown"); // the name in the boxes
+        QTest::newRow("changed") << "UPDATE Voter_list1 SET nm = 'z' WHERE nm = 'b'"
+                                 << "This entry was changed on another workstation since the "
+                                    "list was read. It is shown now as stored."
+                                 << "z";
+        QTest::newRow("deleted") << "DELETE FROM Voter_list1 WHERE nm = 'b'"
+                                 << "This entry was deleted on another workstation since the "
+                                    "list was read."
+                                 << "";
+    }
+    void rowChangedSinceTheListWasRead()
+    {
+        QFETCH(QString, since);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        storeSerialTwo();
+        open(QStringLiteral("msan"));
+        chooseStation();
+        db::execute(since);
+        loadRow(QStringLiteral("2005"));
+        QCOMPARE(forms::shownTexts(),
+                 (QStringList{"Do you want to modify the record of No.=2", message}));
+        QCOMPARE(w->Text5->text(), shown);
+        QCOMPARE(w->Command8->isEnabled(), !shown.isEmpty());
+        QCOMPARE(listed().contains(QStringLiteral("2/z/2005")), !shown.isEmpty());
+        QCOMPARE(rowOf(QStringLiteral("2005")) >= 0, !shown.isEmpty());
+    }
+
     // Delete takes the window's own kind alone: with an entry loaded that entry, with a serial
     // typed the kind's entries at that place and serial; never an entry of another kind.
     void deletesOnlyTheKindOrTheEntryLoaded_data()
