@@ -510,7 +510,7 @@ private slots:
         QFETCH(QString, kind);
         m_kind = kind;
         const quint32 seed = envNumber("KESTAVO_WALK_SEED", qChecksum(item.toUtf8()));
-        const int steps = int(envNumber("KESTAVO_WALK_STEPS", 300));
+        const int steps = int(envNumber("KESTAVO_WALK_STEPS", 500));
         m_random.seed(seed);
         m_log.clear();
         m_outcomes.clear();
