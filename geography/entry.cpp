@@ -19,6 +19,13 @@ QString noLongerStored()
 {
     return QStringLiteral("This polling place is no longer stored.");
 }
+// A code that is only the prefix D@T@: no place's own code.
+QString codeOnlyPrefix(const QString &code)
+{
+    return QStringLiteral("Code No is only the prefix %1: type the polling place's own number "
+                          "after it. Nothing was saved.")
+        .arg(code.trimmed());
+}
 } // namespace
 
 Entry::Entry() : PlaceWindow(QStringLiteral("Entry"))
@@ -150,13 +157,20 @@ QStringList Entry::boxTexts() const
             Text1->text(), Text2->text(),  Text3->text()};
 }
 
+// The code box is checked in its turn: not blank, and not only the prefix the window writes.
 bool Entry::boxesFilled()
 {
-    return noneBlank({{Combo1, QStringLiteral("Zila Can't be blank")},
-                      {Combo2, QStringLiteral("Vikaskhand Can't be blank")},
-                      {Combo3, QStringLiteral("Garam Panchayat Can't be blank")},
-                      {meb1, QStringLiteral("Code No Can't be blank")},
-                      {Text1, QStringLiteral("Samilit Gram Can't be blank")},
+    if (!noneBlank({{Combo1, QStringLiteral("Zila Can't be blank")},
+                    {Combo2, QStringLiteral("Vikaskhand Can't be blank")},
+                    {Combo3, QStringLiteral("Garam Panchayat Can't be blank")},
+                    {meb1, QStringLiteral("Code No Can't be blank")}}))
+        return false;
+    if (onlyCodePrefix(meb1->text())) {
+        forms::MsgBox(codeOnlyPrefix(meb1->text()));
+        meb1->setFocus();
+        return false;
+    }
+    return noneBlank({{Text1, QStringLiteral("Samilit Gram Can't be blank")},
                       {Text2, QStringLiteral("Polling Center Can't be blank")},
                       {Text3, QStringLiteral("Polling Station Can't be blank")}});
 }

@@ -11,6 +11,14 @@ QString ruralCodePrefix(std::optional<int> dcd, int tcd)
     return district + u'@' + codePart(tcd) + u'@';
 }
 
+bool onlyCodePrefix(const QString &cd)
+{
+    qsizetype n = cd.size();
+    while (n > 0 && cd.at(n - 1).isSpace())
+        --n;
+    return n > 0 && cd.at(n - 1) == u'@';
+}
+
 std::optional<RuralPlace> ruralPlace(const QString &cd)
 {
     return db::firstRow(QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "

@@ -13,6 +13,9 @@ namespace geography {
 // The prefix D@T@ written when the gram panchayat box is left, from the district and block codes
 // of the last look-ups: no district yet gives "0" as its part, so nothing picked gives "0@00@".
 QString ruralCodePrefix(std::optional<int> dcd, int tcd);
+// Is the code no more than such a prefix, the place's own number not typed after it: nothing
+// after its last "@" (trailing blanks do not count)?
+bool onlyCodePrefix(const QString &cd);
 
 // A place in column order: cd, dist, tah, grampan, inc_gram, poll_statnmcd, poll_placenmcd.
 using RuralPlace = QStringList;

@@ -4,6 +4,7 @@
 #include "rolls/voterrows.h"
 
 #include <cmath>
+#include <functional>
 
 namespace rolls {
 
@@ -110,38 +111,137 @@ void insertRevisionEntry(const RevisionEntry &entry, const RevisionKind &kind, i
     t.commit();
 }
 
-int changeRevisionEntry(const QString &cd, int sno, const RevisionEntry &entry)
+namespace {
+
+// The rows of an entry as it was read: every column, a null reading as the empty text or 0 (as
+// the list shows it). The place and serial come first, for the index on (cd, sno).
+const QString kAsRead = QStringLiteral(
+    "cd = ? AND coalesce(sno, 0) = ? AND coalesce(vno, '') = coalesce(?, '') "
+    "AND coalesce(add_hno, '') = coalesce(?, '') AND coalesce(nm, '') = coalesce(?, '') "
+    "AND coalesce(fh_nm, '') = coalesce(?, '') AND coalesce(sex, '') = coalesce(?, '') "
+    "AND coalesce(age, 0) = ? AND type = ? AND coalesce(yr, 0) = ?");
+
+db::Statement &bindAsRead(db::Statement &s, const ListedEntry &e)
 {
-    return db::execute(QStringLiteral("UPDATE Voter_list1 SET sno = ?, vno = ?, add_hno = ?, "
-                                      "nm = ?, fh_nm = ?, sex = ?, age = ? "
-                                      "WHERE cd = ? AND sno = ?"),
-                       {entry.sno, entry.vno, entry.add_hno, entry.nm, entry.fh_nm, entry.sex,
-                        entry.age, cd, sno});
+    const RevisionEntry &v = e.entry;
+    for (const QVariant &value :
+         {QVariant(v.cd), QVariant(v.sno), QVariant(v.vno), QVariant(v.add_hno), QVariant(v.nm),
+          QVariant(v.fh_nm), QVariant(v.sex), QVariant(v.age), QVariant(e.kind), QVariant(e.yr)})
+        s.bind(value);
+    return s;
 }
 
-int deleteRevisionEntries(const QString &cd, int sno)
+const QString kListColumns = QStringLiteral("cd, sno, vno, add_hno, nm, fh_nm, sex, age, yr");
+
+// What stands where the entry was read, none of it as read: the entries at its place, serial,
+// kind and year (those equal in every column count once).
+EntryNow sinceRead(const ListedEntry &asRead)
 {
-    return db::execute(QStringLiteral("DELETE FROM Voter_list1 WHERE cd = ? AND sno = ?"),
-                       {cd, sno});
+    db::Statement s(
+        QStringLiteral("SELECT %1 FROM Voter_list1 WHERE cd = ? AND coalesce(sno, 0) = ? "
+                       "AND type = ? AND coalesce(yr, 0) = ?")
+            .arg(kListColumns),
+        {asRead.entry.cd, asRead.entry.sno, asRead.kind, asRead.yr});
+    QList<QStringList> distinct;
+    for (const QStringList &row : textRows(s, 9))
+        if (!distinct.contains(row))
+            distinct << row;
+    EntryNow out;
+    out.found = distinct.isEmpty() ? SinceRead::Gone : SinceRead::Changed;
+    if (distinct.size() == 1)
+        out.now = listedEntry(distinct.first(), asRead.kind);
+    return out;
+}
+
+// Runs the write of the entry read (giving the rows it wrote) in one transaction; none written,
+// what stands there now, read in the same transaction.
+EntryNow writeAsRead(const ListedEntry &asRead, const std::function<int()> &write)
+{
+    EntryNow out;
+    db::rerunOnConflict([&] {
+        db::Transaction t;
+        out = write() > 0 ? EntryNow{SinceRead::AsRead, asRead} : sinceRead(asRead);
+        t.commit();
+    });
+    return out;
+}
+
+} // namespace
+
+ListedEntry listedEntry(const QStringList &cells, const QString &kindLetter)
+{
+    ListedEntry e;
+    e.entry.cd = cells.value(0);
+    e.entry.sno = cells.value(1).toInt();
+    e.entry.vno = cells.value(2);
+    e.entry.add_hno = cells.value(3);
+    e.entry.nm = cells.value(4);
+    e.entry.fh_nm = cells.value(5);
+    e.entry.sex = cells.value(6);
+    e.entry.age = cells.value(7).toInt();
+    e.kind = kindLetter;
+    e.yr = cells.value(8).toInt();
+    return e;
+}
+
+QStringList listCells(const ListedEntry &e)
+{
+    const RevisionEntry &v = e.entry;
+    return {v.cd,
+            QString::number(v.sno),
+            v.vno,
+            v.add_hno,
+            v.nm,
+            v.fh_nm,
+            v.sex,
+            QString::number(v.age),
+            QString::number(e.yr)};
+}
+
+EntryNow storedAsListed(const ListedEntry &listed)
+{
+    db::Statement s(QStringLiteral("SELECT count(*) FROM Voter_list1 WHERE ") + kAsRead);
+    if (bindAsRead(s, listed).exec().integer(0) > 0)
+        return {SinceRead::AsRead, listed};
+    return sinceRead(listed);
+}
+
+EntryNow changeListedEntry(const ListedEntry &asRead, const RevisionEntry &entry)
+{
+    return writeAsRead(asRead, [&] {
+        db::Statement s(QStringLiteral("UPDATE Voter_list1 SET sno = ?, vno = ?, add_hno = ?, "
+                                       "nm = ?, fh_nm = ?, sex = ?, age = ? WHERE ") +
+                        kAsRead);
+        for (const QVariant &value :
+             {QVariant(entry.sno), QVariant(entry.vno), QVariant(entry.add_hno), QVariant(entry.nm),
+              QVariant(entry.fh_nm), QVariant(entry.sex), QVariant(entry.age)})
+            s.bind(value);
+        return bindAsRead(s, asRead).exec().rowsAffected();
+    });
+}
+
+EntryNow deleteListedEntry(const ListedEntry &asRead)
+{
+    return writeAsRead(asRead, [&] {
+        db::Statement s(QStringLiteral("DELETE FROM Voter_list1 WHERE ") + kAsRead);
+        return bindAsRead(s, asRead).exec().rowsAffected();
+    });
+}
+
+int deleteKindEntries(const QString &cd, int sno, const QString &kindLetter)
+{
+    return db::execute(
+        QStringLiteral("DELETE FROM Voter_list1 WHERE cd = ? AND sno = ? AND type = ?"),
+        {cd, sno, kindLetter});
 }
 
 QList<QStringList> revisionEntries(const QString &cd, const QString &kindLetter)
 {
-    db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, yr "
-                                   "FROM Voter_list1 WHERE cd = ? AND type = ? ORDER BY sno"),
-                    {cd, kindLetter});
+    db::Statement s(
+        QStringLiteral("SELECT %1 FROM Voter_list1 WHERE cd = ? AND type = ? ORDER BY sno")
+            .arg(kListColumns),
+        {cd, kindLetter});
     return rolls::textRows(s, 9);
-}
-
-std::optional<QStringList> revisionEntry(const QString &cd, int sno)
-{
-    db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age "
-                                   "FROM Voter_list1 WHERE cd = ? AND sno = ?"),
-                    {cd, sno});
-    const QList<QStringList> rows = rolls::textRows(s, 8); // the first, should old data repeat it
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first();
 }
 
 std::optional<qint64> lastRevisionSerial(const QString &cd, bool kindListed)

@@ -1,9 +1,11 @@
 // The yearly revision of the rural roll: entries of kind "P" (addition), "S" (correction) and
 // "A" (deletion) in Voter_list1, and the revision copy of their polling place in ele_loc1, with
-// one flag column per kind. Entries are addressed by place code and serial number alone; their
-// serial numbers are typed by the user and never renumbered.
+// one flag column per kind. An entry the clerk chose is addressed by every column the list shows
+// (place, serial, particulars, kind, year): two entries equal in all of them are one entry to the
+// clerk. Serial numbers are typed by the user and never renumbered.
 #pragma once
 
+#include "rolls/sinceread.h"
 #include "rolls/voterrules.h"
 
 #include <QList>
@@ -62,18 +64,44 @@ void insertRevisionEntry(const RevisionEntry &entry, const RevisionKind &kind, i
 // The ele_loc1 part of an insert (runs inside the caller's transaction).
 void copyPlaceForRevision(const QString &cd, const RevisionKind &kind, const RevisionPlace &place);
 
-// Rewrites serial, ward, house, names, sex and age of the entries (cd, sno); kind and year stay.
-// Returns the rows changed.
-int changeRevisionEntry(const QString &cd, int sno, const RevisionEntry &entry);
-// Deletes every entry (cd, sno) of every kind and year; nothing is renumbered and ele_loc1 stays.
-// Returns the rows deleted.
-int deleteRevisionEntries(const QString &cd, int sno);
+// An entry as the list shows it and the clerk chose it: its place, serial and particulars, its
+// kind and its year.
+struct ListedEntry
+{
+    RevisionEntry entry; // cd, sno, vno, add_hno, nm, fh_nm, sex, age
+    QString kind;        // the type letter
+    int yr = 0;
+};
+// The entry of a list row (cd, sno, vno, add_hno, nm, fh_nm, sex, age, yr, as revisionEntries
+// gives them) of the kind; an empty number cell (a null) reads 0.
+ListedEntry listedEntry(const QStringList &cells, const QString &kindLetter);
+// The list row of an entry (the cells above).
+QStringList listCells(const ListedEntry &e);
+
+// What a load, change or deletion found of an entry read earlier: still stored as read (now:
+// that entry), or changed or gone since. Changed: entries stand at its place, serial, kind and
+// year, none as read; now is the one that stands there, when exactly one does (entries equal in
+// every column count once). Gone: none stands there.
+struct EntryNow
+{
+    SinceRead found = SinceRead::Gone;
+    std::optional<ListedEntry> now;
+};
+// The entry as stored now, for a load of a list row.
+EntryNow storedAsListed(const ListedEntry &listed);
+// Rewrites serial, ward, house, names, sex and age of the entry read (every row equal to it);
+// place, kind and year stay. In one transaction, and only where it still stands as read.
+EntryNow changeListedEntry(const ListedEntry &asRead, const RevisionEntry &entry);
+// Deletes the entry read (every row equal to it), only where it still stands as read; nothing is
+// renumbered and ele_loc1 stays.
+EntryNow deleteListedEntry(const ListedEntry &asRead);
+// Deletes the entries of one kind at the place and serial, of every year; entries of the other
+// kinds stay. Returns the rows deleted.
+int deleteKindEntries(const QString &cd, int sno, const QString &kindLetter);
 
 // The entries of a place and kind, every year, by serial: cd, sno, vno, add_hno, nm, fh_nm,
 // sex, age, yr.
 QList<QStringList> revisionEntries(const QString &cd, const QString &kindLetter);
-// One entry (cd, sno) as cd, sno, vno, add_hno, nm, fh_nm, sex, age; no value when none.
-std::optional<QStringList> revisionEntry(const QString &cd, int sno);
 // The last serial in use shown beside the list: with entries of the window's kind listed, the
 // largest serial among all the place's entries (every kind and year); otherwise the largest
 // serial of the place's original roll. No value when the place has no serial there.

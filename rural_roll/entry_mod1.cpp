@@ -15,9 +15,14 @@ namespace {
 
 const QString kCodeBlank = QStringLiteral("Code Can't be blank");
 const QString kNoStation = QStringLiteral("No polling place has this polling station");
-const QString kNotChanged = QStringLiteral("Record not found: nothing changed");
 const QString kNotDeleted = QStringLiteral("Record not found: nothing deleted");
 const QString kModifyTitle = QStringLiteral("Modify");
+// A list row whose entry another workstation changed or deleted since the list was read.
+const QString kListedChanged =
+    QStringLiteral("This entry was changed on another workstation since the list was read. It "
+                   "is shown now as stored.");
+const QString kListedGone =
+    QStringLiteral("This entry was deleted on another workstation since the list was read.");
 
 } // namespace
 
@@ -242,6 +247,7 @@ void Entry_Mod1::setLocationEnabled(bool on)
 // A list that cannot be read is told and stays empty, without a last serial.
 bool Entry_Mod1::clear()
 {
+    forgetLoaded(); // nothing stays loaded under emptied boxes
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
         box->setText(QString());
     Text7->setText(QString());
@@ -318,7 +324,6 @@ void Entry_Mod1::Command1_Click()
     const rolls::RevisionPlace place{Combo1->text(), Combo2->text(), Combo3->text(),
                                      Combo4->text(), Combo5->text(), Combo6->text()};
     rolls::insertRevisionEntry(*e, m_kind, *yr, place);
-    disarmChange();
     entriesStored();
     const forms::AfterSave saved(rolls::kVoterSaved);
     if (!clear())
@@ -327,19 +332,36 @@ void Entry_Mod1::Command1_Click()
     Text2->setFocus(); // the code stays: the next entry starts at its serial
 }
 
-// After a change or an insert the change button waits for the next double-click: pressed for
-// another entry, it would rewrite the one changed before.
-void Entry_Mod1::disarmChange()
+// With nothing loaded the change button waits for the next double-click (pressed for another
+// entry, it would rewrite the one loaded before), and the code box is open for an insert.
+void Entry_Mod1::forgetLoaded()
 {
-    st().rememberedCode.clear();
-    st().rememberedSno.reset();
+    st().loaded.reset();
     Command8->setEnabled(false);
+    Text1->setEnabled(true);
 }
 
+void Entry_Mod1::load(const rolls::ListedEntry &e)
+{
+    st().loaded = e;
+    Frame1->setEnabled(true);
+    Command10->setEnabled(true);
+    Command8->setEnabled(true);
+    setLocationEnabled(false);
+    const QStringList cells = rolls::listCells(e);
+    const QList<forms::TextBox *> boxes{Text1, Text2, Text3, Text4, Text5, Text6};
+    for (int c = 0; c < boxes.size(); ++c)
+        boxes[c]->setText(cells.value(c));
+    Text7->setText(cells.value(6));
+    Text8->setText(cells.value(7));
+    Text1->setEnabled(false);
+}
+
+// The row double-clicked is the entry loaded: the one of its place, serial, particulars, kind
+// and year, whatever else is stored at its serial.
 void Entry_Mod1::ls1_DblClick()
 {
-    st().rememberedCode.clear();
-    st().rememberedSno.reset();
+    forgetLoaded();
     for (forms::TextBox *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text8})
         box->setText(QString());
     Text7->setText(QString());
@@ -349,64 +371,88 @@ void Entry_Mod1::ls1_DblClick()
     const int row = ls1->selectedRow();
     if (row < 0)
         return;
-    const QString code = ls1->cell(row, 0);
-    const QString serial = ls1->cell(row, 1);
-    if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + serial,
+    QStringList cells;
+    for (int c = 0; c < 9; ++c)
+        cells << ls1->cell(row, c);
+    if (forms::MsgBox(QStringLiteral("Do you want to modify the record of No.=") + cells.at(1),
                       forms::vbOKCancel, kModifyTitle) != forms::vbOK)
         return;
-    // An entry that could not be read is not remembered: Change would write the boxes over it.
-    std::optional<QStringList> entry;
-    if (!forms::readOrTell(QStringLiteral("The entry"),
-                           [&] { entry = rolls::revisionEntry(code, serial.toInt()); }))
+    // An entry that could not be read is not loaded: Change would write the boxes over it.
+    rolls::EntryNow found;
+    if (!forms::readOrTell(QStringLiteral("The entry"), [&] {
+            found = rolls::storedAsListed(rolls::listedEntry(cells, m_kind.letter));
+        }))
         return;
-    st().rememberedCode = code;
-    st().rememberedSno = serial.toInt();
-    Frame1->setEnabled(true);
-    Command10->setEnabled(true);
-    Command8->setEnabled(true);
-    setLocationEnabled(false);
-
-    if (entry) {
-        const QList<forms::TextBox *> boxes{Text1, Text2, Text3, Text4, Text5, Text6};
-        for (int c = 0; c < boxes.size(); ++c)
-            boxes[c]->setText(entry->value(c));
-        Text7->setText(entry->value(6));
-        Text8->setText(entry->value(7));
-    }
+    if (found.found == rolls::SinceRead::AsRead)
+        return load(*found.now);
+    // Changed or gone since the list was read: the list as stored now.
+    const bool listed = clear();
+    if (listed && found.now)
+        load(*found.now);
+    forms::MsgBox(found.found == rolls::SinceRead::Gone ? kListedGone : kListedChanged);
+    if (!listed)
+        closePlace();
 }
 
-// Change: rewrites the remembered entry of the place in the code box; kind and year stay.
+// Change: rewrites the loaded entry alone, where it still stands as it was read; its place, kind
+// and year stay.
 void Entry_Mod1::Command8_Click()
 {
-    const std::optional<rolls::RevisionEntry> e = boxEntry();
+    if (!st().loaded)
+        return;
+    std::optional<rolls::RevisionEntry> e = boxEntry();
     if (!e)
         return;
-    const int changed =
-        st().rememberedSno ? rolls::changeRevisionEntry(e->cd, *st().rememberedSno, *e) : 0;
-    if (changed == 0) {
-        forms::MsgBox(kNotChanged);
-        return;
-    }
+    e->cd = st().loaded->entry.cd;
+    const rolls::EntryNow done = rolls::changeListedEntry(*st().loaded, *e);
+    if (done.found != rolls::SinceRead::AsRead)
+        return refuseSinceRead(done);
     forms::MsgBox(QStringLiteral("Record Update"));
-    disarmChange();
+    forgetLoaded();
     entriesStored();
     const forms::AfterSave saved(rolls::kChangeSaved);
     nextEntry();
 }
 
-// Delete: every entry of the place in the code box with the serial in the serial box.
+void Entry_Mod1::refuseSinceRead(const rolls::EntryNow &found)
+{
+    const bool listed = clear();
+    if (listed && found.now)
+        load(*found.now);
+    forms::MsgBox(rolls::sinceReadRefusal(found.found));
+    if (!listed)
+        return closePlace();
+    if (st().loaded)
+        Text2->setFocus();
+    else
+        Text1->setFocus();
+}
+
+// Delete: the loaded entry alone, where it still stands as it was read; with none loaded, the
+// entries of the window's kind at the place in the code box with the serial in the serial box
+// (those its list shows, never an entry of another kind).
 void Entry_Mod1::Command10_Click()
 {
-    const QString cd = Text1->text();
-    const std::optional<int> sno = typedSerial();
-    if (!sno)
-        return;
-    if (forms::MsgBox(QStringLiteral("Do you want to delete the Sno ") + QString::number(*sno),
-                      forms::vbOKCancel) != forms::vbOK)
-        return;
-    if (rolls::deleteRevisionEntries(cd, *sno) == 0) {
-        forms::MsgBox(kNotDeleted);
-        return;
+    if (const std::optional<rolls::ListedEntry> loaded = st().loaded) {
+        if (forms::MsgBox(QStringLiteral("Do you want to delete the Sno ") +
+                              QString::number(loaded->entry.sno),
+                          forms::vbOKCancel) != forms::vbOK)
+            return;
+        const rolls::EntryNow done = rolls::deleteListedEntry(*loaded);
+        if (done.found != rolls::SinceRead::AsRead)
+            return refuseSinceRead(done);
+    } else {
+        const QString cd = Text1->text();
+        const std::optional<int> sno = typedSerial();
+        if (!sno)
+            return;
+        if (forms::MsgBox(QStringLiteral("Do you want to delete the Sno ") + QString::number(*sno),
+                          forms::vbOKCancel) != forms::vbOK)
+            return;
+        if (rolls::deleteKindEntries(cd, *sno, m_kind.letter) == 0) {
+            forms::MsgBox(kNotDeleted);
+            return;
+        }
     }
     forms::MsgBox(QStringLiteral("Record Deleted"));
     entriesStored();

@@ -47,8 +47,8 @@ public:
         QString chosenCode;            // place of the last station choice; keys the list
         std::optional<int> dist_code;  // district of the last look-up
         std::optional<int> block_code; // block of the last look-up
-        QString rememberedCode;        // row chosen by double-click ("" when none)
-        std::optional<int> rememberedSno;
+        // The entry chosen by double-click, as it was read; none when no entry is loaded.
+        std::optional<rolls::ListedEntry> loaded;
     };
     static State &st() { return forms::state<State>(); }
 
@@ -93,7 +93,14 @@ private:
     // which they empty and the next insert needs first; the place unread, closePlace.
     void nextEntry();
     void setLocationEnabled(bool on);
-    void disarmChange();            // forgets the loaded entry and disables the change button
+    // Loads the entry for a change or a deletion: its particulars in the boxes, the place boxes
+    // and the code box locked, so that the change and the deletion reach that entry alone.
+    void load(const rolls::ListedEntry &e);
+    // Forgets the loaded entry: the change button off, the code box open again.
+    void forgetLoaded();
+    // A change or deletion refused because the entry changed or went since it was read: the
+    // list read again, the entry as it stands now loaded where one does, and the refusal said.
+    void refuseSinceRead(const rolls::EntryNow &found);
     PlaceNames chosenNames() const; // the six location boxes
 
     rolls::RevisionKind m_kind;

@@ -406,6 +406,20 @@ const QList<Case> &cases()
              t.press("Command6");
          },
          QStringLiteral("CODE NUMBER ALLREADY EXIST"), "meb1", std::nullopt},
+        {"polling station: code only the prefix", "mbooth", "Entry",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("A1"));
+             t.choose("Combo3", QStringLiteral("g1"));
+             t.type("Text1", QStringLiteral("v1")); // leaving the gram panchayat writes 01@01@
+             t.type("Text2", QStringLiteral("c1"));
+             t.type("Text3", QStringLiteral("s1"));
+             t.clickInto("Text1");
+             t.press("Command6");
+         },
+         QStringLiteral("Code No is only the prefix 01@01@: type the polling place's own number "
+                        "after it. Nothing was saved."),
+         "meb1", std::nullopt},
         // ---- a save, change or clear that takes its button from the clerk (under its
         // message): the clerk stays in the window, in the box the window starts in again ----
         {"polling station: saved, another window open", "mbooth", "Entry",
@@ -536,6 +550,18 @@ const QList<Case> &cases()
              t.key(Qt::Key_Tab);
          },
          QStringLiteral("No polling place has this polling station"), "Text2", std::nullopt},
+        {"rural revision: entry changed on another workstation since it was loaded", "mpar",
+         "Entry_Mod1",
+         [](T &t) {
+             t.revisionPlace("P");
+             t.pickRow(0);
+             db::execute(QStringLiteral("UPDATE Voter_list1 SET age = 41"));
+             t.type("Text5", QStringLiteral("jke"));
+             t.press("Command8");
+         },
+         QStringLiteral("This record was changed on another workstation since it was read. "
+                        "Nothing was saved. It is shown now as stored."),
+         "Text2", QStringList{QStringLiteral("1")}},
         {"urban revision: year not a number", "mpv", "Voter_Entry_nigam_rev",
          [](T &t) {
              t.urbanRevisionPlace(QStringLiteral("1"), QStringLiteral("3"));

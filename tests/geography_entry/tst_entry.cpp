@@ -290,6 +290,41 @@ private slots:
         QCOMPARE(w->Text3->text(), QStringLiteral("d")); // nothing typed is lost
     }
 
+    // A code that is only the prefix the window writes (nothing typed after it) is no place's
+    // own code: the save or change is refused in words, the clerk put in the code box, nothing
+    // written and nothing typed lost.
+    void codeOfOnlyThePrefixIsRefused_data()
+    {
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<QString>("rest"); // typed after the prefix
+        QTest::newRow("save, nothing typed after the prefix") << false << "";
+        QTest::newRow("save, blanks typed after the prefix") << false << "  ";
+        QTest::newRow("modify to the prefix") << true << "";
+    }
+    void codeOfOnlyThePrefixIsRefused()
+    {
+        QFETCH(bool, modify);
+        QFETCH(QString, rest);
+        open();
+        if (modify) {
+            choose(QStringLiteral("05@03@002"));
+            w->meb1->setText(QStringLiteral("05@03@") + rest);
+        } else {
+            fill(QStringLiteral("vkxjk"), QStringLiteral("cjkSyh"), QStringLiteral("xk2"), rest,
+                 QStringLiteral("v"), QStringLiteral("c"), QStringLiteral("d"));
+            QCOMPARE(w->meb1->text(), QStringLiteral("05@03@") + rest);
+        }
+        forms::clearShownMessages();
+        QTest::mouseClick(modify ? w->Command8 : w->Command6, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{"Code No is only the prefix 05@03@: type the polling place's own "
+                             "number after it. Nothing was saved."});
+        QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+        QCOMPARE(column(QStringLiteral("SELECT cd || grampan FROM ele_loc ORDER BY cd")),
+                 (QStringList{"05@03@001xk1", "05@03@002xk2"}));
+        QCOMPARE(w->Text1->text(), modify ? QStringLiteral("e") : QStringLiteral("v"));
+    }
+
     void doubleClickLoadsTheChosenPlace()
     {
         open();

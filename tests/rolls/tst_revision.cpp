@@ -1,6 +1,7 @@
 // Rules of the roll revision: what a save of each kind writes (the entry and the place's copy in
-// ele_loc1 with its flags, in one transaction), change and delete by place and serial, the list
-// and the last serial, and the number rules of the boxes.
+// ele_loc1 with its flags, in one transaction), the change and the deletion of the entry read
+// (and of nothing else, nor of an entry changed or deleted since), the deletion of a kind's
+// entries at a serial, the list and the last serial, and the number rules of the boxes.
 #include "platform/db/db.h"
 #include "rolls/revision.h"
 #include "tests/common/testdatabase.h"
@@ -241,30 +242,123 @@ private slots:
                  QStringLiteral("s'"));
     }
 
-    // Change and delete address entries by place and serial only, over every kind and year.
-    void changeAndDeleteByPlaceAndSerial()
+    // A change or a deletion reaches the entry read alone: its place, serial, particulars, kind
+    // and year (two rows equal in all of them are one entry and go together), where it still
+    // stands as read; the entries beside it at its serial (another year, kind or particulars,
+    // another place) stay. One changed or deleted since is left as it stands now, and what
+    // stands there is told: one entry (shown), several, or none.
+    void changeAndDeleteTheEntryRead_data()
     {
+        QTest::addColumn<bool>("remove");       // a deletion, else a change
+        QTest::addColumn<QString>("since");     // another workstation's write since the read
+        QTest::addColumn<QStringList>("after"); // the place's entries after
+        QTest::addColumn<int>("found");         // SinceRead
+        QTest::addColumn<QString>("now");       // the name of the entry shown now, "" none
+        const QStringList kept{"4/P/2005/b", "4/S/2006/c", "9/P/2006/d"};
+        QTest::newRow("change as read")
+            << false << QString()
+            << QStringList{"4/P/2005/b", "4/S/2006/c", "6/P/2006/n", "6/P/2006/n", "9/P/2006/d"}
+            << int(SinceRead::AsRead) << "a";
+        QTest::newRow("delete as read")
+            << true << QString() << kept << int(SinceRead::AsRead) << "a";
+        const QString changed =
+            QStringLiteral("UPDATE Voter_list1 SET age = 31 WHERE cd = '01@02@1' AND nm = 'a'");
+        QTest::newRow("change, changed since")
+            << false << changed
+            << QStringList{"4/P/2005/b", "4/P/2006/a", "4/P/2006/a", "4/S/2006/c", "9/P/2006/d"}
+            << int(SinceRead::Changed) << "a";
+        QTest::newRow("delete, changed since")
+            << true << changed
+            << QStringList{"4/P/2005/b", "4/P/2006/a", "4/P/2006/a", "4/S/2006/c", "9/P/2006/d"}
+            << int(SinceRead::Changed) << "a";
+        QTest::newRow("change, changed since and another entry added beside it")
+            << false
+            << changed + QStringLiteral(";INSERT INTO Voter_list1 (cd, sno, nm, type, yr) "
+                                        "VALUES ('01@02@1', 4, 'e', 'P', 2006)")
+            << QStringList{"4/P/2005/b", "4/P/2006/a", "4/P/2006/a",
+                           "4/P/2006/e", "4/S/2006/c", "9/P/2006/d"}
+            << int(SinceRead::Changed) << "";
+        const QString gone =
+            QStringLiteral("DELETE FROM Voter_list1 WHERE cd = '01@02@1' AND nm = 'a'");
+        QTest::newRow("change, deleted since")
+            << false << gone << kept << int(SinceRead::Gone) << "";
+        QTest::newRow("delete, deleted since")
+            << true << gone << kept << int(SinceRead::Gone) << "";
+    }
+    void changeAndDeleteTheEntryRead()
+    {
+        QFETCH(bool, remove);
+        QFETCH(QString, since);
+        QFETCH(QStringList, after);
+        QFETCH(int, found);
+        QFETCH(QString, now);
         const QString cd = QStringLiteral("01@02@1");
         const QString other = QStringLiteral("01@02@2");
         insertRevisionEntry(entry(cd, 4, QStringLiteral("a")), kind("P"), 2006, kPlace);
-        insertRevisionEntry(entry(cd, 4, QStringLiteral("b")), kind("P"), 2006, kPlace);
-        insertRevisionEntry(entry(cd, 4, QStringLiteral("c")), kind("S"), 2008, kPlace);
+        insertRevisionEntry(entry(cd, 4, QStringLiteral("a")), kind("P"), 2006, kPlace);
+        insertRevisionEntry(entry(cd, 4, QStringLiteral("b")), kind("P"), 2005, kPlace);
+        insertRevisionEntry(entry(cd, 4, QStringLiteral("c")), kind("S"), 2006, kPlace);
         insertRevisionEntry(entry(cd, 9, QStringLiteral("d")), kind("P"), 2006, kPlace);
-        insertRevisionEntry(entry(other, 4, QStringLiteral("e")), kind("P"), 2006, kPlace);
+        insertRevisionEntry(entry(other, 4, QStringLiteral("a")), kind("P"), 2006, kPlace);
+        QStringList row;
+        for (const QStringList &r : revisionEntries(cd, QStringLiteral("P")))
+            if (r.at(4) == QLatin1String("a"))
+                row = r;
+        const ListedEntry read = listedEntry(row, QStringLiteral("P"));
+        QCOMPARE(listCells(read), row);
+        for (const QString &sql : since.split(u';', Qt::SkipEmptyParts))
+            db::execute(sql);
 
-        // The change may move the entries to a new serial; kind and year stay.
-        QCOMPARE(changeRevisionEntry(cd, 4, entry(cd, 6, QStringLiteral("n"))), 3);
-        QCOMPARE(entries(cd),
-                 (QStringList{"6/P/2006/n", "6/P/2006/n", "6/S/2008/n", "9/P/2006/d"}));
-        QCOMPARE(changeRevisionEntry(cd, 4, entry(cd, 6)), 0);
-        QCOMPARE(entries(other), QStringList{"4/P/2006/e"});
+        const EntryNow done = remove ? deleteListedEntry(read)
+                                     : changeListedEntry(read, entry(cd, 6, QStringLiteral("n")));
+        QCOMPARE(int(done.found), found);
+        QCOMPARE(done.now ? done.now->entry.nm : QString(), now);
+        if (done.found == SinceRead::Changed && done.now)
+            QCOMPARE(done.now->entry.age, 31); // as stored now
+        QCOMPARE(entries(cd), after);
+        QCOMPARE(entries(other), QStringList{"4/P/2006/a"});
+        QCOMPARE(flags(cd), QStringList{"PS-"}); // the place copy stays
+    }
 
-        // Deleting leaves the gap: nothing is renumbered; the place copy stays.
-        QCOMPARE(deleteRevisionEntries(cd, 6), 3);
-        QCOMPARE(entries(cd), QStringList{"9/P/2006/d"});
-        QCOMPARE(deleteRevisionEntries(cd, 6), 0);
-        QCOMPARE(flags(cd), QStringList{"PS-"});
-        QCOMPARE(entries(other), QStringList{"4/P/2006/e"});
+    // The entry a list row shows, as stored now: found as listed with nulls read as the list
+    // shows them (an empty text, 0); told changed or gone since the list was read.
+    void entryOfAListRow()
+    {
+        const QString cd = QStringLiteral("01@02@1");
+        db::execute(QStringLiteral("INSERT INTO Voter_list1 (cd, sno, nm, type, yr) "
+                                   "VALUES (?, 3, 'a', 'S', 2006)"),
+                    {cd});
+        const QStringList cells = revisionEntries(cd, QStringLiteral("S")).value(0);
+        QCOMPARE(cells, (QStringList{cd, "3", "", "", "a", "", "", "", "2006"}));
+        const ListedEntry listed = listedEntry(cells, QStringLiteral("S"));
+        QCOMPARE(int(storedAsListed(listed).found), int(SinceRead::AsRead));
+        QCOMPARE(int(storedAsListed(listedEntry(cells, QStringLiteral("P"))).found),
+                 int(SinceRead::Gone));
+        db::execute(QStringLiteral("UPDATE Voter_list1 SET age = 40"));
+        const EntryNow now = storedAsListed(listed);
+        QCOMPARE(int(now.found), int(SinceRead::Changed));
+        QCOMPARE(now.now->entry.age, 40);
+        // A change of it reaches the null columns too.
+        QCOMPARE(int(changeListedEntry(*now.now, entry(cd, 3, QStringLiteral("z"))).found),
+                 int(SinceRead::AsRead));
+        QCOMPARE(entries(cd), QStringList{"3/S/2006/z"});
+    }
+
+    // Deleting by place and serial takes the entries of one kind, of every year; nothing is
+    // renumbered and the place copy stays.
+    void deleteTheKindAtASerial()
+    {
+        const QString cd = QStringLiteral("01@02@1");
+        insertRevisionEntry(entry(cd, 4, QStringLiteral("a")), kind("S"), 2006, kPlace);
+        insertRevisionEntry(entry(cd, 4, QStringLiteral("b")), kind("S"), 2005, kPlace);
+        insertRevisionEntry(entry(cd, 4, QStringLiteral("c")), kind("A"), 2007, kPlace);
+        insertRevisionEntry(entry(cd, 5, QStringLiteral("d")), kind("S"), 2006, kPlace);
+        insertRevisionEntry(entry(QStringLiteral("01@02@2"), 4), kind("S"), 2006, kPlace);
+        QCOMPARE(deleteKindEntries(cd, 4, QStringLiteral("S")), 2);
+        QCOMPARE(entries(cd), (QStringList{"4/A/2007/c", "5/S/2006/d"}));
+        QCOMPARE(deleteKindEntries(cd, 4, QStringLiteral("S")), 0);
+        QCOMPARE(entries(QStringLiteral("01@02@2")).size(), 1);
+        QCOMPARE(flags(cd), QStringList{"-SA"});
     }
 
     // The list holds the place's entries of one kind, every year, by serial; the last serial is
@@ -289,10 +383,6 @@ private slots:
         QCOMPARE(rows.at(1).at(8), QStringLiteral("2007"));
         QCOMPARE(lastRevisionSerial(cd, true), std::optional<qint64>(50));
         QCOMPARE(revisionEntries(cd, QStringLiteral("S")).size(), 0);
-
-        QCOMPARE(revisionEntry(cd, 44)->mid(0, 8),
-                 (QStringList{cd, "44", "3", "12", "jke", "f", "iq0", "30"}));
-        QVERIFY(!revisionEntry(cd, 43));
     }
 };
 

@@ -1,7 +1,9 @@
 // The roll revision window, driven through the three revision menu items and its controls: the
 // location cascade with the Enter key, the insert of each kind with its place copy, the kind of
 // the item that shows the window, the double-click change (disarmed by a change or an insert),
-// the delete by serial, bad input and a failed save.
+// which loads, changes and deletes the entry of the row clicked alone with the code box locked,
+// the delete by serial of the window's kind, bad input and a failed save, and a second
+// workstation that changes or deletes the entry loaded.
 #include "app/registerall.h"
 #include "platform/db/db.h"
 #include "rural_roll/entry_mod1.h"
@@ -10,6 +12,9 @@
 #include "tests/common/guitestbase.h"
 
 #include <QApplication>
+#include <QProcess>
+
+#include <memory>
 
 using rural_roll::Entry_Mod1;
 
@@ -95,6 +100,78 @@ class TestRevisionWindow : public GuiTestBase
     static void addEntries(const QString &values)
     {
         db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ") + values);
+    }
+
+    // Serial 2 of the place holds a correction of 2006 (a, age 29), one of 2005 (b, age 31) and
+    // a deletion entry of 2007 (c, age 28); serial 3 a correction (d); the second station a
+    // correction at serial 2 (e).
+    static void storeSerialTwo()
+    {
+        addEntries(QStringLiteral("('01@02@1', 2, '1', 'h', 'a', 'f', 'iq0', 29, 'S', 2006), "
+                                  "('01@02@1', 2, '1', 'h', 'b', 'f', 'iq0', 31, 'S', 2005), "
+                                  "('01@02@1', 2, '1', 'h', 'c', 'f', 'iq0', 28, 'A', 2007), "
+                                  "('01@02@1', 3, '1', 'h', 'd', 'f', 'iq0', 40, 'S', 2006), "
+                                  "('01@02@2', 2, '1', 'h', 'e', 'f', 'iq0', 50, 'S', 2006)"));
+    }
+
+    // Every entry as "cd/sno/type/yr/nm/age", sorted.
+    static QStringList allEntries()
+    {
+        QStringList out;
+        for (const QStringList &r :
+             db::rows(QStringLiteral("SELECT cd, sno, type, yr, nm, age FROM Voter_list1"), {}, 6))
+            out << r.join(u'/');
+        out.sort();
+        return out;
+    }
+
+    // The list row of the serial and year.
+    int rowOf(const QString &yr, const QString &sno = QStringLiteral("2")) const
+    {
+        for (int r = 0; r < w->ls1->rowCount(); ++r)
+            if (w->ls1->cell(r, 1) == sno && w->ls1->cell(r, 8) == yr)
+                return r;
+        return -1;
+    }
+
+    // Double-clicks the row of the serial and year, answering OK.
+    void loadRow(const QString &yr, const QString &sno = QStringLiteral("2"))
+    {
+        const int row = rowOf(yr, sno);
+        QVERIFY2(row >= 0, qPrintable(yr));
+        forms::queueAnswer(forms::vbOK);
+        doubleClickRow(w->ls1, row, 1);
+    }
+
+    // The cells of the list row of the serial and year.
+    QStringList cellsOf(const QString &yr, const QString &sno = QStringLiteral("2")) const
+    {
+        return w->ls1->rowCells(rowOf(yr, sno)).mid(0, 9);
+    }
+
+    // Another workstation's change (to the name `name`) or deletion of the entry as it read it
+    // (a list row's cells, of the corrections), through the program's own rule: a process of its
+    // own on its own connection. With holdMs its save's transaction stays open that long.
+    std::unique_ptr<QProcess> otherWorkstation(const QString &op, const QStringList &cells,
+                                               const QString &name = QString(), int holdMs = 0)
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString file = database().path();
+        p->start(QStringLiteral(REVISION_WORKSTATION),
+                 QStringList{file.isEmpty() ? QStringLiteral("-") : file, op,
+                             QString::number(holdMs), QStringLiteral("S")} +
+                     cells + QStringList{name});
+        return p;
+    }
+    // What the other workstation's save found ("AsRead", "Changed", "Gone"), once it ended.
+    static QString outcome(QProcess &p)
+    {
+        if (!p.waitForFinished(60000))
+            p.kill();
+        const QStringList lines =
+            QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QStringLiteral("no answer") : lines.last();
     }
 
 private slots:
@@ -450,21 +527,295 @@ private slots:
         w->Command10->click();
         QCOMPARE(forms::shownTexts(),
                  (QStringList{"Do you want to delete the Sno 5", "Record Deleted"}));
-        QCOMPARE(stored(), QStringList{"6/A/2006/d/0"}); // every kind and year; no renumbering
+        // The window's kind, every year; no renumbering.
+        QCOMPARE(stored(), (QStringList{"5/P/2006/c/0", "6/A/2006/d/0"}));
         QCOMPARE(stored(QStringLiteral("01@02@2")).size(), 1);
         QCOMPARE(listed(), QStringList{"6/d/2006"});
         QCOMPARE(w->Label20->caption(), QStringLiteral("6"));
         QCOMPARE(w->Text1->text(), QString());
 
-        // Nothing left under that serial: no success is shown.
+        // Nothing of the kind left under that serial: no success is shown.
         type(w->Text1, kCd);
         type(w->Text2, QStringLiteral("5"));
         forms::clearShownMessages();
         w->Command10->click();
         QCOMPARE(forms::shownTexts(), (QStringList{"Do you want to delete the Sno 5",
                                                    "Record not found: nothing deleted"}));
+        QCOMPARE(stored().size(), 2);
     }
 
+    // The row double-clicked is the entry loaded, and a change rewrites it alone (with or
+    // without an edit): not the entry stored first at its serial, nor the other year's, nor
+    // the deletion entry this window does not list. Two entries equal in every column are one.
+    void changesTheRowClicked_data()
+    {
+        QTest::addColumn<QString>("yr");
+        QTest::addColumn<QString>("name"); // of the entry clicked
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("twice"); // the 2006 correction stored twice
+        QTest::newRow("2005, unchanged") << "2005"
+                                         << "b"
+                                         << "31" << false << false;
+        QTest::newRow("2005, edited") << "2005"
+                                      << "b"
+                                      << "31" << true << false;
+        QTest::newRow("2006, edited") << "2006"
+                                      << "a"
+                                      << "29" << true << false;
+        QTest::newRow("2006 stored twice, edited") << "2006"
+                                                   << "a"
+                                                   << "29" << true << true;
+        QTest::newRow("2005 beside a 2006 stored twice, unchanged") << "2005"
+                                                                    << "b"
+                                                                    << "31" << false << true;
+    }
+    void changesTheRowClicked()
+    {
+        QFETCH(QString, yr);
+        QFETCH(QString, name);
+        QFETCH(QString, age);
+        QFETCH(bool, edit);
+        QFETCH(bool, twice);
+        storeSerialTwo();
+        if (twice)
+            addEntries(QStringLiteral("('01@02@1', 2, '1', 'h', 'a', 'f', 'iq0', 29, 'S', 2006)"));
+        QStringList expected = allEntries();
+        open(QStringLiteral("msan"));
+        chooseStation();
+        loadRow(yr);
+        QCOMPARE(w->Text2->text(), QStringLiteral("2"));
+        QCOMPARE(w->Text5->text(), name);
+        QCOMPARE(w->Text8->text(), age);
+        if (edit) {
+            type(w->Text5, QStringLiteral("ubZ"));
+            type(w->Text8, QStringLiteral("35"));
+            for (QString &e : expected)
+                if (e == QStringLiteral("01@02@1/2/S/%1/%2/%3").arg(yr, name, age))
+                    e = QStringLiteral("01@02@1/2/S/%1/ubZ/35").arg(yr);
+            expected.sort();
+        }
+        forms::clearShownMessages();
+        w->Command8->click();
+        QCOMPARE(forms::shownTexts(), QStringList{"Record Update"});
+        QCOMPARE(allEntries(), expected);
+    }
+
+    // A row whose entry another workstation changed or deleted since the list was read loads
+    // nothing unseen: the clerk is told, the list read again, and the entry as stored now
+    // loaded where one stands at the row's place, serial, kind and year.
+    void rowChangedSinceTheListWasRead_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown"); // the name in the boxes
+        QTest::newRow("changed") << "UPDATE Voter_list1 SET nm = 'z' WHERE nm = 'b'"
+                                 << "This entry was changed on another workstation since the "
+                                    "list was read. It is shown now as stored."
+                                 << "z";
+        QTest::newRow("deleted") << "DELETE FROM Voter_list1 WHERE nm = 'b'"
+                                 << "This entry was deleted on another workstation since the "
+                                    "list was read."
+                                 << "";
+    }
+    void rowChangedSinceTheListWasRead()
+    {
+        QFETCH(QString, since);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        storeSerialTwo();
+        open(QStringLiteral("msan"));
+        chooseStation();
+        db::execute(since);
+        loadRow(QStringLiteral("2005"));
+        QCOMPARE(forms::shownTexts(),
+                 (QStringList{"Do you want to modify the record of No.=2", message}));
+        QCOMPARE(w->Text5->text(), shown);
+        QCOMPARE(w->Command8->isEnabled(), !shown.isEmpty());
+        QCOMPARE(listed().contains(QStringLiteral("2/z/2005")), !shown.isEmpty());
+        QCOMPARE(rowOf(QStringLiteral("2005")) >= 0, !shown.isEmpty());
+    }
+
+    // Delete takes the window's own kind alone: with an entry loaded that entry, with a serial
+    // typed the kind's entries at that place and serial; never an entry of another kind.
+    void deletesOnlyTheKindOrTheEntryLoaded_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("loaded"); // the year loaded; "" for the serial typed
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("corrections, serial typed") << "msan" << QString() << QStringList{"a", "b"};
+        QTest::newRow("deletions, serial typed") << "mapr" << QString() << QStringList{"c"};
+        QTest::newRow("corrections, 2005 loaded") << "msan"
+                                                  << "2005" << QStringList{"b"};
+        QTest::newRow("corrections, 2006 loaded") << "msan"
+                                                  << "2006" << QStringList{"a"};
+        QTest::newRow("deletions, 2007 loaded") << "mapr"
+                                                << "2007" << QStringList{"c"};
+    }
+    void deletesOnlyTheKindOrTheEntryLoaded()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, loaded);
+        QFETCH(QStringList, gone);
+        storeSerialTwo();
+        QStringList expected;
+        for (const QString &e : allEntries())
+            if (!gone.contains(e.section(u'/', 4, 4)))
+                expected << e;
+        open(item);
+        chooseStation();
+        if (loaded.isEmpty())
+            type(w->Text2, QStringLiteral("2"));
+        else
+            loadRow(loaded);
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbOK);
+        w->Command10->click();
+        QCOMPARE(forms::shownTexts(),
+                 (QStringList{"Do you want to delete the Sno 2", "Record Deleted"}));
+        QCOMPARE(allEntries(), expected);
+    }
+
+    // While an entry is loaded the code box is locked: another station's code cannot be typed
+    // into it, and the change or deletion reaches the entry loaded, never the other station's
+    // entry at that serial. Clear opens it again.
+    void codeBoxLockedWhileLoaded_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("change") << false;
+        QTest::newRow("delete") << true;
+    }
+    void codeBoxLockedWhileLoaded()
+    {
+        QFETCH(bool, remove);
+        storeSerialTwo();
+        const QStringList before = allEntries();
+        open(QStringLiteral("msan"));
+        chooseStation();
+        loadRow(QStringLiteral("2006"));
+        QVERIFY(!w->Text1->isEnabled());
+        QTest::mouseClick(w->Text1->editor(), Qt::LeftButton);
+        QTest::keyClick(w->Text1->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->Text1->editor(), QStringLiteral("01@02@2"));
+        QCOMPARE(w->Text1->text(), kCd);
+        type(w->Text5, QStringLiteral("ubZ"));
+        forms::queueAnswer(forms::vbOK);
+        (remove ? w->Command10 : w->Command8)->click();
+        QCOMPARE(forms::shownTexts().last(),
+                 remove ? QStringLiteral("Record Deleted") : QStringLiteral("Record Update"));
+        QStringList expected = before;
+        expected.removeOne(QStringLiteral("01@02@1/2/S/2006/a/29"));
+        if (!remove)
+            expected << QStringLiteral("01@02@1/2/S/2006/ubZ/29");
+        expected.sort();
+        QCOMPARE(allEntries(), expected);
+        QVERIFY(w->Text1->isEnabled());
+
+        loadRow(QStringLiteral("2005"));
+        QVERIFY(!w->Text1->isEnabled());
+        w->Command25->click();
+        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(!w->Command8->isEnabled());
+    }
+
+    // Two workstations read the same entry; the second save of it is refused in words, stores
+    // nothing and shows the entry as stored now (the list read again, the entry loaded anew
+    // where one stands at its place, serial, kind and year). The other workstation saves first
+    // (or holds its save open while this one saves), or this one does and the other's is
+    // refused.
+    void anotherWorkstationSavedFirst_data()
+    {
+        QTest::addColumn<QString>("theirs"); // the other workstation's save: change or delete
+        QTest::addColumn<bool>("mineRemoves");
+        QTest::addColumn<int>("holdMs");
+        QTest::newRow("they change, I change") << "change" << false << 0;
+        QTest::newRow("they change, I delete") << "change" << true << 0;
+        QTest::newRow("they delete, I change") << "delete" << false << 0;
+        QTest::newRow("they delete, I delete") << "delete" << true << 0;
+        QTest::newRow("they change holding their save open, I change") << "change" << false << 700;
+        QTest::newRow("they delete holding their save open, I delete") << "delete" << true << 700;
+    }
+    void anotherWorkstationSavedFirst()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(bool, mineRemoves);
+        QFETCH(int, holdMs);
+        storeSerialTwo();
+        QStringList expected = allEntries();
+        open(QStringLiteral("msan"));
+        chooseStation();
+        loadRow(QStringLiteral("2006"));
+        std::unique_ptr<QProcess> other = otherWorkstation(theirs, cellsOf(QStringLiteral("2006")),
+                                                           QStringLiteral("lhrk"), holdMs);
+        if (holdMs > 0) {
+            QVERIFY(other->waitForReadyRead(60000)); // "holding": its write is made
+        } else {
+            QCOMPARE(outcome(*other), QStringLiteral("AsRead"));
+        }
+        type(w->Text5, QStringLiteral("ubZ"));
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbOK);
+        (mineRemoves ? w->Command10 : w->Command8)->click();
+        if (holdMs > 0)
+            QCOMPARE(outcome(*other), QStringLiteral("AsRead"));
+        const bool changed = theirs == QLatin1String("change");
+        QCOMPARE(forms::shownTexts().last(),
+                 changed ? QStringLiteral("This record was changed on another workstation since "
+                                          "it was read. Nothing was saved. It is shown now as "
+                                          "stored.")
+                         : QStringLiteral("This record was deleted on another workstation since "
+                                          "it was read. Nothing was saved."));
+        expected.removeOne(QStringLiteral("01@02@1/2/S/2006/a/29"));
+        if (changed)
+            expected << QStringLiteral("01@02@1/2/S/2006/lhrk/29");
+        expected.sort();
+        QCOMPARE(allEntries(), expected); // theirs, nothing of mine
+        QCOMPARE(listed().contains(QStringLiteral("2/lhrk/2006")), changed);
+        // Their entry shown and loaded, as stored; the next change goes to it.
+        QCOMPARE(w->Text5->text(), changed ? QStringLiteral("lhrk") : QString());
+        QCOMPARE(w->Command8->isEnabled(), changed);
+        QCOMPARE(w->Text1->isEnabled(), !changed);
+        if (!changed)
+            return;
+        type(w->Text5, QStringLiteral("ubZ"));
+        w->Command8->click();
+        QCOMPARE(forms::shownTexts().last(), QStringLiteral("Record Update"));
+        QVERIFY(allEntries().contains(QStringLiteral("01@02@1/2/S/2006/ubZ/29")));
+    }
+
+    // This workstation saves first; the other's save of what it read is refused, and this
+    // one's stays.
+    void thisWorkstationSavedFirst_data()
+    {
+        QTest::addColumn<bool>("mineRemoves");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("I change, they change") << false << "change"
+                                               << "Changed";
+        QTest::newRow("I change, they delete") << false << "delete"
+                                               << "Changed";
+        QTest::newRow("I delete, they change") << true << "change"
+                                               << "Gone";
+    }
+    void thisWorkstationSavedFirst()
+    {
+        QFETCH(bool, mineRemoves);
+        QFETCH(QString, theirs);
+        QFETCH(QString, found);
+        storeSerialTwo();
+        open(QStringLiteral("msan"));
+        chooseStation();
+        const QStringList read = cellsOf(QStringLiteral("2006"));
+        loadRow(QStringLiteral("2006"));
+        type(w->Text5, QStringLiteral("ubZ"));
+        forms::queueAnswer(forms::vbOK);
+        (mineRemoves ? w->Command10 : w->Command8)->click();
+        const QStringList mine = allEntries();
+        QCOMPARE(mine.contains(QStringLiteral("01@02@1/2/S/2006/ubZ/29")), !mineRemoves);
+        std::unique_ptr<QProcess> other = otherWorkstation(theirs, read, QStringLiteral("lhrk"));
+        QCOMPARE(outcome(*other), found);
+        QCOMPARE(allEntries(), mine);
+    }
     // Bad input gets a message, writes nothing and keeps what was typed.
     void refusesBadInput_data()
     {

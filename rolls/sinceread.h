@@ -1,0 +1,30 @@
+// A save that changes or deletes a row the clerk read acts only on that row as it was read: a row
+// another workstation changed or deleted since is left as it is, and the save is refused in these
+// words.
+#pragma once
+
+#include <QString>
+
+namespace rolls {
+
+// What a save (or a load) found of the row read earlier.
+enum class SinceRead {
+    AsRead,  // still stored as it was read: the save went through
+    Changed, // stored, but no longer as it was read
+    Gone,    // no longer stored
+};
+
+inline const QString kChangedSinceRead =
+    QStringLiteral("This record was changed on another workstation since it was read. Nothing "
+                   "was saved. It is shown now as stored.");
+inline const QString kGoneSinceRead =
+    QStringLiteral("This record was deleted on another workstation since it was read. Nothing "
+                   "was saved.");
+
+// The refusal of a save that found the row changed or gone.
+inline QString sinceReadRefusal(SinceRead found)
+{
+    return found == SinceRead::Gone ? kGoneSinceRead : kChangedSinceRead;
+}
+
+} // namespace rolls
