@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace db {
+class ChangedSinceRead;
+}
+
 namespace shell {
 
 // From Form_Resize: centres the window's content frame fmMain in it; a window in normal state is
@@ -21,8 +25,17 @@ void numfilter(forms::TextBox *box);
 // a refusal (db::Error) says "Record not saved: " and the database's reason and gives false (the
 // boxes keep what was typed); a save whose outcome the server could not be asked about says
 // that it may have been saved, and gives false; a stored write says `saved` and gives true.
+// A write refused because another workstation changed or deleted the record since it was read
+// (db::ChangedSinceRead) goes to `changed`, which tells the clerk and shows the stored record;
+// without one it is told in the words below.
 bool saveRecord(const std::function<void()> &write,
-                const QString &saved = QStringLiteral("Record Saved"));
+                const QString &saved = QStringLiteral("Record Saved"),
+                const std::function<void(const db::ChangedSinceRead &)> &changed = {});
+
+// What a save says when the record it would change was changed on another workstation since it
+// was read (the window then shows it as stored), or deleted there.
+QString recordChangedText();
+QString recordDeletedText();
 
 // From a free-text box's LostFocus: every apostrophe becomes the opening typographic quote; the
 // text is set again only when that changes it.
