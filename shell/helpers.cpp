@@ -125,6 +125,19 @@ QString recordDeletedText()
                           "Nothing was saved.");
 }
 
+bool changeAsRead(const std::function<void()> &write,
+                  const std::function<void(const QList<QVariantList> &rowsNow)> &showNow)
+{
+    try {
+        write();
+    } catch (const db::ChangedSinceRead &e) {
+        showNow(e.rowsNow());
+        forms::MsgBox(e.deleted() ? recordDeletedText() : recordChangedText());
+        return false;
+    }
+    return true;
+}
+
 void openingQuotesIn(forms::TextBox *box)
 {
     const QString filtered = openingQuotes(box->text());

@@ -3,6 +3,9 @@
 
 #include "platform/forms/forms.h"
 
+#include <QList>
+#include <QVariantList>
+
 #include <functional>
 
 namespace db {
@@ -36,6 +39,13 @@ bool saveRecord(const std::function<void()> &write,
 // was read (the window then shows it as stored), or deleted there.
 QString recordChangedText();
 QString recordDeletedText();
+
+// Runs a change or a delete of a record as it was read (write throws db::ChangedSinceRead when
+// another workstation changed or deleted it since); gives whether it was written. Refused so:
+// `showNow` puts the record as stored now into the boxes (rowsNow empty: it is gone), and the
+// clerk is told in the words above.
+bool changeAsRead(const std::function<void()> &write,
+                  const std::function<void(const QList<QVariantList> &rowsNow)> &showNow);
 
 // From a free-text box's LostFocus: every apostrophe becomes the opening typographic quote; the
 // text is set again only when that changes it.

@@ -1285,18 +1285,18 @@ void lockForNumbering(const QString &what, const QString &key)
 
 // ---- Rows as read ----
 
-QList<QVariantList> rowsToChange(const QString &table, const QString &condition,
-                                 const QVariantList &values, const QString &order)
+namespace {
+QList<QVariantList> readRows(const QString &table, const QString &condition,
+                             const QVariantList &values, const QString &order, bool forChange)
 {
-    if (s_transactionDepth == 0)
-        throw Error(QStringLiteral("Rows to change can only be read inside a transaction."));
-    // A server locks them for the save (another save of them waits, as for the numbering lock).
+    // A server locks rows read for a change (another save of them waits, as for the numbering
+    // lock).
     Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + condition +
                 QStringLiteral(" ORDER BY ") + order +
-                (s_embedded ? QString() : QStringLiteral(" FOR UPDATE")));
+                (forChange && !s_embedded ? QStringLiteral(" FOR UPDATE") : QString()));
     for (const QVariant &v : values)
         s.bind(v);
-    const QScopedValueRollback<int> lockWait(s_lockWaitMs, s_busyWaitMs);
+    const QScopedValueRollback<int> lockWait(s_lockWaitMs, forChange ? s_busyWaitMs : s_lockWaitMs);
     QList<QVariantList> rows;
     for (s.exec(); !s.eof(); s.moveNext()) {
         QVariantList row;
@@ -1306,6 +1306,21 @@ QList<QVariantList> rowsToChange(const QString &table, const QString &condition,
         rows << row;
     }
     return rows;
+}
+} // namespace
+
+QList<QVariantList> rowsWhere(const QString &table, const QString &condition,
+                              const QVariantList &values, const QString &order)
+{
+    return readRows(table, condition, values, order, false);
+}
+
+QList<QVariantList> rowsToChange(const QString &table, const QString &condition,
+                                 const QVariantList &values, const QString &order)
+{
+    if (s_transactionDepth == 0)
+        throw Error(QStringLiteral("Rows to change can only be read inside a transaction."));
+    return readRows(table, condition, values, order, true);
 }
 
 namespace {

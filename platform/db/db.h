@@ -152,11 +152,15 @@ private:
 // longer than the busy wait.
 void lockForNumbering(const QString &what, const QString &key = {});
 
-// The rows a save is about to replace, change or delete, read inside its transaction: every
-// column of the rows of `table` where `condition` holds (fixed column names, a "?" for each of
-// `values`), in the order `order`. On a server they stay locked until the transaction ends, so
-// that no other workstation changes them meanwhile; the embedded file's transaction holds the
-// whole file. Throws Error outside a transaction.
+// Every column of the rows of `table` where `condition` holds (fixed column names, a "?" for each
+// of `values`), in the order `order`, nulls kept: a record as a window reads it, for the save
+// that changes it to compare with.
+QList<QVariantList> rowsWhere(const QString &table, const QString &condition,
+                              const QVariantList &values, const QString &order);
+// The same, for a save about to replace, change or delete them, inside its transaction: on a
+// server they stay locked until the transaction ends, so that no other workstation changes them
+// meanwhile; the embedded file's transaction holds the whole file. Throws Error outside a
+// transaction.
 QList<QVariantList> rowsToChange(const QString &table, const QString &condition,
                                  const QVariantList &values, const QString &order);
 // Are two stored values the same: null equals only null, numbers compare by value (also a number
