@@ -511,8 +511,8 @@ CREATE INDEX IF NOT EXISTS Performa21A_place ON Performa21A (yr, dnm, tnm, gnm_n
 
 -- Return 3(4), candidates who stood for more than one post or seat: one row per candidate,
 -- year, district and block. sno is the count of rows plus one, so it can repeat; an update
--- deletes the loaded row by its key and sno and stores the screen anew. can_nm is part of an
--- index and held to 255 characters for the same reason as Performa21A.gnm_nir.
+-- deletes every row of the candidate at the place and stores the screen anew. can_nm is part
+-- of an index and held to 255 characters for the same reason as Performa21A.gnm_nir.
 CREATE TABLE IF NOT EXISTS Performa34 (
     sno INTEGER,
     yr VARCHAR(10) COLLATE "C",

@@ -194,8 +194,8 @@ void Entry::ls1_DblClick()
 {
     if (!chooseRow(st().chosen))
         return;
-    std::optional<RuralPlace> place;
-    if (!readChosenRow(st().chosen, [&place] { place = ruralPlace(st().chosen); }))
+    std::optional<QVariantList> place;
+    if (!readChosenRow(st().chosen, [&place] { place = ruralPlaceRow(st().chosen); }))
         return;
     setRowMode(true);
     Frame1->setEnabled(true);
@@ -206,20 +206,40 @@ void Entry::ls1_DblClick()
         clear();
         return;
     }
-    Combo1->setText(place->at(1));
-    Combo2->setText(place->at(2));
-    Combo3->setText(place->at(3));
-    meb1->setText(place->at(0));
-    Text1->setText(place->at(4));
-    Text2->setText(place->at(5));
-    Text3->setText(place->at(6));
+    showPlace(*place);
+}
+
+void Entry::showPlace(const QVariantList &row)
+{
+    st().chosenRow = row;
+    const auto text = [&row](int c) { return row.value(c).toString(); };
+    Combo1->setText(text(1));
+    Combo2->setText(text(2));
+    Combo3->setText(text(3));
+    meb1->setText(text(0));
+    Text1->setText(text(4));
+    Text2->setText(text(5));
+    Text3->setText(text(6));
+}
+
+void Entry::placeNow(const QList<QVariantList> &rows, forms::CommandButton *used)
+{
+    if (!rows.isEmpty())
+        return showPlace(rows.first());
+    st().chosen.clear();
+    used->setEnabled(false);
+    clear();
+    clear1();
 }
 
 void Entry::Command7_Click()
 {
     if (!requireChosenRow(st().chosen))
         return;
-    const int deleted = deleteRuralPlace(st().chosen);
+    int deleted = 0;
+    if (!shell::changeAsRead([&deleted] { deleted = deleteRuralPlace(st().chosenRow); },
+                             [this](const QList<QVariantList> &now) { placeNow(now, Command7); }))
+        return;
     st().chosen.clear();
     forms::MsgBox(deleted ? QStringLiteral("Record Successfully Deleted") : noLongerStored());
     Command7->setEnabled(false);
@@ -240,7 +260,11 @@ void Entry::Command8_Click()
         meb1->setFocus();
         return;
     }
-    const int changed = updateRuralPlace(st().chosen, boxTexts());
+    int changed = 0;
+    if (!shell::changeAsRead(
+            [this, &changed] { changed = updateRuralPlace(st().chosenRow, boxTexts()); },
+            [this](const QList<QVariantList> &now) { placeNow(now, Command8); }))
+        return;
     forms::MsgBox(changed ? QStringLiteral("Record is Modify Successfully") : noLongerStored());
     Command8->setEnabled(false);
     st().chosen.clear();

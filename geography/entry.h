@@ -37,6 +37,7 @@ public:
         std::optional<int> dist_code; // district of the last pick in Combo1
         int block_code = 0;           // block of the last pick in Combo2
         QString chosen;               // code of the row chosen in the list; "" when none
+        QVariantList chosenRow;       // that place as read, every column
     };
     static State &st() { return forms::state<State>(); }
 
@@ -46,6 +47,10 @@ public:
 private:
     QStringList boxTexts() const; // the place as the boxes hold it, in column order
     bool boxesFilled();           // the blank checks of a save, in order
+    // The chosen place as read into the boxes, and what a change or deletion refused because
+    // another workstation changed the place since shows: the place now, or (none) nothing chosen.
+    void showPlace(const QVariantList &row);
+    void placeNow(const QList<QVariantList> &rows, forms::CommandButton *used);
 };
 
 } // namespace geography

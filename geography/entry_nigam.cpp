@@ -287,8 +287,8 @@ void Entry_nigam::ls1_DblClick()
 {
     if (!chooseRow(st().chosen))
         return;
-    std::optional<QStringList> place;
-    if (!readChosenRow(st().chosen, [&place] { place = urbanPlaceTexts(st().chosen); }))
+    std::optional<QVariantList> place;
+    if (!readChosenRow(st().chosen, [&place] { place = urbanPlaceRow(st().chosen); }))
         return;
     if (!place) {
         forms::MsgBox(QStringLiteral("No place has the code %1 any more: it has been deleted or "
@@ -299,14 +299,30 @@ void Entry_nigam::ls1_DblClick()
     }
     setRowMode(true);
     Frame1->setEnabled(true);
-    Combo1->setText(place->at(0));
-    Combo2->setText(place->at(1));
-    Combo3->setText(place->at(2));
-    Text5->setText(place->at(3));
-    Text1->setText(place->at(4));
-    Text4->setText(place->at(5));
-    Text2->setText(place->at(6));
-    Text3->setText(place->at(7));
+    showPlace(*place);
+}
+
+void Entry_nigam::showPlace(const QVariantList &row)
+{
+    st().chosenRow = row;
+    const auto text = [&row](int c) { return row.value(c).toString(); };
+    Combo1->setText(text(0));
+    Combo2->setText(text(1));
+    Combo3->setText(text(2));
+    Text5->setText(text(3));
+    Text1->setText(text(4));
+    Text4->setText(text(5));
+    Text2->setText(text(6));
+    Text3->setText(text(7));
+}
+
+void Entry_nigam::placeNow(const QList<QVariantList> &rows, forms::CommandButton *used)
+{
+    if (!rows.isEmpty())
+        return showPlace(rows.first());
+    used->setEnabled(false);
+    clear1();
+    clear();
 }
 
 void Entry_nigam::Command7_Click()
@@ -318,8 +334,12 @@ void Entry_nigam::remove()
 {
     if (!requireChosenRow(st().chosen))
         return;
-    written(deleteUrbanPlace(st().chosen), QStringLiteral("deleted"),
-            QStringLiteral("Record Successfully Deleted"), Command7);
+    int rows = 0;
+    if (!shell::changeAsRead([&rows] { rows = deleteUrbanPlace(st().chosenRow); },
+                             [this](const QList<QVariantList> &now) { placeNow(now, Command7); }))
+        return;
+    written(rows, QStringLiteral("deleted"), QStringLiteral("Record Successfully Deleted"),
+            Command7);
 }
 
 // After a delete or a change of the chosen place: says whether a place was found (rows is the
@@ -351,8 +371,12 @@ void Entry_nigam::modify()
         return;
     if (Text5->text() != st().chosen && !codeReady(st().chosen))
         return;
-    written(updateUrbanPlace(st().chosen, placeInBoxes(*ward)), QStringLiteral("changed"),
-            QStringLiteral("Record is Modify Successfully"), Command8);
+    int rows = 0;
+    if (!shell::changeAsRead([&] { rows = updateUrbanPlace(st().chosenRow, placeInBoxes(*ward)); },
+                             [this](const QList<QVariantList> &now) { placeNow(now, Command8); }))
+        return;
+    written(rows, QStringLiteral("changed"), QStringLiteral("Record is Modify Successfully"),
+            Command8);
 }
 
 void Entry_nigam::Command10_Click() {}

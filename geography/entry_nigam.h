@@ -40,6 +40,7 @@ public:
         int tah_code = 0;             // urban tahsil of the last tahsil pick
         QString number;               // N of the last code formed
         QString chosen;               // code of the row chosen by double-click; "" for none
+        QVariantList chosenRow;       // that place as read, every column
         // The boxes as they stood when the last code was formed: a save files the place under
         // that code only while the boxes still name the same district, tahsil and body.
         struct Formed
@@ -77,6 +78,10 @@ private:
     void remove();
     void written(int rows, const QString &nothingDone, const QString &done,
                  forms::CommandButton *used);
+    // The chosen place as read into the boxes, and what a change or deletion refused because
+    // another workstation changed the place since shows: the place now, or (none) nothing chosen.
+    void showPlace(const QVariantList &row);
+    void placeNow(const QList<QVariantList> &rows, forms::CommandButton *used);
 };
 
 } // namespace geography

@@ -2,13 +2,30 @@
 
 #include "platform/db/db.h"
 
+#include <functional>
+
 namespace geography {
 
-std::optional<QStringList> urbanPlaceTexts(const QString &cd)
+namespace {
+constexpr int kCodeColumn = 3;
+
+// Writes the place read as asRead once it is checked to be stored so.
+int writeAsRead(const QVariantList &asRead, const std::function<int(const QVariant &cd)> &write)
 {
-    return db::firstRow(QStringLiteral("SELECT dist, tah, nnm, cd, bno, vno, poll_statnmcd, "
-                                       "poll_placenmcd FROM ele_loc_nigam WHERE cd = ?"),
-                        {cd}, 8);
+    db::Transaction transaction;
+    db::checkAsRead(QStringLiteral("ele_loc_nigam"), QStringLiteral("cd = ?"),
+                    {asRead.value(kCodeColumn)}, {asRead}, QStringLiteral("cd"));
+    const int rows = write(asRead.value(kCodeColumn));
+    transaction.commit();
+    return rows;
+}
+} // namespace
+
+std::optional<QVariantList> urbanPlaceRow(const QString &cd)
+{
+    const QList<QVariantList> rows = db::rowsWhere(
+        QStringLiteral("ele_loc_nigam"), QStringLiteral("cd = ?"), {cd}, QStringLiteral("cd"));
+    return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
 }
 
 void insertUrbanPlace(const UrbanPlace &p)
@@ -17,17 +34,21 @@ void insertUrbanPlace(const UrbanPlace &p)
                 {p.dist, p.tah, p.nnm, p.cd, p.bno, p.vno, p.pollStatnmcd, p.pollPlacenmcd});
 }
 
-int updateUrbanPlace(const QString &oldCd, const UrbanPlace &p)
+int updateUrbanPlace(const QVariantList &asRead, const UrbanPlace &p)
 {
-    return db::execute(
-        QStringLiteral("UPDATE ele_loc_nigam SET cd = ?, dist = ?, tah = ?, nnm = ?, bno = ?, "
-                       "vno = ?, poll_statnmcd = ?, poll_placenmcd = ? WHERE cd = ?"),
-        {p.cd, p.dist, p.tah, p.nnm, p.bno, p.vno, p.pollStatnmcd, p.pollPlacenmcd, oldCd});
+    return writeAsRead(asRead, [&p](const QVariant &cd) {
+        return db::execute(
+            QStringLiteral("UPDATE ele_loc_nigam SET cd = ?, dist = ?, tah = ?, nnm = ?, bno = ?, "
+                           "vno = ?, poll_statnmcd = ?, poll_placenmcd = ? WHERE cd = ?"),
+            {p.cd, p.dist, p.tah, p.nnm, p.bno, p.vno, p.pollStatnmcd, p.pollPlacenmcd, cd});
+    });
 }
 
-int deleteUrbanPlace(const QString &cd)
+int deleteUrbanPlace(const QVariantList &asRead)
 {
-    return db::execute(QStringLiteral("DELETE FROM ele_loc_nigam WHERE cd = ?"), {cd});
+    return writeAsRead(asRead, [](const QVariant &cd) {
+        return db::execute(QStringLiteral("DELETE FROM ele_loc_nigam WHERE cd = ?"), {cd});
+    });
 }
 
 } // namespace geography

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -17,12 +18,15 @@ struct UrbanPlace
     QString pollStatnmcd, pollPlacenmcd;
 };
 
-// The stored texts of a place in column order: dist, tah, nnm, cd, bno, vno, poll_statnmcd,
-// poll_placenmcd; none when no place carries the code.
-std::optional<QStringList> urbanPlaceTexts(const QString &cd);
+// The place stored under cd, every column as stored (nulls kept) in column order: dist, tah,
+// nnm, cd, bno, vno, poll_statnmcd, poll_placenmcd; none when no place carries the code.
+std::optional<QVariantList> urbanPlaceRow(const QString &cd);
 void insertUrbanPlace(const UrbanPlace &place);
-// Rewrites the place stored under oldCd, its code included; returns the rows changed.
-int updateUrbanPlace(const QString &oldCd, const UrbanPlace &place);
-int deleteUrbanPlace(const QString &cd);
+// Rewrites the place read as asRead (every column, as urbanPlaceRow gave it), its code included,
+// or deletes it; returns the rows written. One transaction that first checks that the place is
+// still stored under its code as read: else nothing is written and db::ChangedSinceRead comes
+// with the code and the place stored under it now (none: deleted, or given another code).
+int updateUrbanPlace(const QVariantList &asRead, const UrbanPlace &place);
+int deleteUrbanPlace(const QVariantList &asRead);
 
 } // namespace geography

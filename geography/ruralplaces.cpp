@@ -3,6 +3,8 @@
 #include "geography/locationcodes.h"
 #include "platform/db/db.h"
 
+#include <functional>
+
 namespace geography {
 
 QString ruralCodePrefix(std::optional<int> dcd, int tcd)
@@ -19,11 +21,11 @@ bool onlyCodePrefix(const QString &cd)
     return n > 0 && cd.at(n - 1) == u'@';
 }
 
-std::optional<RuralPlace> ruralPlace(const QString &cd)
+std::optional<QVariantList> ruralPlaceRow(const QString &cd)
 {
-    return db::firstRow(QStringLiteral("SELECT cd, dist, tah, grampan, inc_gram, poll_statnmcd, "
-                                       "poll_placenmcd FROM ele_loc WHERE cd = ?"),
-                        {cd}, kRuralPlaceColumns);
+    const QList<QVariantList> rows = db::rowsWhere(
+        QStringLiteral("ele_loc"), QStringLiteral("cd = ?"), {cd}, QStringLiteral("cd"));
+    return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
 }
 
 void insertRuralPlace(const RuralPlace &place)
@@ -34,21 +36,37 @@ void insertRuralPlace(const RuralPlace &place)
     s.exec();
 }
 
-int updateRuralPlace(const QString &oldCd, const RuralPlace &place)
+namespace {
+// Writes the place read as asRead once it is checked to be stored so (the code is column 0).
+int writeAsRead(const QVariantList &asRead, const std::function<int(const QVariant &cd)> &write)
 {
-    db::Statement s(QStringLiteral("UPDATE ele_loc SET cd = ?, dist = ?, tah = ?, grampan = ?, "
-                                   "inc_gram = ?, poll_statnmcd = ?, poll_placenmcd = ? "
-                                   "WHERE cd = ?"));
-    for (int c = 0; c < kRuralPlaceColumns; ++c)
-        s.bind(place.value(c));
-    s.bind(oldCd);
-    s.exec();
-    return s.rowsAffected();
+    db::Transaction transaction;
+    db::checkAsRead(QStringLiteral("ele_loc"), QStringLiteral("cd = ?"), {asRead.value(0)},
+                    {asRead}, QStringLiteral("cd"));
+    const int rows = write(asRead.value(0));
+    transaction.commit();
+    return rows;
+}
+} // namespace
+
+int updateRuralPlace(const QVariantList &asRead, const RuralPlace &place)
+{
+    return writeAsRead(asRead, [&place](const QVariant &cd) {
+        db::Statement s(QStringLiteral("UPDATE ele_loc SET cd = ?, dist = ?, tah = ?, "
+                                       "grampan = ?, inc_gram = ?, poll_statnmcd = ?, "
+                                       "poll_placenmcd = ? WHERE cd = ?"));
+        for (int c = 0; c < kRuralPlaceColumns; ++c)
+            s.bind(place.value(c));
+        s.bind(cd);
+        return s.exec().rowsAffected();
+    });
 }
 
-int deleteRuralPlace(const QString &cd)
+int deleteRuralPlace(const QVariantList &asRead)
 {
-    return db::execute(QStringLiteral("DELETE FROM ele_loc WHERE cd = ?"), {cd});
+    return writeAsRead(asRead, [](const QVariant &cd) {
+        return db::execute(QStringLiteral("DELETE FROM ele_loc WHERE cd = ?"), {cd});
+    });
 }
 
 bool ruralCodeTakenByOther(const QString &cd, const QString &ownCd)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -21,11 +22,16 @@ bool onlyCodePrefix(const QString &cd);
 using RuralPlace = QStringList;
 inline constexpr int kRuralPlaceColumns = 7;
 
-std::optional<RuralPlace> ruralPlace(const QString &cd);
+// The place stored under cd, every column as stored (nulls kept), as the window reads it; none
+// when no place carries the code.
+std::optional<QVariantList> ruralPlaceRow(const QString &cd);
 void insertRuralPlace(const RuralPlace &place);
-// Rewrites the place stored under oldCd, its code included; returns the rows changed.
-int updateRuralPlace(const QString &oldCd, const RuralPlace &place);
-int deleteRuralPlace(const QString &cd);
+// Rewrites the place read as asRead (every column, as ruralPlaceRow gave it), its code included,
+// or deletes it; returns the rows written. One transaction that first checks that the place is
+// still stored under its code as read: else nothing is written and db::ChangedSinceRead comes
+// with the code and the place stored under it now (none: deleted, or given another code).
+int updateRuralPlace(const QVariantList &asRead, const RuralPlace &place);
+int deleteRuralPlace(const QVariantList &asRead);
 // Does a place other than the one stored under ownCd carry the code cd?
 bool ruralCodeTakenByOther(const QString &cd, const QString &ownCd);
 

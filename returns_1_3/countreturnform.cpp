@@ -148,7 +148,7 @@ void CountReturnForm::Combo6_LostFocus()
         return;
     const QVariantList key = keyValues();
     m_read.load(
-        key, [&] { return storedReturn(m_table, key); },
+        key, [&] { return storedReturns(m_table, key); },
         [this](const QVariantList &row) { showCounts(row); });
 }
 
@@ -156,20 +156,28 @@ void CountReturnForm::Combo6_LostFocus()
 // boxes show, or a choice with no stored row whose boxes were read for it.
 void CountReturnForm::Command6_Click()
 {
+    const auto show = [this](const QVariantList &row) { showCounts(row); };
+    UpdateCheck check;
     if (updateMode()) {
         const QVariantList key = keyValues();
-        if (m_read.updateSave(
-                {key, namingBoxes(), Combo6, [&] { return storedReturn(m_table, key); },
-                 [this](const QVariantList &row) { showCounts(row); }, key}) == UpdateSave::Refused)
+        if (m_read.updateSave({key, namingBoxes(), Combo6,
+                               [&] { return storedReturns(m_table, key); }, show, key}) ==
+            UpdateSave::Refused)
             return;
+        check.asRead = {m_read.asRead(key)};
     }
-    const bool stored = shell::saveRecord(this, [&] {
-        QVariantList values{Combo1->text(), thirdBox()->text(), Combo6->text()};
-        for (std::size_t i = 0; i < Text.size(); ++i)
-            values << countValue(Text[i]->text(), QStringLiteral("Box %1").arg(i + 1));
-        values << Combo4->text();
-        storeReturn(m_table, keyValues(), values, updateMode());
-    });
+    const bool stored = shell::saveRecord(
+        this,
+        [&] {
+            QVariantList values{Combo1->text(), thirdBox()->text(), Combo6->text()};
+            for (std::size_t i = 0; i < Text.size(); ++i)
+                values << countValue(Text[i]->text(), QStringLiteral("Box %1").arg(i + 1));
+            values << Combo4->text();
+            storeReturn(m_table, keyValues(), values, updateMode(),
+                        updateMode() ? &check : nullptr);
+        },
+        QStringLiteral("Record Saved"),
+        [&](const db::ChangedSinceRead &e) { m_read.changedSinceRead(e, show, Combo6); });
     // A refused save keeps what was typed, so that it can be saved again.
     if (stored)
         Form_Load();

@@ -1,5 +1,6 @@
 #include "returns_1_3/figuresread.h"
 
+#include "platform/db/dberror.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/scaffold.h"
 #include "returns_1_3/returnform.h"
@@ -23,34 +24,49 @@ QString figuresShownText()
                                            "correction again.");
 }
 
-bool FiguresRead::read(const QVariantList &key, const std::function<QVariantList()> &readRow,
-                       QVariantList &row)
+QString figuresChangedText()
+{
+    return kStoredFigures + QStringLiteral(" were changed on another workstation since they were "
+                                           "read. Nothing was saved. They are shown now, in place "
+                                           "of what was typed: type the correction again.");
+}
+
+QString figuresDeletedText()
+{
+    return kStoredFigures + QStringLiteral(" were deleted on another workstation since they were "
+                                           "read. Nothing was saved.");
+}
+
+bool FiguresRead::read(const QVariantList &key, const std::function<StoredRows()> &readRows,
+                       StoredRows &rows)
 {
     m_key.reset();
-    row.clear();
-    if (!forms::readOrTell(kStoredFigures, [&] { row = readRow(); })) {
-        row.clear();
+    rows.clear();
+    if (!forms::readOrTell(kStoredFigures, [&] { rows = readRows(); })) {
+        rows.clear();
         return false;
     }
     m_key = key;
-    if (!row.isEmpty())
-        m_shown = key;
+    if (!rows.isEmpty())
+        storedAs(key, rows);
     return true;
 }
 
-void FiguresRead::storedAs(const QVariantList &key)
+void FiguresRead::storedAs(const QVariantList &key, const StoredRows &rows)
 {
     m_shown = key;
     m_key = key;
+    m_rows = rows;
 }
 
 void FiguresRead::forget()
 {
     m_shown.reset();
     m_key.reset();
+    m_rows.clear();
 }
 
-void FiguresRead::load(const QVariantList &key, const std::function<QVariantList()> &readRow,
+void FiguresRead::load(const QVariantList &key, const std::function<StoredRows()> &readRows,
                        const std::function<void(const QVariantList &)> &show)
 {
     // A read of the row the boxes show would put the stored figures over a correction typed
@@ -59,9 +75,34 @@ void FiguresRead::load(const QVariantList &key, const std::function<QVariantList
         m_key = key;
         return;
     }
-    QVariantList row;
-    if (read(key, readRow, row) && !row.isEmpty())
-        show(row);
+    StoredRows rows;
+    if (read(key, readRows, rows) && !rows.isEmpty())
+        show(rows.first());
+}
+
+RowsAsRead FiguresRead::asRead(const QVariantList &key) const
+{
+    return {key, shows(key) ? m_rows : StoredRows()};
+}
+
+void FiguresRead::changedSinceRead(const db::ChangedSinceRead &e,
+                                   const std::function<void(const QVariantList &)> &show,
+                                   QWidget *readingBox)
+{
+    if (e.deleted()) {
+        if (m_shown && *m_shown == e.key()) {
+            m_shown.reset();
+            m_rows.clear();
+        }
+        m_key = e.key();
+        forms::MsgBox(figuresDeletedText());
+        return;
+    }
+    show(e.rowsNow().first());
+    storedAs(e.key(), e.rowsNow());
+    forms::MsgBox(figuresChangedText());
+    if (readingBox)
+        forms::setFocus(readingBox);
 }
 
 UpdateSave FiguresRead::updateSave(const UpdateChoice &choice)
@@ -77,15 +118,15 @@ UpdateSave FiguresRead::updateSave(const UpdateChoice &choice)
     }
     // The choice on screen is not the one shown: a stored return of it would get a second row,
     // or be replaced by figures never read for it.
-    QVariantList row;
-    if (!forms::readOrTell(kStoredFigures, [&] { row = choice.storedRow(); })) {
+    StoredRows rows;
+    if (!forms::readOrTell(kStoredFigures, [&] { rows = choice.storedRows(); })) {
         if (choice.readingBox)
             forms::setFocus(choice.readingBox);
         return UpdateSave::Refused;
     }
-    if (!row.isEmpty()) {
-        choice.show(row);
-        shownAs(choice.key);
+    if (!rows.isEmpty()) {
+        choice.show(rows.first());
+        shownAs(choice.key, rows);
         forms::MsgBox(figuresShownText());
         if (choice.readingBox)
             forms::setFocus(choice.readingBox);

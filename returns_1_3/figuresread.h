@@ -6,6 +6,8 @@
 // the clerk typed. Every update window's save asks the one rule of updateSave().
 #pragma once
 
+#include "returns_1_3/returnrules.h"
+
 #include <QList>
 #include <QVariantList>
 
@@ -13,6 +15,10 @@
 #include <optional>
 
 class QWidget;
+
+namespace db {
+class ChangedSinceRead;
+}
 
 namespace returns_1_3 {
 
@@ -23,6 +29,10 @@ QString noChoiceText();
 // What it says when the choice on screen has a stored return the boxes did not show: the save
 // has put it into the boxes in place of what was typed.
 QString figuresShownText();
+// What it says when another workstation changed the stored return since the boxes were read
+// (shown now in their place), or deleted it (the boxes keep what was typed).
+QString figuresChangedText();
+QString figuresDeletedText();
 
 // What an update window tells the rule of its save about the choice on screen.
 struct UpdateChoice
@@ -30,9 +40,9 @@ struct UpdateChoice
     QVariantList key;              // the choice on screen, as the stored return is named
     QList<QWidget *> namingBoxes;  // the choice boxes that name the return, in tab order
     QWidget *readingBox = nullptr; // the box whose focus or leaving reads the choice
-    // The first stored return of key, every column (empty when there is none); throws
-    // db::Error.
-    std::function<QVariantList()> storedRow;
+    // The stored returns of key, every column, lowest sno first (none when there is none);
+    // throws db::Error.
+    std::function<StoredRows()> storedRows;
     // Puts a stored return into the boxes, as the reading box does.
     std::function<void(const QVariantList &)> show;
     // A choice with no stored return: stored only with the boxes read for this key (a window
@@ -50,22 +60,24 @@ enum class UpdateSave {
 class FiguresRead
 {
 public:
-    // Reads the stored row of the key (readRow) into row; a failed read is told (readOrTell).
-    // A read that stood marks the boxes as read for key, with a row or without one; a row read
-    // is the one shown from then on. A failed read marks them as read for no choice. Neither a
-    // failed read nor one without a row changes the row shown. Gives whether the read stood.
-    bool read(const QVariantList &key, const std::function<QVariantList()> &readRow,
-              QVariantList &row);
-    // The boxes were stored as the row of key, or filled from it: it is the row shown.
-    void storedAs(const QVariantList &key);
-    void shownAs(const QVariantList &key) { storedAs(key); }
+    // Reads the stored rows of the key (readRows) into rows; a failed read is told
+    // (readOrTell). A read that stood marks the boxes as read for key, with rows or without; rows
+    // read are the ones shown from then on (the first in the boxes). A failed read marks them as
+    // read for no choice. Neither a failed read nor one without a row changes the row shown.
+    // Gives whether the read stood.
+    bool read(const QVariantList &key, const std::function<StoredRows()> &readRows,
+              StoredRows &rows);
+    // The boxes were stored as the row of key, or filled from it: rows (every stored row of
+    // key, as stored) are the ones shown.
+    void storedAs(const QVariantList &key, const StoredRows &rows);
+    void shownAs(const QVariantList &key, const StoredRows &rows) { storedAs(key, rows); }
     // The key of the row shown, if any.
     const std::optional<QVariantList> &shownKey() const { return m_shown; }
     // The boxes were emptied: nothing shown, read for no choice.
     void forget();
     // The reading box's read of key: with the stored return of key shown already, what the
     // clerk typed stays; else as read(), a row found going into the boxes (show).
-    void load(const QVariantList &key, const std::function<QVariantList()> &readRow,
+    void load(const QVariantList &key, const std::function<StoredRows()> &readRows,
               const std::function<void(const QVariantList &)> &show);
     // The one rule of an update's save, asked in this order: do the boxes show the stored
     // return of the choice on screen? Then it is replaced, whatever part of its key is empty.
@@ -75,6 +87,18 @@ public:
     // choice has no stored return: a new row, where the window asks it only with the boxes
     // read for newRowReadFor (else refused as not read).
     UpdateSave updateSave(const UpdateChoice &choice);
+    // The rows an update's save of key replaces, as the boxes were read from them: the rows
+    // shown when they are key's, else none (a choice with no stored row). The save's store
+    // checks them inside its transaction (checkAsRead).
+    RowsAsRead asRead(const QVariantList &key) const;
+    // A save refused because another workstation changed or deleted the stored rows since they
+    // were read (e names their key): tells the clerk so. Changed: the rows now go into the boxes
+    // (show) and are the ones shown, and the clerk goes to readingBox; deleted: the boxes keep
+    // what was typed and count as read for that choice with no stored row, so that the next
+    // save stores them as a new one.
+    void changedSinceRead(const db::ChangedSinceRead &e,
+                          const std::function<void(const QVariantList &)> &show,
+                          QWidget *readingBox);
     // Do the boxes hold the stored row of this key?
     bool shows(const QVariantList &key) const { return m_shown && *m_shown == key; }
     // Were the boxes read for this key (and the key not changed since)?
@@ -84,6 +108,7 @@ private:
     static bool refuse(QWidget *readingBox);
 
     std::optional<QVariantList> m_shown; // the boxes hold the stored row of this key
+    StoredRows m_rows;                   // the stored rows of m_shown as read
     std::optional<QVariantList> m_key;   // read for this key
 };
 

@@ -136,9 +136,9 @@ void NOM_DET::Text3_GotFocus()
     m_read.load(
         key,
         [&] {
-            QVariantList row = storedReturn(performa21ATable(), key);
+            StoredRows rows = storedReturns(performa21ATable(), key);
             Text1->setText(Combo4->text());
-            return row;
+            return rows;
         },
         [this](const QVariantList &row) { showRow(row); });
 }
@@ -147,27 +147,31 @@ void NOM_DET::Command6_Click()
 {
     // The update replaces the rows of the name chosen in Combo4, and stores that name, by the
     // rule of every update window.
+    const auto show = [this](const QVariantList &row) { showRow(row); };
+    UpdateCheck check;
     if (updateMode()) {
         const QVariantList key = storedKey();
         if (m_read.updateSave({key,
                                {Combo1, Combo2, Combo3, Combo4},
                                Text3,
-                               [&] { return storedReturn(performa21ATable(), key); },
-                               [this](const QVariantList &row) { showRow(row); },
+                               [&] { return storedReturns(performa21ATable(), key); },
+                               show,
                                key}) == UpdateSave::Refused)
             return;
         Text1->setText(Combo4->text());
+        check.asRead = {m_read.asRead(key)};
     }
     const UnopposedRow row{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
                            Text3->text(),  Text4->text(),  Text2->text()};
     if (!shell::saveRecord(
-            this, [&] { storeUnopposed(row, updateMode()); },
-            updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved")))
+            this, [&] { storeUnopposed(row, updateMode(), updateMode() ? &check : nullptr); },
+            updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"),
+            [&](const db::ChangedSinceRead &e) { m_read.changedSinceRead(e, show, Text3); }))
         return;
     // The boxes stay as saved: saved again, the row is replaced. The clerk goes on in the box
     // that names the next row (the year list would take a stray key as a choice).
     if (updateMode()) {
-        m_read.storedAs(storedKey());
+        m_read.storedAs(storedKey(), check.stored);
         Combo4->setFocus();
     } else {
         Text1->setFocus();

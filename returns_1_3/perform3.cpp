@@ -78,7 +78,7 @@ void Perform3::Text1_GotFocus()
         return;
     const QVariantList key = return3KeyValues(kUrban, currentKey());
     m_read.load(
-        key, [&] { return storedReturn(return3Table(kUrban), key); },
+        key, [&] { return storedReturns(return3Table(kUrban), key); },
         [this](const QVariantList &row) { showStoredRow(row); });
 }
 
@@ -93,14 +93,18 @@ void Perform3::Command6_Click()
     const bool replace = updateMode();
     const QVariantList keyValues =
         replace ? return3KeyValues(kUrban, currentKey()) : QVariantList();
-    if (replace && m_read.updateSave({keyValues,
-                                      {Combo4, Combo3, Combo1, Combo2, Combo6},
-                                      Text1,
-                                      [&] { return storedReturn(return3Table(kUrban), keyValues); },
-                                      [this](const QVariantList &row) { showStoredRow(row); },
-                                      keyValues}) == UpdateSave::Refused)
+    const auto show = [this](const QVariantList &row) { showStoredRow(row); };
+    if (replace &&
+        m_read.updateSave({keyValues,
+                           {Combo4, Combo3, Combo1, Combo2, Combo6},
+                           Text1,
+                           [&] { return storedReturns(return3Table(kUrban), keyValues); },
+                           show,
+                           keyValues}) == UpdateSave::Refused)
         return;
-    if (saveRow(keyValues, replace))
+    UpdateCheck check{{m_read.asRead(keyValues)}, {}};
+    if (saveRow(keyValues, replace, replace ? &check : nullptr,
+                [&](const db::ChangedSinceRead &e) { m_read.changedSinceRead(e, show, Text1); }))
         Form_Load();
 }
 

@@ -103,7 +103,7 @@ void Performa3::loadRow(const Return3Key &key)
     m_oldKey = kept;
     const QVariantList keyValues = return3KeyValues(variant(), kept);
     m_read.load(
-        keyValues, [&] { return storedReturn(return3Table(variant()), keyValues); },
+        keyValues, [&] { return storedReturns(return3Table(variant()), keyValues); },
         [this](const QVariantList &row) { showStoredRow(row); });
 }
 
@@ -132,9 +132,10 @@ void Performa3::Command6_Click()
     std::optional<QVariantList> loaded;
     if (m_oldKey)
         loaded = return3KeyValues(variant(), *m_oldKey);
+    QWidget *readingBox = gram ? static_cast<QWidget *>(Combo6) : Combo2;
     const UpdateSave rule =
-        m_read.updateSave({onScreen, naming, gram ? static_cast<QWidget *>(Combo6) : Combo2,
-                           [&] { return storedReturn(return3Table(variant()), onScreen); },
+        m_read.updateSave({onScreen, naming, readingBox,
+                           [&] { return storedReturns(return3Table(variant()), onScreen); },
                            [&](const QVariantList &row) {
                                m_oldKey = screen;
                                showStoredRow(row);
@@ -142,9 +143,27 @@ void Performa3::Command6_Click()
                            loaded});
     if (rule == UpdateSave::Refused)
         return;
-    const bool stored = rule == UpdateSave::ReplaceShown ? saveRow(onScreen, true)
-                        : loaded                         ? saveRow(*loaded, true)
-                                                         : saveRow({}, false);
+    // The rows replaced must be as read, and a key the row moves to must still have none.
+    UpdateCheck check;
+    if (rule == UpdateSave::ReplaceShown)
+        check.asRead = {m_read.asRead(onScreen)};
+    else if (loaded)
+        check.asRead = {m_read.asRead(*loaded), {onScreen, {}}};
+    else
+        check.asRead = {{onScreen, {}}};
+    const auto changed = [&](const db::ChangedSinceRead &e) {
+        m_read.changedSinceRead(
+            e,
+            [&](const QVariantList &row) {
+                if (e.key() == onScreen)
+                    m_oldKey = screen;
+                showStoredRow(row);
+            },
+            readingBox);
+    };
+    const bool stored = rule == UpdateSave::ReplaceShown ? saveRow(onScreen, true, &check, changed)
+                        : loaded                         ? saveRow(*loaded, true, &check, changed)
+                                                         : saveRow({}, false, &check, changed);
     if (stored) {
         m_oldKey.reset();
         Form_Load();

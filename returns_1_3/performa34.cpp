@@ -23,13 +23,6 @@ ReturnTable performa34Table()
             12};
 }
 
-ReturnTable performa34LoadedRow()
-{
-    ReturnTable t = performa34Table();
-    t.keyColumns << QStringLiteral("sno");
-    return t;
-}
-
 Performa34::Performa34() : ReturnForm(QStringLiteral("Performa34"))
 {
     setWindowTitle(QStringLiteral("Performa-3(4)"));
@@ -159,7 +152,7 @@ void Performa34::Text2_GotFocus()
     Text1->setText(Combo4->text());
     const QVariantList key = placeKey();
     m_read.load(
-        key, [&] { return storedReturn(performa34Table(), key); },
+        key, [&] { return storedReturns(performa34Table(), key); },
         [this](const QVariantList &row) { showRow(row); });
 }
 
@@ -172,39 +165,45 @@ void Performa34::Text8_LostFocus()
 void Performa34::Command6_Click()
 {
     // An update stores the candidate chosen in Combo4 by the rule of every update window: it
-    // replaces the row the boxes show (by its number), or adds a row for a candidate with none.
-    bool replace = false;
+    // replaces every row of the candidate at the place (the boxes show the first), leaving one,
+    // or adds a row for a candidate with none.
+    const auto show = [this](const QVariantList &row) { showRow(row); };
+    UpdateCheck check;
     if (updateMode()) {
         const QVariantList key = placeKey();
         const UpdateSave rule =
             m_read.updateSave({key,
                                {Combo1, Combo2, Combo3, Combo4},
                                Text2,
-                               [&] { return storedReturn(performa34Table(), key); },
-                               [this](const QVariantList &row) { showRow(row); },
+                               [&] { return storedReturns(performa34Table(), key); },
+                               show,
                                std::nullopt});
         if (rule == UpdateSave::Refused)
             return;
-        replace = rule == UpdateSave::ReplaceShown;
         Text1->setText(Combo4->text());
+        check.asRead = {m_read.asRead(key)};
     }
-    QVariantList key = placeKey();
-    key << loaded_sno;
+    const QVariantList key = placeKey();
     const QVariantList values{Combo1->text(), Combo2->text(), Combo3->text(), Text1->text(),
                               Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
                               Text6->text(),  Text7->text(),  Text8->text()};
     int sno = 0;
     const bool stored = shell::saveRecord(
-        this, [&] { sno = storeReturn(performa34LoadedRow(), key, values, replace); },
-        updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
+        this,
+        [&] {
+            sno = storeReturn(performa34Table(), key, values, updateMode(),
+                              updateMode() ? &check : nullptr);
+        },
+        updateMode() ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"),
+        [&](const db::ChangedSinceRead &e) { m_read.changedSinceRead(e, show, Text2); });
     if (!stored)
         return;
     // The boxes now show the row just stored: saved again, it is replaced, not added twice. The
-    // clerk goes on in the box that names the next row (the year list would take a stray key
-    // as a choice).
+    // clerk goes on in the box that names the next row (the year list would take a stray key as
+    // a choice).
     if (updateMode()) {
         loaded_sno = sno;
-        m_read.storedAs(placeKey());
+        m_read.storedAs(placeKey(), check.stored);
         Combo4->setFocus();
     } else {
         Text1->setFocus();

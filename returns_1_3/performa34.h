@@ -9,10 +9,8 @@
 
 namespace returns_1_3 {
 
-// The table as a row is read: by year, district, block and candidate.
+// The table as a row is read and replaced: by year, district, block and candidate.
 ReturnTable performa34Table();
-// As an update deletes the loaded row: by year, district, block, candidate and sno.
-ReturnTable performa34LoadedRow();
 
 class Performa34 : public ReturnForm
 {
@@ -61,7 +59,7 @@ private:
     void showRow(const QVariantList &row);
 
     int loaded_sno = 0;
-    FiguresRead m_read; // update mode: the row of loaded_sno is the one shown
+    FiguresRead m_read; // update mode: the candidate's rows shown (the first, loaded_sno)
 };
 
 } // namespace returns_1_3

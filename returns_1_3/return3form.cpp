@@ -167,16 +167,20 @@ void Return3Form::showStoredRow(const QVariantList &row)
     }
 }
 
-bool Return3Form::saveRow(const QVariantList &keyValues, bool replace)
+bool Return3Form::saveRow(const QVariantList &keyValues, bool replace, UpdateCheck *check,
+                          const std::function<void(const db::ChangedSinceRead &)> &changed)
 {
     Return3Figures figures;
     const auto boxes = figureBoxes();
     for (int i = 0; i < kReturn3Figures; ++i)
         figures[i] = boxes[i] ? boxes[i]->text() : QString();
-    return shell::saveRecord(this, [&] {
-        const QVariantList values = return3Values(variant(), currentKey(), figures);
-        storeReturn(return3Table(variant()), keyValues, values, replace);
-    });
+    return shell::saveRecord(
+        this,
+        [&] {
+            const QVariantList values = return3Values(variant(), currentKey(), figures);
+            storeReturn(return3Table(variant()), keyValues, values, replace, check);
+        },
+        QStringLiteral("Record Saved"), changed);
 }
 
 void Return3Form::fillBodies(const QString &city)

@@ -49,7 +49,10 @@ protected:
     // The row's stored figures that the return has, in column order, into their boxes.
     void showStoredRow(const QVariantList &row);
     // Saves the boxes as a row of the return: a replace deletes the rows of keyValues first.
-    bool saveRow(const QVariantList &keyValues, bool replace);
+    // check: an update's, of the rows as read (storeReturn); a save refused because they changed
+    // since goes to `changed`.
+    bool saveRow(const QVariantList &keyValues, bool replace, UpdateCheck *check = nullptr,
+                 const std::function<void(const db::ChangedSinceRead &)> &changed = {});
     // The entry-mode list of gram panchayats ("N") or urban bodies ("Y") of the chosen block.
     void fillBodies(const QString &city);
     // The left (member or head) and right captions of the figure rows.

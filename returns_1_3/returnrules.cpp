@@ -49,13 +49,16 @@ int nextSerial(const QString &table)
 }
 
 int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const QVariantList &values,
-                bool replace)
+                bool replace, UpdateCheck *check)
 {
     if (values.size() != table.columns - 1 ||
         (replace && keyValues.size() != table.keyColumns.size()))
         throw db::Error(QStringLiteral("Wrong number of values for ") + table.name);
     db::Transaction transaction;
     db::lockForNumbering(table.name);
+    if (check)
+        for (const RowsAsRead &read : std::as_const(check->asRead))
+            checkAsRead(table, read);
     const int sno = nextSerial(table.name);
     if (replace) {
         db::Statement del(QStringLiteral("DELETE FROM ") + table.name + QStringLiteral(" WHERE ") +
@@ -73,23 +76,44 @@ int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const Q
     for (const QVariant &v : values)
         insert.bind(storedValue(v));
     insert.exec();
+    if (check && !check->asRead.isEmpty())
+        check->stored = storedReturns(table, check->asRead.last().key);
     transaction.commit();
     return sno;
 }
 
+void checkAsRead(const ReturnTable &table, const RowsAsRead &asRead)
+{
+    QVariantList bound;
+    for (const QVariant &v : asRead.key)
+        bound << storedValue(v);
+    StoredRows now;
+    for (const QVariantList &row :
+         db::rowsToChange(table.name, keyCondition(table), bound, QStringLiteral("sno")))
+        now << row.mid(0, table.columns);
+    if (!db::sameStoredRows(now, asRead.rows))
+        throw db::ChangedSinceRead(asRead.key, now);
+}
+
 QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValues)
+{
+    return storedReturns(table, keyValues).value(0);
+}
+
+StoredRows storedReturns(const ReturnTable &table, const QVariantList &keyValues)
 {
     db::Statement s(QStringLiteral("SELECT * FROM ") + table.name + QStringLiteral(" WHERE ") +
                     keyCondition(table) + QStringLiteral(" ORDER BY sno"));
     for (const QVariant &v : keyValues)
         s.bind(storedValue(v));
-    s.exec();
-    QVariantList row;
-    if (!s.eof()) {
+    StoredRows rows;
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QVariantList row;
         for (int c = 0; c < table.columns; ++c)
             row << s.field(c);
+        rows << row;
     }
-    return row;
+    return rows;
 }
 
 QVariant countValue(const QString &text, const QString &box)

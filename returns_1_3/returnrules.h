@@ -3,6 +3,7 @@
 // new row in one transaction); plus the totals of the nomination returns.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -28,16 +29,43 @@ QStringList distinctPostNames();
 // The serial number of a new row: the count of the table's rows plus one.
 int nextSerial(const QString &table);
 
+// The stored rows of one key, every column in stored order, lowest sno first.
+using StoredRows = QList<QVariantList>;
+
+// The rows of a key as an update window's boxes were read from them (none: the choice had no
+// stored row when it was read).
+struct RowsAsRead
+{
+    QVariantList key; // in the order of the table's key columns
+    StoredRows rows;
+};
+
+// What an update's store checks before it writes, and gives back.
+struct UpdateCheck
+{
+    QList<RowsAsRead> asRead; // each key must still hold exactly these rows
+    StoredRows stored;        // filled: the rows of the last key of asRead once stored
+};
+
 // Stores one row. values are the stored columns after sno, in order; the row is numbered by
 // nextSerial(), counted before any delete. With replace the rows of the key (keyValues in the
-// order of table.keyColumns; not needed without replace) are deleted first. Count, delete and
-// insert are one transaction: a refused insert leaves the stored rows as they were. Gives the
-// number stored; throws db::Error.
+// order of table.keyColumns; not needed without replace) are deleted first. An update's store
+// (check) first makes sure, under the numbering lock, that no other workstation changed the rows
+// its boxes were read from (checkAsRead); then it reads back what it stored. Count, check, delete
+// and insert are one transaction: a refused insert leaves the stored rows as they were. Gives the
+// number stored; throws db::ChangedSinceRead (nothing stored) or db::Error.
 int storeReturn(const ReturnTable &table, const QVariantList &keyValues, const QVariantList &values,
-                bool replace);
+                bool replace, UpdateCheck *check = nullptr);
+
+// Inside an update's transaction, before it writes: the stored rows of the key must be exactly
+// those read (every column; none when none was read), else db::ChangedSinceRead is thrown with
+// the key and its rows now.
+void checkAsRead(const ReturnTable &table, const RowsAsRead &asRead);
 
 // The first stored row of the key (lowest sno), every column; empty when there is none.
 QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValues);
+// Every stored row of the key, lowest sno first.
+StoredRows storedReturns(const ReturnTable &table, const QVariantList &keyValues);
 
 // A number typed into a count box as it is stored (whole numbers as integers). The text must be
 // wholly a number (blanks anywhere skipped, an empty box counts 0) that is held exactly: below

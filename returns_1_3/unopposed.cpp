@@ -28,13 +28,16 @@ QVariant noVoteValue(const QString &text)
                         {.limit = kMaxCount}));
 }
 
-UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace)
+UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace, UpdateCheck *check)
 {
     const QVariant noVote = noVoteValue(row.no_vot);
     const ReturnTable table = performa21ATable();
     const QVariantList key{row.gnm_nir, row.yr, row.dnm, row.tnm};
     db::Transaction transaction;
     db::lockForNumbering(table.name);
+    if (check)
+        for (const RowsAsRead &read : std::as_const(check->asRead))
+            checkAsRead(table, read);
     UnopposedNumbers n = nextUnopposedNumbers();
     if (replace) {
         const QVariantList stored = storedReturn(table, key);
@@ -51,6 +54,8 @@ UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace)
                                           row.gnm_lad, noVote, row.rem})
         insert.bind(v);
     insert.exec();
+    if (check && !check->asRead.isEmpty())
+        check->stored = storedReturns(table, check->asRead.last().key);
     transaction.commit();
     return n;
 }

@@ -36,8 +36,11 @@ struct UnopposedRow
 
 // Stores a row with new numbers; with replace, the rows of its key are deleted and the first of
 // them (lowest sno) gives its three numbers to the new row, which gets new numbers when there is
-// none. One transaction: a refused row leaves the stored rows as they were. Gives the numbers
-// stored; throws db::Error.
-UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace);
+// none. An update's store (check) first makes sure that the key's rows are still those read
+// (checkAsRead), and reads back what it stored. One transaction: a refused row leaves the
+// stored rows as they were. Gives the numbers stored; throws db::ChangedSinceRead (nothing
+// stored) or db::Error.
+UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace,
+                                UpdateCheck *check = nullptr);
 
 } // namespace returns_1_3

@@ -1,5 +1,6 @@
 #include "returns_4_10/bodyreturnform.h"
 
+#include "platform/db/db.h"
 #include "platform/forms/scaffold.h"
 #include "returns_4_10/entryrules.h"
 
@@ -112,14 +113,20 @@ void PersonReturnForm::loadGroupRow()
         table().name,
         {QStringLiteral("yr"), QStringLiteral("dnm"), QStringLiteral("city")},
         table().columns};
-    QVariantList row;
+    returns_1_3::StoredRows rows;
     if (!m_read.read(
-            group, [&] { return returns_1_3::storedReturn(groupTable, group); }, row) ||
-        row.isEmpty())
+            group, [&] { return returns_1_3::storedReturns(groupTable, group); }, rows) ||
+        rows.isEmpty())
         return;
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
-        loadField(m_boxes[i], row.value(3 + i));
-    m_read.shownAs(keyValues());
+        loadField(m_boxes[i], rows.first().value(3 + i));
+    // The rows shown are those of the person now on screen, as the group's read found them.
+    const QVariantList key = keyValues();
+    returns_1_3::StoredRows person;
+    for (const QVariantList &row : std::as_const(rows))
+        if (db::sameStored(row.value(3), key.last()))
+            person << row;
+    m_read.shownAs(key, person);
 }
 
 bool PersonReturnForm::nameListInPlace() const

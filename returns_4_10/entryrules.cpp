@@ -4,6 +4,7 @@
 #include "returns_4_10/typedfigures.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -112,25 +113,43 @@ void insertRow(const QString &table, const QVariantList &row)
 } // namespace
 
 int replaceShownRow(const returns_1_3::ReturnTable &table, const QStringList &columns,
-                    const QVariantList &shown, const QVariantList &values)
+                    const std::optional<QVariantList> &shown, const QVariantList &values)
 {
-    if (shown.isEmpty())
+    if (!shown)
         return returns_1_3::storeReturn(table, {}, values, false);
-    if (values.size() != table.columns - 1 || shown.size() != table.columns ||
-        columns.size() != table.columns)
+    if (values.size() != table.columns - 1 || columns.size() != table.columns ||
+        (!shown->isEmpty() && shown->size() != table.columns))
         throw db::Error(QStringLiteral("Wrong number of values for ") + table.name);
     db::Transaction transaction;
     db::lockForNumbering(table.name);
+    // The year and district as another workstation may have left them since the read.
+    const QVariantList place = values.mid(0, 2);
+    returns_1_3::StoredRows now;
+    for (const QVariantList &row : db::rowsToChange(
+             table.name, QStringLiteral("yr = ? AND dnm = ?"), place, QStringLiteral("sno")))
+        now << row.mid(0, table.columns);
+    const bool asRead = shown->isEmpty()
+                            ? now.isEmpty()
+                            : std::any_of(now.cbegin(), now.cend(), [&](const QVariantList &row) {
+                                  return db::sameStoredRow(row, *shown);
+                              });
+    if (!asRead)
+        throw db::ChangedSinceRead(place, now);
+    if (shown->isEmpty()) {
+        const int sno = returns_1_3::storeReturn(table, {}, values, false);
+        transaction.commit();
+        return sno;
+    }
     const int sno = returns_1_3::nextSerial(table.name);
     // Column names are fixed by the program; the values are bound. A Null field matches Null.
     QStringList conditions;
     QVariantList bound;
     for (int i = 0; i < columns.size(); ++i) {
-        if (shown[i].isNull()) {
+        if (shown->at(i).isNull()) {
             conditions << columns[i] + QStringLiteral(" IS NULL");
         } else {
             conditions << columns[i] + QStringLiteral(" = ?");
-            bound << shown[i];
+            bound << shown->at(i);
         }
     }
     db::Statement del(QStringLiteral("DELETE FROM ") + table.name + QStringLiteral(" WHERE ") +
@@ -140,7 +159,7 @@ int replaceShownRow(const returns_1_3::ReturnTable &table, const QStringList &co
     del.exec();
     // Exact copies of the shown row cannot be told apart: all went, all but one come back.
     for (int copies = del.rowsAffected() - 1; copies > 0; --copies)
-        insertRow(table.name, shown);
+        insertRow(table.name, *shown);
     QVariantList row{sno};
     row << values;
     insertRow(table.name, row);

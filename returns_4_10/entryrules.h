@@ -42,15 +42,18 @@ QVariantList performa41Values(const QString &year, const QString &district, cons
 
 // The returns that keep any number of rows under one year and district with no column naming a
 // row (9(1), 9(2)): an update replaces the one stored row the window showed and no other.
-// shown is that row as read, every column in stored order (sno first), or empty when none was
-// shown; columns are the table's columns in stored order; values the new row's columns after
-// sno. The new row is numbered by the count of rows before the delete. The shown row is removed
-// once, matched on every column, so rows that share its number or its description stay (of
-// exact copies one goes). Count, delete and insert are one transaction. With no row shown, or
-// the shown row no longer stored, the row is only added. Gives the number stored; throws
-// db::Error.
+// shown is that row as read, every column in stored order (sno first); empty in an update whose
+// year and district had no stored row when read; none in entry mode. columns are the table's
+// columns in stored order; values the new row's columns after sno (year and district first).
+// The new row is numbered by the count of rows before the delete. The shown row is removed once,
+// matched on every column, so rows that share its number or its description stay (of exact
+// copies one goes). Count, check, delete and insert are one transaction. An update first makes
+// sure that the shown row is still stored as read, or that a year and district read without
+// rows still have none: else it stores nothing and throws db::ChangedSinceRead with the year
+// and district and their rows now. Without a row shown the row is only added. Gives the number
+// stored; throws db::Error.
 int replaceShownRow(const returns_1_3::ReturnTable &table, const QStringList &columns,
-                    const QVariantList &shown, const QVariantList &values);
+                    const std::optional<QVariantList> &shown, const QVariantList &values);
 
 // The distinct values of a column of the return's table stored for the year (and the district,
 // when given), in the order the database returns them.

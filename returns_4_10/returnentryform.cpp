@@ -88,38 +88,41 @@ void ReturnEntryForm::Combo2_GotFocus()
 void ReturnEntryForm::Command6_Click()
 {
     bool replaceShown = false;
+    returns_1_3::UpdateCheck check;
+    const auto show = [this](const QVariantList &row) { showStoredRow(row); };
     if (m_update) {
         const QVariantList key = keyValues();
         const returns_1_3::UpdateSave rule = m_read.updateSave(
             {key, namingBoxes(), m_readingBox,
-             [&] { return returns_1_3::storedReturn(m_table, key); },
-             [this](const QVariantList &row) { showStoredRow(row); }, newRowReadFor()});
+             [&] { return returns_1_3::storedReturns(m_table, key); }, show, newRowReadFor()});
         if (rule == returns_1_3::UpdateSave::Refused)
             return;
         replaceShown = rule == returns_1_3::UpdateSave::ReplaceShown;
+        check.asRead = {m_read.asRead(key)};
     }
     const bool saved = shell::saveRecord(
         this,
-        [this, replaceShown] {
+        [&] {
             const QVariantList values = rowValues();
             if (reportOf(objectName()).shortSerial)
                 checkShortSerial(m_table.name);
-            store(values, replaceShown);
+            store(values, replaceShown, m_update ? &check : nullptr);
         },
-        m_update ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"));
+        m_update ? QStringLiteral("Record Update") : QStringLiteral("Record Saved"),
+        [&](const db::ChangedSinceRead &e) { m_read.changedSinceRead(e, show, m_readingBox); });
     if (!saved)
         return;
     // The boxes now hold the stored row of their key: saved again, it is replaced.
     if (m_update)
-        m_read.storedAs(keyValues());
+        m_read.storedAs(keyValues(), check.stored);
     afterSave();
     // The clerk goes on where the next return starts, not on the button.
     forms::setFocus(nextReturnBox());
 }
 
-void ReturnEntryForm::store(const QVariantList &values, bool)
+void ReturnEntryForm::store(const QVariantList &values, bool, returns_1_3::UpdateCheck *check)
 {
-    returns_1_3::storeReturn(m_table, keyValues(), values, m_update);
+    returns_1_3::storeReturn(m_table, keyValues(), values, m_update, check);
 }
 
 QString ReturnEntryForm::reportWindow() const
@@ -263,7 +266,7 @@ void ReturnEntryForm::loadStoredRow()
         return;
     const QVariantList key = keyValues();
     m_read.load(
-        key, [&] { return returns_1_3::storedReturn(m_table, key); },
+        key, [&] { return returns_1_3::storedReturns(m_table, key); },
         [this](const QVariantList &row) { showStoredRow(row); });
 }
 

@@ -63,8 +63,10 @@ protected:
     virtual QWidget *nextReturnBox() const { return Combo1; }
     // Writes the checked row (the stored columns after sno): by default an entry adds it and an
     // update replaces the rows of the key (none when the choice had no stored row).
-    // replaceShown: an update whose boxes show the stored row of the key. Throws db::Error.
-    virtual void store(const QVariantList &values, bool replaceShown);
+    // replaceShown: an update whose boxes show the stored row of the key; check (an update): the
+    // rows it replaces as read, and what it stored. Throws db::ChangedSinceRead or db::Error.
+    virtual void store(const QVariantList &values, bool replaceShown,
+                       returns_1_3::UpdateCheck *check);
 
     const returns_1_3::ReturnTable &table() const { return m_table; }
 

@@ -87,10 +87,13 @@ QVariantList UpkeepReturnForm::rowValues() const
 }
 
 // An update replaces the row shown, and no other; a year and district with no stored row get
-// the row added, as in entry mode.
-void UpkeepReturnForm::store(const QVariantList &values, bool replaceShown)
+// the row added. Either is checked against what the boxes were read from.
+void UpkeepReturnForm::store(const QVariantList &values, bool replaceShown,
+                             returns_1_3::UpdateCheck *check)
 {
-    replaceShownRow(table(), m_columns, replaceShown ? m_shown : QVariantList(), values);
+    replaceShownRow(table(), m_columns,
+                    check ? std::optional(replaceShown ? m_shown : QVariantList()) : std::nullopt,
+                    values);
 }
 
 } // namespace returns_4_10

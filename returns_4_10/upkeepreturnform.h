@@ -45,7 +45,8 @@ protected:
     QVariantList rowValues() const override;
     void showStoredRow(const QVariantList &row) override;
     std::optional<QVariantList> newRowReadFor() const override { return std::nullopt; }
-    void store(const QVariantList &values, bool replaceShown) override;
+    void store(const QVariantList &values, bool replaceShown,
+               returns_1_3::UpdateCheck *check) override;
 
 private:
     Layout m_layout;

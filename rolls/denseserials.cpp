@@ -101,4 +101,17 @@ int deleteAt(Roll roll, const QString &cd, int sno, const std::function<int()> &
     return deleted;
 }
 
+void checkVoterAsRead(Roll roll, const QVariantList &asRead)
+{
+    if (asRead.isEmpty())
+        return;
+    const QVariantList place{asRead.value(0), asRead.value(1)};
+    const QList<QVariantList> now = db::rowsToChange(
+        tableName(roll), QStringLiteral("cd = ? AND sno = ?"), place, QStringLiteral("sno"));
+    for (const QVariantList &row : now)
+        if (db::sameStoredRow(row, asRead))
+            return;
+    throw db::ChangedSinceRead(place, now);
+}
+
 } // namespace rolls

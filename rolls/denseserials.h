@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -42,5 +43,12 @@ bool insertAt(Roll roll, const QString &cd, int sno, const std::function<void()>
 // Runs deleteRow (which deletes the voter at sno and gives the rows it deleted); when the serial
 // number is then free, the voters above it move down by one. Gives the rows deleted.
 int deleteAt(Roll roll, const QString &cd, int sno, const std::function<int()> &deleteRow);
+
+// Inside the transaction of a change or a deletion of a voter read as asRead (every column in
+// stored order, as read; cd and sno first): the voter must still be stored so at its place and
+// serial number, else nothing may be written and db::ChangedSinceRead comes with the place and
+// serial and the voters stored there now (none: the serial is no longer the place's). A voter
+// that was not read (asRead empty) is not checked.
+void checkVoterAsRead(Roll roll, const QVariantList &asRead);
 
 } // namespace rolls

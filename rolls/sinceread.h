@@ -1,7 +1,9 @@
 // A save that changes or deletes a row the clerk read acts only on that row as it was read: a row
-// another workstation changed or deleted since is left as it is, and the save is refused in these
-// words.
+// another workstation changed or deleted since is left as it is, and the save is refused in the
+// words every window uses for it (shell/helpers.h).
 #pragma once
+
+#include "shell/helpers.h"
 
 #include <QString>
 
@@ -14,17 +16,10 @@ enum class SinceRead {
     Gone,    // no longer stored
 };
 
-inline const QString kChangedSinceRead =
-    QStringLiteral("This record was changed on another workstation since it was read. Nothing "
-                   "was saved. It is shown now as stored.");
-inline const QString kGoneSinceRead =
-    QStringLiteral("This record was deleted on another workstation since it was read. Nothing "
-                   "was saved.");
-
 // The refusal of a save that found the row changed or gone.
 inline QString sinceReadRefusal(SinceRead found)
 {
-    return found == SinceRead::Gone ? kGoneSinceRead : kChangedSinceRead;
+    return found == SinceRead::Gone ? shell::recordDeletedText() : shell::recordChangedText();
 }
 
 } // namespace rolls

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <optional>
 
@@ -22,6 +23,9 @@ struct Voter
     QString sex;
     int age = 0;
     QVariant del{}; // "X" marked, " " not marked; null for a row the entry window wrote
+    // Every column as stored when the voter was read (empty for a voter not read): a change or a
+    // deletion writes only while the voter is still stored so.
+    QVariantList asRead{};
 };
 
 // Sex words as stored (glyph-encoded): male, female; the order of the sex boxes.

@@ -184,12 +184,18 @@ void Entry_Mod::ls1_DblClick()
     const std::optional<QStringList> cells = rolls::confirmedRow(ls1);
     if (!cells)
         return;
-    st().loaded = rolls::listedVoter<rolls::Voter>(*cells, votersAt, particulars);
-    if (!st().loaded) {
+    const std::optional<rolls::Voter> listed =
+        rolls::listedVoter<rolls::Voter>(*cells, votersAt, particulars);
+    if (!listed) {
         leaveLoadedVoter();
         return;
     }
-    const rolls::Voter &v = *st().loaded;
+    showLoaded(*listed);
+}
+
+void Entry_Mod::showLoaded(const rolls::Voter &v)
+{
+    st().loaded = v;
     Command10->setEnabled(true);
     Command8->setEnabled(true);
     Command1->setEnabled(false);
@@ -238,12 +244,27 @@ void Entry_Mod::Command1_Click()
     nextVoter();
 }
 
+void Entry_Mod::voterNow(const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return leaveLoadedVoter();
+    showLoaded(voterOf(rows.first()));
+}
+
 void Entry_Mod::Command10_Click()
 {
     if (!st().loaded)
         return;
     int deleted = 0;
-    if (rolls::deleteConfirmed([&deleted] { return deleted = deleteVoter(*st().loaded); }))
+    bool confirmed = false;
+    if (!shell::changeAsRead(
+            [&] {
+                confirmed = rolls::deleteConfirmed(
+                    [&deleted] { return deleted = deleteVoter(*st().loaded); });
+            },
+            [this](const QList<QVariantList> &now) { voterNow(now); }))
+        return;
+    if (confirmed)
         leaveLoadedVoter(deleted ? rolls::kVoterDeleted : QString());
 }
 
@@ -260,7 +281,10 @@ void Entry_Mod::Command8_Click()
     const rolls::Voter &loaded = *st().loaded;
     const rolls::Voter v{loaded.cd,     loaded.sno,     Text3->text(), Text4->text(), Text5->text(),
                          Text6->text(), Combo7->text(), *age,          mark()};
-    const int changed = modifyVoter(loaded, v);
+    int changed = 0;
+    if (!shell::changeAsRead([&] { changed = modifyVoter(loaded, v); },
+                             [this](const QList<QVariantList> &now) { voterNow(now); }))
+        return;
     rolls::sayChanged(changed);
     leaveLoadedVoter(changed ? rolls::kChangeSaved : QString());
 }

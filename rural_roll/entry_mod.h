@@ -78,6 +78,11 @@ private:
     PlaceBoxes places() const;
     QString mark() const;    // "X" ticked, " " not
     bool particularsGiven(); // the blank checks from the ward box on
+    // A voter loaded into the boxes (the place boxes locked), as read.
+    void showLoaded(const rolls::Voter &v);
+    // What a change or a deletion refused because another workstation changed the voter since
+    // it was loaded shows: the voter now at its serial, or (none) the place without it.
+    void voterNow(const QList<QVariantList> &rows);
     // stored: what a write just stored, for the reads that follow it ("" none).
     void leaveLoadedVoter(const QString &stored = QString());
     // After a step on the place: the list refilled and the clerk in the serial box, where the

@@ -61,6 +61,7 @@ db::Statement &bindLoaded(db::Statement &s, const rolls::Voter &v)
 int deleteVoter(const rolls::Voter &loaded)
 {
     return rolls::deleteAt(rolls::Roll::Rural, loaded.cd, loaded.sno, [&loaded] {
+        rolls::checkVoterAsRead(rolls::Roll::Rural, loaded.asRead);
         db::Statement del(QStringLiteral("DELETE FROM Voter_list WHERE ") + kLoaded);
         return bindLoaded(del, loaded).exec().rowsAffected();
     });
@@ -68,6 +69,8 @@ int deleteVoter(const rolls::Voter &loaded)
 
 int modifyVoter(const rolls::Voter &loaded, const rolls::Voter &changed)
 {
+    db::Transaction transaction;
+    rolls::checkVoterAsRead(rolls::Roll::Rural, loaded.asRead);
     db::Statement s(QStringLiteral("UPDATE Voter_list SET vno = ?, add_hno = ?, nm = ?, "
                                    "fh_nm = ?, sex = ?, age = ?, del = ? WHERE ") +
                     kLoaded);
@@ -75,7 +78,9 @@ int modifyVoter(const rolls::Voter &loaded, const rolls::Voter &changed)
          {QVariant(changed.vno), QVariant(changed.add_hno), QVariant(changed.nm),
           QVariant(changed.fh_nm), QVariant(changed.sex), QVariant(changed.age), changed.del})
         s.bind(value);
-    return bindLoaded(s, loaded).exec().rowsAffected();
+    const int rows = bindLoaded(s, loaded).exec().rowsAffected();
+    transaction.commit();
+    return rows;
 }
 
 QStringList particulars(const rolls::Voter &v)
@@ -83,25 +88,29 @@ QStringList particulars(const rolls::Voter &v)
     return {v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, QString::number(v.age)};
 }
 
+rolls::Voter voterOf(const QVariantList &row)
+{
+    rolls::Voter v;
+    v.cd = row.value(0).toString();
+    v.sno = row.value(1).toInt();
+    v.vno = row.value(2).toString();
+    v.add_hno = row.value(3).toString();
+    v.nm = row.value(4).toString();
+    v.fh_nm = row.value(5).toString();
+    v.sex = row.value(6).toString();
+    v.age = row.value(7).toInt();
+    v.del = row.value(8);
+    v.asRead = row;
+    return v;
+}
+
 QList<rolls::Voter> votersAt(const QString &cd, int sno)
 {
-    db::Statement s(QStringLiteral("SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, del "
-                                   "FROM Voter_list WHERE cd = ? AND sno = ?"),
-                    {cd, sno});
     QList<rolls::Voter> out;
-    for (s.exec(); !s.eof(); s.moveNext()) {
-        rolls::Voter v;
-        v.cd = s.text(0);
-        v.sno = int(s.integer(1));
-        v.vno = s.text(2);
-        v.add_hno = s.text(3);
-        v.nm = s.text(4);
-        v.fh_nm = s.text(5);
-        v.sex = s.text(6);
-        v.age = int(s.integer(7));
-        v.del = s.field(8);
-        out << v;
-    }
+    for (const QVariantList &row :
+         db::rowsWhere(QStringLiteral("Voter_list"), QStringLiteral("cd = ? AND sno = ?"),
+                       {cd, sno}, QStringLiteral("sno")))
+        out << voterOf(row);
     return out;
 }
 

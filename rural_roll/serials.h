@@ -29,8 +29,10 @@ bool appendVoter(const rolls::Voter &v);
 bool insertVoterAt(const rolls::Voter &v);
 
 // A loaded voter is told apart from others by its place, serial number and particulars (ward,
-// address, names, sex, age): a voter renumbered by another user since it was loaded, or another
-// voter to whom old data gives the same serial number, is not touched.
+// address, names, sex, age): another voter to whom old data gives the same serial number is not
+// touched. A voter read (votersAt) that another workstation changed, renumbered or deleted since
+// is not written at all: db::ChangedSinceRead comes with the voters now at its place and serial
+// (rolls::checkVoterAsRead).
 
 // Deletes the loaded voter. When its serial number is then free, the voters above it move down
 // by one. Gives the rows deleted (0 when the voter is no longer stored as loaded).
@@ -43,8 +45,10 @@ int modifyVoter(const rolls::Voter &loaded, const rolls::Voter &changed);
 // The voter's particulars as the voters' list shows them: vno, add_hno, nm, fh_nm, sex, age.
 QStringList particulars(const rolls::Voter &v);
 
-// The voters at serial sno of the place (one, unless old data repeats the number).
+// The voters at serial sno of the place (one, unless old data repeats the number), each as read.
 QList<rolls::Voter> votersAt(const QString &cd, int sno);
+// A voter from its stored row (every column in stored order), as read.
+rolls::Voter voterOf(const QVariantList &row);
 
 // The place's voters as list rows of text cells (cd, sno, vno, add_hno, nm, fh_nm, sex, age and,
 // when withMark, del; a null cell reads ""), by serial number ascending or descending.

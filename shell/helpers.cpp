@@ -91,10 +91,17 @@ void numfilter(forms::TextBox *box)
     box->setSelStart(qMax(0, p));
 }
 
-bool saveRecord(forms::Form *window, const std::function<void()> &write, const QString &saved)
+bool saveRecord(forms::Form *window, const std::function<void()> &write, const QString &saved,
+                const std::function<void(const db::ChangedSinceRead &)> &changed)
 {
     try {
         db::rerunOnConflict(write);
+    } catch (const db::ChangedSinceRead &e) {
+        if (changed)
+            changed(e);
+        else
+            forms::MsgBox(e.deleted() ? recordDeletedText() : recordChangedText());
+        return false;
     } catch (const db::OutcomeUnknownError &e) {
         forms::MsgBox(e.message()); // it may have been stored: the clerk looks before again
         return false;
@@ -104,6 +111,31 @@ bool saveRecord(forms::Form *window, const std::function<void()> &write, const Q
     }
     window->entriesStored();
     forms::MsgBox(saved);
+    return true;
+}
+
+QString recordChangedText()
+{
+    return QStringLiteral("This record was changed on another workstation since it was read. "
+                          "Nothing was saved. It is shown now as stored.");
+}
+
+QString recordDeletedText()
+{
+    return QStringLiteral("This record was deleted on another workstation since it was read. "
+                          "Nothing was saved.");
+}
+
+bool changeAsRead(const std::function<void()> &write,
+                  const std::function<void(const QList<QVariantList> &rowsNow)> &showNow)
+{
+    try {
+        write();
+    } catch (const db::ChangedSinceRead &e) {
+        showNow(e.rowsNow());
+        forms::MsgBox(e.deleted() ? recordDeletedText() : recordChangedText());
+        return false;
+    }
     return true;
 }
 

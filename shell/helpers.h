@@ -3,7 +3,14 @@
 
 #include "platform/forms/forms.h"
 
+#include <QList>
+#include <QVariantList>
+
 #include <functional>
+
+namespace db {
+class ChangedSinceRead;
+}
 
 namespace shell {
 
@@ -18,12 +25,28 @@ void fitform(forms::Form *window);
 void numfilter(forms::TextBox *box);
 
 // Runs the write of window's save (again, when the server gave it up for another workstation's
-// save): a refusal (db::Error) says "Record not saved: " and the database's reason and gives
-// false (the boxes keep what was typed); a save whose outcome the server could not be asked
-// about says that it may have been saved, and gives false; a stored write counts what the
-// window's boxes hold as saved (entriesStored), says `saved` and gives true.
+// save): a refusal (db::Error) says "Record not saved: " and the database's reason and gives false
+// (the boxes keep what was typed); a save whose outcome the server could not be asked about says
+// that it may have been saved, and gives false; a stored write counts what the window's
+// boxes hold as saved (entriesStored), says `saved` and gives true.
+// A write refused because another workstation changed or deleted the record since it was read
+// (db::ChangedSinceRead) goes to `changed`, which tells the clerk and shows the stored record;
+// without one it is told in the words below.
 bool saveRecord(forms::Form *window, const std::function<void()> &write,
-                const QString &saved = QStringLiteral("Record Saved"));
+                const QString &saved = QStringLiteral("Record Saved"),
+                const std::function<void(const db::ChangedSinceRead &)> &changed = {});
+
+// What a save says when the record it would change was changed on another workstation since it
+// was read (the window then shows it as stored), or deleted there.
+QString recordChangedText();
+QString recordDeletedText();
+
+// Runs a change or a delete of a record as it was read (write throws db::ChangedSinceRead when
+// another workstation changed or deleted it since); gives whether it was written. Refused so:
+// `showNow` puts the record as stored now into the boxes (rowsNow empty: it is gone), and the
+// clerk is told in the words above.
+bool changeAsRead(const std::function<void()> &write,
+                  const std::function<void(const QList<QVariantList> &rowsNow)> &showNow);
 
 // From a free-text box's LostFocus: every apostrophe becomes the opening typographic quote; the
 // text is set again only when that changes it.

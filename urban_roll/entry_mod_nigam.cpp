@@ -153,12 +153,17 @@ void Entry_Mod_nigam::ls1_DblClick()
     const std::optional<QStringList> cells = rolls::confirmedRow(ls1);
     if (!cells)
         return;
-    st().picked = rolls::listedVoter<Voter>(*cells, votersAt, particulars);
-    if (!st().picked) {
+    const std::optional<Voter> listed = rolls::listedVoter<Voter>(*cells, votersAt, particulars);
+    if (!listed) {
         leavePicked();
         return;
     }
-    const Voter &v = *st().picked;
+    showPicked(*listed);
+}
+
+void Entry_Mod_nigam::showPicked(const Voter &v)
+{
+    st().picked = v;
     enable_ta();
     Text3->setText(v.cd);
     Text2->setText(QString::number(v.sno));
@@ -217,9 +222,19 @@ void Entry_Mod_nigam::Command8_Click()
     const Voter &picked = *st().picked;
     const Voter v{picked.cd,     picked.sno,    Text4->text(),  Text6->text(),
                   Text5->text(), Text1->text(), Combo4->text(), *rolls::acceptedAge(Text8->text())};
-    const int changed = modifyVoter(picked, v);
+    int changed = 0;
+    if (!shell::changeAsRead([&] { changed = modifyVoter(picked, v); },
+                             [this](const QList<QVariantList> &now) { voterNow(now); }))
+        return;
     rolls::sayChanged(changed);
     leavePicked(changed ? rolls::kChangeSaved : QString());
+}
+
+void Entry_Mod_nigam::voterNow(const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return leavePicked();
+    showPicked(voterOf(rows.first()));
 }
 
 void Entry_Mod_nigam::Command1_Click()
@@ -229,7 +244,15 @@ void Entry_Mod_nigam::Command1_Click()
         return;
     }
     int deleted = 0;
-    if (rolls::deleteConfirmed([&deleted] { return deleted = deleteVoter(*st().picked); }))
+    bool confirmed = false;
+    if (!shell::changeAsRead(
+            [&] {
+                confirmed = rolls::deleteConfirmed(
+                    [&deleted] { return deleted = deleteVoter(*st().picked); });
+            },
+            [this](const QList<QVariantList> &now) { voterNow(now); }))
+        return;
+    if (confirmed)
         leavePicked(deleted ? rolls::kVoterDeleted : QString());
 }
 

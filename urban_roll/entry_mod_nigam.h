@@ -49,6 +49,11 @@ public:
 private:
     bool particularsGiven(); // the checks from the ward box on (a whole ward), the age last
     void resetBoxes();       // after an insert, a change or a deletion
+    // A voter picked into the boxes (change mode), as read.
+    void showPicked(const Voter &v);
+    // What a change or a deletion refused because another workstation changed the voter since
+    // it was picked shows: the voter now at its serial, or (none) the place without it.
+    void voterNow(const QList<QVariantList> &rows);
     // Back to insert mode with the list refilled; stored: what a write just stored, for the
     // reads that follow it ("" none).
     void leavePicked(const QString &stored = QString());

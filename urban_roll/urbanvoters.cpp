@@ -67,6 +67,7 @@ bool insertVoterAt(const Voter &v)
 int deleteVoter(const Voter &loaded)
 {
     return rolls::deleteAt(rolls::Roll::Urban, loaded.cd, loaded.sno, [&loaded] {
+        rolls::checkVoterAsRead(rolls::Roll::Urban, loaded.asRead);
         db::Statement del(QStringLiteral("DELETE FROM Voter_list_nigam WHERE ") + kLoaded);
         return bindLoaded(del, loaded).exec().rowsAffected();
     });
@@ -75,6 +76,8 @@ int deleteVoter(const Voter &loaded)
 int modifyVoter(const Voter &loaded, const Voter &changed)
 {
     const int ward = storedWard(changed.vno);
+    db::Transaction transaction;
+    rolls::checkVoterAsRead(rolls::Roll::Urban, loaded.asRead);
     db::Statement s(QStringLiteral("UPDATE Voter_list_nigam SET vno = ?, hno = ?, nm = ?, "
                                    "fhnm = ?, sex = ?, age = ? WHERE ") +
                     kLoaded);
@@ -82,7 +85,9 @@ int modifyVoter(const Voter &loaded, const Voter &changed)
          {QVariant(ward), QVariant(changed.hno), QVariant(changed.nm), QVariant(changed.fhnm),
           QVariant(changed.sex), QVariant(changed.age)})
         s.bind(value);
-    return bindLoaded(s, loaded).exec().rowsAffected();
+    const int rows = bindLoaded(s, loaded).exec().rowsAffected();
+    transaction.commit();
+    return rows;
 }
 
 QStringList particulars(const Voter &v)
@@ -90,15 +95,22 @@ QStringList particulars(const Voter &v)
     return {v.vno, v.hno, v.nm, v.fhnm, v.sex, QString::number(v.age)};
 }
 
+Voter voterOf(const QVariantList &row)
+{
+    Voter v{row.value(0).toString(), row.value(1).toInt(),    row.value(2).toString(),
+            row.value(3).toString(), row.value(4).toString(), row.value(5).toString(),
+            row.value(6).toString(), row.value(7).toInt()};
+    v.asRead = row;
+    return v;
+}
+
 QList<Voter> votersAt(const QString &cd, int sno)
 {
-    db::Statement s(QStringLiteral("SELECT cd, sno, vno, hno, nm, fhnm, sex, age "
-                                   "FROM Voter_list_nigam WHERE cd = ? AND sno = ?"),
-                    {cd, sno});
     QList<Voter> out;
-    for (s.exec(); !s.eof(); s.moveNext())
-        out << Voter{s.text(0), int(s.integer(1)), s.text(2), s.text(3),
-                     s.text(4), s.text(5),         s.text(6), int(s.integer(7))};
+    for (const QVariantList &row :
+         db::rowsWhere(QStringLiteral("Voter_list_nigam"), QStringLiteral("cd = ? AND sno = ?"),
+                       {cd, sno}, QStringLiteral("sno")))
+        out << voterOf(row);
     return out;
 }
 

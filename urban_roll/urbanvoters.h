@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace urban_roll {
 
@@ -20,6 +21,9 @@ struct Voter
     QString fhnm;
     QString sex;
     int age = 0;
+    // Every column as stored when the voter was read (empty for a voter not read): a change or a
+    // deletion writes only while the voter is still stored so.
+    QVariantList asRead{};
 };
 
 // The age message of the urban roll windows (its trailing blank is part of it).
@@ -44,8 +48,10 @@ bool appendVoter(const Voter &v);
 // next serial number.
 bool insertVoterAt(const Voter &v);
 
-// A loaded voter is told apart from others by its place, serial number and particulars, so
-// that a voter renumbered by another user since it was loaded is not touched.
+// A loaded voter is told apart from others by its place, serial number and particulars. A voter
+// read (votersAt) that another workstation changed, renumbered or deleted since is not written at
+// all: db::ChangedSinceRead comes with the voters now at its place and serial
+// (rolls::checkVoterAsRead).
 
 // Deletes the loaded voter; when its serial number is then free, the voters above it move down
 // by one. Gives the rows deleted (0 when the voter is no longer stored as loaded).
@@ -58,8 +64,10 @@ int modifyVoter(const Voter &loaded, const Voter &changed);
 // The voter's particulars as the voters' list shows them: vno, hno, nm, fhnm, sex, age.
 QStringList particulars(const Voter &v);
 
-// The voters at serial sno of the place (one, unless old data repeats the number).
+// The voters at serial sno of the place (one, unless old data repeats the number), each as read.
 QList<Voter> votersAt(const QString &cd, int sno);
+// A voter from its stored row (every column in stored order), as read.
+Voter voterOf(const QVariantList &row);
 
 // The place's voters as list rows (cd, sno, vno, hno, nm, fhnm, sex, age; a null reads ""),
 // highest serial number first.

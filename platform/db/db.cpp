@@ -1283,6 +1283,111 @@ void lockForNumbering(const QString &what, const QString &key)
     }
 }
 
+// ---- Rows as read ----
+
+namespace {
+QList<QVariantList> readRows(const QString &table, const QString &condition,
+                             const QVariantList &values, const QString &order, bool forChange)
+{
+    // A server locks rows read for a change (another save of them waits, as for the numbering
+    // lock).
+    Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + condition +
+                QStringLiteral(" ORDER BY ") + order +
+                (forChange && !s_embedded ? QStringLiteral(" FOR UPDATE") : QString()));
+    for (const QVariant &v : values)
+        s.bind(v);
+    const QScopedValueRollback<int> lockWait(s_lockWaitMs, forChange ? s_busyWaitMs : s_lockWaitMs);
+    QList<QVariantList> rows;
+    for (s.exec(); !s.eof(); s.moveNext()) {
+        QVariantList row;
+        const int columns = int(s.columnNames().size());
+        for (int c = 0; c < columns; ++c)
+            row << s.field(c);
+        rows << row;
+    }
+    return rows;
+}
+} // namespace
+
+QList<QVariantList> rowsWhere(const QString &table, const QString &condition,
+                              const QVariantList &values, const QString &order)
+{
+    return readRows(table, condition, values, order, false);
+}
+
+QList<QVariantList> rowsToChange(const QString &table, const QString &condition,
+                                 const QVariantList &values, const QString &order)
+{
+    if (s_transactionDepth == 0)
+        throw Error(QStringLiteral("Rows to change can only be read inside a transaction."));
+    return readRows(table, condition, values, order, true);
+}
+
+namespace {
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool sameStored(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (isNumber(a) || isNumber(b)) {
+        bool okA = false, okB = false;
+        const double x = a.toDouble(&okA), y = b.toDouble(&okB);
+        return okA && okB && x == y;
+    }
+    return rightTrimmed(a.toString()) == rightTrimmed(b.toString());
+}
+
+bool sameStoredRow(const QVariantList &a, const QVariantList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!sameStored(a[i], b[i]))
+            return false;
+    return true;
+}
+
+bool sameStoredRows(const QList<QVariantList> &a, const QList<QVariantList> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    QList<bool> matched(b.size(), false);
+    for (const QVariantList &row : a) {
+        qsizetype i = 0;
+        while (i < b.size() && (matched[i] || !sameStoredRow(row, b[i])))
+            ++i;
+        if (i == b.size())
+            return false;
+        matched[i] = true;
+    }
+    return true;
+}
+
+void checkAsRead(const QString &table, const QString &condition, const QVariantList &values,
+                 const QList<QVariantList> &asRead, const QString &order)
+{
+    const QList<QVariantList> now = rowsToChange(table, condition, values, order);
+    if (!sameStoredRows(now, asRead))
+        throw ChangedSinceRead(values, now);
+}
+
 // ---- Views ----
 
 QString quote(const QString &text)

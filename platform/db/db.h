@@ -152,6 +152,29 @@ private:
 // longer than the busy wait.
 void lockForNumbering(const QString &what, const QString &key = {});
 
+// Every column of the rows of `table` where `condition` holds (fixed column names, a "?" for each
+// of `values`), in the order `order`, nulls kept: a record as a window reads it, for the save
+// that changes it to compare with.
+QList<QVariantList> rowsWhere(const QString &table, const QString &condition,
+                              const QVariantList &values, const QString &order);
+// The same, for a save about to replace, change or delete them, inside its transaction: on a
+// server they stay locked until the transaction ends, so that no other workstation changes them
+// meanwhile; the embedded file's transaction holds the whole file. Throws Error outside a
+// transaction.
+QList<QVariantList> rowsToChange(const QString &table, const QString &condition,
+                                 const QVariantList &values, const QString &order);
+// Are two stored values the same: null equals only null, numbers compare by value (also a number
+// read as text), texts without their trailing blanks.
+bool sameStored(const QVariant &a, const QVariant &b);
+bool sameStoredRow(const QVariantList &a, const QVariantList &b);
+// The same rows in any order (rows that share a number may come in either order).
+bool sameStoredRows(const QList<QVariantList> &a, const QList<QVariantList> &b);
+// Inside a save's transaction, before it writes: the rows of the condition (rowsToChange) must be
+// exactly asRead, the rows its window read (none where it read none); else it throws
+// ChangedSinceRead with `values` and the rows now, and the save stores nothing.
+void checkAsRead(const QString &table, const QString &condition, const QVariantList &values,
+                 const QList<QVariantList> &asRead, const QString &order);
+
 // Quotes a text (without trailing blanks) as an SQL literal ('' for each apostrophe); for view
 // bodies only, which cannot take parameters.
 QString quote(const QString &text);

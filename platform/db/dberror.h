@@ -4,6 +4,9 @@
 
 #include "platform/db/messageerror.h"
 
+#include <QList>
+#include <QVariantList>
+
 namespace db {
 
 // The one error type of the database layer; message() is the database's own text.
@@ -27,6 +30,29 @@ class OutcomeUnknownError : public Error
 {
 public:
     using Error::Error;
+};
+
+// A save found the stored rows it was about to replace, change or delete no longer as its window
+// read them (another workstation changed or deleted them since), or a row where the window read
+// none. Nothing of the save is stored: its transaction rolls back as the error leaves it. key:
+// the values that named the rows; rowsNow: those rows as stored now, every column (none: they
+// were deleted).
+class ChangedSinceRead : public Error
+{
+public:
+    ChangedSinceRead(const QVariantList &key, const QList<QVariantList> &rowsNow)
+        : Error(rowsNow.isEmpty() ? QStringLiteral("The record was deleted since it was read.")
+                                  : QStringLiteral("The record was changed since it was read.")),
+          m_key(key), m_rows(rowsNow)
+    {
+    }
+    const QVariantList &key() const { return m_key; }
+    const QList<QVariantList> &rowsNow() const { return m_rows; }
+    bool deleted() const { return m_rows.isEmpty(); }
+
+private:
+    QVariantList m_key;
+    QList<QVariantList> m_rows;
 };
 
 } // namespace db

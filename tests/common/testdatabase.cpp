@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -341,4 +342,22 @@ QList<QStringList> storedRows(const QString &table, const std::function<bool(int
         out << row;
     }
     return out;
+}
+
+QStringList otherWorkstation(const TestDatabase &database, const QStringList &arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(KESTAVO_WORKSTATION),
+            QStringList{database.path().isEmpty() ? QStringLiteral("-") : database.path()} +
+                arguments);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    const QStringList lines =
+        QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {QStringLiteral("error: the other workstation failed: ") + lines.join(u'/')};
+    return lines;
 }

@@ -161,6 +161,12 @@ QString objectInTheWayOfAView();
 QList<QStringList> storedRows(const QString &table,
                               const std::function<bool(int column)> &isNumber = {});
 
+// Another workstation on the test's database (tests/common/workstation.cpp, which the test
+// names as a dependency): a process of its own with its own connection, given the arguments
+// after the database; its lines, each a message its windows showed ("message ...") or what it
+// did. A workstation that fails or does not end within a minute gives one "error" line.
+QStringList otherWorkstation(const TestDatabase &database, const QStringList &arguments);
+
 // Skips the rest of a test that concerns only the embedded file.
 #define SKIP_ON_SERVER()                                                                           \
     do {                                                                                           \

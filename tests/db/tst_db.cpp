@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <signal.h>
@@ -69,6 +70,7 @@ private slots:
     void hostileTextRoundTrips_data();
     void hostileTextRoundTrips();
     void rtrimComparison();
+    void rowsAsReadAreCheckedAndHeld();
     void codePointOrder();
     void copiedColumnsAreAsWideAsTheirSource_data();
     void copiedColumnsAreAsWideAsTheirSource();
@@ -169,6 +171,56 @@ void TestDb::rtrimComparison()
     db::recreateView(QStringLiteral("v"), QStringLiteral("SELECT dcd FROM Dist WHERE dnm = %1")
                                               .arg(db::quote(QStringLiteral("ftyk "))));
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM v")).toInt(), 1);
+}
+
+// What a save checks of the rows it is about to change: the rows as a window read them (nulls
+// kept) pass while they are stored so, whatever the trailing blanks of a text or the form of a
+// figure; null is neither 0 nor an empty text. Changed or deleted since, the save is refused
+// with the rows now. The rows read for a change are the save's until it ends: another
+// workstation's write of them waits, and gives up as busy.
+void TestDb::rowsAsReadAreCheckedAndHeld()
+{
+    TestDatabase fixture;
+    db::execute(QStringLiteral("INSERT INTO Performa91 VALUES (1, '2006', 'd', 'm', 15, 2.5, "
+                               "NULL, '')"));
+    const QString table = QStringLiteral("Performa91");
+    const QString where = QStringLiteral("yr = ? AND dnm = ?");
+    const QVariantList key{QStringLiteral("2006"), QStringLiteral("d")};
+    const QList<QVariantList> read = db::rowsWhere(table, where, key, QStringLiteral("sno"));
+    QCOMPARE(read.size(), 1);
+    QVERIFY(read[0][6].isNull());
+    QVERIFY(db::sameStoredRow(read[0], {1, "2006 ", "d", "m", 15.0, "2.5", QVariant(), ""}));
+    QVERIFY(!db::sameStoredRow(read[0], {1, "2006", "d", "m", 15, 2.5, 0, ""}));
+    QVERIFY(!db::sameStoredRow(read[0], {1, "2006", "d", "m", 15, 2.5, QVariant(), QVariant()}));
+    const QStringList change{QStringLiteral("sql"),
+                             QStringLiteral("UPDATE Performa91 SET tot = 16")};
+    {
+        db::Transaction save;
+        db::checkAsRead(table, where, key, read, QStringLiteral("sno"));
+        const QStringList there = otherWorkstation(fixture, change);
+        QVERIFY2(there.size() == 1 && there.first().contains(QLatin1String(db::kBusyMessage)),
+                 qPrintable(there.join(u'/')));
+        save.commit();
+    }
+    QCOMPARE(otherWorkstation(fixture, change), QStringList{QStringLiteral("rows 1")});
+    const auto refusal = [&] {
+        db::Transaction save;
+        try {
+            db::checkAsRead(table, where, key, read, QStringLiteral("sno"));
+        } catch (const db::ChangedSinceRead &e) {
+            return std::optional(e);
+        }
+        return std::optional<db::ChangedSinceRead>();
+    };
+    std::optional<db::ChangedSinceRead> changed = refusal();
+    QVERIFY(changed && !changed->deleted());
+    QCOMPARE(changed->key(), key);
+    QCOMPARE(changed->rowsNow().value(0).value(4).toDouble(), 16.0);
+    QCOMPARE(otherWorkstation(fixture,
+                              {QStringLiteral("sql"), QStringLiteral("DELETE FROM Performa91")}),
+             QStringList{QStringLiteral("rows 1")});
+    changed = refusal();
+    QVERIFY(changed && changed->deleted());
 }
 
 // Names sort and compare by code point, as the prefix ranges of the name search assume, also on

@@ -5,6 +5,7 @@
 #include "geography/entry.h"
 #include "platform/db/db.h"
 #include "shell/backdrop.h"
+#include "shell/helpers.h"
 #include "tests/common/guitestbase.h"
 
 #include <QApplication>
@@ -386,6 +387,58 @@ private slots:
         w->Command8->setEnabled(true);
         QTest::mouseClick(w->Command8, Qt::LeftButton);
         QCOMPARE(forms::shownTexts().last(), kNoPlaceChosen);
+    }
+
+    // Another workstation changes or deletes the chosen place after it was loaded here. Modify
+    // and Delete then write nothing and say so; a place changed is shown as stored, and Modify
+    // or Delete acts on it then; a place deleted is no longer chosen.
+    void placeChangedOnAnotherWorkstation_data()
+    {
+        QTest::addColumn<bool>("deleteHere");
+        QTest::addColumn<bool>("deletedThere");
+        QTest::newRow("modify, changed there") << false << false;
+        QTest::newRow("modify, deleted there") << false << true;
+        QTest::newRow("delete, changed there") << true << false;
+        QTest::newRow("delete, deleted there") << true << true;
+    }
+    void placeChangedOnAnotherWorkstation()
+    {
+        QFETCH(bool, deleteHere);
+        QFETCH(bool, deletedThere);
+        open();
+        choose(QStringLiteral("05@03@002"));
+        const QStringList there =
+            deletedThere
+                ? QStringList{"sql", "DELETE FROM ele_loc WHERE cd = ?", "05@03@002"}
+                : QStringList{"sql", "UPDATE ele_loc SET poll_placenmcd = 'there' WHERE cd = ?",
+                              "05@03@002"};
+        QCOMPARE(otherWorkstation(database(), there), QStringList{"rows 1"});
+        const QStringList stored =
+            column(QStringLiteral("SELECT cd || '|' || poll_placenmcd FROM ele_loc ORDER BY cd"));
+        forms::CommandButton *button = deleteHere ? w->Command7 : w->Command8;
+        w->Text3->setText(QStringLiteral("here"));
+        forms::clearShownMessages();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(), QStringList{deletedThere ? shell::recordDeletedText()
+                                                               : shell::recordChangedText()});
+        QCOMPARE(column(QStringLiteral("SELECT cd || '|' || poll_placenmcd FROM ele_loc "
+                                       "ORDER BY cd")),
+                 stored);
+        if (deletedThere) {
+            QVERIFY(!usable(w->Command7) && !usable(w->Command8));
+            QVERIFY(w->meb1->text().isEmpty() && w->Text3->text().isEmpty());
+            return;
+        }
+        QCOMPARE(w->Text3->text(), QStringLiteral("there"));
+        QVERIFY(usable(button));
+        forms::clearShownMessages();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{deleteHere ? QStringLiteral("Record Successfully Deleted")
+                                        : QStringLiteral("Record is Modify Successfully")});
+        const QStringList codes =
+            deleteHere ? QStringList{"05@03@001"} : QStringList{"05@03@001", "05@03@002"};
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc ORDER BY cd")), codes);
     }
 
     void modifyRefusesAnEmptyBoxOrTheCodeOfAnotherPlace()

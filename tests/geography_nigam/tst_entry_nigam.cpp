@@ -5,6 +5,7 @@
 #include "geography/entry_nigam.h"
 #include "geography/placeform.h"
 #include "platform/db/db.h"
+#include "shell/helpers.h"
 #include "tests/common/guitestbase.h"
 
 #include <QTest>
@@ -42,6 +43,8 @@ private slots:
     void noCodeAfter9999_data();
     void noCodeAfter9999();
     void doubleClickLoadsModifiesAndDeletes();
+    void placeChangedOnAnotherWorkstation_data();
+    void placeChangedOnAnotherWorkstation();
     void modifyMovesToANewlyFormedCode();
     void deleteAndModifyWithoutAChosenRow();
     void placeNotReadIsNotChosen_data();
@@ -298,6 +301,61 @@ void TestEntryNigam::noCodeAfter9999()
     // Other tahsils still get codes.
     pickPlace(w, QStringLiteral("A"), QStringLiteral("T12"), QStringLiteral("M1"));
     QCOMPARE(w->Text5->text(), QStringLiteral("05@12@u1001"));
+}
+
+// Another workstation changes or deletes the chosen place after it was loaded here. Modify and
+// Delete then write nothing and say so; a place changed is shown as stored, and Modify or Delete
+// acts on it then; a place deleted is no longer chosen.
+void TestEntryNigam::placeChangedOnAnotherWorkstation_data()
+{
+    QTest::addColumn<bool>("deleteHere");
+    QTest::addColumn<bool>("deletedThere");
+    QTest::newRow("modify, changed there") << false << false;
+    QTest::newRow("modify, deleted there") << false << true;
+    QTest::newRow("delete, changed there") << true << false;
+    QTest::newRow("delete, deleted there") << true << true;
+}
+
+void TestEntryNigam::placeChangedOnAnotherWorkstation()
+{
+    QFETCH(bool, deleteHere);
+    QFETCH(bool, deletedThere);
+    Entry_nigam *w = open();
+    savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"),
+              QStringLiteral("one"));
+    forms::queueAnswer(forms::vbOK);
+    doubleClickRow(w->ls1, 0);
+    QCOMPARE(w->Text3->text(), QStringLiteral("one"));
+    const QString code = QStringLiteral("05@02@u1001");
+    const QStringList there =
+        deletedThere ? QStringList{"sql", "DELETE FROM ele_loc_nigam WHERE cd = ?", code}
+                     : QStringList{"sql", "UPDATE ele_loc_nigam SET vno = 9 WHERE cd = ?", code};
+    QCOMPARE(otherWorkstation(database(), there), QStringList{"rows 1"});
+    const auto stored = [] {
+        return column(
+            QStringLiteral("SELECT cd || '|' || CAST(vno AS TEXT) FROM ele_loc_nigam ORDER BY cd"));
+    };
+    const QStringList before = stored();
+    forms::CommandButton *button = deleteHere ? w->Command7 : w->Command8;
+    w->Text3->setText(QStringLiteral("here"));
+    forms::clearShownMessages();
+    button->click();
+    QCOMPARE(forms::shownTexts(),
+             QStringList{deletedThere ? shell::recordDeletedText() : shell::recordChangedText()});
+    QCOMPARE(stored(), before);
+    if (deletedThere) {
+        QVERIFY(!w->Command7->isEnabled() && !w->Command8->isEnabled());
+        QVERIFY(w->Text5->text().isEmpty() && Entry_nigam::st().chosen.isEmpty());
+        return;
+    }
+    QCOMPARE(w->Text4->text(), QStringLiteral("9"));
+    QCOMPARE(w->Text3->text(), QStringLiteral("one"));
+    forms::clearShownMessages();
+    button->click();
+    QCOMPARE(forms::shownTexts(),
+             QStringList{deleteHere ? QStringLiteral("Record Successfully Deleted")
+                                    : QStringLiteral("Record is Modify Successfully")});
+    QCOMPARE(codes(), deleteHere ? QStringList() : QStringList{code});
 }
 
 void TestEntryNigam::doubleClickLoadsModifiesAndDeletes()

@@ -66,16 +66,21 @@ struct RollSaves
         return urban_roll::appendVoter(urban_roll::Voter{cd, sno, "1", "h", name, "f", "M", 30});
     }
     // The name of the voter deleted at serial 1; empty when none was (the place is empty, or
-    // the loaded voter moved before the delete).
+    // the loaded voter moved before the delete, which then refuses).
     QString deleteFirst() const
     {
-        if (roll == rolls::Roll::Rural) {
-            const QList<rolls::Voter> at = rural_roll::votersAt(cd, 1);
-            return !at.isEmpty() && rural_roll::deleteVoter(at.first()) > 0 ? at.first().nm
+        try {
+            if (roll == rolls::Roll::Rural) {
+                const QList<rolls::Voter> at = rural_roll::votersAt(cd, 1);
+                return !at.isEmpty() && rural_roll::deleteVoter(at.first()) > 0 ? at.first().nm
+                                                                                : QString();
+            }
+            const QList<urban_roll::Voter> at = urban_roll::votersAt(cd, 1);
+            return !at.isEmpty() && urban_roll::deleteVoter(at.first()) > 0 ? at.first().nm
                                                                             : QString();
+        } catch (const db::ChangedSinceRead &) {
+            return QString();
         }
-        const QList<urban_roll::Voter> at = urban_roll::votersAt(cd, 1);
-        return !at.isEmpty() && urban_roll::deleteVoter(at.first()) > 0 ? at.first().nm : QString();
     }
     // An insert at 1 whose transaction stays open holdMs after its row is written.
     bool slowInsertAtOne(const QString &name, int holdMs) const

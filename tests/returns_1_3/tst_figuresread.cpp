@@ -124,14 +124,14 @@ private slots:
         auto key = [](const QString &n) { return QVariantList{QStringLiteral("2006"), n}; };
 
         FiguresRead read;
-        QVariantList row;
+        returns_1_3::StoredRows rows;
         if (!shown.isEmpty()) // "-": the row stored with an empty name
             read.read(
                 key(shown == QLatin1String("-") ? QString() : shown),
-                [] { return QVariantList{QStringLiteral("row")}; }, row);
+                [] { return returns_1_3::StoredRows{{QStringLiteral("row")}}; }, rows);
         if (!readFor.isEmpty())
             read.read(
-                key(readFor), [] { return QVariantList(); }, row);
+                key(readFor), [] { return returns_1_3::StoredRows(); }, rows);
 
         forms::clearShownMessages();
         const UpdateSave got = read.updateSave(
@@ -141,8 +141,9 @@ private slots:
              [stored] {
                  if (stored == QLatin1String("fails"))
                      throw db::Error(QStringLiteral("The server does not answer."));
-                 return stored == QLatin1String("row") ? QVariantList{QStringLiteral("stored")}
-                                                       : QVariantList();
+                 return stored == QLatin1String("row")
+                            ? returns_1_3::StoredRows{{QStringLiteral("stored")}}
+                            : returns_1_3::StoredRows();
              },
              [figure](const QVariantList &r) { figure->setText(r.value(0).toString()); },
              adds ? std::nullopt : std::optional(key(name))});
@@ -165,10 +166,55 @@ private slots:
             QCOMPARE(read.updateSave({key(name),
                                       {year, nameBox},
                                       reading,
-                                      [] { return QVariantList(); },
+                                      [] { return returns_1_3::StoredRows(); },
                                       [](const QVariantList &) {},
                                       key(name)}),
                      UpdateSave::ReplaceShown);
+    }
+
+    // A save refused because another workstation changed the stored return since the boxes
+    // were read: the return as stored now goes into the boxes and is the one shown, so that the
+    // next Save replaces it, checked against it. Deleted there: the boxes keep what was typed,
+    // and the next Save adds them as a new return, checked against none.
+    void changedSinceRead_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("changed") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void changedSinceRead()
+    {
+        QFETCH(bool, deleted);
+        QWidget window;
+        auto *year = new forms::TextBox(&window, QStringLiteral("year"));
+        auto *reading = new forms::TextBox(&window, QStringLiteral("reads"));
+        auto *figure = new forms::TextBox(&window, QStringLiteral("figure"));
+        year->setText(QStringLiteral("2006"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QVariantList key{QStringLiteral("2006")};
+        const auto show = [figure](const QVariantList &r) {
+            figure->setText(r.value(0).toString());
+        };
+
+        FiguresRead read;
+        read.load(
+            key, [] { return returns_1_3::StoredRows{{QStringLiteral("read")}}; }, show);
+        figure->setText(QStringLiteral("typed"));
+        const returns_1_3::StoredRows now =
+            deleted ? returns_1_3::StoredRows() : returns_1_3::StoredRows{{QStringLiteral("now")}};
+        forms::clearShownMessages();
+        read.changedSinceRead(db::ChangedSinceRead(key, now), show, reading);
+        QCOMPARE(forms::shownTexts(), QStringList{deleted ? returns_1_3::figuresDeletedText()
+                                                          : returns_1_3::figuresChangedText()});
+        QCOMPARE(figure->text(), deleted ? QStringLiteral("typed") : QStringLiteral("now"));
+
+        forms::clearShownMessages();
+        const UpdateSave next =
+            read.updateSave({key, {year}, reading, [now] { return now; }, show, key});
+        QCOMPARE(next, deleted ? UpdateSave::NewRow : UpdateSave::ReplaceShown);
+        QCOMPARE(forms::shownTexts(), QStringList());
+        QCOMPARE(read.asRead(key).rows, now);
     }
 };
 

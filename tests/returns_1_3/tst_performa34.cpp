@@ -107,9 +107,10 @@ private slots:
     }
 
     // Update: years, districts, blocks and candidates (each once) from the table; entering the
-    // first post box loads the candidate's first row; the save deletes only the loaded row and
-    // stores the screen numbered by count (10 rows: the update is 11, the next entry too), and
-    // a second save replaces the row the first stored.
+    // first post box loads the candidate's first row; the save replaces every row of the
+    // candidate at the place (one of them a second save of the entry window) by the screen,
+    // numbered by count (10 rows: the update is 11), and a second save replaces the row the
+    // first stored.
     void updateReplacesTheLoadedRow()
     {
         for (int i = 1; i <= 8; ++i)
@@ -131,11 +132,11 @@ private slots:
         w->Command6->click();
         QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
         QList<QStringList> rows = storedRows(kTable);
-        QCOMPARE(rows.size(), 10);
-        QVERIFY(std::none_of(rows.begin(), rows.end(),
-                             [](const QStringList &r) { return r[5] == QLatin1String("p4"); }));
+        QCOMPARE(rows.size(), 9);
+        QCOMPARE(std::count_if(rows.begin(), rows.end(),
+                               [](const QStringList &r) { return r[4] == QLatin1String("c4"); }),
+                 1);
         QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "new"}));
-        QCOMPARE(rows[7][5], QStringLiteral("later")); // the other row of c4 stays
 
         // The clerk is in the candidate list, where the next return starts (a stray key there
         // cannot change the year). The same candidate saved again replaces the row stored,
@@ -146,8 +147,8 @@ private slots:
         type(w->Text2, QStringLiteral("newer"));
         w->Command6->click();
         rows = storedRows(kTable);
-        QCOMPARE(rows.size(), 10);
-        QCOMPARE(rows.last().mid(0, 6), (QStringList{"11", "2006", kAgra, kBlock, "c4", "newer"}));
+        QCOMPARE(rows.size(), 9);
+        QCOMPARE(rows.last().mid(0, 6), (QStringList{"10", "2006", kAgra, kBlock, "c4", "newer"}));
     }
 
     // An update saved before the chosen candidate's row was read stores nothing: that row is

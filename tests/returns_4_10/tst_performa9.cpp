@@ -302,7 +302,9 @@ private slots:
     }
 
     // The replace itself: of exact copies of the shown row one goes; a Null field of the shown
-    // row matches Null; a shown row no longer stored leaves the others and only adds.
+    // row matches Null. A shown row no longer stored, or a year and district read without rows
+    // that have one now (another workstation's doing), is refused with the rows stored now, and
+    // nothing is written; an entry only adds.
     void replaceShownRowRule()
     {
         const returns_1_3::ReturnTable table{"Performa92", {"yr", "dnm"}, 6};
@@ -319,8 +321,17 @@ private slots:
         QCOMPARE(returns_4_10::replaceShownRow(table, columns, withNull, values), 4);
         QCOMPARE(db::scalar("SELECT count(*) FROM Performa92 WHERE mat = 'n'").toInt(), 0);
 
-        QCOMPARE(returns_4_10::replaceShownRow(table, columns, withNull, values), 4);
-        QCOMPARE(db::scalar("SELECT count(*) FROM Performa92").toInt(), 4);
+        for (const QVariantList &asRead : {withNull, QVariantList()}) {
+            try {
+                returns_4_10::replaceShownRow(table, columns, asRead, values);
+                QFAIL("stored over rows not read");
+            } catch (const db::ChangedSinceRead &e) {
+                QCOMPARE(e.key(), (QVariantList{"2007", kAgra}));
+                QCOMPARE(e.rowsNow().size(), 3);
+            }
+        }
+        QCOMPARE(db::scalar("SELECT count(*) FROM Performa92").toInt(), 3);
+        QCOMPARE(returns_4_10::replaceShownRow(table, columns, std::nullopt, values), 4);
         QCOMPARE(db::scalar("SELECT count(*) FROM Performa92 WHERE mat = 'new'").toInt(), 3);
     }
 

@@ -5,6 +5,7 @@
 // the box that reads the choice again; once it is read, the Save stores the clerk's figures for
 // the choice.
 #include "app/registerall.h"
+#include "platform/db/columnwidths.h"
 #include "platform/db/db.h"
 #include "returns_1_3/figuresread.h"
 #include "returns_1_3/nom_paper.h"
@@ -714,6 +715,81 @@ private slots:
         QCOMPARE(stored(r->table), before);
         QCOMPARE(boxText(*r), QStringLiteral("11"));
         QTRY_COMPARE(focusedControl(), r->readingBox);
+    }
+
+    // Two workstations read the same stored return (A, its figures 11). The other one stores a
+    // correction (15) through its own window, or A is deleted there; then this one saves its own
+    // (16). Changed: refused in words, nothing stored (A's row stands once, as the other stored
+    // it), and the boxes show it, so that the correction typed again replaces it. Deleted:
+    // refused in words, the boxes keep what was typed, and the next Save stores them as A anew.
+    void changedOnAnotherWorkstationIsRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("deleted");
+        for (const ReturnUpdate &r : returnUpdates()) {
+            QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" changed")))
+                << r.item << false;
+            QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" deleted")))
+                << r.item << true;
+        }
+    }
+    void changedOnAnotherWorkstationIsRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, deleted);
+        const ReturnUpdate &r = returnUpdate(item);
+        QVERIFY(showA(r));
+        const QStringList a = rowWith(stored(r.table), r.otherColumn, QStringLiteral("11"));
+        QVERIFY(!a.isEmpty());
+        const QString aKey = a.value(r.keyColumn);
+        if (deleted) {
+            const QString column = db::columnsOf(r.table).value(r.keyColumn);
+            QCOMPARE(
+                otherWorkstation(
+                    database(),
+                    {QStringLiteral("sql"),
+                     QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(r.table, column), aKey}),
+                QStringList{QStringLiteral("rows 1")});
+        } else {
+            const QStringList there = otherWorkstation(
+                database(), QStringList{r.item, r.window} + r.choose + r.read +
+                                QStringList{QStringLiteral("type ") + r.figureBox + "=15",
+                                            QStringLiteral("click Command6")});
+            QVERIFY2(there.size() == 1 &&
+                         there.first().startsWith(QLatin1String("message Record ")),
+                     qPrintable(there.join(u'/')));
+        }
+        const QList<QStringList> meanwhile = stored(r.table);
+        QCOMPARE(meanwhile.size(), deleted ? 1 : 2);
+
+        changeFigure(r, QStringLiteral("16"));
+        forms::clearShownMessages();
+        QVERIFY(save(r));
+        QCOMPARE(forms::shownTexts(), QStringList{deleted ? returns_1_3::figuresDeletedText()
+                                                          : returns_1_3::figuresChangedText()});
+        QCOMPARE(stored(r.table), meanwhile);
+        QCOMPARE(boxText(r), deleted ? QStringLiteral("16") : QStringLiteral("15"));
+
+        // The clerk saves again (having typed the correction again over the figures shown).
+        if (!deleted) {
+            if (!r.again.isEmpty())
+                QVERIFY(run(r.window, {r.choose.last()}));
+            changeFigure(r, QStringLiteral("16"));
+        }
+        forms::clearShownMessages();
+        QVERIFY(save(r));
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r.table);
+        QCOMPARE(after.size(), 2);
+        QList<QStringList> ofA;
+        for (const QStringList &row : after)
+            if (row.value(r.keyColumn) == aKey)
+                ofA << row;
+        QCOMPARE(ofA.size(), 1);
+        QVERIFY2(sameValue(ofA.first().value(r.figureColumn), QStringLiteral("16")),
+                 qPrintable(ofA.first().join(u'|')));
+        QVERIFY2(sameValue(ofA.first().value(r.otherColumn), QStringLiteral("11")),
+                 qPrintable(ofA.first().join(u'|')));
     }
 
     // The windows that keep their screen after a stored update: the clerk is in the list that

@@ -315,7 +315,7 @@ class TestRevisionWalk : public GuiTestBase
         }
         const bool stored =
             last == QLatin1String(what == Save::Change ? "Record Update" : "Record Deleted");
-        if (last == rolls::kChangedSinceRead || last == rolls::kGoneSinceRead) {
+        if (last == shell::recordChangedText() || last == shell::recordDeletedText()) {
             if (after != before)
                 return QStringLiteral("refused, but the table changed");
             if (!shown.loaded)
@@ -328,7 +328,7 @@ class TestRevisionWalk : public GuiTestBase
                 standing =
                     standing || (r[0] == l.entry.cd && r[1] == QString::number(l.entry.sno) &&
                                  r[8] == l.kind && r[9] == QString::number(l.yr));
-            if (standing != (last == rolls::kChangedSinceRead))
+            if (standing != (last == shell::recordChangedText()))
                 return QStringLiteral("the refusal says %1 but entries %2 stand there")
                     .arg(last, standing ? QStringLiteral("do") : QStringLiteral("do not"));
             if (const std::optional<rolls::ListedEntry> now = Entry_Mod1::st().loaded) {

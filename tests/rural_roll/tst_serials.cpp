@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace rolls;
 using namespace rural_roll;
 
@@ -161,15 +163,24 @@ private slots:
     }
 
     // A voter loaded before someone else renumbered the place is not stored as loaded any more:
-    // neither the voter now at its number nor any other is deleted or changed.
+    // neither the voter now at its number nor any other is deleted or changed, and the refusal
+    // gives the voter now at that number.
     void loadedVoterRenumberedMeanwhile()
     {
         TestDatabase fixture;
         addVoters(kPlace, 5);
         const Voter loaded = votersAt(kPlace, 4).value(0);
         QCOMPARE(deleteVoter(votersAt(kPlace, 2).value(0)), 1); // v4 is now 3, v5 is 4
-        QCOMPARE(deleteVoter(loaded), 0);
-        QCOMPARE(modifyVoter(loaded, newVoter(kPlace, 4)), 0);
+        const auto refused = [](const std::function<void()> &write) {
+            try {
+                write();
+            } catch (const db::ChangedSinceRead &e) {
+                return e.rowsNow().size() == 1 ? voterOf(e.rowsNow().first()).nm : QString();
+            }
+            return QStringLiteral("(written)");
+        };
+        QCOMPARE(refused([&] { deleteVoter(loaded); }), QStringLiteral("v5"));
+        QCOMPARE(refused([&] { modifyVoter(loaded, newVoter(kPlace, 4)); }), QStringLiteral("v5"));
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v3", "3:v4", "4:v5"}));
     }
 
@@ -189,10 +200,9 @@ private slots:
                 twin = v;
         QCOMPARE(modifyVoter(twin, newVoter(kPlace, 2)), 1);
         QCOMPARE(roll(kPlace).filter(QStringLiteral("v2")).size(), 1);
-        twin.nm = QStringLiteral("new");
-        twin.vno = QStringLiteral("7");
-        twin.sex = kFemale;
-        twin.age = 30;
+        for (const Voter &v : votersAt(kPlace, 2)) // the twin as changed
+            if (v.nm == QLatin1String("new"))
+                twin = v;
         QCOMPARE(deleteVoter(twin), 1);
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v2", "3:v3"}));
         QCOMPARE(deleteVoter(votersAt(kPlace, 2).value(0)), 1);

@@ -6,6 +6,7 @@
 #include "platform/db/db.h"
 #include "rural_roll/entry_mod.h"
 #include "shell/backdrop.h"
+#include "shell/helpers.h"
 #include "tests/common/guitestbase.h"
 
 #include <QApplication>
@@ -440,6 +441,57 @@ private slots:
         QCOMPARE(w->Text1->text(), kPlace);
     }
 
+    // Another workstation changes the loaded voter's particulars, or deletes the voter, after it
+    // was loaded here. Change and Delete then write nothing and say so; a voter changed is shown
+    // as stored and stays loaded, so that Change or Delete acts on it then; a voter deleted is
+    // no longer loaded.
+    void voterChangedOnAnotherWorkstation_data()
+    {
+        QTest::addColumn<bool>("deleteHere");
+        QTest::addColumn<bool>("deletedThere");
+        QTest::newRow("change, changed there") << false << false;
+        QTest::newRow("change, deleted there") << false << true;
+        QTest::newRow("delete, changed there") << true << false;
+        QTest::newRow("delete, deleted there") << true << true;
+    }
+    void voterChangedOnAnotherWorkstation()
+    {
+        QFETCH(bool, deleteHere);
+        QFETCH(bool, deletedThere);
+        open();
+        choosePlace();
+        load(5); // the last: deleted there, no voter moves into its serial
+        const QStringList there =
+            deletedThere
+                ? QStringList{"sql", "DELETE FROM Voter_list WHERE cd = ? AND sno = 5", kPlace}
+                : QStringList{"sql", "UPDATE Voter_list SET nm = 'there' WHERE cd = ? AND sno = 5",
+                              kPlace};
+        QCOMPARE(otherWorkstation(database(), there), QStringList{"rows 1"});
+        const QStringList before = stored();
+        type(w->Text5, QStringLiteral("here"));
+        forms::CommandButton *button = deleteHere ? w->Command10 : w->Command8;
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbOK); // the deletion asked first
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(),
+                 deletedThere ? shell::recordDeletedText() : shell::recordChangedText());
+        QCOMPARE(stored(), before);
+        if (deletedThere) {
+            QVERIFY(!usable(w->Command8) && !usable(w->Command10) && usable(w->Command1));
+            QCOMPARE(w->ls1->rowCount(), 4);
+            return;
+        }
+        QCOMPARE(w->Text5->text(), QStringLiteral("there"));
+        QVERIFY(usable(button));
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbOK);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), deleteHere
+                                                 ? QStringLiteral("Record Deleted")
+                                                 : QStringLiteral("Record is modify Successfully"));
+        QCOMPARE(stored().size(), deleteHere ? 4 : 5);
+    }
+
     void modifyRefusesToBlankTheParticulars()
     {
         open();
@@ -481,16 +533,17 @@ private slots:
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
         QVERIFY(usable(w->Command1) && !usable(w->Command8));
         QCOMPARE(w->ls1->rowCount(), 4);
-        // Loaded, then deleted by someone else: the change and the delete say so.
+        // Loaded, then deleted by someone else: the change says so.
         load(3);
         db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = ? AND sno = 3"), {kPlace});
         QTest::mouseClick(w->Command8, Qt::LeftButton);
-        QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
+        QCOMPARE(forms::shownTexts().last(), shell::recordDeletedText());
         QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "4:v4"}));
     }
 
     // Another user deletes a voter below the loaded one, so that the next voter moves into the
-    // loaded number: Delete must not remove that other voter.
+    // loaded number: Delete must not remove that other voter. It is shown, as now stored at
+    // that number.
     void loadedVoterRenumberedByAnotherUser()
     {
         open();
@@ -502,9 +555,10 @@ private slots:
         t.commit();
         forms::queueAnswer(forms::vbOK);
         QTest::mouseClick(w->Command10, Qt::LeftButton);
-        QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
+        QCOMPARE(forms::shownTexts().last(), shell::recordChangedText());
         QCOMPARE(stored(), (QStringList{"1:v2", "2:v3", "3:v4", "4:v5"}));
-        QCOMPARE(w->ls1->rowCount(), 4);
+        QCOMPARE(w->Text5->text(), QStringLiteral("v4"));
+        QVERIFY(usable(w->Command10));
     }
 
     void doubleClickGuardAndCancel()

@@ -4,6 +4,7 @@
 // checks that keep a write from breaking the numbering or filing a voter under no place.
 #include "app/registerall.h"
 #include "shell/backdrop.h"
+#include "shell/helpers.h"
 #include "tests/common/guitestbase.h"
 #include "tests/urban_roll/urbanfixture.h"
 #include "urban_roll/entry_mod_nigam.h"
@@ -437,6 +438,55 @@ private slots:
         QCOMPARE(w->ls1->cell(1, 4), QStringLiteral("u\u201Dk"));
     }
 
+    // Another workstation changes the picked voter's particulars, or deletes the voter, after it
+    // was picked here. Change and Delete then write nothing and say so; a voter changed is shown
+    // as stored and stays picked, so that Change or Delete acts on it then; a voter deleted is
+    // no longer picked.
+    void voterChangedOnAnotherWorkstation_data()
+    {
+        QTest::addColumn<bool>("deleteHere");
+        QTest::addColumn<bool>("deletedThere");
+        QTest::newRow("change, changed there") << false << false;
+        QTest::newRow("change, deleted there") << false << true;
+        QTest::newRow("delete, changed there") << true << false;
+        QTest::newRow("delete, deleted there") << true << true;
+    }
+    void voterChangedOnAnotherWorkstation()
+    {
+        QFETCH(bool, deleteHere);
+        QFETCH(bool, deletedThere);
+        open();
+        choose();
+        pickVoter(5); // the last: deleted there, no voter moves into its serial
+        const QStringList there =
+            deletedThere
+                ? QStringList{"sql", "DELETE FROM Voter_list_nigam WHERE cd = ? AND sno = 5",
+                              kPlace}
+                : QStringList{"sql",
+                              "UPDATE Voter_list_nigam SET nm = 'there' WHERE cd = ? AND sno = 5",
+                              kPlace};
+        QCOMPARE(otherWorkstation(database(), there), QStringList{"rows 1"});
+        const QStringList before = stored();
+        type(w->Text5, QStringLiteral("here"));
+        QWidget *button = deleteHere ? w->Command1 : w->Command8;
+        clickAnswering(button, forms::vbOK); // the deletion asked first
+        QCOMPARE(forms::shownTexts().last(),
+                 deletedThere ? shell::recordDeletedText() : shell::recordChangedText());
+        QCOMPARE(stored(), before);
+        if (deletedThere) {
+            QVERIFY(insertMode());
+            QCOMPARE(w->ls1->rowCount(), 4);
+            return;
+        }
+        QCOMPARE(w->Text5->text(), QStringLiteral("there"));
+        QVERIFY(changeMode());
+        clickAnswering(button, forms::vbOK);
+        QCOMPARE(forms::shownTexts().last(), deleteHere
+                                                 ? QStringLiteral("Record Deleted")
+                                                 : QStringLiteral("Record is modify Successfully"));
+        QCOMPARE(stored().size(), deleteHere ? 4 : 5);
+    }
+
     void changeChecksTheParticulars_data()
     {
         QTest::addColumn<int>("box"); // 0 ward, 1 address, 2 name, 3 parent, 4 age
@@ -501,9 +551,10 @@ private slots:
                     {kPlace});
         t.commit();
         clickAnswering(w->Command1, forms::vbOK);
-        QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
+        QCOMPARE(forms::shownTexts().last(), shell::recordChangedText());
         QCOMPARE(stored(), (QStringList{"1:v2", "2:v3", "3:v4"}));
-        QVERIFY(insertMode());
+        QCOMPARE(w->Text5->text(), QStringLiteral("v4")); // as now stored at that number
+        QVERIFY(changeMode());
     }
 
     void clearEmptiesTheBoxesAndKeepsTheSerial()

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace urban_roll;
 
 namespace {
@@ -185,14 +187,23 @@ private slots:
     }
 
     // A voter loaded before someone else renumbered the place is not stored as loaded any more:
-    // neither the voter now at its number nor any other is deleted or changed.
+    // neither the voter now at its number nor any other is deleted or changed, and the refusal
+    // gives the voter now at that number.
     void loadedVoterRenumberedMeanwhile()
     {
         addVoters(kPlace, 5);
         const Voter loaded = votersAt(kPlace, 4).value(0);
         QCOMPARE(deleteVoter(votersAt(kPlace, 2).value(0)), 1);
-        QCOMPARE(deleteVoter(loaded), 0);
-        QCOMPARE(modifyVoter(loaded, newVoter(kPlace, 4)), 0);
+        const auto refused = [](const std::function<void()> &write) {
+            try {
+                write();
+            } catch (const db::ChangedSinceRead &e) {
+                return e.rowsNow().size() == 1 ? voterOf(e.rowsNow().first()).nm : QString();
+            }
+            return QStringLiteral("(written)");
+        };
+        QCOMPARE(refused([&] { deleteVoter(loaded); }), QStringLiteral("v5"));
+        QCOMPARE(refused([&] { modifyVoter(loaded, newVoter(kPlace, 4)); }), QStringLiteral("v5"));
         QCOMPARE(roll(kPlace), (QStringList{"1:v1", "2:v3", "3:v4", "4:v5"}));
     }
 
