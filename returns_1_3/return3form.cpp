@@ -174,7 +174,7 @@ bool Return3Form::saveRow(const QVariantList &keyValues, bool replace)
     for (int i = 0; i < kReturn3Figures; ++i)
         figures[i] = boxes[i] ? boxes[i]->text() : QString();
     return shell::saveRecord([&] {
-        const QVariantList values = return3Values(variant(), currentKey(), figures);
+        const QVariantList values = return3Values(variant(), storedKey(), figures);
         storeReturn(return3Table(variant()), keyValues, values, replace);
     });
 }

@@ -716,6 +716,51 @@ private slots:
         QTRY_COMPARE(focusedControl(), r->readingBox);
     }
 
+    // Returns 3(1) to 3(3): the entry saved with the group of posts (the one item of its list)
+    // left unpicked stores the return's group, and the update of the same place reads that row
+    // and replaces it by the correction: one row.
+    void entryWithGroupUnpickedIsCorrected_data()
+    {
+        addItemRows({"mnuper31", "mnuper32", "mnuper33"});
+    }
+    void entryWithGroupUnpickedIsCorrected()
+    {
+        QFETCH(QString, item);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        const QString pcode = item.right(2);
+        triggerAction(QStringLiteral("mper") + pcode);
+        QVERIFY(window(r->window));
+        activate();
+        QStringList steps;
+        for (const QString &step : r->choose)
+            if (!step.startsWith(QLatin1String("pick Combo3=")))
+                steps << step;
+        QVERIFY(run(r->window, steps));
+        QCOMPARE(control<forms::ComboBox>(r->window, QStringLiteral("Combo3"))->text(), QString());
+        changeFigure(*r, QStringLiteral("33"));
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        const QList<QStringList> entered = stored(r->table);
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(entered[0].value(5), returns_1_3::groupOfPosts(pcode));
+
+        QVERIFY(open(*r));
+        QVERIFY(run(r->window, r->choose + r->read));
+        QCOMPARE(boxText(*r), QStringLiteral("33"));
+        changeFigure(*r);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r->table);
+        QCOMPARE(after.size(), 1);
+        QVERIFY2(sameValue(after[0].value(r->figureColumn), QStringLiteral("77")),
+                 qPrintable(after[0].join(u'|')));
+        QCOMPARE(after[0].value(5), returns_1_3::groupOfPosts(pcode));
+    }
+
     // The windows that keep their screen after a stored update: the clerk is in the list that
     // names the next row, and a stray key there leaves the year as it is.
     void storedUpdateLeavesClerkInNamingList_data()
