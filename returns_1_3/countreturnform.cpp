@@ -160,7 +160,8 @@ void CountReturnForm::Command6_Click()
         const QVariantList key = keyValues();
         if (m_read.updateSave(
                 {key, namingBoxes(), Combo6, [&] { return storedReturn(m_table, key); },
-                 [this](const QVariantList &row) { showCounts(row); }, key}) == UpdateSave::Refused)
+                 [this](const QVariantList &row) { showCounts(row); }, key, Text[0]}) ==
+            UpdateSave::Refused)
             return;
     }
     const bool stored = shell::saveRecord([&] {

@@ -11,6 +11,12 @@ QString figuresNotReadText()
     return kStoredFigures + QStringLiteral(" have not been read. Nothing was saved.");
 }
 
+QString noneStoredText()
+{
+    return QStringLiteral("No return is stored for this choice. Nothing was saved. Save again to "
+                          "store the boxes as a new return.");
+}
+
 QString noChoiceText()
 {
     return QStringLiteral("Choose the stored return to update first. Nothing was saved.");
@@ -42,12 +48,14 @@ void FiguresRead::storedAs(const QVariantList &key)
 {
     m_shown = key;
     m_key = key;
+    m_keptFor.reset();
 }
 
 void FiguresRead::forget()
 {
     m_shown.reset();
     m_key.reset();
+    m_keptFor.reset();
 }
 
 void FiguresRead::load(const QVariantList &key, const std::function<QVariantList()> &readRow,
@@ -60,12 +68,35 @@ void FiguresRead::load(const QVariantList &key, const std::function<QVariantList
         return;
     }
     QVariantList row;
-    if (read(key, readRow, row) && !row.isEmpty())
-        show(row);
+    if (!read(key, readRow, row))
+        return;
+    const bool keptTyping = m_keptFor == key;
+    m_keptFor.reset();
+    if (row.isEmpty())
+        return;
+    show(row);
+    m_shownInAction = forms::actionNumber();
+    m_shownTold = keptTyping;
+    // A save refused because this row could not be read kept what was typed for it: the clerk
+    // is told that the stored figures now stand in its place.
+    if (keptTyping)
+        forms::MsgBox(figuresShownText());
 }
 
 UpdateSave FiguresRead::updateSave(const UpdateChoice &choice)
 {
+    QWidget *figureBox = choice.figureBox ? choice.figureBox : choice.readingBox;
+    // The press on Save moved the clerk off the reading list, whose read put the stored figures
+    // over what the screen showed: what the clerk saw at the click is stored nowhere, and the
+    // figures now shown were never seen. Nothing of the click is stored.
+    if (m_shownInAction == forms::actionNumber()) {
+        m_shownInAction.reset();
+        if (!m_shownTold) // told by the read already
+            forms::MsgBox(figuresShownText());
+        if (figureBox)
+            forms::setFocus(figureBox);
+        return UpdateSave::Refused;
+    }
     if (shows(choice.key))
         return UpdateSave::ReplaceShown;
     for (QWidget *box : choice.namingBoxes) {
@@ -79,23 +110,34 @@ UpdateSave FiguresRead::updateSave(const UpdateChoice &choice)
     // or be replaced by figures never read for it.
     QVariantList row;
     if (!forms::readOrTell(kStoredFigures, [&] { row = choice.storedRow(); })) {
+        m_keptFor = choice.key;
         if (choice.readingBox)
             forms::setFocus(choice.readingBox);
         return UpdateSave::Refused;
     }
+    // The clerk goes on in the figures, the choice as it stands: the reading list would empty
+    // its pick, or read it again, as the clerk comes to it.
     if (!row.isEmpty()) {
         choice.show(row);
         shownAs(choice.key);
         forms::MsgBox(figuresShownText());
-        if (choice.readingBox)
-            forms::setFocus(choice.readingBox);
+        if (figureBox)
+            forms::setFocus(figureBox);
         return UpdateSave::Refused;
     }
-    if (choice.newRowReadFor && !readFor(*choice.newRowReadFor)) {
+    if (!choice.newRowReadFor || readFor(*choice.newRowReadFor))
+        return UpdateSave::NewRow;
+    if (*choice.newRowReadFor != choice.key) {
         refuse(choice.readingBox);
         return UpdateSave::Refused;
     }
-    return UpdateSave::NewRow;
+    // The check has read the choice: nothing is stored for it, and the boxes, told so, are
+    // what the next Save stores.
+    m_key = choice.key;
+    forms::MsgBox(noneStoredText());
+    if (figureBox)
+        forms::setFocus(figureBox);
+    return UpdateSave::Refused;
 }
 
 bool FiguresRead::refuse(QWidget *readingBox)

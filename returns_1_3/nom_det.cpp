@@ -154,7 +154,8 @@ void NOM_DET::Command6_Click()
                                Text3,
                                [&] { return storedReturn(performa21ATable(), key); },
                                [this](const QVariantList &row) { showRow(row); },
-                               key}) == UpdateSave::Refused)
+                               key,
+                               Text3}) == UpdateSave::Refused)
             return;
         Text1->setText(Combo4->text());
     }

@@ -98,7 +98,8 @@ void Perform3::Command6_Click()
                                       Text1,
                                       [&] { return storedReturn(return3Table(kUrban), keyValues); },
                                       [this](const QVariantList &row) { showStoredRow(row); },
-                                      keyValues}) == UpdateSave::Refused)
+                                      keyValues,
+                                      Text1}) == UpdateSave::Refused)
         return;
     if (saveRow(keyValues, replace))
         Form_Load();

@@ -148,7 +148,7 @@ void Performa3::Command6_Click()
                                m_oldKey = screen;
                                showStoredRow(row);
                            },
-                           loaded});
+                           loaded, Text1});
     if (rule == UpdateSave::Refused)
         return;
     const bool stored = rule == UpdateSave::ReplaceShown ? saveRow(onScreen, true)

@@ -172,7 +172,8 @@ void Performa34::Text8_LostFocus()
 void Performa34::Command6_Click()
 {
     // An update stores the candidate chosen in Combo4 by the rule of every update window: it
-    // replaces the row the boxes show (by its number), or adds a row for a candidate with none.
+    // replaces the row the boxes show (by its number), or adds a row for a candidate with none
+    // whose boxes were read for it.
     bool replace = false;
     if (updateMode()) {
         const QVariantList key = placeKey();
@@ -182,7 +183,8 @@ void Performa34::Command6_Click()
                                Text2,
                                [&] { return storedReturn(performa34Table(), key); },
                                [this](const QVariantList &row) { showRow(row); },
-                               std::nullopt});
+                               key,
+                               Text2});
         if (rule == UpdateSave::Refused)
             return;
         replace = rule == UpdateSave::ReplaceShown;

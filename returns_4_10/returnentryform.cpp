@@ -93,7 +93,7 @@ void ReturnEntryForm::Command6_Click()
         const returns_1_3::UpdateSave rule = m_read.updateSave(
             {key, namingBoxes(), m_readingBox,
              [&] { return returns_1_3::storedReturn(m_table, key); },
-             [this](const QVariantList &row) { showStoredRow(row); }, newRowReadFor()});
+             [this](const QVariantList &row) { showStoredRow(row); }, key, figureBox()});
         if (rule == returns_1_3::UpdateSave::Refused)
             return;
         replaceShown = rule == returns_1_3::UpdateSave::ReplaceShown;
