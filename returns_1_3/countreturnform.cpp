@@ -161,7 +161,7 @@ void CountReturnForm::Command6_Click()
     if (updateMode()) {
         const QVariantList key = keyValues();
         if (m_read.updateSave({key, namingBoxes(), Combo6,
-                               [&] { return storedReturns(m_table, key); }, show, key}) ==
+                               [&] { return storedReturns(m_table, key); }, show, key, Text[0]}) ==
             UpdateSave::Refused)
             return;
         check.asRead = {m_read.asRead(key)};

@@ -12,6 +12,12 @@ QString figuresNotReadText()
     return kStoredFigures + QStringLiteral(" have not been read. Nothing was saved.");
 }
 
+QString noneStoredText()
+{
+    return QStringLiteral("No return is stored for this choice. Nothing was saved. Save again to "
+                          "store the boxes as a new return.");
+}
+
 QString noChoiceText()
 {
     return QStringLiteral("Choose the stored return to update first. Nothing was saved.");
@@ -47,8 +53,10 @@ bool FiguresRead::read(const QVariantList &key, const std::function<StoredRows()
         return false;
     }
     m_key = key;
-    if (!rows.isEmpty())
-        storedAs(key, rows);
+    if (!rows.isEmpty()) {
+        m_shown = key;
+        m_rows = rows;
+    }
     return true;
 }
 
@@ -57,6 +65,7 @@ void FiguresRead::storedAs(const QVariantList &key, const StoredRows &rows)
     m_shown = key;
     m_key = key;
     m_rows = rows;
+    m_keptFor.reset();
 }
 
 void FiguresRead::forget()
@@ -64,6 +73,7 @@ void FiguresRead::forget()
     m_shown.reset();
     m_key.reset();
     m_rows.clear();
+    m_keptFor.reset();
 }
 
 void FiguresRead::load(const QVariantList &key, const std::function<StoredRows()> &readRows,
@@ -76,8 +86,19 @@ void FiguresRead::load(const QVariantList &key, const std::function<StoredRows()
         return;
     }
     StoredRows rows;
-    if (read(key, readRows, rows) && !rows.isEmpty())
-        show(rows.first());
+    if (!read(key, readRows, rows))
+        return;
+    const bool keptTyping = m_keptFor == key;
+    m_keptFor.reset();
+    if (rows.isEmpty())
+        return;
+    show(rows.first());
+    m_shownInAction = forms::actionNumber();
+    m_shownTold = keptTyping;
+    // A save refused because this row could not be read kept what was typed for it: the clerk
+    // is told that the stored figures now stand in its place.
+    if (keptTyping)
+        forms::MsgBox(figuresShownText());
 }
 
 RowsAsRead FiguresRead::asRead(const QVariantList &key) const
@@ -101,12 +122,27 @@ void FiguresRead::changedSinceRead(const db::ChangedSinceRead &e,
     show(e.rowsNow().first());
     storedAs(e.key(), e.rowsNow());
     forms::MsgBox(figuresChangedText());
-    if (readingBox)
-        forms::setFocus(readingBox);
+    // The clerk types the correction again in the figures: the reading list would empty its
+    // pick as the clerk comes to it.
+    if (QWidget *box = m_figureBox ? m_figureBox : readingBox)
+        forms::setFocus(box);
 }
 
 UpdateSave FiguresRead::updateSave(const UpdateChoice &choice)
 {
+    QWidget *figureBox = choice.figureBox ? choice.figureBox : choice.readingBox;
+    m_figureBox = choice.figureBox;
+    // The press on Save moved the clerk off the reading list, whose read put the stored figures
+    // over what the screen showed: what the clerk saw at the click is stored nowhere, and the
+    // figures now shown were never seen. Nothing of the click is stored.
+    if (m_shownInAction == forms::actionNumber()) {
+        m_shownInAction.reset();
+        if (!m_shownTold) // told by the read already
+            forms::MsgBox(figuresShownText());
+        if (figureBox)
+            forms::setFocus(figureBox);
+        return UpdateSave::Refused;
+    }
     if (shows(choice.key))
         return UpdateSave::ReplaceShown;
     for (QWidget *box : choice.namingBoxes) {
@@ -120,23 +156,34 @@ UpdateSave FiguresRead::updateSave(const UpdateChoice &choice)
     // or be replaced by figures never read for it.
     StoredRows rows;
     if (!forms::readOrTell(kStoredFigures, [&] { rows = choice.storedRows(); })) {
+        m_keptFor = choice.key;
         if (choice.readingBox)
             forms::setFocus(choice.readingBox);
         return UpdateSave::Refused;
     }
+    // The clerk goes on in the figures, the choice as it stands: the reading list would empty
+    // its pick, or read it again, as the clerk comes to it.
     if (!rows.isEmpty()) {
         choice.show(rows.first());
         shownAs(choice.key, rows);
         forms::MsgBox(figuresShownText());
-        if (choice.readingBox)
-            forms::setFocus(choice.readingBox);
+        if (figureBox)
+            forms::setFocus(figureBox);
         return UpdateSave::Refused;
     }
-    if (choice.newRowReadFor && !readFor(*choice.newRowReadFor)) {
+    if (!choice.newRowReadFor || readFor(*choice.newRowReadFor))
+        return UpdateSave::NewRow;
+    if (*choice.newRowReadFor != choice.key) {
         refuse(choice.readingBox);
         return UpdateSave::Refused;
     }
-    return UpdateSave::NewRow;
+    // The check has read the choice: nothing is stored for it, and the boxes, told so, are
+    // what the next Save stores.
+    m_key = choice.key;
+    forms::MsgBox(noneStoredText());
+    if (figureBox)
+        forms::setFocus(figureBox);
+    return UpdateSave::Refused;
 }
 
 bool FiguresRead::refuse(QWidget *readingBox)

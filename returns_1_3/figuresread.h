@@ -22,8 +22,12 @@ class ChangedSinceRead;
 
 namespace returns_1_3 {
 
-// What a save in update mode says when the boxes were not read for the choice.
+// What a save in update mode says when the boxes were not read for the row it would replace
+// under a choice changed since.
 QString figuresNotReadText();
+// What it says when the choice on screen has no stored return and the boxes were not read for
+// it: the next Save stores them as a new one.
+QString noneStoredText();
 // What it says when the choice that names the stored return is not made.
 QString noChoiceText();
 // What it says when the choice on screen has a stored return the boxes did not show: the save
@@ -45,9 +49,12 @@ struct UpdateChoice
     std::function<StoredRows()> storedRows;
     // Puts a stored return into the boxes, as the reading box does.
     std::function<void(const QVariantList &)> show;
-    // A choice with no stored return: stored only with the boxes read for this key (a window
-    // that adds a row for a choice not read gives none).
+    // A choice with no stored return: stored only with the boxes read for this key (none: stored
+    // unread).
     std::optional<QVariantList> newRowReadFor;
+    // The first box of the figures, where the clerk types a correction again after a refusal
+    // that put the stored figures into the boxes (the reading box when none is given).
+    QWidget *figureBox = nullptr;
 };
 
 // What an update's save may do.
@@ -76,16 +83,20 @@ public:
     // The boxes were emptied: nothing shown, read for no choice.
     void forget();
     // The reading box's read of key: with the stored return of key shown already, what the
-    // clerk typed stays; else as read(), a row found going into the boxes (show).
+    // clerk typed stays; else as read(), a row found going into the boxes (show). A row put over
+    // what a save refused for want of its read kept is told in the words of that refusal.
     void load(const QVariantList &key, const std::function<StoredRows()> &readRows,
               const std::function<void(const QVariantList &)> &show);
-    // The one rule of an update's save, asked in this order: do the boxes show the stored
+    // The one rule of an update's save, asked in this order: did the clerk's action that saves
+    // read a stored return into the boxes (the click's press left the reading list)? Refused:
+    // the clerk never saw them; told so and sent to the figure box. Do the boxes show the stored
     // return of the choice on screen? Then it is replaced, whatever part of its key is empty.
     // Is a box that names the return empty? Refused, the clerk in that box. Has the choice a
-    // stored return the boxes do not show (read here; a failed read is told)? Refused, that
-    // return put into the boxes and the clerk told so and sent to the reading box. Else the
-    // choice has no stored return: a new row, where the window asks it only with the boxes
-    // read for newRowReadFor (else refused as not read).
+    // stored return the boxes do not show (read here; a failed read is told, the clerk sent to
+    // the reading box)? Refused, that return put into the boxes and the clerk told so and sent
+    // to the figure box. Else the choice has no stored return: a new row, where the window asks
+    // it only with the boxes read for newRowReadFor; else refused, and where that is the choice
+    // on screen, told that none is stored and the boxes count as read for it.
     UpdateSave updateSave(const UpdateChoice &choice);
     // The rows an update's save of key replaces, as the boxes were read from them: the rows
     // shown when they are key's, else none (a choice with no stored row). The save's store
@@ -93,7 +104,8 @@ public:
     RowsAsRead asRead(const QVariantList &key) const;
     // A save refused because another workstation changed or deleted the stored rows since they
     // were read (e names their key): tells the clerk so. Changed: the rows now go into the boxes
-    // (show) and are the ones shown, and the clerk goes to readingBox; deleted: the boxes keep
+    // (show) and are the ones shown, and the clerk goes to the figure box of the save's choice
+    // (readingBox when it named none); deleted: the boxes keep
     // what was typed and count as read for that choice with no stored row, so that the next
     // save stores them as a new one.
     void changedSinceRead(const db::ChangedSinceRead &e,
@@ -109,7 +121,14 @@ private:
 
     std::optional<QVariantList> m_shown; // the boxes hold the stored row of this key
     StoredRows m_rows;                   // the stored rows of m_shown as read
+    QWidget *m_figureBox = nullptr;      // the figure box of the last save's choice
     std::optional<QVariantList> m_key;   // read for this key
+    // The clerk's action whose read (load) last put a stored row into the boxes, and whether
+    // that read told the clerk so.
+    std::optional<quint64> m_shownInAction;
+    bool m_shownTold = false;
+    // A save of this key was refused because its stored row could not be read, the typing kept.
+    std::optional<QVariantList> m_keptFor;
 };
 
 } // namespace returns_1_3

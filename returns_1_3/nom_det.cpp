@@ -156,7 +156,8 @@ void NOM_DET::Command6_Click()
                                Text3,
                                [&] { return storedReturns(performa21ATable(), key); },
                                show,
-                               key}) == UpdateSave::Refused)
+                               key,
+                               Text3}) == UpdateSave::Refused)
             return;
         Text1->setText(Combo4->text());
         check.asRead = {m_read.asRead(key)};

@@ -100,7 +100,8 @@ void Perform3::Command6_Click()
                            Text1,
                            [&] { return storedReturns(return3Table(kUrban), keyValues); },
                            show,
-                           keyValues}) == UpdateSave::Refused)
+                           keyValues,
+                           Text1}) == UpdateSave::Refused)
         return;
     UpdateCheck check{{m_read.asRead(keyValues)}, {}};
     if (saveRow(keyValues, replace, replace ? &check : nullptr,

@@ -61,6 +61,15 @@ void Performa3::applyLayout()
         alignVotesCast();
 }
 
+// Every row of the return carries its group of posts, the one item of the list, picked or not:
+// the update reads the row by it and the printed return lists only the rows that hold it.
+Return3Key Performa3::storedKey() const
+{
+    Return3Key key = currentKey();
+    key.seatnm = groupOfPosts(variant());
+    return key;
+}
+
 void Performa3::Combo1_GotFocus()
 {
     if (updateMode())
@@ -140,7 +149,7 @@ void Performa3::Command6_Click()
                                m_oldKey = screen;
                                showStoredRow(row);
                            },
-                           loaded});
+                           loaded, Text1});
     if (rule == UpdateSave::Refused)
         return;
     // The rows replaced must be as read, and a key the row moves to must still have none.

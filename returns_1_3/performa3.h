@@ -27,6 +27,9 @@ public:
     // The key of the row last loaded in update mode; none before a load and after a save.
     const std::optional<Return3Key> &loadedKey() const { return m_oldKey; }
 
+protected:
+    Return3Key storedKey() const override;
+
 private:
     void applyLayout();
     void loadRow(const Return3Key &key);

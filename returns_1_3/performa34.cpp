@@ -166,7 +166,7 @@ void Performa34::Command6_Click()
 {
     // An update stores the candidate chosen in Combo4 by the rule of every update window: it
     // replaces every row of the candidate at the place (the boxes show the first), leaving one,
-    // or adds a row for a candidate with none.
+    // or adds a row for a candidate with none whose boxes were read for it.
     const auto show = [this](const QVariantList &row) { showRow(row); };
     UpdateCheck check;
     if (updateMode()) {
@@ -177,7 +177,8 @@ void Performa34::Command6_Click()
                                Text2,
                                [&] { return storedReturns(performa34Table(), key); },
                                show,
-                               std::nullopt});
+                               key,
+                               Text2});
         if (rule == UpdateSave::Refused)
             return;
         Text1->setText(Combo4->text());

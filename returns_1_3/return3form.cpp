@@ -177,7 +177,7 @@ bool Return3Form::saveRow(const QVariantList &keyValues, bool replace, UpdateChe
     return shell::saveRecord(
         this,
         [&] {
-            const QVariantList values = return3Values(variant(), currentKey(), figures);
+            const QVariantList values = return3Values(variant(), storedKey(), figures);
             storeReturn(return3Table(variant()), keyValues, values, replace, check);
         },
         QStringLiteral("Record Saved"), changed);

@@ -45,6 +45,8 @@ protected:
     // The boxes of the figure columns tot_vot to per_vot_pra (nullptr where there is none).
     std::array<forms::TextBox *, kReturn3Figures> figureBoxes() const;
     Return3Key currentKey() const;
+    // The choice as a saved row stores it: by default as the boxes show it.
+    virtual Return3Key storedKey() const { return currentKey(); }
     void clearFigures();
     // The row's stored figures that the return has, in column order, into their boxes.
     void showStoredRow(const QVariantList &row);

@@ -38,6 +38,7 @@ protected:
     // The window keeps its screen: the next return starts at the post.
     QWidget *nextReturnBox() const override { return Combo3; }
     void showStoredRow(const QVariantList &row) override;
+    QWidget *figureBox() const override { return Text1; }
 
 private:
     std::array<forms::TextBox *, 8> figureBoxes() const;

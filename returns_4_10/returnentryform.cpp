@@ -94,7 +94,7 @@ void ReturnEntryForm::Command6_Click()
         const QVariantList key = keyValues();
         const returns_1_3::UpdateSave rule = m_read.updateSave(
             {key, namingBoxes(), m_readingBox,
-             [&] { return returns_1_3::storedReturns(m_table, key); }, show, newRowReadFor()});
+             [&] { return returns_1_3::storedReturns(m_table, key); }, show, key, figureBox()});
         if (rule == returns_1_3::UpdateSave::Refused)
             return;
         replaceShown = rule == returns_1_3::UpdateSave::ReplaceShown;

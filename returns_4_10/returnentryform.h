@@ -137,16 +137,17 @@ protected:
     virtual void showStoredRow(const QVariantList &row);
     // Puts a stored field into a box as text; a Null field leaves the box as it is.
     static void loadField(forms::TextBox *box, const QVariant &field);
-    // The box whose focus (or leaving) reads the stored row, where an update's save refused for
-    // a choice not read sends the clerk; the default showStoredRow starts at column first.
+    // The box whose focus (or leaving) reads the stored row, where an update's save whose check
+    // of the stored row could not be read sends the clerk; the default showStoredRow starts at
+    // column first.
     void readsStoredRowIn(QWidget *box, int first = 3)
     {
         m_readingBox = box;
         m_firstShown = first;
     }
-    // An update's save of a choice with no stored row: by default only with the boxes read for
-    // it (the key on screen); none lets it add the row unread.
-    virtual std::optional<QVariantList> newRowReadFor() const { return keyValues(); }
+    // The first box of the figures, where a refused update's correction is typed again: by
+    // default the box that reads the stored row.
+    virtual QWidget *figureBox() const { return m_readingBox; }
     // The choice boxes that name the stored row an update replaces (year and district, and
     // the return's own, in tab order).
     void namesRowBy(const QList<QWidget *> &choices) { m_keyChoices = choices; }

@@ -1,8 +1,8 @@
 // The windows of returns 9(1) and 9(2): the upkeep of poll material and of poll records, any
 // number of rows per year and district (one per item or record) and nothing else to pick. In
 // update mode Text1 gaining the focus shows the first stored row of the year and district, and
-// the save replaces that row only; with no row shown the save adds one, but not after the row
-// of the year and district could not be read.
+// the save replaces that row only; a year and district with no stored row get one added once
+// the boxes were read for them.
 #pragma once
 
 #include "returns_4_10/returnentryform.h"
@@ -44,7 +44,6 @@ protected:
     QVariantList keyValues() const override;
     QVariantList rowValues() const override;
     void showStoredRow(const QVariantList &row) override;
-    std::optional<QVariantList> newRowReadFor() const override { return std::nullopt; }
     void store(const QVariantList &values, bool replaceShown,
                returns_1_3::UpdateCheck *check) override;
 

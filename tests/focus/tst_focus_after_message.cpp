@@ -10,6 +10,8 @@
 #include "platform/db/db.h"
 #include "returns_1_3/figuresread.h"
 #include "returns_1_3/nom_paper.h"
+#include "returns_1_3/return3rules.h"
+#include "tests/common/delivered.h"
 #include "tests/common/guitestbase.h"
 
 #include <QApplication>
@@ -105,6 +107,14 @@ public:
     // The clerk's last step, which brings the message: a click on the button, or a key in the
     // box that has the focus; every message is answered with its OK button.
     void press(const char *button) { shown = clickAnsweringMessages(ctl<QWidget>(button)); }
+    // The same with the click as a clerk's arrives, through the top-level window: its press
+    // moves the focus onto the button, leaving the box the clerk was in.
+    void pressAsDelivered(const char *button)
+    {
+        RealMessageBoxes boxes;
+        clickAsDelivered(ctl<QWidget>(button));
+        shown = boxes.texts();
+    }
     // The same for a button that asks first: the question, answered with OK, is left out of the
     // messages kept.
     void pressConfirming(const char *button, const QString &question)
@@ -590,7 +600,8 @@ const QList<Case> &cases()
              t.press("Command6");
          },
          returns_1_3::figuresShownText(), "Text1", QStringList{"c"}},
-        {"return 1 update: district changed after the read", "mnpp1", "NOM_PAPER",
+        {"return 1 update: district changed after the read, none stored for it", "mnpp1",
+         "NOM_PAPER",
          [](T &t) {
              db::execute(QStringLiteral("INSERT INTO nom_paper VALUES (1, 'A', ?, ?, 1, 1, 1, 1, "
                                         "1, 1, 1, 1, 4, 4, 1, 5, '2006')"),
@@ -604,7 +615,7 @@ const QList<Case> &cases()
              t.choose("Combo1", QStringLiteral("B"));
              t.press("Command6");
          },
-         returns_1_3::figuresNotReadText(), "Combo6", std::nullopt},
+         returns_1_3::noneStoredText(), "Text1", QStringList{"1"}},
         {"return 10: saved", "mfp10", "Performa10",
          [](T &t) {
              t.choose("Combo1", QStringLiteral("2006"));
@@ -673,6 +684,38 @@ const QList<Case> &cases()
          },
          QStringLiteral("Record Update"), "Combo3", QStringList{"p"}, nullptr,
          "INSERT INTO Performa7 VALUES (1, '2006', 'A', 'A1', 'p', 1, 2, 3, 4, 5, 6, 7, 8)"},
+        // ---- a refusal that shows the stored figures in place of what was typed: the choice
+        // stays as it is and the clerk is in the first figure box, to type the correction
+        // again (the lists that read would empty their pick, or read again) ----
+        {"return 7 update: another post picked, one click on Save", "muper7", "Performa7",
+         [](T &t) {
+             db::execute(QStringLiteral("INSERT INTO Performa7 VALUES (2, '2006', 'A', 'A1', "
+                                        "'q', 21, 22, 23, 24, 25, 26, 27, 28)"));
+             t.choose("Combo1", QStringLiteral("2006"));
+             t.choose("Combo2", QStringLiteral("A"));
+             t.choose("Combo4", QStringLiteral("A1"));
+             t.choose("Combo3", QStringLiteral("p"));
+             t.clickInto("Text1"); // leaving the post list reads the row
+             t.type("Text2", QStringLiteral("9"));
+             t.choose("Combo3", QStringLiteral("q"));
+             t.pressAsDelivered("Command6"); // its press leaves the post list: q is read
+         },
+         returns_1_3::figuresShownText(), "Text1", QStringList{"21"}, nullptr,
+         "INSERT INTO Performa7 VALUES (1, '2006', 'A', 'A1', 'p', 1, 2, 3, 4, 5, 6, 7, 8)"},
+        {"return 3(2) update: the group of posts picked last", "mnuper32", "Performa3",
+         [](T &t) {
+             db::execute(QStringLiteral("INSERT INTO Performa3 VALUES (1, '2006', 'A', 'A1', '', "
+                                        "?, 90, 0, 3, 2, 45, 0, 30, 0, 5, 4, 40, 26, '50', "
+                                        "'33.33', 'N')"),
+                         {returns_1_3::groupOfPosts(QStringLiteral("32"))});
+             t.choose("Combo4", QStringLiteral("2006"));
+             t.choose("Combo1", QStringLiteral("A"));
+             t.choose("Combo2", QStringLiteral("A1")); // left with no group: nothing read
+             t.choose("Combo3", returns_1_3::groupOfPosts(QStringLiteral("32")));
+             t.type("Text14", QStringLiteral("9"));
+             t.press("Command6");
+         },
+         returns_1_3::figuresShownText(), "Text1", QStringList{"90"}},
         {"return 4(2) update: saved with no official chosen", "mup42", "Performa42",
          [](T &t) {
              db::execute(QStringLiteral("INSERT INTO Performa42 VALUES (1, '2006', 'A', 'nA', "

@@ -35,7 +35,7 @@ private slots:
 
         const QString choose = returns_1_3::noChoiceText();
         const QString shownNow = returns_1_3::figuresShownText();
-        const QString notRead = returns_1_3::figuresNotReadText();
+        const QString noneStored = returns_1_3::noneStoredText();
         const UpdateSave replace = UpdateSave::ReplaceShown, refused = UpdateSave::Refused,
                          add = UpdateSave::NewRow;
         QTest::newRow("shown row replaced") << "A"
@@ -66,13 +66,13 @@ private slots:
             << "A"
             << ""
             << "B"
-            << "row" << true << refused << shownNow << "reads"
+            << "row" << true << refused << shownNow << "figure"
             << "stored";
         QTest::newRow("nothing shown, the choice has a row")
             << ""
             << ""
             << "B"
-            << "row" << true << refused << shownNow << "reads"
+            << "row" << true << refused << shownNow << "figure"
             << "stored";
         QTest::newRow("the check cannot be read")
             << "A"
@@ -87,11 +87,12 @@ private slots:
                                                     << "none" << false << add << ""
                                                     << ""
                                                     << "typed";
-        QTest::newRow("no stored row, not read") << "A"
-                                                 << ""
-                                                 << "B"
-                                                 << "none" << false << refused << notRead << "reads"
-                                                 << "typed";
+        QTest::newRow("no stored row, not read")
+            << "A"
+            << ""
+            << "B"
+            << "none" << false << refused << noneStored << "figure"
+            << "typed";
         QTest::newRow("no stored row, added unread") << "A"
                                                      << ""
                                                      << "B"
@@ -146,7 +147,8 @@ private slots:
                             : returns_1_3::StoredRows();
              },
              [figure](const QVariantList &r) { figure->setText(r.value(0).toString()); },
-             adds ? std::nullopt : std::optional(key(name))});
+             adds ? std::nullopt : std::optional(key(name)),
+             figure});
         QCOMPARE(got, rule);
         const QStringList said = forms::shownTexts();
         if (message.isEmpty())
@@ -158,18 +160,110 @@ private slots:
             QCOMPARE(said, QStringList{message});
         QCOMPARE(figure->text(), boxes);
         if (!focus.isEmpty()) {
-            const forms::TextBox *to = focus == QLatin1String("name") ? nameBox : reading;
+            const forms::TextBox *to = focus == QLatin1String("name")     ? nameBox
+                                       : focus == QLatin1String("figure") ? figure
+                                                                          : reading;
             QTRY_COMPARE(QApplication::focusWidget(), to->editor());
         }
-        // A row put into the boxes is the one shown: saved now, it is replaced.
-        if (boxes == QLatin1String("stored"))
+        // A row put into the boxes is the one shown: saved now, it is replaced. Told that none
+        // is stored, the next save adds the boxes.
+        const QString noneStored = returns_1_3::noneStoredText();
+        if (boxes == QLatin1String("stored") || message == noneStored) {
+            forms::clearShownMessages();
             QCOMPARE(read.updateSave({key(name),
                                       {year, nameBox},
                                       reading,
                                       [] { return returns_1_3::StoredRows(); },
                                       [](const QVariantList &) {},
-                                      key(name)}),
-                     UpdateSave::ReplaceShown);
+                                      key(name),
+                                      figure}),
+                     message == noneStored ? UpdateSave::NewRow : UpdateSave::ReplaceShown);
+            QCOMPARE(forms::shownTexts(), QStringList());
+        }
+    }
+
+    // The reading box's read (load) of a stored row, and a save: a read made in the clerk's
+    // action that saves (the press on Save left the reading box) refuses the save, which says
+    // that the stored figures are shown; a save in a later action replaces the row. A read that
+    // puts the stored row over what a save refused for want of that read kept says so; one of
+    // another choice, or with nothing kept, says nothing.
+    void readsByTheReadingBox_data()
+    {
+        QTest::addColumn<bool>("keptByARefusal"); // a save of A refused: its row not readable
+        QTest::addColumn<QString>("read");        // the choice the reading box reads
+        QTest::addColumn<bool>("sameAction");     // saved in the action of that read
+        QTest::addColumn<QString>("toldAtRead");
+        QTest::addColumn<UpdateSave>("rule");
+        QTest::addColumn<QString>("toldAtSave");
+
+        const QString shownNow = returns_1_3::figuresShownText();
+        QTest::newRow("read as the save's press leaves the box")
+            << false << "A" << true << "" << UpdateSave::Refused << shownNow;
+        QTest::newRow("read in an earlier action")
+            << false << "A" << false << "" << UpdateSave::ReplaceShown << "";
+        QTest::newRow("read over the typing a refusal kept")
+            << true << "A" << false << shownNow << UpdateSave::ReplaceShown << "";
+        QTest::newRow("read over it as the save's press leaves the box")
+            << true << "A" << true << shownNow << UpdateSave::Refused << "";
+        QTest::newRow("another choice read after a refusal kept the typing")
+            << true << "B" << false << "" << UpdateSave::ReplaceShown << "";
+    }
+    void readsByTheReadingBox()
+    {
+        QFETCH(bool, keptByARefusal);
+        QFETCH(QString, read);
+        QFETCH(bool, sameAction);
+        QFETCH(QString, toldAtRead);
+        QFETCH(UpdateSave, rule);
+        QFETCH(QString, toldAtSave);
+
+        QWidget window;
+        auto *name = new forms::TextBox(&window, QStringLiteral("name"));
+        auto *reading = new forms::TextBox(&window, QStringLiteral("reads"));
+        auto *figure = new forms::TextBox(&window, QStringLiteral("figure"));
+        figure->setText(QStringLiteral("typed"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto key = [](const QString &n) { return QVariantList{QStringLiteral("2006"), n}; };
+        const auto show = [figure](const QVariantList &r) {
+            figure->setText(r.value(0).toString());
+        };
+        FiguresRead figures;
+        const auto save = [&](const QString &n, bool checkFails) {
+            name->setText(n);
+            return figures.updateSave(
+                {key(n),
+                 {name},
+                 reading,
+                 [checkFails] {
+                     if (checkFails)
+                         throw db::Error(QStringLiteral("The table is away."));
+                     return returns_1_3::StoredRows{{QStringLiteral("stored")}};
+                 },
+                 show,
+                 key(n),
+                 figure});
+        };
+        if (keptByARefusal) {
+            forms::clearShownMessages();
+            QCOMPARE(save(QStringLiteral("A"), true), UpdateSave::Refused);
+            QCOMPARE(figure->text(), QStringLiteral("typed"));
+        }
+
+        forms::clearShownMessages(); // the clerk's next action reads
+        figures.load(
+            key(read), [] { return returns_1_3::StoredRows{{QStringLiteral("stored")}}; }, show);
+        QCOMPARE(figure->text(), QStringLiteral("stored"));
+        QCOMPARE(forms::shownTexts(),
+                 toldAtRead.isEmpty() ? QStringList() : QStringList{toldAtRead});
+        const qsizetype toldBefore = forms::shownTexts().size();
+        if (!sameAction)
+            forms::beginAction();
+        QCOMPARE(save(read, false), rule);
+        QCOMPARE(forms::shownTexts().mid(toldBefore),
+                 toldAtSave.isEmpty() ? QStringList() : QStringList{toldAtSave});
+        if (rule == UpdateSave::Refused)
+            QTRY_COMPARE(QApplication::focusWidget(), figure->editor());
     }
 
     // A save refused because another workstation changed the stored return since the boxes

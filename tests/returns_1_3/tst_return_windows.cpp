@@ -60,7 +60,8 @@ class TestReturnWindows : public GuiTestBase
         box->setFocus();
         box->setText(text);
     }
-    // Picks the key boxes and leaves the post box, as a user does before typing the counts.
+    // Picks the key boxes and leaves the post box, as a user does before typing the counts; the
+    // user's next step (a save) is an action of its own.
     static void chooseKey(CountReturnForm *w, const QString &year, const QString &district,
                           const QString &post)
     {
@@ -73,6 +74,7 @@ class TestReturnWindows : public GuiTestBase
         }
         choose(w->Combo6, post);
         w->Text[0]->setFocus();
+        forms::beginAction();
     }
     static void typeCounts(CountReturnForm *w, const QStringList &counts) // Text1 to 8, then Text11
     {

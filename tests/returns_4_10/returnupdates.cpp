@@ -3,9 +3,11 @@
 #include "platform/db/db.h"
 #include "returns_1_3/nom_paper.h"
 #include "returns_1_3/return3rules.h"
+#include "tests/common/delivered.h"
 #include "tests/common/guitestbase.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
 
 namespace returnupdates {
 
@@ -378,6 +380,24 @@ bool sameValue(const QString &a, const QString &b)
     bool okA = false, okB = false;
     const double x = a.toDouble(&okA), y = b.toDouble(&okB);
     return okA && okB ? x == y : a == b;
+}
+
+bool clickSaveAsDelivered(const QString &window)
+{
+    forms::Form *form = forms::findForm(window);
+    QWidget *button = form ? form->findChild<QWidget *>(QStringLiteral("Command6")) : nullptr;
+    if (!button)
+        return false;
+    for (QWidget *w = button->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w))
+            area->ensureWidgetVisible(button, 10, 10);
+    if (!QRegion(button->rect()).subtracted(button->visibleRegion()).isEmpty()) {
+        qWarning("the save button of %s is out of sight", qPrintable(window));
+        return false;
+    }
+    clickAsDelivered(button);
+    QCoreApplication::processEvents(); // a focus given after a message
+    return true;
 }
 
 bool runSteps(const QString &window, const QStringList &steps, bool strict)

@@ -57,6 +57,12 @@ QList<QStringList> stored(const QString &table);
 // Are two stored fields the same value (a number read as "22" or "22.0")?
 bool sameValue(const QString &a, const QString &b);
 
+// Clicks the window's Save as a clerk's click arrives (through the top-level window, whose press
+// moves the focus onto the button), the button first scrolled wholly into sight as the clerk
+// does, with the margin the window keeps around the control in the focus (a press on a button
+// nearer the edge scrolls it from under the pointer). False when it cannot be seen.
+bool clickSaveAsDelivered(const QString &window);
+
 // Runs the clerk's steps in the open window: "pick X=item" (X gets the focus and the item is
 // chosen; "#0" the first item), "focus X". Strict, a step that cannot be taken (no such box, an
 // item its list does not hold) stops the run with a warning and gives false; else such a step

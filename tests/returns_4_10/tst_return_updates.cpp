@@ -127,6 +127,13 @@ QList<EmptyNamed> emptyNamed()
     };
 }
 
+// The first box of the figures, where a refusal that shows the stored figures in place of what
+// was typed puts the clerk: the reading box where that is a figure box, else Text1.
+QString firstFigureBox(const ReturnUpdate &r)
+{
+    return r.readingBox.startsWith(QLatin1String("Text")) ? r.readingBox : QStringLiteral("Text1");
+}
+
 // The stored row whose column holds the value.
 QStringList rowWith(const QList<QStringList> &rows, int column, const QString &value)
 {
@@ -184,6 +191,20 @@ class TestReturnUpdates : public GuiTestBase
         return true;
     }
 
+    bool clickSave(const ReturnUpdate &r) { return clickSaveAsDelivered(r.window); }
+
+    // The save as the case makes it: the stored row away for it (on the file the table is away,
+    // on the server the read's answer is swallowed).
+    bool saveUnread(const ReturnUpdate &r)
+    {
+        if (TestDatabase::onServer()) {
+            const AnswersSwallowed away(QStringLiteral("SELECT * FROM ") + r.table);
+            return save(r);
+        }
+        const TableAway away(r.table);
+        return save(r);
+    }
+
     // The step that reads the choice, its read failing: on the file the table is away, on the
     // server the answer is swallowed.
     bool readFailing(const ReturnUpdate &r)
@@ -216,7 +237,7 @@ class TestReturnUpdates : public GuiTestBase
 
     // A figure changed and Save clicked with B chosen, its row not shown: refused in words, the
     // stored rows as they were, B's stored figures shown in place of what was typed (as the
-    // message says), and the clerk in the box that reads the choice.
+    // message says), and the clerk in the first figure box, to type the correction again.
     void refusedAsNotRead(const ReturnUpdate &r, const QList<QStringList> &before)
     {
         changeFigure(r);
@@ -225,7 +246,7 @@ class TestReturnUpdates : public GuiTestBase
         QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
         QCOMPARE(stored(r.table), before);
         QCOMPARE(boxText(r), QStringLiteral("22"));
-        QTRY_COMPARE(focusedControl(), r.readingBox);
+        QTRY_COMPARE(focusedControl(), firstFigureBox(r));
     }
 
     static void addRows(const QList<ReturnUpdate> &updates)
@@ -615,7 +636,7 @@ private slots:
         QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
         QCOMPARE(stored(r->table), rows);
         QCOMPARE(boxText(*r), shown);
-        QTRY_COMPARE(focusedControl(), r->readingBox);
+        QTRY_COMPARE(focusedControl(), firstFigureBox(*r));
 
         changeFigure(*r, QStringLiteral("88"));
         forms::clearShownMessages();
@@ -675,7 +696,9 @@ private slots:
     // The update windows that store only what was read for the choice: A picked without
     // passing the box that reads it (the box whose leaving reads picked before the choice is
     // whole), a figure typed. Save is refused, stores nothing, and shows A's stored figure in
-    // place of the one typed, as it says.
+    // place of the one typed, as it says; the choice stays as it is and the clerk is in the
+    // first figure box, so that the correction typed again is stored in A's row by the next
+    // Save.
     void unreadStoredChoiceIsShownOnSave_data()
     {
         QTest::addColumn<QString>("item");
@@ -714,7 +737,233 @@ private slots:
         QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
         QCOMPARE(stored(r->table), before);
         QCOMPARE(boxText(*r), QStringLiteral("11"));
+        QTRY_COMPARE(focusedControl(), firstFigureBox(*r));
+
+        const QString choice = r->choose.last().section(u' ', 1).section(u'=', 0, 0);
+        const QString chosen = control<forms::ComboBox>(r->window, choice)->text();
+        QVERIFY(!chosen.isEmpty());
+        changeFigure(*r, QStringLiteral("88"));
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r->table);
+        QCOMPARE(after.size(), before.size());
+        const QStringList a = rowWith(before, r->otherColumn, QStringLiteral("11"));
+        const std::optional<QStringList> aAfter = rowOf(after, *r, a.value(r->keyColumn));
+        QVERIFY(aAfter);
+        QVERIFY2(sameValue(aAfter->value(r->figureColumn), QStringLiteral("88")),
+                 qPrintable(aAfter->join(u'|')));
+        QVERIFY2(sameValue(aAfter->value(r->otherColumn), QStringLiteral("11")),
+                 qPrintable(aAfter->join(u'|')));
+    }
+
+    // The windows whose list reads the return when it is left: A read and a figure typed, B
+    // picked in that list, and one mouse click on Save, whose press moves the clerk off the list
+    // and so reads B. Nothing is stored: B's stored figures stand in place of what was typed, as
+    // the refusal says, B stays chosen and the clerk is in the first figure box; the correction
+    // typed again is stored by the next click in B's row, A as stored.
+    void readByTheClickOnSaveIsNotSaved_data()
+    {
+        QStringList items{"mup11", "mnuper31", "mnuper32", "mnuper33", "muper7"};
+        for (const ReturnUpdate &r : everyUpdate())
+            if (r.window == QLatin1String("NOM_PAPER"))
+                items << r.item;
+        addItemRows(items);
+    }
+    void readByTheClickOnSaveIsNotSaved()
+    {
+        QFETCH(QString, item);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        QVERIFY(showA(*r));
+        changeFigure(*r, QStringLiteral("90"));
+        QVERIFY(run(r->window, r->toB));
+        QCOMPARE(focusedControl(), r->readingBox);
+        auto *list = control<forms::ComboBox>(r->window, r->readingBox);
+        const QString chosen = list->text();
+        const QList<QStringList> before = stored(r->table);
+        forms::clearShownMessages();
+        QVERIFY(clickSave(*r));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
+        QCOMPARE(stored(r->table), before);
+        QCOMPARE(boxText(*r), QStringLiteral("22"));
+        QCOMPARE(list->text(), chosen);
+        QTRY_COMPARE(focusedControl(), firstFigureBox(*r));
+
+        changeFigure(*r, QStringLiteral("90"));
+        forms::clearShownMessages();
+        QVERIFY(clickSave(*r));
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r->table);
+        QCOMPARE(after.size(), 2);
+        const std::optional<QStringList> a = rowOf(after, *r, before[0].value(r->keyColumn));
+        const std::optional<QStringList> b = rowOf(after, *r, before[1].value(r->keyColumn));
+        QVERIFY(a && b);
+        QCOMPARE(a->mid(1), before[0].mid(1));
+        QVERIFY2(sameValue(b->value(r->figureColumn), QStringLiteral("90")),
+                 qPrintable(b->join(u'|')));
+        QVERIFY2(sameValue(b->value(r->otherColumn), QStringLiteral("22")),
+                 qPrintable(b->join(u'|')));
+    }
+
+    // Returns 3(1) to 3(3): the entry saved with the group of posts (the one item of its list)
+    // left unpicked stores the return's group, and the update of the same place reads that row
+    // and replaces it by the correction: one row.
+    void entryWithGroupUnpickedIsCorrected_data()
+    {
+        addItemRows({"mnuper31", "mnuper32", "mnuper33"});
+    }
+    void entryWithGroupUnpickedIsCorrected()
+    {
+        QFETCH(QString, item);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        const QString pcode = item.right(2);
+        triggerAction(QStringLiteral("mper") + pcode);
+        QVERIFY(window(r->window));
+        activate();
+        QStringList steps;
+        for (const QString &step : r->choose)
+            if (!step.startsWith(QLatin1String("pick Combo3=")))
+                steps << step;
+        QVERIFY(run(r->window, steps));
+        QCOMPARE(control<forms::ComboBox>(r->window, QStringLiteral("Combo3"))->text(), QString());
+        changeFigure(*r, QStringLiteral("33"));
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Saved")});
+        const QList<QStringList> entered = stored(r->table);
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(entered[0].value(5), returns_1_3::groupOfPosts(pcode));
+
+        QVERIFY(open(*r));
+        QVERIFY(run(r->window, r->choose + r->read));
+        QCOMPARE(boxText(*r), QStringLiteral("33"));
+        changeFigure(*r);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r->table);
+        QCOMPARE(after.size(), 1);
+        QVERIFY2(sameValue(after[0].value(r->figureColumn), QStringLiteral("77")),
+                 qPrintable(after[0].join(u'|')));
+        QCOMPARE(after[0].value(5), returns_1_3::groupOfPosts(pcode));
+    }
+
+    // A choice on screen with no stored return whose boxes were not read for it: A read and a
+    // figure typed, then the body kind switched to one with none (4(1), 4(2), 5, 6) or the year
+    // changed in its list (3(4), 9(1), 9(2)). Save stores nothing and says that none is stored
+    // and that Save stores the boxes as a new return, the clerk in the first figure box; the
+    // next Save adds that return, A as stored.
+    void choiceWithNoStoredReturnIsSaidSo_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("toNone"); // the step to the choice with no return
+        for (const ReturnUpdate &r : everyUpdate()) {
+            if (QStringList{"mup41", "mup42", "mup5", "mup6"}.contains(r.item))
+                QTest::newRow(qPrintable(r.item + QStringLiteral(" body kind")))
+                    << r.item << QStringLiteral("pick Combo4=") + kUrban;
+            else if (QStringList{"mup34", "mup91", "mup92"}.contains(r.item))
+                QTest::newRow(qPrintable(r.item + QStringLiteral(" year")))
+                    << r.item << QStringLiteral("pick Combo1=2007");
+        }
+    }
+    void choiceWithNoStoredReturnIsSaidSo()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, toNone);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        r->seed(11);
+        if (item == QLatin1String("mup34")) // the update lists the years stored
+            insert(r->table, QVariantList{9, "2007", "vkxjk", "cjkSyh", "cZ"} +
+                                 QVariantList(7, QStringLiteral("9")));
+        QVERIFY(open(*r));
+        QVERIFY(run(r->window, r->choose + r->read));
+        QCOMPARE(boxText(*r), QStringLiteral("11"));
+        changeFigure(*r);
+        QVERIFY(run(r->window, {toNone}));
+        const QList<QStringList> before = stored(r->table);
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::noneStoredText()});
+        QCOMPARE(stored(r->table), before);
+        QCOMPARE(boxText(*r), QStringLiteral("77"));
+        QTRY_COMPARE(focusedControl(), firstFigureBox(*r));
+
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r->table);
+        const QList<QStringList> added = [&] {
+            QList<QStringList> rows = after;
+            for (const QStringList &row : before)
+                if (!rows.removeOne(row))
+                    qWarning("taken away: %s", qPrintable(row.join(u'|')));
+            return rows;
+        }();
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(added.size(), 1);
+        QVERIFY2(sameValue(added[0].value(r->figureColumn), QStringLiteral("77")),
+                 qPrintable(added[0].join(u'|')));
+        QVERIFY2(sameValue(added[0].value(r->otherColumn), QStringLiteral("11")),
+                 qPrintable(added[0].join(u'|')));
+    }
+
+    // The windows whose box that reads the stored return is a figure box: A chosen, a figure
+    // typed without passing that box, Save while the return cannot be read (refused in words,
+    // the typing kept, the clerk in the reading box). Once it can be read, the clerk goes on
+    // and back into the reading box: its read puts A's stored figures over the typing and says
+    // so, in the words of the refusal that shows them; the correction typed again is stored.
+    void readOverTypingKeptByARefusalIsTold_data()
+    {
+        QStringList items;
+        for (const ReturnUpdate &r : everyUpdate())
+            if (r.readingBox.startsWith(QLatin1String("Text")))
+                items << r.item;
+        addItemRows(items);
+    }
+    void readOverTypingKeptByARefusalIsTold()
+    {
+        QFETCH(QString, item);
+        const ReturnUpdate *r = ofThisPart(item);
+        if (!r)
+            QSKIP("an item of the other part");
+        r->seed(11);
+        r->seed(22);
+        QVERIFY(open(*r));
+        QVERIFY(run(r->window, r->choose));
+        changeFigure(*r);
+        const QList<QStringList> before = stored(r->table);
+        forms::clearShownMessages();
+        QVERIFY(saveUnread(*r));
+        QCOMPARE(forms::shownTexts().size(), 1);
+        QVERIFY2(forms::shownTexts().first().startsWith(returns_1_3::kStoredFigures +
+                                                        QStringLiteral(" could not be read. ")),
+                 qPrintable(forms::shownTexts().first()));
+        QCOMPARE(stored(r->table), before);
+        QCOMPARE(boxText(*r), QStringLiteral("77"));
         QTRY_COMPARE(focusedControl(), r->readingBox);
+
+        forms::clearShownMessages(); // the clerk's next steps
+        QVERIFY(run(r->window, {QStringLiteral("focus ") + r->figureBox,
+                                QStringLiteral("focus ") + r->readingBox}));
+        QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresShownText()});
+        QCOMPARE(boxText(*r), QStringLiteral("11"));
+
+        changeFigure(*r, QStringLiteral("88"));
+        forms::clearShownMessages();
+        QVERIFY(save(*r));
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r->table);
+        QCOMPARE(after.size(), 2);
+        const std::optional<QStringList> a = rowOf(after, *r, before[0].value(r->keyColumn));
+        QVERIFY(a);
+        QVERIFY2(sameValue(a->value(r->figureColumn), QStringLiteral("88")),
+                 qPrintable(a->join(u'|')));
     }
 
     // Two workstations read the same stored return (A, its figures 11). The other one stores a

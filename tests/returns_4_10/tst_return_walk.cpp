@@ -2,8 +2,12 @@
 // stored (and, for a few items, a row whose naming column is empty, as their entry windows store
 // one); the clerk then picks choices in any box or none, passes the box that reads the stored
 // row or goes back into it, clicks straight into a later box, types figures, meets a read that
-// fails, strikes a stray key, closes and reopens the window, and saves by a click or by Enter.
-// After every Save the table is compared with what the screen showed when Save was pressed:
+// fails, strikes a stray key, closes and reopens the window, and saves by a click or by Enter,
+// also by picking another choice in the list that reads the stored row and clicking Save at once.
+// A click arrives as a clerk's does, through the top-level window: its press moves the focus
+// onto the button, leaving (and so maybe reading) the box the clerk was in.
+// After every Save the table is compared with what the screen showed when Save was pressed (for
+// a click, before its press):
 // - saved: the table is the one before less at most one row plus the row of the screen (its
 //   choice as key, its figures); the row taken away has that key, or none of that key was
 //   stored (3(1) to 3(3) alone may move the row last read to a key not stored yet); no row of
@@ -386,6 +390,7 @@ class TestReturnWalk : public GuiTestBase
             return QStringLiteral("refused, but the table changed");
         const bool known = message == returns_1_3::noChoiceText() ||
                            message == returns_1_3::figuresNotReadText() ||
+                           message == returns_1_3::noneStoredText() ||
                            (message.startsWith(returns_1_3::kStoredFigures +
                                                QStringLiteral(" had not been read")) &&
                             message.contains(kShownNow)) ||
@@ -414,21 +419,28 @@ class TestReturnWalk : public GuiTestBase
         return {};
     }
 
-    // Save by a click on the button or Enter on it, and the check of what it did.
-    QString save()
+    // Save by a click on the button (always, with byClick) or Enter on it, and the check of what
+    // it did.
+    QString save(bool byClick = false)
     {
         auto *button = control<forms::CommandButton>(m_r->window, QStringLiteral("Command6"));
         if (!button)
             return QStringLiteral("no save button");
         std::optional<Screen> shown;
-        const QMetaObject::Connection pressed =
-            connect(button, &QPushButton::pressed, this, [&] { shown = screen(); });
+        bool reached = false;
+        const QMetaObject::Connection pressed = connect(button, &QPushButton::pressed, this, [&] {
+            reached = true;
+            if (!shown)
+                shown = screen();
+        });
         const QList<QStringList> before = stored(m_r->table);
         forms::clearShownMessages();
         db::beginAction();
-        if (below(2) == 0) {
+        if (byClick || below(2) == 0) {
             m_log << QStringLiteral("save by a click");
-            QTest::mouseClick(button, Qt::LeftButton);
+            shown = screen(); // the press moves the focus: what the clerk saw is from before it
+            if (!clickSaveAsDelivered(m_r->window))
+                return QStringLiteral("the save button is out of sight");
         } else {
             m_log << QStringLiteral("save by Enter on the button");
             forms::setFocus(button);
@@ -441,7 +453,7 @@ class TestReturnWalk : public GuiTestBase
         const QList<QStringList> after = stored(m_r->table);
         const QStringList messages = forms::shownTexts();
         m_log.last() += QStringLiteral(": ") + messages.join(QStringLiteral(" / "));
-        if (!shown) // a message of the box left took the click
+        if (!reached) // a message of the box left took the click
             return after == before ? QString() : QStringLiteral("stored without a save");
         if (messages.size() != 1)
             return QStringLiteral("%1 messages for one save").arg(messages.size());
@@ -481,6 +493,29 @@ class TestReturnWalk : public GuiTestBase
             b->setListIndex(i);
         QCoreApplication::processEvents();
         m_log << QStringLiteral("pick %1=%2").arg(c.box, i >= 0 ? b->text() : QStringLiteral("-"));
+    }
+
+    // Another choice picked in the list that reads the stored row when it is left (a list that
+    // names the row where a figure box reads it), and Save clicked at once.
+    QString pickOtherThenClickSave()
+    {
+        QString list = m_r->readingBox;
+        if (!qobject_cast<forms::ComboBox *>(box(list)))
+            list = m_s->naming.at(below(int(m_s->naming.size()))).box;
+        auto *b = control<forms::ComboBox>(m_r->window, list);
+        if (!b)
+            return {};
+        forms::setFocus(b);
+        QCoreApplication::processEvents();
+        QList<int> others;
+        for (int i = 0; i < b->listCount(); ++i)
+            if (b->list(i) != b->text())
+                others << i;
+        if (!others.isEmpty())
+            b->setListIndex(others.at(below(int(others.size()))));
+        QCoreApplication::processEvents();
+        m_log << QStringLiteral("pick another %1=%2").arg(list, b->text());
+        return save(true);
     }
 
     void steps(const QString &what, const QStringList &steps)
@@ -586,6 +621,11 @@ class TestReturnWalk : public GuiTestBase
         } else if (roll < 80) {
             if (!reopen())
                 return QStringLiteral("the window did not open again");
+        } else if (roll < 86) {
+            const QString fault = pickOtherThenClickSave();
+            if (fault.isEmpty() && below(2) == 0)
+                strayKey();
+            return fault;
         } else {
             const QString fault = save();
             if (fault.isEmpty() && below(2) == 0)
