@@ -238,6 +238,8 @@ private slots:
 
     void focusLandsInTheNamedBoxFilledAsByHand_data();
     void focusLandsInTheNamedBoxFilledAsByHand();
+    void nameTypedAfterASaveReplacesTheLastOne_data();
+    void nameTypedAfterASaveReplacesTheLastOne();
 };
 
 namespace {
@@ -697,6 +699,45 @@ void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand()
             QTRY_COMPARE(QStringList{qobject_cast<forms::TextBox *>(box)->text()}, *c.shows);
     }
     QCOMPARE(forms::shownTexts(), QStringList()); // nothing said again on the way back
+}
+
+// After a save the clerk is in the box where the next entry starts, which still holds what was
+// saved: the name typed next, with real keys, replaces it.
+void TestFocusAfterMessage::nameTypedAfterASaveReplacesTheLastOne_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("stored"); // the names saved, in order
+    QTest::newRow("return 3(4)") << "mnp34"
+                                 << "Performa34"
+                                 << "SELECT can_nm FROM Performa34 ORDER BY sno";
+    QTest::newRow("return 2(1)-A") << "mp21a"
+                                   << "NOM_DET"
+                                   << "SELECT gnm_nir FROM Performa21A ORDER BY sno";
+}
+
+void TestFocusAfterMessage::nameTypedAfterASaveReplacesTheLastOne()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(QString, stored);
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    triggerAction(item);
+    w = this->window(window);
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible() && main()->isActiveWindow());
+    choose("Combo2", QStringLiteral("A"));
+    choose("Combo3", QStringLiteral("A1"));
+    if (window == QLatin1String("NOM_DET"))
+        type("Text4", QStringLiteral("0"));
+    type("Text1", QStringLiteral("uke"));
+    press("Command6");
+    QCOMPARE(shown, QStringList{"Record Saved"});
+    QTRY_COMPARE(focusedPlace(), window + QStringLiteral(".Text1"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("jke"));
+    press("Command6");
+    QCOMPARE(shown, QStringList{"Record Saved"});
+    QCOMPARE(column(stored), (QStringList{"uke", "jke"}));
 }
 
 QTEST_MAIN(TestFocusAfterMessage)
