@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -470,6 +471,16 @@ void ComboBox::showPopup()
 {
     guard([this] { readAgain(this); });
     QComboBox::showPopup();
+}
+
+void ComboBox::wheelEvent(QWheelEvent *event)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused != this && !isAncestorOf(focused)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboBox::setLocked(bool on)

@@ -775,6 +775,44 @@ private slots:
             QCOMPARE(line->cursorPosition(), 2); // as the clerk left it
     }
 
+    // The wheel goes to the control that has the focus: over a choice box the clerk is not in
+    // it changes no choice, and the scroll area that holds the box scrolls instead; in the box
+    // that has the focus it steps through the list.
+    void wheelStepsOnlyTheChoiceBoxThatHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("pick-only list") << "Combo2";
+        QTest::newRow("editable list") << "Combo3";
+    }
+    void wheelStepsOnlyTheChoiceBoxThatHasTheFocus()
+    {
+        QFETCH(QString, box);
+        auto *w = forms::show<Typing>();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        showWhole(w);
+        auto *list = w->findChild<forms::ComboBox *>(box);
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        g_log.clear();
+        QObject::connect(list, &forms::ComboBox::Click, w, [] { g_log << "click"; });
+        QScrollBar *bar = w->area->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        wheelAsDelivered(list);
+        QCOMPARE(list->listIndex(), 0);
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(g_log, QStringList());
+        QCOMPARE(focusedName(), QStringLiteral("Text1"));
+
+        bar->setValue(0);
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        wheelAsDelivered(list);
+        QCOMPARE(list->listIndex(), 1);
+        QCOMPARE(g_log, QStringList{"click"});
+        QCOMPARE(bar->value(), 0);
+    }
+
     void lostFocusHandlerThatMovesTheFocusElsewhere()
     {
         // Text2's LostFocus sends the focus to Text1: Combo1, which the user went for, never had
