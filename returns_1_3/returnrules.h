@@ -46,6 +46,10 @@ QVariantList storedReturn(const ReturnTable &table, const QVariantList &keyValue
 inline constexpr double kMaxCount = 1e15;
 QVariant countValue(const QString &text, const QString &box);
 
+// The name a refusal gives a return's figure box, by its place among the return's figures (from
+// 0): "Box 1", "Box 2", ...
+QString figureBoxName(qsizetype index);
+
 // The nomination returns' computed boxes: the sum of the numeric values of the terms (an empty
 // or non-numeric term counts 0), as its shortest decimal text.
 QString totalText(const QStringList &terms);

@@ -99,7 +99,7 @@ bool saveRecord(const std::function<void()> &write, const QString &saved)
         forms::MsgBox(e.message()); // it may have been stored: the clerk looks before again
         return false;
     } catch (const db::Error &e) {
-        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
+        forms::tellRefusal(QStringLiteral("Record not saved: ") + e.message(), e);
         return false;
     }
     forms::MsgBox(saved);

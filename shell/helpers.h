@@ -19,8 +19,9 @@ void numfilter(forms::TextBox *box);
 
 // Runs the write of a save (again, when the server gave it up for another workstation's save):
 // a refusal (db::Error) says "Record not saved: " and the database's reason and gives false (the
-// boxes keep what was typed); a save whose outcome the server could not be asked about says
-// that it may have been saved, and gives false; a stored write says `saved` and gives true.
+// boxes keep what was typed; a refusal of a box's figure puts the clerk in that box); a save whose
+// outcome the server could not be asked about says that it may have been saved, and gives false; a
+// stored write says `saved` and gives true.
 bool saveRecord(const std::function<void()> &write,
                 const QString &saved = QStringLiteral("Record Saved"));
 

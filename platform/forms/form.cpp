@@ -3,6 +3,7 @@
 #include "platform/db/db.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/refusal.h"
 #include "platform/forms/scaffold.h"
 
 #include <QApplication>
@@ -382,7 +383,7 @@ void guard(const std::function<void()> &fn)
     try {
         fn();
     } catch (const db::MessageError &e) { // the database's, a print's (report::Error)
-        MsgBox(e.message());
+        tellRefusal(e.message(), e);
     } catch (const std::exception &e) {
         MsgBox(QString::fromLocal8Bit(e.what()));
     }
