@@ -24,6 +24,8 @@ BlockResultForm::BlockResultForm(const QString &name, const QString &frameCaptio
         *labels[i] = label(QStringLiteral("Label%1").arg(i + 5), QString::fromUtf8(captions[i]));
         *boxes[i] = textBox(QStringLiteral("Text%1").arg(i + 2));
     }
+    forms::nameInMessages(Text3, kWinnerVotesBox);
+    forms::nameInMessages(Text6, kRunnerUpVotesBox);
 }
 
 void BlockResultForm::storeIn(const QStringList &tables)

@@ -20,6 +20,7 @@ Result_Zilamember::Result_Zilamember()
     forms::storedIn({{Text1, QStringLiteral("Result_Zilamember.can_nm")},
                      {Text2, QStringLiteral("Result_Zilamember.seat_no")},
                      {Text3, QStringLiteral("Result_Zilamember.seat_loc")}});
+    forms::nameInMessages(Text2, kSeatNumberBox);
 }
 
 void Result_Zilamember::store()

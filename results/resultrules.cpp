@@ -42,10 +42,10 @@ QVariantList contestColumns(const ResultEntry &e,
     return {e.win_can,
             e.res,
             e.sign,
-            votes(e.votes, QStringLiteral("Votes of the winner")),
+            votes(e.votes, kWinnerVotesBox),
             e.run_can,
             e.sign1,
-            votes(e.votes1, QStringLiteral("Votes of the runner-up")),
+            votes(e.votes1, kRunnerUpVotesBox),
             e.yr};
 }
 
@@ -154,7 +154,7 @@ int storePresidentResult(const PresidentEntry &e)
 int zilaSeatNumber(const QString &text)
 {
     return int(std::trunc(db::typedFigure(
-        text, QStringLiteral("Constituency number"),
+        text, kSeatNumberBox,
         {.emptyIsZero = true, .leadingNumberGrammar = true, .limit = kMax32BitFigure})));
 }
 

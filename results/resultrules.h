@@ -28,6 +28,11 @@ struct ResultEntry
     QString run_can, sign1, votes1;    // first runner-up: name, symbol, votes typed
 };
 
+// The names refusals give the votes boxes and the constituency number box.
+inline const QString kWinnerVotesBox = QStringLiteral("Votes of the winner");
+inline const QString kRunnerUpVotesBox = QStringLiteral("Votes of the runner-up");
+inline const QString kSeatNumberBox = QStringLiteral("Constituency number");
+
 // The number of a new result: the count of the table's rows of the district and block (over
 // all years) plus one.
 int nextResultNumber(ResultKind kind, const QString &dist, const QString &tah);

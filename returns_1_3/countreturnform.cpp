@@ -79,6 +79,7 @@ CountReturnForm::CountReturnForm(const QString &name, const ReturnTable &table,
     const QStringList countColumns = db::columnsOf(m_table.name).mid(4);
     for (int i = 0; i < 12; ++i)
         forms::storedIn({{Text[i], m_table.name + u'.' + countColumns.value(i)}});
+    nameFigureBoxes(Text);
 
     forms::setTabChain({Combo4, Combo3, Combo1, Combo6, Text[0], Text[1], Text[2], Text[3], Text[4],
                         Text[5], Text[6], Text[7], Text[10], Command6, Command2, Command1});
@@ -171,7 +172,7 @@ void CountReturnForm::Command6_Click()
         [&] {
             QVariantList values{Combo1->text(), thirdBox()->text(), Combo6->text()};
             for (std::size_t i = 0; i < Text.size(); ++i)
-                values << countValue(Text[i]->text(), QStringLiteral("Box %1").arg(i + 1));
+                values << countValue(Text[i]->text(), figureBoxName(qsizetype(i)));
             values << Combo4->text();
             storeReturn(m_table, keyValues(), values, updateMode(),
                         updateMode() ? &check : nullptr);

@@ -56,6 +56,7 @@ NOM_DET::NOM_DET() : ReturnForm(QStringLiteral("NOM_DET"))
                      {Text3, "Performa21A.gnm_lad"},
                      {Text4, "Performa21A.no_vot"},
                      {Text2, "Performa21A.rem"}});
+    forms::nameInMessages(Text4, kNoVoteBox);
 
     forms::setTabChain(
         {Combo1, Combo2, Combo3, Text1, Combo4, Text3, Text4, Text2, Command6, Command2, Command1});

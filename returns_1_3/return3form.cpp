@@ -116,6 +116,7 @@ Return3Form::Return3Form(const QString &name, bool women, const QStringList &ret
     for (int i = 0; i < kReturn3Figures; ++i)
         if (boxes[i])
             forms::storedIn({{boxes[i], table + u'.' + figureColumns.value(i)}});
+    nameFigureBoxes(boxes);
 
     QList<QWidget *> order{Combo4, Combo3, Combo1, Combo2,   Combo6,   Text1,   Text2, Text14,
                            Text13, Text3,  Text4,  Text5,    Text6,    Text7,   Text8, Text10,

@@ -88,8 +88,7 @@ QVariantList return3Values(const QString &pcode, const Return3Key &key,
         if (!storesFigure(pcode, i))
             v << (text ? QVariant(QStringLiteral("0")) : QVariant(0));
         else
-            v << (text ? QVariant(figures[i])
-                       : countValue(figures[i], QStringLiteral("Box %1").arg(i + 1)));
+            v << (text ? QVariant(figures[i]) : countValue(figures[i], figureBoxName(i)));
     }
     v << bodyKind(pcode);
     return v;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/forms/forms.h"
+#include "returns_1_3/returnrules.h"
 #include "shell/workform.h"
 
 #include <QVariantList>
@@ -18,6 +19,18 @@ namespace returns_1_3 {
 inline const QString kStoredEntries = QStringLiteral("The entries stored for this return");
 // What a load of the figures stored for the boxes' choice names when it could not read them.
 inline const QString kStoredFigures = QStringLiteral("The figures stored for this choice");
+
+// Names a return's figure boxes in its refusals, in the order of its figures (figureBoxName);
+// a null entry stands for a figure the window has no box for.
+template <typename Boxes> void nameFigureBoxes(const Boxes &boxes)
+{
+    qsizetype i = 0;
+    for (forms::TextBox *box : boxes) {
+        if (box)
+            forms::nameInMessages(box, figureBoxName(i));
+        ++i;
+    }
+}
 
 class ReturnForm : public shell::WorkForm
 {

@@ -122,6 +122,11 @@ QVariant countValue(const QString &text, const QString &box)
         text, box, {.emptyIsZero = true, .leadingNumberGrammar = true, .limit = kMaxCount}));
 }
 
+QString figureBoxName(qsizetype index)
+{
+    return QStringLiteral("Box %1").arg(index + 1);
+}
+
 QString totalText(const QStringList &terms)
 {
     double sum = 0;

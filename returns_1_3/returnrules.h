@@ -74,6 +74,10 @@ StoredRows storedReturns(const ReturnTable &table, const QVariantList &keyValues
 inline constexpr double kMaxCount = 1e15;
 QVariant countValue(const QString &text, const QString &box);
 
+// The name a refusal gives a return's figure box, by its place among the return's figures (from
+// 0): "Box 1", "Box 2", ...
+QString figureBoxName(qsizetype index);
+
 // The nomination returns' computed boxes: the sum of the numeric values of the terms (an empty
 // or non-numeric term counts 0), as its shortest decimal text.
 QString totalText(const QStringList &terms);

@@ -23,9 +23,7 @@ UnopposedNumbers nextUnopposedNumbers()
 
 QVariant noVoteValue(const QString &text)
 {
-    return db::figureValue(
-        db::typedFigure(text, QStringLiteral("The number of candidates who received no vote"),
-                        {.limit = kMaxCount}));
+    return db::figureValue(db::typedFigure(text, kNoVoteBox, {.limit = kMaxCount}));
 }
 
 UnopposedNumbers storeUnopposed(const UnopposedRow &row, bool replace, UpdateCheck *check)

@@ -24,8 +24,10 @@ struct UnopposedNumbers
 // (1 in an empty table); all three run over the whole table.
 UnopposedNumbers nextUnopposedNumbers();
 
-// The number of candidates who received no vote as stored: a plain number (blanks around it
-// allowed). Anything else, an empty box too, is refused with a db::Error that says so.
+// The name a refusal gives the box of the candidates who received no vote.
+inline const QString kNoVoteBox = QStringLiteral("The number of candidates who received no vote");
+// That number as stored: a plain number (blanks around it allowed). Anything else, an empty box
+// too, is refused with a db::Error that says so.
 QVariant noVoteValue(const QString &text);
 
 // One row as the window stores it.

@@ -60,6 +60,7 @@ CandidateCountsForm::CandidateCountsForm(const Layout &layout)
         y += kRow;
     }
     storeBoxesFrom(4); // after sno, yr, dnm and SNM
+    returns_1_3::nameFigureBoxes(m_boxes);
     details->setGeometry(10, 138, 940, y + 4);
     const int buttons = 138 + y + 14;
     placeButtons(600, buttons);
@@ -112,7 +113,7 @@ QVariantList CandidateCountsForm::rowValues() const
 {
     QVariantList values = keyValues();
     for (qsizetype i = 0; i < m_boxes.size(); ++i) {
-        values << typedFigure(m_boxes[i]->text(), QStringLiteral("Box %1").arg(i + 1));
+        values << typedFigure(m_boxes[i]->text(), returns_1_3::figureBoxName(i));
     }
     return values;
 }

@@ -73,7 +73,7 @@ QVariantList performa41Values(const QString &year, const QString &district, cons
 {
     double f[6] = {};
     for (int i = 0; i < 6 && i < figures.size(); ++i)
-        f[i] = db::typedFigure(figures[i], QStringLiteral("Box %1").arg(i + 1),
+        f[i] = db::typedFigure(figures[i], returns_1_3::figureBoxName(i),
                                {.emptyIsZero = true, .leadingNumberGrammar = true});
     const std::optional<int> tot3 = wholeTotal(f[4] + f[5]);
     if (!tot3)

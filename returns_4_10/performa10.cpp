@@ -32,6 +32,7 @@ Performa10::Performa10() : ReturnEntryForm(QStringLiteral("Performa10"), perform
                   {16, 3, 300, 34, 320, 410, 30, false});
     nameBoxes({&Text1, &Text2, &Text3, &Text4});
     storeBoxesFrom(3); // after sno, yr and dnm
+    forms::nameInMessages(Text2, returns_1_3::figureBoxName(1));
 
     placeButtons(400, 386);
     chainTabs({Combo1, Combo2});
@@ -53,7 +54,7 @@ QVariantList Performa10::keyValues() const
 QVariantList Performa10::rowValues() const
 {
     return {Combo1->text(), Combo2->text(),
-            Text1->text(),  typedFigure(Text2->text(), QStringLiteral("Box 2")),
+            Text1->text(),  typedFigure(Text2->text(), returns_1_3::figureBoxName(1)),
             Text3->text(),  Text4->text()};
 }
 

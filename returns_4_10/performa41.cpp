@@ -6,6 +6,8 @@
 #include "platform/forms/storedcolumns.h"
 #include "returns_4_10/entryrules.h"
 
+#include <array>
+
 namespace returns_4_10 {
 
 Performa41::Performa41() : BodyReturnForm(QStringLiteral("Performa41"), performa41Table())
@@ -86,6 +88,7 @@ Performa41::Performa41() : BodyReturnForm(QStringLiteral("Performa41"), performa
                      {Text6, "Performa41.r_st_comp"},
                      {Text8, "Performa41.rem"}});
     m_boxes << Text8;
+    returns_1_3::nameFigureBoxes(std::array{Text1, Text2, Text3, Text4, Text5, Text6});
 
     placeButtons(530, 588);
     chainTabs({Combo1, Combo2, Combo3, Combo4});

@@ -4,6 +4,8 @@
 #include "returns_4_10/entryrules.h"
 #include "returns_4_10/typedfigures.h"
 
+#include <array>
+
 namespace returns_4_10 {
 
 returns_1_3::ReturnTable performa6Table()
@@ -41,6 +43,7 @@ Performa6::Performa6() : BodyReturnForm(QStringLiteral("Performa6"), performa6Ta
         {14, 4, 560, 70, 580, 280, 6});
     nameBoxes({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6});
     storeBoxesFrom(3); // after sno, yr and dnm
+    returns_1_3::nameFigureBoxes(std::array{Text1, Text2, Text3, Text4, Text5});
 
     placeButtons(530, 630);
     chainTabs({Combo1, Combo2, Combo4});
@@ -64,7 +67,7 @@ QVariantList Performa6::rowValues() const
     QVariantList values{Combo1->text(), Combo2->text()};
     const forms::TextBox *counts[] = {Text1, Text2, Text3, Text4, Text5};
     for (int i = 0; i < 5; ++i) {
-        values << typedFigure(counts[i]->text(), QStringLiteral("Box %1").arg(i + 1));
+        values << typedFigure(counts[i]->text(), returns_1_3::figureBoxName(i));
     }
     values << Text6->text() << savedCity();
     return values;

@@ -74,6 +74,7 @@ Performa7::Performa7() : ReturnEntryForm(QStringLiteral("Performa7"), performa7T
     }
     for (forms::TextBox *box : figureBoxes())
         box->setKrutiFont(true);
+    returns_1_3::nameFigureBoxes(figureBoxes());
     placeButtons(620, 400);
 
     // Tabbing on from the post list loads the row in update mode.
@@ -169,7 +170,7 @@ QVariantList Performa7::rowValues() const
     QVariantList values{Combo1->text(), Combo2->text(), Combo4->text(), Combo3->text()};
     int n = 0;
     for (forms::TextBox *box : figureBoxes())
-        values << typedFigure(box->text(), QStringLiteral("Box %1").arg(++n));
+        values << typedFigure(box->text(), returns_1_3::figureBoxName(n++));
     return values;
 }
 

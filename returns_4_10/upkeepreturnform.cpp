@@ -35,8 +35,11 @@ UpkeepReturnForm::UpkeepReturnForm(const Layout &layout)
     // Every box, the counts included, replaces its apostrophes on leaving.
     const int y = addDetailRows(details, rows, {16, 3, 400, 52, 420, 440, 10});
     // The boxes write the columns after sno, yr and dnm.
-    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+    for (qsizetype i = 0; i < m_boxes.size(); ++i) {
         forms::storedIn({{m_boxes[i], table().name + u'.' + m_columns[3 + i]}});
+        if (m_layout.boxes[size_t(i)].figure)
+            forms::nameInMessages(m_boxes[i], returns_1_3::figureBoxName(i));
+    }
     details->setGeometry(10, 96, 880, y + 6);
     const int buttons = 96 + y + 16;
     placeButtons(530, buttons);
@@ -81,7 +84,7 @@ QVariantList UpkeepReturnForm::rowValues() const
             values << storedText(text);
             continue;
         }
-        values << typedFigure(text, QStringLiteral("Box %1").arg(i + 1));
+        values << typedFigure(text, returns_1_3::figureBoxName(i));
     }
     return values;
 }

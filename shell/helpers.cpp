@@ -106,7 +106,7 @@ bool saveRecord(forms::Form *window, const std::function<void()> &write, const Q
         forms::MsgBox(e.message()); // it may have been stored: the clerk looks before again
         return false;
     } catch (const db::Error &e) {
-        forms::MsgBox(QStringLiteral("Record not saved: ") + e.message());
+        forms::tellRefusal(QStringLiteral("Record not saved: ") + e.message(), e);
         return false;
     }
     window->entriesStored();

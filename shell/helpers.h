@@ -26,12 +26,12 @@ void numfilter(forms::TextBox *box);
 
 // Runs the write of window's save (again, when the server gave it up for another workstation's
 // save): a refusal (db::Error) says "Record not saved: " and the database's reason and gives false
-// (the boxes keep what was typed); a save whose outcome the server could not be asked about says
-// that it may have been saved, and gives false; a stored write counts what the window's
-// boxes hold as saved (entriesStored), says `saved` and gives true.
-// A write refused because another workstation changed or deleted the record since it was read
-// (db::ChangedSinceRead) goes to `changed`, which tells the clerk and shows the stored record;
-// without one it is told in the words below.
+// (the boxes keep what was typed; a refusal of a box's figure puts the clerk in that box); a save
+// whose outcome the server could not be asked about says that it may have been saved, and gives
+// false; a stored write counts what the window's boxes hold as saved (entriesStored), says `saved`
+// and gives true. A write refused because another workstation changed or deleted the record since
+// it was read (db::ChangedSinceRead) goes to `changed`, which tells the clerk and shows the stored
+// record; without one it is told in the words below.
 bool saveRecord(forms::Form *window, const std::function<void()> &write,
                 const QString &saved = QStringLiteral("Record Saved"),
                 const std::function<void(const db::ChangedSinceRead &)> &changed = {});

@@ -16,6 +16,18 @@ public:
     using MessageError::MessageError;
 };
 
+// A refusal of what the clerk typed into one box; box() is the name its message gives the box
+// ("Box 2", "Age"), by which the window knows where to put the clerk.
+class BoxRefusal : public Error
+{
+public:
+    BoxRefusal(const QString &message, const QString &box) : Error(message), m_box(box) {}
+    QString box() const { return m_box; }
+
+private:
+    QString m_box;
+};
+
 // The server gave up a transaction that met another workstation's save (a deadlock or a
 // serialization failure): nothing of it was stored, and the whole save may run again.
 class ConflictError : public Error

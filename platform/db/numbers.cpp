@@ -148,21 +148,26 @@ double typedFigure(const QString &text, const QString &box, const FigureReading 
     if (withoutBlanks(typed).isEmpty()) {
         if (reading.emptyIsZero)
             return 0;
-        throw Error(QStringLiteral("%1 must be filled in with a number.").arg(box));
+        throw BoxRefusal(QStringLiteral("%1 must be filled in with a number.").arg(box), box);
     }
     const std::optional<LeadingNumber> n = wholeLeadingNumber(text, reading.leadingNumberGrammar);
     if (!n)
-        throw Error(QStringLiteral("%1: \"%2\" is not a number.").arg(box, typed));
+        throw BoxRefusal(QStringLiteral("%1: \"%2\" is not a number.").arg(box, typed), box);
     if (n->tooSmall)
-        throw Error(QStringLiteral("%1: \"%2\" is too small to be stored.").arg(box, typed));
+        throw BoxRefusal(QStringLiteral("%1: \"%2\" is too small to be stored.").arg(box, typed),
+                         box);
     const double limit = std::min(reading.limit, kFigureLimit);
     if (!(std::fabs(n->value) < limit))
-        throw Error(QStringLiteral("%1: \"%2\" is too large to be stored (it must be below %3).")
-                        .arg(box, typed, numText(limit)));
+        throw BoxRefusal(
+            QStringLiteral("%1: \"%2\" is too large to be stored (it must be below %3).")
+                .arg(box, typed, numText(limit)),
+            box);
     if (n->significant > kFigureDigits)
-        throw Error(QStringLiteral("%1: \"%2\" has more digits than can be stored (at most %3).")
-                        .arg(box, typed)
-                        .arg(kFigureDigits));
+        throw BoxRefusal(
+            QStringLiteral("%1: \"%2\" has more digits than can be stored (at most %3).")
+                .arg(box, typed)
+                .arg(kFigureDigits),
+            box);
     return n->value;
 }
 

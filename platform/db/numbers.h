@@ -35,7 +35,7 @@ struct FigureReading
 // blanks around it. Nothing for any other text, an empty one too.
 std::optional<double> wholeNumber(const QString &text, bool leadingNumberGrammar = false);
 
-// The figure of a box as a save stores it. Throws db::Error with a message naming the box
+// The figure of a box as a save stores it. Throws db::BoxRefusal with a message naming the box
 // ("votes: \"1,234\" is not a number.") when the text is not wholly a number, is empty (unless
 // it counts 0), or cannot be held exactly (see kFigureLimit, or reading.limit when smaller).
 double typedFigure(const QString &text, const QString &box, const FigureReading &reading = {});

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -486,6 +487,16 @@ void ComboBox::showPopup()
 {
     guard([this] { readAgain(this); });
     QComboBox::showPopup();
+}
+
+void ComboBox::wheelEvent(QWheelEvent *event)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused != this && !isAncestorOf(focused)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboBox::setLocked(bool on)

@@ -206,6 +206,12 @@ signals:
     void Change();
     void DblClick();
 
+protected:
+    // The wheel steps through the list only while the box has the focus, as the wheel goes to
+    // the focused control: over a box the clerk is not in it changes no choice, and goes on to
+    // what holds the box (a scroll area scrolls).
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     void installEditor();
     bool m_kruti = false;

@@ -3,12 +3,14 @@
 #include "platform/db/db.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/refusal.h"
 #include "platform/forms/scaffold.h"
 #include "platform/forms/storedcolumns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
@@ -104,6 +106,30 @@ bool hasQtFocus(const Control *c)
     return focused && controlOf(focused) == c;
 }
 
+// A box the program puts the clerk in has its text selected, as Tab into it does: what the clerk
+// types next replaces it (the line of a text box, the edit part of an editable choice box). A
+// click places the caret instead (Qt's own), and a window getting its focus back leaves the box
+// as the clerk left it.
+void selectForTyping(QWidget *control)
+{
+    QLineEdit *line = nullptr;
+    if (auto *text = qobject_cast<TextBox *>(control))
+        line = text->lineEdit();
+    else if (auto *choice = qobject_cast<ComboBox *>(control))
+        line = choice->lineEdit();
+    if (line)
+        line->selectAll();
+}
+
+// The same for the control the window's focus ended on after code moved it there (a GotFocus
+// handler may have moved it on), once that control has Qt's focus.
+void selectClerksBox(Form *f)
+{
+    QWidget *box = f->focusControl.data();
+    if (box && hasQtFocus(controlOf(box)))
+        selectForTyping(box);
+}
+
 // Puts Qt's focus on w without reading it as a move.
 void giveQtFocus(QWidget *w, Qt::FocusReason reason)
 {
@@ -128,7 +154,9 @@ bool moveBetweenControls(Form *f, Control *to)
         f->losingFocus = outer;
     }
     const bool told = messagesShown() != messages;
-    const QPointer<QWidget> reached = f->redirectedFocus ? f->redirectedFocus.data() : to->widget();
+    // A LostFocus handler that gives the focus elsewhere puts the clerk there.
+    const bool redirected = f->redirectedFocus;
+    const QPointer<QWidget> reached = redirected ? f->redirectedFocus.data() : to->widget();
     f->redirectedFocus = nullptr;
     Control *c = reached ? controlOf(reached) : nullptr;
     if (!c)
@@ -137,6 +165,8 @@ bool moveBetweenControls(Form *f, Control *to)
     guard([&] { c->raiseGotFocus(); });
     // A list whose read failed reads again as the clerk comes to it.
     guard([&] { readAgain(reached); });
+    if (redirected && reached && f->focusControl == reached)
+        selectForTyping(reached);
     return told;
 }
 
@@ -221,7 +251,8 @@ void keepFocusInWindow(QWidget *disabled)
 void focusBack(Form *f, Control *arrived)
 {
     QPointer<QWidget> back = std::exchange(f->pendingFocus, nullptr);
-    if (!canTakeFocus(back)) {
+    const bool byCode = canTakeFocus(back);
+    if (!byCode) {
         QWidget *had = f->focusControl.data();
         back = canTakeFocus(had) ? had
                : had             ? nextBox(f, had)
@@ -234,6 +265,8 @@ void focusBack(Form *f, Control *arrived)
     if (!hasQtFocus(c))
         giveQtFocus(back, Qt::OtherFocusReason);
     moveBetweenControls(f, c);
+    if (byCode)
+        selectClerksBox(f);
 }
 
 // Is `left` the control the clerk is in, which a handler has just disabled or hidden?
@@ -310,9 +343,11 @@ void setFocus(QWidget *control, Qt::FocusReason reason)
     } else if (f == s_activating) {
         f->pendingFocus = nullptr;
         f->focusControl = w;
+        selectForTyping(w);
     } else if (hasQtFocus(c)) {
         f->pendingFocus = nullptr;
         moveBetweenControls(f, c);
+        selectClerksBox(f);
     } else {
         f->pendingFocus = w;
     }
@@ -350,7 +385,7 @@ void guard(const std::function<void()> &fn)
     try {
         fn();
     } catch (const db::MessageError &e) { // the database's, a print's (report::Error)
-        MsgBox(e.message());
+        tellRefusal(e.message(), e);
     } catch (const std::exception &e) {
         MsgBox(QString::fromLocal8Bit(e.what()));
     }

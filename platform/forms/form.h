@@ -20,8 +20,9 @@ namespace forms {
 class CommandButton;
 
 // Runs fn; a db::MessageError (db::Error, report::Error) or std::exception escaping it is shown
-// in a message box with its own text (no handler ends the program). Every handler connected with
-// Form::on() runs like this.
+// in a message box with its own text (no handler ends the program); a refusal of what a box holds
+// then puts the clerk in that box (tellRefusal). Every handler connected with Form::on() runs like
+// this.
 void guard(const std::function<void()> &fn);
 
 // Code gives a control the focus, as Control::setFocus does; for callers that hold the control as

@@ -38,4 +38,5 @@
 #include "platform/forms/form.h"
 #include "platform/forms/listview.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/refusal.h"
 #include "platform/forms/scaffold.h"

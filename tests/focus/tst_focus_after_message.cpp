@@ -248,6 +248,10 @@ private slots:
 
     void focusLandsInTheNamedBoxFilledAsByHand_data();
     void focusLandsInTheNamedBoxFilledAsByHand();
+    void nameTypedAfterASaveReplacesTheLastOne_data();
+    void nameTypedAfterASaveReplacesTheLastOne();
+    void refusedFigurePutsTheClerkInItsBox_data();
+    void refusedFigurePutsTheClerkInItsBox();
 };
 
 namespace {
@@ -766,6 +770,146 @@ void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand()
             QTRY_COMPARE(QStringList{qobject_cast<forms::TextBox *>(box)->text()}, *c.shows);
     }
     QCOMPARE(forms::shownTexts(), QStringList()); // nothing said again on the way back
+}
+
+// After a save the clerk is in the box where the next entry starts, which still holds what was
+// saved: the name typed next, with real keys, replaces it.
+void TestFocusAfterMessage::nameTypedAfterASaveReplacesTheLastOne_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("stored"); // the names saved, in order
+    QTest::newRow("return 3(4)") << "mnp34"
+                                 << "Performa34"
+                                 << "SELECT can_nm FROM Performa34 ORDER BY sno";
+    QTest::newRow("return 2(1)-A") << "mp21a"
+                                   << "NOM_DET"
+                                   << "SELECT gnm_nir FROM Performa21A ORDER BY sno";
+}
+
+void TestFocusAfterMessage::nameTypedAfterASaveReplacesTheLastOne()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(QString, stored);
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    triggerAction(item);
+    w = this->window(window);
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible() && main()->isActiveWindow());
+    choose("Combo2", QStringLiteral("A"));
+    choose("Combo3", QStringLiteral("A1"));
+    if (window == QLatin1String("NOM_DET"))
+        type("Text4", QStringLiteral("0"));
+    type("Text1", QStringLiteral("uke"));
+    press("Command6");
+    QCOMPARE(shown, QStringList{"Record Saved"});
+    QTRY_COMPARE(focusedPlace(), window + QStringLiteral(".Text1"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("jke"));
+    press("Command6");
+    QCOMPARE(shown, QStringList{"Record Saved"});
+    QCOMPARE(column(stored), (QStringList{"uke", "jke"}));
+}
+
+namespace {
+
+// A save refused for a figure box that holds no number: the steps up to the click on Save,
+// the start of the refusal and the box it names.
+struct Refusal
+{
+    const char *name;
+    const char *item;
+    const char *window;
+    std::function<void(TestFocusAfterMessage &)> steps;
+    QString message;
+    const char *box;
+};
+
+// Types "1" into each box named, the text given into the last, and clicks Save.
+std::function<void(T &)> figures(QStringList boxes, const QString &last)
+{
+    return [boxes, last](T &t) {
+        for (qsizetype i = 0; i < boxes.size(); ++i)
+            t.type(qPrintable(boxes[i]), i + 1 < boxes.size() ? QStringLiteral("1") : last);
+        t.press("Command6");
+    };
+}
+
+const QList<Refusal> &refusals()
+{
+    static const QList<Refusal> all{
+        {"return 7", "mfper7", "Performa7",
+         figures({"Text1", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text2"},
+                 QStringLiteral("x")),
+         QStringLiteral("Record not saved: Box 2: \"x\" is not a number."), "Text2"},
+        {"return 4(1)", "mfp41", "Performa41", figures({"Text1", "Text2"}, "1,234"),
+         QStringLiteral("Record not saved: Box 2: \"1,234\""), "Text2"},
+        {"return 6", "mfp6", "Performa6",
+         figures({"Text1", "Text2", "Text4", "Text5", "Text3"}, "x"),
+         QStringLiteral("Record not saved: Box 3"), "Text3"},
+        {"return 8", "mnp8", "Performa8", figures({"Text1", "Text2"}, "x"),
+         QStringLiteral("Record not saved: Box 2"), "Text2"},
+        {"return 9(1)", "mfp91", "Performa91", figures({"Text2", "Text4", "Text3"}, "ten"),
+         QStringLiteral("Record not saved: Box 3"), "Text3"},
+        {"return 10", "mfp10", "Performa10", figures({"Text2"}, "x"),
+         QStringLiteral("Record not saved: Box 2"), "Text2"},
+        {"return 1", "mper1", "NOM_PAPER", figures({"Text1", "Text2"}, "x"),
+         QStringLiteral("Record not saved: Box 2"), "Text2"},
+        {"return 3(1)", "mper31", "Performa3", figures({"Text1"}, "x"),
+         QStringLiteral("Record not saved: Box 1"), "Text1"},
+        {"return 2(1)-A", "mp21a", "NOM_DET", figures({"Text4"}, "x"),
+         QStringLiteral("Record not saved: The number of candidates who received no vote"),
+         "Text4"},
+        {"pradhan result", "mnurespradhan", "Result",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             figures({"Text6", "Text3"}, "1,234")(t);
+         },
+         QStringLiteral("Record not saved: Votes of the winner"), "Text3"},
+        {"zila panchayat member result", "mnuzpm", "Result_Zilamember",
+         [](T &t) {
+             t.choose("Combo1", QStringLiteral("A"));
+             figures({"Text2"}, "7a")(t);
+         },
+         QStringLiteral("Record not saved: Constituency number"), "Text2"},
+    };
+    return all;
+}
+
+} // namespace
+
+// A save refused for what one box holds puts the clerk in that box once the message is
+// answered, with its text selected: the digit typed next replaces it there, and Enter does not
+// run the save again (as it would from the button).
+void TestFocusAfterMessage::refusedFigurePutsTheClerkInItsBox_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < refusals().size(); ++i)
+        QTest::newRow(refusals()[i].name) << i;
+}
+
+void TestFocusAfterMessage::refusedFigurePutsTheClerkInItsBox()
+{
+    QFETCH(int, index);
+    const Refusal &r = refusals()[index];
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    triggerAction(QString::fromLatin1(r.item));
+    w = window(QString::fromLatin1(r.window));
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible() && main()->isActiveWindow());
+    r.steps(*this);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith(r.message), qPrintable(shown.first()));
+    QTRY_COMPARE(focusedPlace(), w->objectName() + QLatin1Char('.') + QLatin1String(r.box));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QCOMPARE(ctl<forms::TextBox>(r.box)->text(), QStringLiteral("5"));
+    RealMessageBoxes boxes;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(focusedPlace(), w->objectName() + QLatin1Char('.') + QLatin1String(r.box));
+    QCOMPARE(forms::shownTexts(), QStringList());
 }
 
 QTEST_MAIN(TestFocusAfterMessage)

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -248,6 +249,50 @@ public:
 
 private:
     QString m_variant;
+};
+
+// Boxes that hold text before the clerk comes to them: two text boxes, an editable choice box
+// and a pick-only one, and a button; the last two also inside a scroll area too small for them.
+class Typing : public forms::Form
+{
+public:
+    Typing() : Form(QStringLiteral("Typing"))
+    {
+        Text1 = new forms::TextBox(this, QStringLiteral("Text1"));
+        Text2 = new forms::TextBox(this, QStringLiteral("Text2"));
+        Combo1 = new forms::ComboBox(this, QStringLiteral("Combo1"));
+        Command1 = new forms::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+        area = new QScrollArea(this);
+        auto *inside = new QWidget;
+        inside->resize(200, 400);
+        Combo2 =
+            new forms::ComboBox(inside, QStringLiteral("Combo2"), forms::ComboBox::DropdownList);
+        Combo3 = new forms::ComboBox(inside, QStringLiteral("Combo3"));
+        area->setWidget(inside);
+        Text1->setGeometry(10, 10, 100, 24);
+        Text2->setGeometry(10, 40, 100, 24);
+        Combo1->setGeometry(10, 70, 100, 24);
+        Command1->setGeometry(10, 100, 80, 24);
+        area->setGeometry(150, 10, 200, 150);
+        Combo2->setGeometry(10, 10, 100, 24);
+        Combo3->setGeometry(10, 40, 100, 24);
+        for (forms::ComboBox *c : {Combo1, Combo2, Combo3})
+            for (const char *item : {"a", "b", "c"})
+                c->addItem(QString::fromLatin1(item));
+        resize(400, 200);
+    }
+    void Form_Load() override
+    {
+        Text1->setText(QStringLiteral("17"));
+        Text2->setText(QStringLiteral("old"));
+        Combo1->setText(QStringLiteral("old"));
+        Combo2->setListIndex(0);
+        Combo3->setListIndex(0);
+    }
+    forms::TextBox *Text1, *Text2;
+    forms::ComboBox *Combo1, *Combo2, *Combo3;
+    forms::CommandButton *Command1;
+    QScrollArea *area;
 };
 
 } // namespace
@@ -674,6 +719,136 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), '#');
         QTRY_COMPARE(focusedName(), QStringLiteral("Text4"));
         QCOMPARE(g_log.filter(focusEvent), QStringList({"lost Text3", "got Text4"}));
+    }
+
+    // A box the program puts the clerk in has its text selected, as Tab into it does, so that
+    // what is typed next replaces it: a text box, an editable choice box's edit part, whether
+    // the window is active at once or after a message. A click places the caret, and a window
+    // getting its focus back leaves the box as it was. Start: the focus in Text1 ("17"), the
+    // caret at its end.
+    void boxThatCodeMovesTheClerkToHasItsTextSelected_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("code, window active") << "code"
+                                             << "Text2"
+                                             << "old";
+        QTest::newRow("code, editable choice box") << "code Combo1"
+                                                   << "Combo1"
+                                                   << "old";
+        QTest::newRow("Enter chain") << "enter"
+                                     << "Text2"
+                                     << "old";
+        QTest::newRow("click handler after a message") << "message"
+                                                       << "Text2"
+                                                       << "old";
+        QTest::newRow("LostFocus handler's message on a click, focus kept") << "refused"
+                                                                            << "Text1"
+                                                                            << "17";
+        QTest::newRow("click") << "click"
+                               << "Text2"
+                               << "";
+        QTest::newRow("message box and back") << "box"
+                                              << "Text1"
+                                              << "";
+    }
+    void boxThatCodeMovesTheClerkToHasItsTextSelected()
+    {
+        QFETCH(QString, move);
+        QFETCH(QString, focused);
+        QFETCH(QString, selected);
+        auto *w = forms::show<Typing>();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        showWhole(w);
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        w->Text1->setSelStart(2);
+        forms::enterChain({w->Text1, w->Text2});
+
+        QTimer answer; // real message boxes, answered once they are the active window
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->isActiveWindow())
+                QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+        });
+        answer.start(20);
+        forms::scriptMessageBoxes(false);
+        if (move == QLatin1String("code")) {
+            w->Text2->setFocus();
+        } else if (move == QLatin1String("code Combo1")) {
+            w->Combo1->setFocus();
+        } else if (move == QLatin1String("enter")) {
+            QTest::keyClick(w->Text1->editor(), Qt::Key_Return);
+        } else if (move == QLatin1String("message")) {
+            QObject::connect(w->Command1, &forms::CommandButton::Click, w, [w] {
+                forms::MsgBox(QStringLiteral("hello"));
+                w->Text2->setFocus();
+            });
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+        } else if (move == QLatin1String("refused")) {
+            QObject::connect(w->Text1, &forms::TextBox::LostFocus, w, [w] {
+                forms::MsgBox(QStringLiteral("refused"));
+                w->Text1->setFocus();
+            });
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+        } else if (move == QLatin1String("click")) {
+            QTest::mouseClick(w->Text2->editor(), Qt::LeftButton);
+        } else if (move == QLatin1String("box")) {
+            forms::MsgBox(QStringLiteral("hello"));
+        }
+        answer.stop();
+        forms::scriptMessageBoxes(true);
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        QTRY_COMPARE(focusedName(), focused);
+        QTest::qWait(50); // a late activation has taken effect by now
+        auto *box = w->findChild<QWidget *>(focused);
+        auto *text = qobject_cast<forms::TextBox *>(box);
+        QLineEdit *line =
+            text ? text->lineEdit() : qobject_cast<forms::ComboBox *>(box)->lineEdit();
+        QCOMPARE(line->selectedText(), selected);
+        if (move == QLatin1String("box"))
+            QCOMPARE(line->cursorPosition(), 2); // as the clerk left it
+    }
+
+    // The wheel goes to the control that has the focus: over a choice box the clerk is not in
+    // it changes no choice, and the scroll area that holds the box scrolls instead; in the box
+    // that has the focus it steps through the list.
+    void wheelStepsOnlyTheChoiceBoxThatHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("pick-only list") << "Combo2";
+        QTest::newRow("editable list") << "Combo3";
+    }
+    void wheelStepsOnlyTheChoiceBoxThatHasTheFocus()
+    {
+        QFETCH(QString, box);
+        auto *w = forms::show<Typing>();
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        showWhole(w);
+        auto *list = w->findChild<forms::ComboBox *>(box);
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->editor()->hasFocus());
+        g_log.clear();
+        QObject::connect(list, &forms::ComboBox::Click, w, [] { g_log << "click"; });
+        QScrollBar *bar = w->area->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        wheelAsDelivered(list);
+        QCOMPARE(list->listIndex(), 0);
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(g_log, QStringList());
+        QCOMPARE(focusedName(), QStringLiteral("Text1"));
+
+        bar->setValue(0);
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        wheelAsDelivered(list);
+        QCOMPARE(list->listIndex(), 1);
+        QCOMPARE(g_log, QStringList{"click"});
+        QCOMPARE(bar->value(), 0);
     }
 
     void lostFocusHandlerThatMovesTheFocusElsewhere()
@@ -1169,6 +1344,7 @@ private slots:
         for (int time = 0; time < 2; ++time) {
             w->Text1->setFocus();
             QTRY_VERIFY(w->Text1->editor()->hasFocus());
+            w->Text1->setSelStart(w->Text1->text().size()); // typing adds to what it holds
             g_log.clear();
             const quint64 before = forms::actionNumber();
             if (input.startsWith(QLatin1String("click "))) {

@@ -9,6 +9,7 @@
 #include "returns_4_10/performa92.h"
 #include "shell/backdrop.h"
 #include "shell/globals.h"
+#include "tests/common/delivered.h"
 #include "tests/common/guitestbase.h"
 
 using returns_4_10::UpkeepReturnForm;
@@ -241,6 +242,41 @@ private slots:
         QCOMPARE(rows.first(), before.at(changeDistrict ? 0 : 1));
         QCOMPARE(rows.last().at(2), changeDistrict ? kMathura : kAgra);
         QCOMPARE(rows.last().at(3), QStringLiteral("changed"));
+    }
+
+    // The wheel turned over the year list while the clerk is in a box changes no year: the
+    // correction is stored in the row read, under its year; the other year's row stays. In the
+    // list itself the wheel steps to another year.
+    void wheelOverTheYearListLeavesTheYearRead()
+    {
+        const Variant &v = kVariants[0];
+        db::execute(QStringLiteral("INSERT INTO Performa91 VALUES (1,'2006',?,'early',1,2,3,'x')"),
+                    {kAgra});
+        storeRow(v, 2, kAgra, "late");
+        UpkeepReturnForm *w = open(v.updateItem, v);
+        choose(w->Combo1, "2006");
+        choose(w->Combo2, kAgra);
+        w->textBoxes().first()->setFocus(); // reads the row
+        QCOMPARE(w->textBoxes().first()->text(), QStringLiteral("early"));
+        type(w->textBoxes().at(1), "11");
+        // Towards the other year, whichever side of 2006 the database lists it.
+        const bool down = w->Combo1->listIndex() + 1 < w->Combo1->listCount();
+        wheelAsDelivered(w->Combo1, down);
+        QCOMPARE(w->Combo1->text(), QStringLiteral("2006"));
+        QVERIFY(w->textBoxes().at(1)->editor()->hasFocus());
+        forms::clearShownMessages();
+        w->Command6->click();
+        QCOMPARE(forms::shownTexts(), QStringList{QStringLiteral("Record Update")});
+        QStringList described;
+        for (const QStringList &r : storedRows(v.window))
+            described << r.at(1) + ' ' + r.at(3) + ' ' + r.at(4);
+        QCOMPARE(described, (QStringList{"2007 late 1", "2006 early 11"}));
+
+        w->Combo1->setFocus();
+        QTRY_VERIFY(w->Combo1->hasFocus());
+        const int shown = w->Combo1->listIndex();
+        wheelAsDelivered(w->Combo1, shown + 1 < w->Combo1->listCount());
+        QVERIFY(w->Combo1->listIndex() != shown);
     }
 
     // 9(1): a count that is empty or not a number (a filtered apostrophe included) is refused
