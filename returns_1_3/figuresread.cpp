@@ -1,5 +1,6 @@
 #include "returns_1_3/figuresread.h"
 
+#include "platform/db/db.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/scaffold.h"
@@ -43,6 +44,67 @@ QString figuresDeletedText()
                                            "read. Nothing was saved.");
 }
 
+QString figuresChangedText(qsizetype held, qsizetype notSeen)
+{
+    if (held <= 1)
+        return figuresChangedText();
+    const QString which = notSeen == 0   ? QStringLiteral("the first is shown now")
+                          : notSeen == 1 ? QStringLiteral("the one not seen before is shown now")
+                                         : QStringLiteral("the first of the %1 not seen before "
+                                                          "is shown now")
+                                               .arg(notSeen);
+    return kStoredFigures +
+           QStringLiteral(" were changed on another workstation since they were read. Nothing was "
+                          "saved. The choice now holds %1 returns: %2, in place of what was "
+                          "typed: type the correction again.")
+               .arg(held)
+               .arg(which);
+}
+
+QString severalStoredText(qsizetype held)
+{
+    return QStringLiteral("This choice holds %1 stored returns: the first is shown. Saving "
+                          "replaces them all with the one on screen.")
+        .arg(held);
+}
+
+RowsNow rowsNowToShow(const StoredRows &asRead, const StoredRows &now)
+{
+    RowsNow out;
+    if (now.isEmpty())
+        return out;
+    // Each row read stands for one row of now at most.
+    QList<bool> readMatched(asRead.size(), false);
+    QList<bool> seen(now.size(), false);
+    for (qsizetype i = 0; i < now.size(); ++i)
+        for (qsizetype j = 0; j < asRead.size(); ++j)
+            if (!readMatched[j] && db::sameStoredRow(now[i], asRead[j])) {
+                readMatched[j] = seen[i] = true;
+                break;
+            }
+    const auto numberRead = [&](const QVariantList &row) {
+        for (const QVariantList &r : asRead)
+            if (db::sameStored(r.value(0), row.value(0)))
+                return true;
+        return false;
+    };
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (seen[i])
+            continue;
+        ++out.notSeen;
+        const bool added = !numberRead(now[i]);
+        if (out.shown < 0 || (added && numberRead(now[out.shown])))
+            out.shown = i;
+    }
+    if (out.shown < 0)
+        out.shown = 0;
+    seen[out.shown] = true;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (seen[i])
+            out.seen << now[i];
+    return out;
+}
+
 bool FiguresRead::read(const QVariantList &key, const std::function<StoredRows()> &readRows,
                        StoredRows &rows)
 {
@@ -66,6 +128,18 @@ void FiguresRead::storedAs(const QVariantList &key, const StoredRows &rows)
     m_key = key;
     m_rows = rows;
     m_keptFor.reset();
+}
+
+void FiguresRead::readShown(const QVariantList &key, const StoredRows &rows)
+{
+    shownAs(key, rows);
+    if (const QString note = severalNote(rows); !note.isEmpty())
+        forms::MsgBox(note);
+}
+
+QString FiguresRead::severalNote(const StoredRows &rows) const
+{
+    return m_replacesAll && rows.size() > 1 ? severalStoredText(rows.size()) : QString();
 }
 
 void FiguresRead::forget()
@@ -96,9 +170,13 @@ void FiguresRead::load(const QVariantList &key, const std::function<StoredRows()
     m_shownInAction = forms::actionNumber();
     m_shownTold = keptTyping;
     // A save refused because this row could not be read kept what was typed for it: the clerk
-    // is told that the stored figures now stand in its place.
+    // is told that the stored figures now stand in its place; and that the save replaces every
+    // row of the choice where it found several.
+    const QString note = severalNote(rows);
     if (keptTyping)
-        forms::MsgBox(figuresShownText());
+        forms::MsgBox(note.isEmpty() ? figuresShownText() : figuresShownText() + u' ' + note);
+    else if (!note.isEmpty())
+        forms::MsgBox(note);
 }
 
 RowsAsRead FiguresRead::asRead(const QVariantList &key) const
@@ -119,9 +197,12 @@ void FiguresRead::changedSinceRead(const db::ChangedSinceRead &e,
         forms::MsgBox(figuresDeletedText());
         return;
     }
-    show(e.rowsNow().first());
-    storedAs(e.key(), e.rowsNow());
-    forms::MsgBox(figuresChangedText());
+    // The row the clerk has not seen goes on screen, never the clerk's own as read again: a
+    // row added there would else be replaced by the next save unseen.
+    const RowsNow now = rowsNowToShow(shows(e.key()) ? m_rows : StoredRows(), e.rowsNow());
+    show(e.rowsNow().at(now.shown));
+    storedAs(e.key(), now.seen);
+    forms::MsgBox(figuresChangedText(e.rowsNow().size(), now.notSeen));
     // The clerk types the correction again in the figures: the reading list would empty its
     // pick as the clerk comes to it.
     if (QWidget *box = m_figureBox ? m_figureBox : readingBox)
@@ -166,7 +247,8 @@ UpdateSave FiguresRead::updateSave(const UpdateChoice &choice)
     if (!rows.isEmpty()) {
         choice.show(rows.first());
         shownAs(choice.key, rows);
-        forms::MsgBox(figuresShownText());
+        const QString note = severalNote(rows);
+        forms::MsgBox(note.isEmpty() ? figuresShownText() : figuresShownText() + u' ' + note);
         if (figureBox)
             forms::setFocus(figureBox);
         return UpdateSave::Refused;

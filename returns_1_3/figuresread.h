@@ -37,6 +37,28 @@ QString figuresShownText();
 // (shown now in their place), or deleted it (the boxes keep what was typed).
 QString figuresChangedText();
 QString figuresDeletedText();
+// What it says when another workstation changed them and the choice now holds several returns
+// (held), notSeen of them not seen before: the first of those is shown now in the boxes (the
+// first stored when none is).
+QString figuresChangedText(qsizetype held, qsizetype notSeen);
+// What a read that puts the first of several stored returns of one choice into the boxes adds:
+// the save replaces them all.
+QString severalStoredText(qsizetype held);
+
+// The stored rows of a choice that a save refused as changed since the read finds (now, lowest
+// sno first), against the rows the boxes were read from or shown since (asRead). A row of now
+// that matches none of asRead (every column as stored; each read row matches one row) was not
+// seen: one of those is shown, a row whose number no row of asRead has (added, or stored anew by
+// another workstation's update) before one that keeps a number read (changed where it stood),
+// lower numbers first; with none, the first row of now. Every other row of now not seen stays
+// unseen, so that the next save is refused again and shows it.
+struct RowsNow
+{
+    qsizetype shown = -1;  // the row of now to put into the boxes (-1: none is stored)
+    qsizetype notSeen = 0; // rows of now not seen before, the one shown included
+    StoredRows seen;       // the rows of now the clerk has seen once it is shown, in now's order
+};
+RowsNow rowsNowToShow(const StoredRows &asRead, const StoredRows &now);
 
 // What an update window tells the rule of its save about the choice on screen.
 struct UpdateChoice
@@ -78,6 +100,12 @@ public:
     // key, as stored) are the ones shown.
     void storedAs(const QVariantList &key, const StoredRows &rows);
     void shownAs(const QVariantList &key, const StoredRows &rows) { storedAs(key, rows); }
+    // A read put the first of rows (every stored row of key, lowest sno first) into the boxes:
+    // they are the rows shown, and a read that found several says so.
+    void readShown(const QVariantList &key, const StoredRows &rows);
+    // The window's save replaces only the row shown, whatever other rows its choice holds (9(1),
+    // 9(2)): several rows are what such a choice holds, and a read says nothing of them.
+    void replacesShownRowOnly() { m_replacesAll = false; }
     // The key of the row shown, if any.
     const std::optional<QVariantList> &shownKey() const { return m_shown; }
     // The boxes were emptied: nothing shown, read for no choice.
@@ -103,11 +131,13 @@ public:
     // checks them inside its transaction (checkAsRead).
     RowsAsRead asRead(const QVariantList &key) const;
     // A save refused because another workstation changed or deleted the stored rows since they
-    // were read (e names their key): tells the clerk so. Changed: the rows now go into the boxes
-    // (show) and are the ones shown, and the clerk goes to the figure box of the save's choice
-    // (readingBox when it named none); deleted: the boxes keep
-    // what was typed and count as read for that choice with no stored row, so that the next
-    // save stores them as a new one.
+    // were read (e names their key): tells the clerk so. Changed: the row of them the clerk has
+    // not seen goes into the boxes (show; rowsNowToShow), the rows seen are the ones shown, and
+    // the clerk goes to the figure box of the save's choice (readingBox when it named none), the
+    // words telling how many returns the choice holds when it holds several; so the next save
+    // replaces only rows that were on screen or told. Deleted: the boxes keep what was typed and
+    // count as read for that choice with no stored row, so that the next save stores them as a
+    // new one.
     void changedSinceRead(const db::ChangedSinceRead &e,
                           const std::function<void(const QVariantList &)> &show,
                           QWidget *readingBox);
@@ -119,10 +149,17 @@ public:
 private:
     static bool refuse(QWidget *readingBox);
 
+    // The words a read that put the first of rows into the boxes adds (none for one row).
+    QString severalNote(const StoredRows &rows) const;
+
     std::optional<QVariantList> m_shown; // the boxes hold the stored row of this key
-    StoredRows m_rows;                   // the stored rows of m_shown as read
-    QWidget *m_figureBox = nullptr;      // the figure box of the last save's choice
-    std::optional<QVariantList> m_key;   // read for this key
+    // The stored rows of m_shown the clerk has seen: those a read found (the first in the boxes,
+    // the others told) and those a refusal has shown since. A save replaces them only while the
+    // choice holds exactly these.
+    StoredRows m_rows;
+    bool m_replacesAll = true;         // a save replaces every row of the choice
+    QWidget *m_figureBox = nullptr;    // the figure box of the last save's choice
+    std::optional<QVariantList> m_key; // read for this key
     // The clerk's action whose read (load) last put a stored row into the boxes, and whether
     // that read told the clerk so.
     std::optional<quint64> m_shownInAction;

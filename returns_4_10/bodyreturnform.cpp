@@ -120,13 +120,14 @@ void PersonReturnForm::loadGroupRow()
         return;
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
         loadField(m_boxes[i], rows.first().value(3 + i));
-    // The rows shown are those of the person now on screen, as the group's read found them.
+    // The rows shown are those of the person now on screen, as the group's read found them
+    // (several are told).
     const QVariantList key = keyValues();
     returns_1_3::StoredRows person;
     for (const QVariantList &row : std::as_const(rows))
         if (db::sameStored(row.value(3), key.last()))
             person << row;
-    m_read.shownAs(key, person);
+    m_read.readShown(key, person);
 }
 
 bool PersonReturnForm::nameListInPlace() const

@@ -47,6 +47,7 @@ UpkeepReturnForm::UpkeepReturnForm(const Layout &layout)
 
     chainTabs({Combo1, Combo2});
     readsStoredRowIn(m_boxes.value(0));
+    m_read.replacesShownRowOnly();
 }
 
 void UpkeepReturnForm::resetBoxes()

@@ -1,6 +1,7 @@
 // The rule of an update's save, asked in its order, on two choice boxes (year and name) of a
 // window: what the boxes show and were read for, which box is empty, whether the choice on screen
 // has a stored row. Every refusal is told in words and leaves the clerk in a box.
+#include "platform/db/db.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/forms.h"
 #include "returns_1_3/figuresread.h"
@@ -266,19 +267,57 @@ private slots:
             QTRY_COMPARE(QApplication::focusWidget(), figure->editor());
     }
 
-    // A save refused because another workstation changed the stored return since the boxes
-    // were read: the return as stored now goes into the boxes and is the one shown, so that the
-    // next Save replaces it, checked against it. Deleted there: the boxes keep what was typed,
-    // and the next Save adds them as a new return, checked against none.
+    // A save refused because another workstation changed the stored returns of the choice since
+    // the boxes were read (rows "sno:figure"). The row the clerk has not seen goes into the
+    // boxes, an added one before one changed where it stood, and the words say how many returns
+    // the choice holds; the next save is refused again while a row not seen remains, so that
+    // every stored row was on screen or told before a save replaces them all. Deleted there:
+    // the boxes keep what was typed, and the next Save adds them as a new return, checked
+    // against none.
     void changedSinceRead_data()
     {
-        QTest::addColumn<bool>("deleted");
-        QTest::newRow("changed") << false;
-        QTest::newRow("deleted") << true;
+        QTest::addColumn<QString>("read");         // the rows the reading box found
+        QTest::addColumn<QString>("now");          // the rows stored at the save
+        QTest::addColumn<QStringList>("shown");    // the figure in the boxes after each refusal
+        QTest::addColumn<QStringList>("messages"); // the words of each refusal
+
+        using returns_1_3::figuresChangedText;
+        QTest::newRow("changed") << "1:11"
+                                 << "3:15" << QStringList{"15"}
+                                 << QStringList{figuresChangedText()};
+        QTest::newRow("deleted") << "1:11"
+                                 << "" << QStringList{"typed"}
+                                 << QStringList{returns_1_3::figuresDeletedText()};
+        QTest::newRow("a row added")
+            << "1:11"
+            << "1:11 3:12" << QStringList{"12"} << QStringList{figuresChangedText(2, 1)};
+        QTest::newRow("a row added under a lower number")
+            << "2:11"
+            << "1:12 2:11" << QStringList{"12"} << QStringList{figuresChangedText(2, 1)};
+        QTest::newRow("an added row before a changed one")
+            << "1:11"
+            << "1:15 3:12" << QStringList{"12", "15"}
+            << QStringList{figuresChangedText(2, 2), figuresChangedText(2, 1)};
+        QTest::newRow("two rows added")
+            << "1:11"
+            << "1:11 3:12 4:13" << QStringList{"12", "13"}
+            << QStringList{figuresChangedText(3, 2), figuresChangedText(3, 1)};
+        QTest::newRow("one of two rows read changed")
+            << "1:11 2:21"
+            << "1:11 3:25" << QStringList{"25"} << QStringList{figuresChangedText(2, 1)};
+        QTest::newRow("one of three rows read deleted")
+            << "1:11 2:21 3:31"
+            << "1:11 3:31" << QStringList{"11"} << QStringList{figuresChangedText(2, 0)};
+        QTest::newRow("read without a row, a row added there")
+            << ""
+            << "3:12" << QStringList{"12"} << QStringList{figuresChangedText()};
     }
     void changedSinceRead()
     {
-        QFETCH(bool, deleted);
+        QFETCH(QString, read);
+        QFETCH(QString, now);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, messages);
         QWidget window;
         auto *year = new forms::TextBox(&window, QStringLiteral("year"));
         auto *reading = new forms::TextBox(&window, QStringLiteral("reads"));
@@ -288,27 +327,93 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QVariantList key{QStringLiteral("2006")};
         const auto show = [figure](const QVariantList &r) {
-            figure->setText(r.value(0).toString());
+            figure->setText(r.value(1).toString());
         };
+        const auto rows = [](const QString &text) {
+            returns_1_3::StoredRows out;
+            for (const QString &row : text.split(u' ', Qt::SkipEmptyParts))
+                out << QVariantList{row.section(u':', 0, 0).toInt(), row.section(u':', 1)};
+            return out;
+        };
+        const returns_1_3::StoredRows stored = rows(now);
 
-        FiguresRead read;
-        read.load(
-            key, [] { return returns_1_3::StoredRows{{QStringLiteral("read")}}; }, show);
+        FiguresRead figures;
+        figures.load(
+            key, [&] { return rows(read); }, show);
         figure->setText(QStringLiteral("typed"));
-        const returns_1_3::StoredRows now =
-            deleted ? returns_1_3::StoredRows() : returns_1_3::StoredRows{{QStringLiteral("now")}};
-        forms::clearShownMessages();
-        read.changedSinceRead(db::ChangedSinceRead(key, now), show, reading);
-        QCOMPARE(forms::shownTexts(), QStringList{deleted ? returns_1_3::figuresDeletedText()
-                                                          : returns_1_3::figuresChangedText()});
-        QCOMPARE(figure->text(), deleted ? QStringLiteral("typed") : QStringLiteral("now"));
-
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            forms::clearShownMessages();
+            // The store finds the rows now other than those the boxes were read from.
+            QVERIFY(!db::sameStoredRows(figures.asRead(key).rows, stored));
+            figures.changedSinceRead(db::ChangedSinceRead(key, stored), show, reading);
+            QCOMPARE(forms::shownTexts(), QStringList{messages.value(i)});
+            QCOMPARE(figure->text(), shown[i]);
+        }
         forms::clearShownMessages();
         const UpdateSave next =
-            read.updateSave({key, {year}, reading, [now] { return now; }, show, key});
-        QCOMPARE(next, deleted ? UpdateSave::NewRow : UpdateSave::ReplaceShown);
+            figures.updateSave({key, {year}, reading, [stored] { return stored; }, show, key});
+        QCOMPARE(next, stored.isEmpty() ? UpdateSave::NewRow : UpdateSave::ReplaceShown);
         QCOMPARE(forms::shownTexts(), QStringList());
-        QCOMPARE(read.asRead(key).rows, now);
+        QVERIFY(db::sameStoredRows(figures.asRead(key).rows, stored));
+    }
+
+    // A read that puts the first of several stored returns of one choice into the boxes says
+    // so, by the reading box or by the save that found the choice unread; a window whose save
+    // replaces only the row shown says nothing of the others.
+    void severalStoredRowsAreTold_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("bySave");
+        QTest::addColumn<bool>("replacesAll");
+        QTest::addColumn<QString>("message");
+
+        const QString several = returns_1_3::severalStoredText(2);
+        const QString shownNow = returns_1_3::figuresShownText();
+        QTest::newRow("one row read") << 1 << false << true << "";
+        QTest::newRow("two rows read") << 2 << false << true << several;
+        QTest::newRow("two rows, only the one shown replaced") << 2 << false << false << "";
+        QTest::newRow("two rows found by the save")
+            << 2 << true << true << shownNow + u' ' + several;
+        QTest::newRow("one row found by the save") << 1 << true << true << shownNow;
+    }
+    void severalStoredRowsAreTold()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, bySave);
+        QFETCH(bool, replacesAll);
+        QFETCH(QString, message);
+        QWidget window;
+        auto *year = new forms::TextBox(&window, QStringLiteral("year"));
+        auto *reading = new forms::TextBox(&window, QStringLiteral("reads"));
+        auto *figure = new forms::TextBox(&window, QStringLiteral("figure"));
+        year->setText(QStringLiteral("2006"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QVariantList key{QStringLiteral("2006")};
+        const auto show = [figure](const QVariantList &r) {
+            figure->setText(r.value(1).toString());
+        };
+        returns_1_3::StoredRows rows;
+        for (int i = 1; i <= stored; ++i)
+            rows << QVariantList{i, i * 11};
+
+        FiguresRead figures;
+        if (!replacesAll)
+            figures.replacesShownRowOnly();
+        forms::clearShownMessages();
+        if (bySave)
+            QCOMPARE(figures.updateSave({key, {year}, reading, [rows] { return rows; }, show, key}),
+                     UpdateSave::Refused);
+        else
+            figures.load(
+                key, [rows] { return rows; }, show);
+        QCOMPARE(forms::shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(figure->text(), QStringLiteral("11"));
+        // Every row found counts as seen: the next save replaces them.
+        forms::beginAction();
+        QCOMPARE(figures.updateSave({key, {year}, reading, [rows] { return rows; }, show, key}),
+                 UpdateSave::ReplaceShown);
+        QCOMPARE(figures.asRead(key).rows, rows);
     }
 };
 

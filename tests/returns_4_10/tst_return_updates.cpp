@@ -12,6 +12,7 @@
 #include "returns_1_3/per11.h"
 #include "returns_1_3/return3rules.h"
 #include "tests/common/guitestbase.h"
+#include "tests/common/testslice.h"
 #include "tests/returns_4_10/returnupdates.h"
 
 #include <QApplication>
@@ -1039,6 +1040,97 @@ private slots:
                  qPrintable(ofA.first().join(u'|')));
         QVERIFY2(sameValue(ofA.first().value(r.otherColumn), QStringLiteral("11")),
                  qPrintable(ofA.first().join(u'|')));
+    }
+
+    // The stored return A (figures 11) gets a second row, its figure 12: another workstation adds
+    // it after the clerk read A, or it was stored before the read. The clerk types 15 and saves.
+    // Added there: refused in words that count the returns, nothing stored, the added row in the
+    // boxes; the correction typed again (16) then replaces both rows with one. Found by the read:
+    // told as it is read, and the save replaces both. Returns 9(1) and 9(2) keep any number of
+    // rows per year and district: the save replaces the row shown, the other stays, and nothing
+    // is told of it.
+    void secondRowIsShownBeforeItIsReplaced_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("addedThere");
+        for (const ReturnUpdate &r : returnUpdates())
+            for (const bool there : {true, false})
+                if (inTestSlice())
+                    QTest::newRow(qPrintable(r.item + u' ' + r.window +
+                                             (there ? QStringLiteral(" added there")
+                                                    : QStringLiteral(" found by the read"))))
+                        << r.item << there;
+    }
+    void secondRowIsShownBeforeItIsReplaced()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, addedThere);
+        const ReturnUpdate &r = returnUpdate(item);
+        const bool onlyShownReplaced =
+            item == QLatin1String("mup91") || item == QLatin1String("mup92");
+        r.seed(11);
+        r.seed(22);
+        const QStringList a = rowWith(stored(r.table), r.otherColumn, QStringLiteral("11"));
+        QVERIFY(!a.isEmpty());
+        const QString aKey = a.value(r.keyColumn);
+        // A copy of A numbered 3, as the next entry would be, its figure 12.
+        const QStringList columns = db::columnsOf(r.table);
+        QStringList copied;
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            copied << (c == 0                ? QStringLiteral("3")
+                       : c == r.figureColumn ? QStringLiteral("12")
+                                             : columns[c]);
+        const QString add =
+            QStringLiteral("INSERT INTO %1 SELECT %2 FROM %1 WHERE %3 = ?")
+                .arg(r.table, copied.join(QStringLiteral(", ")), columns.value(r.keyColumn));
+        if (!addedThere) {
+            db::Statement s(add);
+            s.bind(aKey);
+            s.exec();
+        }
+        QVERIFY(open(r));
+        forms::clearShownMessages();
+        QVERIFY(run(r.window, r.choose + r.read));
+        QCOMPARE(boxText(r), QStringLiteral("11"));
+        QCOMPARE(forms::shownTexts(), addedThere || onlyShownReplaced
+                                          ? QStringList()
+                                          : QStringList{returns_1_3::severalStoredText(2)});
+        if (addedThere)
+            QCOMPARE(otherWorkstation(database(), {QStringLiteral("sql"), add, aKey}),
+                     QStringList{QStringLiteral("rows 1")});
+        const QList<QStringList> meanwhile = stored(r.table);
+        QCOMPARE(meanwhile.size(), 3);
+
+        changeFigure(r, QStringLiteral("15"));
+        forms::clearShownMessages();
+        QVERIFY(save(r));
+        if (addedThere && !onlyShownReplaced) {
+            QCOMPARE(forms::shownTexts(), QStringList{returns_1_3::figuresChangedText(2, 1)});
+            QCOMPARE(stored(r.table), meanwhile);
+            QCOMPARE(boxText(r), QStringLiteral("12"));
+            QTRY_COMPARE(focusedControl(), firstFigureBox(r));
+            // The clerk has seen both rows: the correction typed again replaces them.
+            if (!r.again.isEmpty())
+                QVERIFY(run(r.window, {r.choose.last()}));
+            changeFigure(r, QStringLiteral("16"));
+            forms::clearShownMessages();
+            QVERIFY(save(r));
+        }
+        QVERIFY(savedInWords());
+        const QList<QStringList> after = stored(r.table);
+        QStringList figuresOfA;
+        for (const QStringList &row : after)
+            if (row.value(r.keyColumn) == aKey) {
+                QVERIFY2(sameValue(row.value(r.otherColumn), QStringLiteral("11")),
+                         qPrintable(row.join(u'|')));
+                figuresOfA << QString::number(row.value(r.figureColumn).toDouble());
+            }
+        figuresOfA.sort();
+        const QStringList expected = onlyShownReplaced ? QStringList{"12", "15"}
+                                     : addedThere      ? QStringList{"16"}
+                                                       : QStringList{"15"};
+        QCOMPARE(figuresOfA, expected);
+        QCOMPARE(after.size(), onlyShownReplaced ? 3 : 2); // B as stored
     }
 
     // The windows that keep their screen after a stored update: the clerk is in the list that
