@@ -1053,13 +1053,20 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("addedThere");
-        for (const ReturnUpdate &r : returnUpdates())
-            for (const bool there : {true, false})
-                if (inTestSlice())
-                    QTest::newRow(qPrintable(r.item + u' ' + r.window +
-                                             (there ? QStringLiteral(" added there")
-                                                    : QStringLiteral(" found by the read"))))
-                        << r.item << there;
+        // A read that finds several rows: once for each window (its items share the read).
+        QStringList readBy;
+        for (const ReturnUpdate &r : returnUpdates()) {
+            if (inTestSlice())
+                QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" added there")))
+                    << r.item << true;
+            if (readBy.contains(r.window))
+                continue;
+            readBy << r.window;
+            if (inTestSlice())
+                QTest::newRow(
+                    qPrintable(r.item + u' ' + r.window + QStringLiteral(" found by the read")))
+                    << r.item << false;
+        }
     }
     void secondRowIsShownBeforeItIsReplaced()
     {
