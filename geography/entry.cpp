@@ -69,6 +69,7 @@ Entry::Entry() : PlaceWindow(QStringLiteral("Entry"))
                      {Text1, "ele_loc.inc_gram"},
                      {Text2, "ele_loc.poll_statnmcd"},
                      {Text3, "ele_loc.poll_placenmcd"}});
+    forms::nameInMessages(meb1, kCodeBox);
 
     Frame1 = forms::frameAt(fmMain, QStringLiteral("Frame1"), {20, 342, 700, 56});
     makeButtons({12, 12, 120, 36}, 136);
@@ -140,9 +141,13 @@ void Entry::Combo2_Click()
     }
 }
 
+// The prefix is the start of the code: the clerk types the place's own number after it, and
+// whatever brings the clerk into the code box keeps it.
 void Entry::Combo3_LostFocus()
 {
-    meb1->setText(ruralCodePrefix(st().dist_code, st().block_code));
+    const QString prefix = ruralCodePrefix(st().dist_code, st().block_code);
+    meb1->setText(prefix);
+    meb1->setKeptStart(prefix);
 }
 
 void Entry::Text3_LostFocus()
@@ -220,6 +225,26 @@ void Entry::showPlace(const QVariantList &row)
     Text1->setText(text(4));
     Text2->setText(text(5));
     Text3->setText(text(6));
+    // The prefix written from now on (until another pick) is the loaded place's own, and its
+    // code keeps its prefix as one written for the clerk would.
+    if (const std::optional<RuralCodePrefix> own = prefixOfRuralCode(text(0))) {
+        st().dist_code = own->dcd;
+        st().block_code = own->tcd;
+        meb1->setKeptStart(text(0).left(own->length));
+        return;
+    }
+    // A code stored without the prefix: the district and block the place names.
+    std::optional<int> dcd;
+    std::optional<int> tcd;
+    forms::readOrTell(QStringLiteral("The district and block of the chosen polling place"), [&] {
+        dcd = districtCode(text(1));
+        if (dcd)
+            tcd = blockCode(*dcd, text(2));
+    });
+    if (dcd && tcd) {
+        st().dist_code = dcd;
+        st().block_code = *tcd;
+    }
 }
 
 void Entry::placeNow(const QList<QVariantList> &rows, forms::CommandButton *used)

@@ -34,10 +34,12 @@ public:
     // Values kept beside the controls for the whole run.
     struct State
     {
-        std::optional<int> dist_code; // district of the last pick in Combo1
-        int block_code = 0;           // block of the last pick in Combo2
-        QString chosen;               // code of the row chosen in the list; "" when none
-        QVariantList chosenRow;       // that place as read, every column
+        // District and block of the last pick in Combo1 and Combo2, or of the place loaded
+        // since: the prefix of the code is made from them.
+        std::optional<int> dist_code;
+        int block_code = 0;
+        QString chosen;         // code of the row chosen in the list; "" when none
+        QVariantList chosenRow; // that place as read, every column
     };
     static State &st() { return forms::state<State>(); }
 

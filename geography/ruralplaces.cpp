@@ -13,6 +13,21 @@ QString ruralCodePrefix(std::optional<int> dcd, int tcd)
     return district + u'@' + codePart(tcd) + u'@';
 }
 
+std::optional<RuralCodePrefix> prefixOfRuralCode(const QString &cd)
+{
+    const qsizetype first = cd.indexOf(u'@');
+    const qsizetype second = first > 0 ? cd.indexOf(u'@', first + 1) : -1;
+    if (second <= first + 1)
+        return std::nullopt;
+    bool dOk = false;
+    bool tOk = false;
+    const int dcd = cd.left(first).toInt(&dOk);
+    const int tcd = cd.mid(first + 1, second - first - 1).toInt(&tOk);
+    if (!dOk || !tOk)
+        return std::nullopt;
+    return RuralCodePrefix{dcd, tcd, second + 1};
+}
+
 bool onlyCodePrefix(const QString &cd)
 {
     qsizetype n = cd.size();
@@ -37,6 +52,14 @@ void insertRuralPlace(const RuralPlace &place)
 }
 
 namespace {
+// The code as the database compares it: trailing blanks do not count.
+QString comparedCode(QString cd)
+{
+    while (!cd.isEmpty() && cd.back().isSpace())
+        cd.chop(1);
+    return cd;
+}
+
 // Writes the place read as asRead once it is checked to be stored so (the code is column 0).
 int writeAsRead(const QVariantList &asRead, const std::function<int(const QVariant &cd)> &write)
 {
@@ -49,9 +72,25 @@ int writeAsRead(const QVariantList &asRead, const std::function<int(const QVaria
 }
 } // namespace
 
+QString voterCodeKeptText(const QString &cd)
+{
+    return QStringLiteral("This polling place has voters filed under its code %1: its code "
+                          "cannot be changed. Nothing was saved.")
+        .arg(comparedCode(cd));
+}
+
 int updateRuralPlace(const QVariantList &asRead, const RuralPlace &place)
 {
     return writeAsRead(asRead, [&place](const QVariant &cd) {
+        if (comparedCode(place.value(0)) != comparedCode(cd.toString())) {
+            const int voters =
+                db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list WHERE cd = ?"), {cd})
+                    .toInt() +
+                db::scalar(QStringLiteral("SELECT count(*) FROM Voter_list1 WHERE cd = ?"), {cd})
+                    .toInt();
+            if (voters > 0)
+                throw db::BoxRefusal(voterCodeKeptText(cd.toString()), kCodeBox);
+        }
         db::Statement s(QStringLiteral("UPDATE ele_loc SET cd = ?, dist = ?, tah = ?, "
                                        "grampan = ?, inc_gram = ?, poll_statnmcd = ?, "
                                        "poll_placenmcd = ? WHERE cd = ?"));

@@ -235,6 +235,7 @@ QString TextBox::text() const
 
 void TextBox::setText(const QString &text)
 {
+    m_keptStart.clear();
     const QString t = m_maxLength > 0 ? text.left(m_maxLength) : text;
     if (auto *e = lineEdit()) {
         e->setText(t);
@@ -242,6 +243,16 @@ void TextBox::setText(const QString &text)
     }
     const QScopedValueRollback setting(m_settingText, true);
     static_cast<QPlainTextEdit *>(m_editor)->setPlainText(t);
+}
+
+void TextBox::setKeptStart(const QString &start)
+{
+    m_keptStart = start;
+}
+
+QString TextBox::keptStart() const
+{
+    return text().startsWith(m_keptStart) ? m_keptStart : QString();
 }
 
 void TextBox::setMaxLength(int length)

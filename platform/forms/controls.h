@@ -108,8 +108,17 @@ signals:
 public:
     TextBox(QWidget *parent, const QString &name);
 
-    QString text() const;              // an empty box reads as an empty text, never a null one
-    void setText(const QString &text); // raises Change when the text differs
+    QString text() const; // an empty box reads as an empty text, never a null one
+    // Raises Change when the text differs. The text written is a whole value: a box the program
+    // or Tab puts the clerk in has it selected whole (the kept start is forgotten).
+    void setText(const QString &text);
+
+    // The start of the text that the program wrote for the clerk to complete (a location
+    // code's prefix), declared after writing it: while the text begins with it, a box the
+    // program or Tab puts the clerk in keeps it, the caret after it, and selects only the
+    // clerk's part after it. keptStart() gives it while the text begins with it, else "".
+    void setKeptStart(const QString &start);
+    QString keptStart() const;
 
     void setMaxLength(int length); // 0: no limit
     int maxLength() const { return m_maxLength; }
@@ -147,6 +156,7 @@ private:
     bool m_kruti = false;
     bool m_locked = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QString m_keptStart;        // see setKeptStart
     QString m_lastPlain;        // multi-line: text before the last change (max length)
     bool m_settingText = false; // multi-line: the program is putting text in
 };

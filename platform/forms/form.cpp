@@ -108,17 +108,33 @@ bool hasQtFocus(const Control *c)
 
 // A box the program puts the clerk in has its text selected, as Tab into it does: what the clerk
 // types next replaces it (the line of a text box, the edit part of an editable choice box). A
+// box the program wrote the start of a value into, for the clerk to complete (its kept start),
+// keeps that start: the caret goes after it, and only the clerk's part after it is selected. A
 // click places the caret instead (Qt's own), and a window getting its focus back leaves the box
 // as the clerk left it.
 void selectForTyping(QWidget *control)
 {
     QLineEdit *line = nullptr;
-    if (auto *text = qobject_cast<TextBox *>(control))
+    if (auto *text = qobject_cast<TextBox *>(control)) {
         line = text->lineEdit();
-    else if (auto *choice = qobject_cast<ComboBox *>(control))
+        if (const QString kept = text->keptStart(); line && !kept.isEmpty()) {
+            // From the end back to the start: the caret stays after the kept start.
+            line->setSelection(int(line->text().size()), int(kept.size() - line->text().size()));
+            return;
+        }
+    } else if (auto *choice = qobject_cast<ComboBox *>(control)) {
         line = choice->lineEdit();
+    }
     if (line)
         line->selectAll();
+}
+
+// Tab (or an access key) into a box selects its text (Qt's own); one with a kept start keeps it.
+void keepStartOnTab(QWidget *control)
+{
+    auto *text = qobject_cast<TextBox *>(control);
+    if (text && !text->keptStart().isEmpty() && hasQtFocus(text))
+        selectForTyping(text);
 }
 
 // The same for the control the window's focus ended on after code moved it there (a GotFocus
@@ -316,9 +332,14 @@ void onFocusChanged(QWidget *old, QWidget *now)
     if (c && userMove(f, old)) {
         f->pendingFocus = nullptr;
         const bool pressed = s_focusReason == Qt::MouseFocusReason; // a message box changes it
+        const bool tabbed = s_focusReason == Qt::TabFocusReason ||
+                            s_focusReason == Qt::BacktabFocusReason ||
+                            s_focusReason == Qt::ShortcutFocusReason;
         const QPointer<QWidget> target = now;
         if (moveBetweenControls(f, c) && pressed && target)
             takePress(target);
+        if (tabbed)
+            keepStartOnTab(f->focusControl);
         return;
     }
     focusBack(f, c);

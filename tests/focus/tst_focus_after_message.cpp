@@ -7,6 +7,7 @@
 // message or not), with another window opened before and still open: the clerk stays in the
 // window acted in, in the box its handler gives.
 #include "app/registerall.h"
+#include "geography/ruralplaces.h"
 #include "platform/db/db.h"
 #include "returns_1_3/figuresread.h"
 #include "returns_1_3/nom_paper.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -125,6 +127,14 @@ public:
     }
     // Enter in the box that has the focus, with no message.
     void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    // Tab (Shift+Tab back) from the box that has the focus, with no message.
+    void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    void backtab()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    // Types into the box that has the focus, where the clerk is.
+    void typeHere(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     // Clicks the button that opens another window, which the case goes on in.
     void openFrom(const char *button, const char *window)
     {
@@ -150,6 +160,21 @@ public:
     }
 
     // The steps some cases share.
+    // The rural polling-place window: district, block and gram panchayat picked.
+    void ruralPlacePicked()
+    {
+        chooseInTurn({{"Combo1", QStringLiteral("A")},
+                      {"Combo2", QStringLiteral("A1")},
+                      {"Combo3", QStringLiteral("g1")}});
+    }
+    // The same window with its place loaded (01@01@001), the clerk leaving the gram panchayat
+    // box with Enter.
+    void ruralPlaceLoaded()
+    {
+        pickRow(0);
+        moveTo(ctl<QWidget>("Combo3"));
+        enter();
+    }
     void chooseInTurn(const QList<std::pair<const char *, QString>> &picks)
     {
         for (const auto &[box, item] : picks)
@@ -252,6 +277,13 @@ private slots:
     void nameTypedAfterASaveReplacesTheLastOne();
     void refusedFigurePutsTheClerkInItsBox_data();
     void refusedFigurePutsTheClerkInItsBox();
+    void oneCharacterTypedWhereTheProgramPutTheClerk_data();
+    void oneCharacterTypedWhereTheProgramPutTheClerk();
+
+private:
+    // Opens the case's window through its menu item and takes the clerk's steps: the message
+    // comes, and the focus lands in the case's box.
+    void reach(const Case &c);
 };
 
 namespace {
@@ -407,6 +439,45 @@ const QList<Case> &cases()
              t.press("Command6");
          },
          QStringLiteral("Garam Panchayat Can't be blank"), "Combo3", std::nullopt},
+        // ---- the code box the window writes the prefix into: the start of the code, for the
+        // clerk to complete ----
+        {"polling station: Enter from the gram panchayat", "mbooth", "Entry",
+         [](T &t) {
+             t.ruralPlacePicked();
+             t.enter();
+         },
+         QString(), "meb1", QStringList{"01@01@"}},
+        {"polling station: Tab from the gram panchayat", "mbooth", "Entry",
+         [](T &t) {
+             t.ruralPlacePicked();
+             t.tab();
+         },
+         QString(), "meb1", QStringList{"01@01@"}},
+        {"polling station: Shift+Tab back from the villages box", "mbooth", "Entry",
+         [](T &t) {
+             t.ruralPlacePicked();
+             t.enter();
+             t.typeHere(QStringLiteral("7"));
+             t.enter();
+             t.backtab();
+         },
+         QString(), "meb1", QStringList{"01@01@7"}},
+        {"polling station: place loaded, Enter from the gram panchayat", "mbooth", "Entry",
+         [](T &t) { t.ruralPlaceLoaded(); }, QString(), "meb1", QStringList{"01@01@"}},
+        {"polling station: new code for a place with voters", "mbooth", "Entry",
+         [](T &t) {
+             t.ruralPlaceLoaded();
+             t.typeHere(QStringLiteral("9"));
+             t.press("Command8");
+         },
+         geography::voterCodeKeptText(QStringLiteral("01@01@001")), "meb1", QStringList{"01@01@9"}},
+        {"rural entry: Enter from the place code proposes the serial", "mvot", "Voter_Entry",
+         [](T &t) {
+             t.ruralPlacePicked();
+             t.choose("Combo5", QStringLiteral("01@01@001"));
+             t.enter();
+         },
+         QString(), "Text2", QStringList{"3"}},
         {"polling station: code taken", "mbooth", "Entry",
          [](T &t) {
              t.choose("Combo1", QStringLiteral("A"));
@@ -743,10 +814,8 @@ void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand_data()
         QTest::newRow(cases()[i].name) << i;
 }
 
-void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand()
+void TestFocusAfterMessage::reach(const Case &c)
 {
-    QFETCH(int, index);
-    const Case &c = cases()[index];
     QVERIFY(QTest::qWaitForWindowActive(main()));
     if (c.stored)
         db::execute(QString::fromUtf8(c.stored));
@@ -762,6 +831,15 @@ void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand()
     QCOMPARE(shown, c.message.isEmpty() ? QStringList() : QStringList{c.message});
     // The box is the case's window's own: the focus never goes to another window.
     QTRY_COMPARE(focusedPlace(), w->objectName() + QLatin1Char('.') + QLatin1String(c.focus));
+}
+
+void TestFocusAfterMessage::focusLandsInTheNamedBoxFilledAsByHand()
+{
+    QFETCH(int, index);
+    const Case &c = cases()[index];
+    reach(c);
+    if (QTest::currentTestFailed())
+        return;
     if (c.shows) {
         QWidget *box = ctl<QWidget>(c.focus);
         if (auto *list = qobject_cast<forms::ComboBox *>(box))
@@ -910,6 +988,59 @@ void TestFocusAfterMessage::refusedFigurePutsTheClerkInItsBox()
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(focusedPlace(), w->objectName() + QLatin1Char('.') + QLatin1String(r.box));
     QCOMPARE(forms::shownTexts(), QStringList());
+}
+
+// Every box the program fills and then puts the clerk in, by the Enter chain, Tab, a message or
+// a step of its own: one character typed there replaces a whole value (a figure, a name, a
+// proposal, a code picked), and goes after a start the window wrote for the clerk to complete
+// (the rural code prefix), which stays. (The figure boxes a refusal names:
+// refusedFigurePutsTheClerkInItsBox.)
+void TestFocusAfterMessage::oneCharacterTypedWhereTheProgramPutTheClerk_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("after"); // the box's text once "5" is typed
+    const QList<std::pair<const char *, const char *>> rows{
+        // the start kept
+        {"polling station: Enter from the gram panchayat", "01@01@5"},
+        {"polling station: Tab from the gram panchayat", "01@01@5"},
+        {"polling station: Shift+Tab back from the villages box", "01@01@5"},
+        {"polling station: code only the prefix", "01@01@5"},
+        {"polling station: code taken", "01@01@5"},
+        {"polling station: place loaded, Enter from the gram panchayat", "01@01@5"},
+        {"polling station: new code for a place with voters", "01@01@5"},
+        // a whole value replaced
+        {"rural entry: Enter from the place code proposes the serial", "5"},
+        {"rural entry: serial taken", "5"},
+        {"urban entry: serial taken", "5"},
+        {"urban upkeep: voter changed", "5"},
+        {"rural revision: entry changed on another workstation since it was loaded", "5"},
+        {"return 10 update: saved before the stored row was read", "5"},
+        {"return 1 update: district changed after the read, none stored for it", "5"},
+        {"return 7 update: another post picked, one click on Save", "5"},
+        {"return 3(2) update: the group of posts picked last", "5"},
+        {"return 3(4): saved", "5"},
+    };
+    for (const auto &[name, after] : rows) {
+        const auto found = std::find_if(cases().begin(), cases().end(),
+                                        [&](const Case &c) { return qstrcmp(c.name, name) == 0; });
+        QVERIFY2(found != cases().end(), name);
+        QTest::newRow(name) << int(found - cases().begin()) << QString::fromLatin1(after);
+    }
+}
+
+void TestFocusAfterMessage::oneCharacterTypedWhereTheProgramPutTheClerk()
+{
+    QFETCH(int, index);
+    QFETCH(QString, after);
+    const Case &c = cases()[index];
+    reach(c);
+    if (QTest::currentTestFailed())
+        return;
+    auto *box = ctl<forms::TextBox>(c.focus);
+    QVERIFY(box);
+    QVERIFY2(!box->text().isEmpty(), "the program filled the box");
+    typeHere(QStringLiteral("5"));
+    QCOMPARE(box->text(), after);
 }
 
 QTEST_MAIN(TestFocusAfterMessage)

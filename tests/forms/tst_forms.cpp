@@ -724,40 +724,43 @@ private slots:
     // A box the program puts the clerk in has its text selected, as Tab into it does, so that
     // what is typed next replaces it: a text box, an editable choice box's edit part, whether
     // the window is active at once or after a message. A click places the caret, and a window
-    // getting its focus back leaves the box as it was. Start: the focus in Text1 ("17"), the
-    // caret at its end.
+    // getting its focus back leaves the box as it was. A box the program wrote the start of a
+    // value into (its kept start, written before "old") keeps that start on every road there,
+    // Tab too: only "old" is selected, the caret after the start. Start: the focus in Text1
+    // ("17"), the caret at its end.
     void boxThatCodeMovesTheClerkToHasItsTextSelected_data()
     {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("code, window active") << "code"
-                                             << "Text2"
-                                             << "old";
-        QTest::newRow("code, editable choice box") << "code Combo1"
-                                                   << "Combo1"
-                                                   << "old";
-        QTest::newRow("Enter chain") << "enter"
-                                     << "Text2"
-                                     << "old";
-        QTest::newRow("click handler after a message") << "message"
-                                                       << "Text2"
-                                                       << "old";
-        QTest::newRow("LostFocus handler's message on a click, focus kept") << "refused"
-                                                                            << "Text1"
-                                                                            << "17";
-        QTest::newRow("click") << "click"
-                               << "Text2"
-                               << "";
-        QTest::newRow("message box and back") << "box"
-                                              << "Text1"
-                                              << "";
+        QTest::addColumn<QString>("kept"); // the start Text2 keeps, "" for none
+        const auto row = [](const char *name, const char *move, const char *focused,
+                            const char *selected, const char *kept = "") {
+            QTest::newRow(name) << move << focused << selected << kept;
+        };
+        row("code, window active", "code", "Text2", "old");
+        row("code, editable choice box", "code Combo1", "Combo1", "old");
+        row("Enter chain", "enter", "Text2", "old");
+        row("Tab", "tab", "Text2", "old");
+        row("click handler after a message", "message", "Text2", "old");
+        row("LostFocus handler's message on a click, focus kept", "refused", "Text1", "17");
+        row("click", "click", "Text2", "");
+        row("message box and back", "box", "Text1", "");
+        row("kept start: code", "code", "Text2", "old", "05@03@");
+        row("kept start: Enter chain", "enter", "Text2", "old", "05@03@");
+        row("kept start: Tab", "tab", "Text2", "old", "05@03@");
+        row("kept start: Shift+Tab", "backtab", "Text2", "old", "05@03@");
+        row("kept start: click handler after a message", "message", "Text2", "old", "05@03@");
+        row("kept start: click", "click", "Text2", "", "05@03@");
+        // The clerk's text no longer begins with it: a whole value.
+        row("kept start typed over", "code", "Text2", "05@old", "x");
     }
     void boxThatCodeMovesTheClerkToHasItsTextSelected()
     {
         QFETCH(QString, move);
         QFETCH(QString, focused);
         QFETCH(QString, selected);
+        QFETCH(QString, kept);
         auto *w = forms::show<Typing>();
         m_main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_main));
@@ -766,6 +769,13 @@ private slots:
         QTRY_VERIFY(w->Text1->editor()->hasFocus());
         w->Text1->setSelStart(2);
         forms::enterChain({w->Text1, w->Text2});
+        if (kept == QLatin1String("x")) { // declared, then typed over by the clerk
+            w->Text2->setText(QStringLiteral("05@old"));
+            w->Text2->setKeptStart(QStringLiteral("x"));
+        } else if (!kept.isEmpty()) {
+            w->Text2->setText(kept + QStringLiteral("old"));
+            w->Text2->setKeptStart(kept);
+        }
 
         QTimer answer; // real message boxes, answered once they are the active window
         QObject::connect(&answer, &QTimer::timeout, [] {
@@ -781,6 +791,11 @@ private slots:
             w->Combo1->setFocus();
         } else if (move == QLatin1String("enter")) {
             QTest::keyClick(w->Text1->editor(), Qt::Key_Return);
+        } else if (move == QLatin1String("tab")) {
+            QTest::keyClick(w->Text1->editor(), Qt::Key_Tab);
+        } else if (move == QLatin1String("backtab")) {
+            w->Combo1->setFocus();
+            QTest::keyClick(w->Combo1, Qt::Key_Backtab, Qt::ShiftModifier);
         } else if (move == QLatin1String("message")) {
             QObject::connect(w->Command1, &forms::CommandButton::Click, w, [w] {
                 forms::MsgBox(QStringLiteral("hello"));
@@ -811,6 +826,8 @@ private slots:
         QCOMPARE(line->selectedText(), selected);
         if (move == QLatin1String("box"))
             QCOMPARE(line->cursorPosition(), 2); // as the clerk left it
+        if (kept.size() > 1 && move != QLatin1String("click"))
+            QCOMPARE(line->cursorPosition(), kept.size()); // after the start kept
     }
 
     // The wheel goes to the control that has the focus: over a choice box the clerk is not in

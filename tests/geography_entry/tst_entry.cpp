@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTreeView>
 
+#include <utility>
+
 using geography::Entry;
 
 namespace {
@@ -342,10 +344,11 @@ private slots:
         QCOMPARE(w->meb1->text(), QStringLiteral("05@03@001"));
         QCOMPARE((QStringList{w->Text1->text(), w->Text2->text(), w->Text3->text()}),
                  (QStringList{"v", "c", "d"}));
-        // Loading ran no look-up: leaving the gram panchayat box writes the last picks' prefix.
+        // Leaving the gram panchayat box writes the loaded place's own prefix, not the last
+        // picks'.
         w->Combo3->setFocus();
         w->meb1->setFocus();
-        QCOMPARE(w->meb1->text(), QStringLiteral("12@04@"));
+        QCOMPARE(w->meb1->text(), QStringLiteral("05@03@"));
     }
 
     void deleteRemovesTheChosenPlace()
@@ -367,7 +370,7 @@ private slots:
 
     void modifyRewritesTheChosenPlace()
     {
-        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@002', 1, '1', 'h', "
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@001', 1, '1', 'h', "
                                    "'jke', ';ke', 'iq0', 30, NULL)"));
         open();
         choose(QStringLiteral("05@03@002"));
@@ -382,7 +385,7 @@ private slots:
         QCOMPARE(listCodes(w->ls1), (QStringList{"05@03@009", "05@03@001"}));
         QVERIFY(!usable(w->Command8));
         QVERIFY(w->meb1->text().isEmpty());
-        QCOMPARE(column(QStringLiteral("SELECT cd FROM Voter_list")), QStringList{"05@03@002"});
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM Voter_list")), QStringList{"05@03@001"});
         // The chosen row is forgotten: Modify again changes nothing.
         w->Command8->setEnabled(true);
         QTest::mouseClick(w->Command8, Qt::LeftButton);
@@ -439,6 +442,140 @@ private slots:
         const QStringList codes =
             deleteHere ? QStringList{"05@03@001"} : QStringList{"05@03@001", "05@03@002"};
         QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc ORDER BY cd")), codes);
+    }
+
+    // The prefix the window writes is the start of the code: whatever key or message brings the
+    // clerk into the code box, the prefix stays, the caret after it, and the number the clerk
+    // types goes after it; a part the clerk typed before is what is selected, never the prefix.
+    void placeNumberTypedAfterThePrefixIsStoredWithIt_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("messages"); // the refusals on the way, in order
+        const QString onlyPrefix = QStringLiteral(
+            "Code No is only the prefix 05@03@: type the polling place's own number after it. "
+            "Nothing was saved.");
+        QTest::newRow("Enter from the gram panchayat") << "enter" << QStringList();
+        QTest::newRow("Tab from the gram panchayat") << "tab" << QStringList();
+        QTest::newRow("Shift+Tab back from the villages box") << "backtab" << QStringList();
+        QTest::newRow("after the refusal of only the prefix")
+            << "prefix" << QStringList{onlyPrefix};
+        QTest::newRow("after CODE NUMBER ALLREADY EXIST")
+            << "taken" << QStringList{"CODE NUMBER ALLREADY EXIST"};
+    }
+    void placeNumberTypedAfterThePrefixIsStoredWithIt()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, messages);
+        open();
+        focusAndPick(w->Combo1, QStringLiteral("vkxjk"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        focusAndPick(w->Combo2, QStringLiteral("cjkSyh"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        focusAndPick(w->Combo3, QStringLiteral("xk2"));
+        QTest::keyClick(QApplication::focusWidget(),
+                        road == QLatin1String("tab") ? Qt::Key_Tab : Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+        QCOMPARE(w->meb1->text(), QStringLiteral("05@03@"));
+        // What the clerk types into the code box before the road turns back to it.
+        const QString first = road == QLatin1String("taken")     ? QStringLiteral("001")
+                              : road == QLatin1String("backtab") ? QStringLiteral("77")
+                                                                 : QString();
+        const bool back = road == QLatin1String("prefix") || road == QLatin1String("taken") ||
+                          road == QLatin1String("backtab");
+        QTest::keyClicks(w->meb1->editor(), back ? first : QStringLiteral("001009"));
+        QTest::keyClick(w->meb1->editor(), Qt::Key_Return);
+        if (road == QLatin1String("backtab")) {
+            QTest::keyClick(w->Text1->editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+            QCOMPARE(w->meb1->selStart(), 6); // the clerk's part selected, the prefix not
+            QCOMPARE(w->meb1->selLength(), 2);
+            QTest::keyClicks(w->meb1->editor(), QStringLiteral("001009"));
+            QTest::keyClick(w->meb1->editor(), Qt::Key_Return);
+        }
+        const QList<std::pair<forms::TextBox *, QString>> rest{
+            {w->Text1, "v"}, {w->Text2, "c"}, {w->Text3, "d"}};
+        for (const auto &[box, text] : rest) {
+            QTest::keyClicks(box->editor(), text);
+            QTest::keyClick(box->editor(), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), w->Command6);
+        forms::clearShownMessages();
+        QTest::keyClick(w->Command6, Qt::Key_Return);
+        if (!messages.isEmpty()) {
+            QCOMPARE(forms::shownTexts(), messages);
+            // The clerk is in the code box, the prefix kept and only their own part selected.
+            QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+            QCOMPARE(w->meb1->selStart(), 6);
+            QCOMPARE(w->meb1->selLength(), first.size());
+            QTest::keyClicks(w->meb1->editor(), QStringLiteral("001009"));
+            forms::clearShownMessages();
+            QTest::mouseClick(w->Command6, Qt::LeftButton);
+        }
+        QCOMPARE(forms::shownTexts(), QStringList{"RECORD SAVED"});
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc ORDER BY cd")),
+                 (QStringList{"05@03@001", "05@03@001009", "05@03@002"}));
+    }
+
+    // After a place is loaded, leaving the gram panchayat box writes the place's own prefix,
+    // whatever was picked before (or nothing); the number typed goes after it. A new code for a
+    // place that has voters filed under its code (the roll or the revision) would leave them
+    // under no place: it is refused in words, the clerk left in the code box with the prefix
+    // kept, nothing stored.
+    void loadedPlaceGetsItsOwnPrefix_data()
+    {
+        QTest::addColumn<bool>("pickedBefore"); // another district and block picked first
+        QTest::addColumn<QString>("voters");    // the table whose voters are filed at the place
+        QTest::newRow("nothing picked, no voters") << false << QString();
+        QTest::newRow("other picks before, no voters") << true << QString();
+        QTest::newRow("voters on the roll") << true << "Voter_list";
+        QTest::newRow("entries of the revision") << false << "Voter_list1";
+    }
+    void loadedPlaceGetsItsOwnPrefix()
+    {
+        QFETCH(bool, pickedBefore);
+        QFETCH(QString, voters);
+        if (voters == QLatin1String("Voter_list"))
+            db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@002', 1, '1', 'h', "
+                                       "'jke', ';ke', 'iq0', 30, NULL)"));
+        else if (!voters.isEmpty())
+            db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ('05@03@002', 1, '1', "
+                                       "'h', 'jke', ';ke', 'iq0', 30, 'P', 2006)"));
+        open();
+        if (pickedBefore) {
+            focusAndPick(w->Combo1, QStringLiteral("eFkqjk"));
+            focusAndPick(w->Combo2, QStringLiteral("Nkrk"));
+        }
+        choose(QStringLiteral("05@03@002"));
+        w->Combo3->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+        QCOMPARE(w->meb1->text(), QStringLiteral("05@03@"));
+        QCOMPARE(w->meb1->selStart(), 6);
+        QTest::keyClicks(w->meb1->editor(), QStringLiteral("009"));
+        const QStringList before = column(QStringLiteral("SELECT cd FROM ele_loc ORDER BY cd"));
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        if (voters.isEmpty()) {
+            QCOMPARE(forms::shownTexts(), QStringList{"Record is Modify Successfully"});
+            QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc ORDER BY cd")),
+                     (QStringList{"05@03@001", "05@03@009"}));
+            return;
+        }
+        QCOMPARE(forms::shownTexts(),
+                 QStringList{"This polling place has voters filed under its code 05@03@002: its "
+                             "code cannot be changed. Nothing was saved."});
+        QCOMPARE(column(QStringLiteral("SELECT cd FROM ele_loc ORDER BY cd")), before);
+        QCOMPARE(QApplication::focusWidget(), w->meb1->editor());
+        QCOMPARE(w->meb1->selStart(), 6);
+        QCOMPARE(w->meb1->selLength(), 3);
+        // The place's own code again: the change of its other boxes is stored.
+        QTest::keyClicks(w->meb1->editor(), QStringLiteral("002"));
+        w->Text3->setText(QStringLiteral("new"));
+        forms::clearShownMessages();
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts(), QStringList{"Record is Modify Successfully"});
+        QCOMPARE(column(QStringLiteral("SELECT cd || poll_placenmcd FROM ele_loc ORDER BY cd")),
+                 (QStringList{"05@03@001d", "05@03@002new"}));
     }
 
     void modifyRefusesAnEmptyBoxOrTheCodeOfAnotherPlace()
