@@ -102,9 +102,15 @@ Entry_nigam::Entry_nigam() : PlaceWindow(QStringLiteral("Entry_nigam"))
         Frame1->setEnabled(true);
         Command6->setFocus(Qt::TabFocusReason);
     });
+
+    // A window opened afresh shows no place: none is chosen and no code is formed for it.
+    st().chosen.clear();
+    st().chosenRow.clear();
+    st().formed.reset();
 }
 
-// Fills the district list. The place list is filled only after a save, a delete or a change.
+// Fills the district list (Clear too). The place list is filled only after a save, a delete or
+// a change.
 void Entry_nigam::Form_Load()
 {
     forms::guard([] { shell::connect(); });
@@ -112,13 +118,11 @@ void Entry_nigam::Form_Load()
     Frame1->setEnabled(true);
 }
 
-// Every activation empties the boxes of an entry being typed; a row loaded for change stays
-// loaded, so that Modify and Delete still act on the place the boxes show.
+// An activation puts the clerk in the district box and empties nothing: a new place's typing
+// stays as a loaded place does.
 void Entry_nigam::Form_Activate()
 {
     Combo1->setFocus();
-    if (st().chosen.isEmpty())
-        clear1();
 }
 
 void Entry_nigam::clear1()

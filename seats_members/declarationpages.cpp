@@ -1,6 +1,7 @@
 #include "seats_members/declarationpages.h"
 
 #include "platform/forms/storedcolumns.h"
+#include "platform/glyph/glyph.h"
 
 namespace seats_members {
 
@@ -38,6 +39,37 @@ QStringList texts(const QList<forms::TextBox *> &boxes)
     for (const forms::TextBox *box : boxes)
         out << box->text();
     return out;
+}
+
+BegunDeclaration &begunDeclaration()
+{
+    return forms::state<BegunDeclaration>();
+}
+
+QString declarationHeading(const QString &nomId)
+{
+    if (nomId.isEmpty())
+        return QStringLiteral("New declaration");
+    const BegunDeclaration &begun = begunDeclaration();
+    const QString candidate = begun.nomId == nomId ? begun.candidate.trimmed() : QString();
+    QString heading = QStringLiteral("Declaration ") + nomId;
+    if (!candidate.isEmpty())
+        heading += QStringLiteral(": ") + glyph::shown(candidate);
+    return heading;
+}
+
+forms::Label *declarationHeadingLabel(QWidget *frame, const QString &nomId)
+{
+    auto *label =
+        new forms::Label(frame, QStringLiteral("declarationHeading"), declarationHeading(nomId));
+    QFont font = glyph::hindiFont(11);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAutoFillBackground(true); // over the frame's border
+    label->setGeometry(frame->width() - 470, 0, 450, 22);
+    label->raise();
+    return label;
 }
 
 } // namespace seats_members

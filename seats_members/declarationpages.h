@@ -34,6 +34,20 @@ private:
 // The texts of the boxes, in order.
 QStringList texts(const QList<forms::TextBox *> &boxes);
 
+// The declaration page 1 numbered last and its candidate's name as typed (glyph codes): the
+// pages that follow show whose declaration they belong to.
+struct BegunDeclaration
+{
+    QString nomId;
+    QString candidate;
+};
+BegunDeclaration &begunDeclaration();
+// What a page shows above its boxes: "Declaration 5: <candidate>" (the name as Devanagari) for
+// a page of declaration nomId, "New declaration" for page 1, which has no number before Next.
+QString declarationHeading(const QString &nomId);
+// That heading, at the top right of the page's frame.
+forms::Label *declarationHeadingLabel(QWidget *frame, const QString &nomId);
+
 // Before a page is stored and turned to the next: a next page still open for another
 // declaration is laid out afresh for declaration nomId (empty: the one the page begins), so
 // with entries typed on it and not saved the clerk is asked first (forms::mayLayOutAfresh).

@@ -105,6 +105,7 @@ Nomination::Nomination() : WorkForm(QStringLiteral("Nomination"))
     Command6 = forms::krutiButton(Frame5, QStringLiteral("Command6"), QStringLiteral("vkxs]]]]]]]"),
                                   {800, Frame5->height() - 44, 130, 36});
     fmMain->resize(960, Frame5->y() + Frame5->height() + 10);
+    heading = declarationHeadingLabel(fmMain, QString());
 }
 
 QList<forms::TextBox *> Nomination::boxes() const
@@ -135,6 +136,7 @@ void Nomination::Command6_Click()
     page.acquittal = texts({T12, T13, T14, T15, T16});
     page.pending = texts({T17, T18, T19, T20, T21});
     shell::nom_id = saveDeclarationFirstPage(page);
+    begunDeclaration() = {shell::nom_id, T3->text()};
     turnPage<Nomination1>(this, shell::nom_id);
 }
 

@@ -28,6 +28,7 @@ public:
     forms::TextBox *T1, *T2, *T3, *T4, *T5, *T6, *T7, *T8, *T9, *T10, *T11, *T12, *T13, *T14, *T15,
         *T16, *T17, *T18, *T19, *T20, *T21;
     forms::CommandButton *Command6;
+    forms::Label *heading; // the declaration the page belongs to: a new one
 
     QList<forms::TextBox *> boxes() const;
 };

@@ -112,11 +112,13 @@ Nomination1::Nomination1() : WorkForm(QStringLiteral("Nomination1"))
     Command6 = forms::krutiButton(fmMain, QStringLiteral("Command6"), QStringLiteral("vkxs]]]]]]]"),
                                   {kWidth - 150, Frame1->y() + Frame1->height() + 6, 130, 36});
     fmMain->resize(kWidth, Command6->y() + Command6->height() + 10);
+    heading = declarationHeadingLabel(fmMain, QString());
 }
 
 void Nomination1::Form_Load()
 {
     m_nomId = shell::nom_id;
+    heading->setCaption(declarationHeading(m_nomId));
 }
 
 // Stores the page in one transaction under the number page 1 gave: a failure stores nothing,

@@ -33,6 +33,7 @@ public:
     // Other immovable property.
     forms::TextBox *T51, *T52, *T53, *T54, *T55;
     forms::CommandButton *Command6;
+    forms::Label *heading; // the declaration the page belongs to
 
     // The number of the declaration the page was opened for (nom_id at its load); its saves
     // store under it, whichever declaration page 1 has begun since.

@@ -106,11 +106,13 @@ Nomination2::Nomination2() : WorkForm(QStringLiteral("Nomination2"))
     Command1 = forms::krutiButton(fmMain, QStringLiteral("Command1"), QStringLiteral("Dykst"),
                                   {860, buttons, 110, 36});
     fmMain->resize(1000, buttons + 46);
+    heading = declarationHeadingLabel(fmMain, QString());
 }
 
 void Nomination2::Form_Load()
 {
     m_nomId = shell::nom_id;
+    heading->setCaption(declarationHeading(m_nomId));
     shell::connect();
 }
 

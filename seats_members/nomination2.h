@@ -35,6 +35,7 @@ public:
     // store under it, whichever declaration page 1 has begun since.
     QString declaration() const { return m_nomId; }
     forms::CommandButton *Command1;
+    forms::Label *heading; // the declaration the page belongs to
 
 private:
     QString m_nomId;

@@ -1,4 +1,5 @@
 #include "platform/forms/forms.h"
+#include "shell/globals.h"
 #include "shell/registry.h"
 #include "urban_roll/entry_mod_nigam.h"
 #include "urban_roll/rep.h"
@@ -16,9 +17,15 @@ void registerWindows()
                           [] { return forms::show<Voter_Entry_nigam>(); });
     shell::registerWindow(QStringLiteral("Entry_Mod_nigam"),
                           [] { return forms::show<Entry_Mod_nigam>(); });
-    // The revision window and the printed rolls.
-    shell::registerWindow(QStringLiteral("Voter_Entry_nigam_rev"),
-                          [] { return forms::show<Voter_Entry_nigam_rev>(); });
+    // The revision window serves the kind of the item that shows it: an item of another kind
+    // closes it and opens it afresh for that kind. Then the printed rolls.
+    shell::registerWindow(QStringLiteral("Voter_Entry_nigam_rev"), [] {
+        return forms::showServing<Voter_Entry_nigam_rev>([](const Voter_Entry_nigam_rev &open) {
+            const std::optional<rolls::RevisionKind> chosen = rolls::revisionKind(shell::rev_type);
+            return open.kind().has_value() == chosen.has_value() &&
+                   (!chosen || open.kind()->letter == chosen->letter);
+        });
+    });
     shell::registerWindow(QStringLiteral("rep"), [] { return forms::show<rep>(); });
     shell::registerWindow(QStringLiteral("rep1"), [] { return forms::show<rep1>(); });
 }

@@ -11,6 +11,7 @@
 #include "urban_roll/urbanplaces.h"
 #include "urban_roll/urbanrevision.h"
 
+#include <QHash>
 #include <QPalette>
 
 namespace urban_roll {
@@ -21,6 +22,19 @@ const QString Voter_Entry_nigam_rev::kTitle =
 namespace {
 
 const QString kNoPlace = QStringLiteral("No polling place has this code");
+const QString kCaption = QStringLiteral("Entry Form");
+
+// The caption for the kind: the words of the menu item that chose it after the window's own.
+QString captionFor(const std::optional<RevisionKind> &kind)
+{
+    static const QHash<QString, QString> items{
+        {QStringLiteral("P"), QStringLiteral("Parivardhan")},
+        {QStringLiteral("S"), QStringLiteral("Sansodhan")},
+        {QStringLiteral("A"), QStringLiteral("Vilopan/Apmargan")}};
+    if (!kind || !items.contains(kind->letter))
+        return kCaption;
+    return kCaption + QStringLiteral(": ") + items.value(kind->letter);
+}
 const QString kAgeNotNumber = QStringLiteral("Age must be a number");
 
 // Enter in `from` moves the focus to the first of `to` that can take it (a box locked after a
@@ -41,7 +55,7 @@ void enterTo(QWidget *from, const QList<QWidget *> &to)
 
 Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entry_nigam_rev"))
 {
-    setWindowTitle(QStringLiteral("Entry Form"));
+    setWindowTitle(kCaption);
 
     // The title in two colours, the lower one offset as a shadow.
     Label10 = new forms::Label(this, QStringLiteral("Label10"), kTitle);
@@ -98,6 +112,9 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
     label(Frame2, QStringLiteral("Label13"), QStringLiteral("fyax¼L=h@iq#\"k½"), left, 240);
     label(Frame2, QStringLiteral("Label14"), QStringLiteral("vk;q"), right, 240);
     label(Frame2, QStringLiteral("Label15"), QStringLiteral("o\"kZ"), left, 284);
+    // The kind the saves file under, in the words of the rural revision's kind box.
+    kindCaption = label(Frame2, QStringLiteral("kindCaption"), QStringLiteral("izdkj"), right, 284);
+    kindName = label(Frame2, QStringLiteral("kindName"), QString(), rightBox, 284);
     Combo1 = combo(Frame2, QStringLiteral("Combo1"), true, leftBox, 20);
     Combo2 = combo(Frame2, QStringLiteral("Combo2"), true, rightBox, 20);
     Combo3 = combo(Frame2, QStringLiteral("Combo3"), true, leftBox, 64);
@@ -152,6 +169,11 @@ Voter_Entry_nigam_rev::Voter_Entry_nigam_rev() : Form(QStringLiteral("Voter_Entr
 
 void Voter_Entry_nigam_rev::Form_Load()
 {
+    // The kind is taken when the window loads; a revision item of another kind closes the window
+    // and opens it afresh (registerWindows), so what the window shows is what its saves store.
+    m_kind = rolls::revisionKind(shell::rev_type);
+    setWindowTitle(captionFor(m_kind));
+    kindName->setCaption(m_kind ? m_kind->name : QString());
     forms::guard([] { shell::connect(); });
     Combo8->clear();
     forms::refillCombo(Combo1, QStringLiteral("The districts"), districts);
@@ -213,8 +235,7 @@ void Voter_Entry_nigam_rev::setLocationEnabled(bool on)
 // the database's message and leaves every box as it was.
 void Voter_Entry_nigam_rev::Command6_Click()
 {
-    const RevisionKind *kind = rolls::kindOfLetter(shell::rev_type);
-    if (!kind) {
+    if (!m_kind) {
         forms::MsgBox(rolls::kRevisionNoKind);
         return;
     }
@@ -251,7 +272,8 @@ void Voter_Entry_nigam_rev::Command6_Click()
     e.fhnm = Text1->text();
     e.sex = Combo4->text();
     e.age = *age;
-    insertUrbanRevisionEntry(e, *kind, *yr);
+    insertUrbanRevisionEntry(e, *m_kind, *yr);
+    entriesStored();
 
     // Set for the next voter of the same place, kind and year: the next serial in the locked
     // box. One that could not be read leaves the box open and empty, proposed again when it

@@ -53,7 +53,8 @@ private slots:
     void loadedRowOutlivesASwitch();
     void failedStatementShowsTheDatabaseMessage();
     void enterChainAndApostropheFilter();
-    void activationEmptiesTheBoxesAndClearReloadsTheDistricts();
+    void comingBackKeepsANewPlacesTyping();
+    void clearReloadsTheDistricts();
     void wardNumbers_data();
     void wardNumbers();
 
@@ -579,24 +580,44 @@ void TestEntryNigam::enterChainAndApostropheFilter()
     QVERIFY(w->Frame1->isEnabled());
 }
 
-void TestEntryNigam::activationEmptiesTheBoxesAndClearReloadsTheDistricts()
+// The clerk types a new place, goes to another window and back: every box keeps what was typed,
+// and Save stores it under the code formed.
+void TestEntryNigam::comingBackKeepsANewPlacesTyping()
 {
     Entry_nigam *w = open();
-    savePlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
     pickPlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N1"));
-    type(w, QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("centre"),
-         QStringLiteral("st"));
-    QCOMPARE(w->Text5->text(), QStringLiteral("05@02@u1002"));
-
-    triggerAction(QStringLiteral("mdis")); // another window, then back
+    const auto typeKeys = [](forms::TextBox *box, const QString &text) {
+        box->setFocus();
+        QTest::keyClicks(box->editor(), text);
+    };
+    typeKeys(w->Text4, QStringLiteral("3"));
+    typeKeys(w->Text1, QStringLiteral("7"));
+    typeKeys(w->Text2, QStringLiteral("centre"));
+    typeKeys(w->Text3, QStringLiteral("st"));
+    triggerAction(QStringLiteral("mdis"));
+    QVERIFY(window(QStringLiteral("dist")));
     triggerAction(QStringLiteral("mnagloc"));
     QCOMPARE(window(QStringLiteral("Entry_nigam")), w);
-    for (const QString &t : {w->Combo1->text(), w->Combo3->text(), w->Text5->text(),
-                             w->Text4->text(), w->Text3->text()})
-        QVERIFY(t.isEmpty());
-    QCOMPARE(w->Combo3->listCount(), 2); // the lists keep their items
+    const QStringList typed{w->Combo1->text(), w->Combo2->text(), w->Combo3->text(),
+                            w->Text5->text(),  w->Text4->text(),  w->Text1->text(),
+                            w->Text2->text(),  w->Text3->text()};
+    QCOMPARE(typed, (QStringList{"A", "T2", "N1", "05@02@u1001", "3", "7", "centre", "st"}));
 
-    // Clear empties the district box and refills its list; the other boxes keep their texts.
+    QCOMPARE(clickAnsweringMessages(w->Command6), QStringList{"RECORD SAVED"});
+    db::Statement s(QStringLiteral("SELECT cd, dist, tah, nnm, bno, vno, poll_statnmcd, "
+                                   "poll_placenmcd FROM ele_loc_nigam"));
+    s.exec();
+    QVERIFY(!s.eof());
+    QStringList row;
+    for (int c = 0; c < 8; ++c)
+        row << s.text(c);
+    QCOMPARE(row, (QStringList{"05@02@u1001", "A", "T2", "N1", "7", "3", "centre", "st"}));
+}
+
+// Clear empties the district box and refills its list; the other boxes keep their texts.
+void TestEntryNigam::clearReloadsTheDistricts()
+{
+    Entry_nigam *w = open();
     db::execute(QStringLiteral("INSERT INTO Dist VALUES (7, 'C')"));
     pickPlace(w, QStringLiteral("A"), QStringLiteral("T2"), QStringLiteral("N2"));
     w->Text3->setText(QStringLiteral("kept"));

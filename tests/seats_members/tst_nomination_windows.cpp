@@ -139,6 +139,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Nomination Form Details..."));
         QCOMPARE(w->boxes().size(), 21);
         QCOMPARE(w->Command6->caption(), QStringLiteral("vkxs]]]]]]]"));
+        QCOMPARE(w->heading->text(), QStringLiteral("New declaration"));
         type(w->T2, QStringLiteral("ftyk iapk;r"));
         type(w->T3, QStringLiteral("jke'kj.k"));
         type(w->T9, QStringLiteral("lh0 ts0 ,e0"));
@@ -160,6 +161,7 @@ private slots:
         QVERIFY(assets);
         QCOMPARE(activeWindow(), assets);
         QCOMPARE(assets->windowTitle(), QStringLiteral("Nomination Details..."));
+        QCOMPARE(assets->heading->text(), QStringLiteral("Declaration 4: रामशरण"));
         QCOMPARE(assets->T1.size(), 7);
         QCOMPARE(assets->T45.size(), 4);
         QCOMPARE(assets->findChild<forms::TextBox *>(QStringLiteral("T3(4)")), assets->T3[4]);
@@ -180,6 +182,7 @@ private slots:
         auto *liabilities = static_cast<Nomination2 *>(window(QStringLiteral("Nomination2")));
         QVERIFY(liabilities);
         QCOMPARE(activeWindow(), liabilities);
+        QCOMPARE(liabilities->heading->text(), QStringLiteral("Declaration 4: रामशरण"));
         type(liabilities->T12[0], QStringLiteral("1200"));
         type(liabilities->T25[2], QStringLiteral("f}rh; Js.kh"));
         forms::queueAnswer(forms::vbOK);
@@ -333,6 +336,41 @@ private slots:
         QVERIFY(fresh && fresh != earlier);
         QCOMPARE(fresh->findChild<forms::TextBox *>(QStringLiteral("T1(0)"))->text(), QString());
         QVERIFY(count(stored) > pagesBefore);
+    }
+
+    // Page 3 of one declaration typed and not saved; the next declaration's pages 1 and 2 saved,
+    // and Enter on the question (Cancel, the default): the earlier page stays in front and says
+    // whose it is, beside the new declaration's page 2; what is typed into it and saved is stored
+    // under the number it shows.
+    void pageInFrontAfterCancelShowsItsDeclaration()
+    {
+        Nomination1 *assets = passFirstPage(QStringLiteral("vkxjk"), QStringLiteral("jke"));
+        QVERIFY(assets);
+        assets->Command6->click();
+        auto *earlier = static_cast<Nomination2 *>(window(QStringLiteral("Nomination2")));
+        QVERIFY(earlier);
+        QCOMPARE(earlier->heading->text(), QStringLiteral("Declaration 1: राम"));
+        type(earlier->T21[0], QStringLiteral("ch0 ,0"));
+
+        assets = passFirstPage(QStringLiteral("eFkqjk"), QStringLiteral("';ke"));
+        QVERIFY(assets);
+        QCOMPARE(assets->heading->text(), QStringLiteral("Declaration 2: श्याम"));
+        type(assets->T1[0], QStringLiteral("700"));
+        QCOMPARE(clickAnsweringMessages(assets->Command6),
+                 QStringList{"The entries typed in this window have not been saved. Open it "
+                             "afresh for the declaration being entered and lose them?"});
+        QCOMPARE(window(QStringLiteral("Nomination2")), earlier);
+        QTRY_COMPARE(activeWindow(), earlier);
+        QVERIFY(earlier->heading->isVisible());
+        QCOMPARE(earlier->heading->text(), QStringLiteral("Declaration 1: राम"));
+        QCOMPARE(window(QStringLiteral("Nomination1")), assets);
+        QCOMPARE(assets->heading->text(), QStringLiteral("Declaration 2: श्याम"));
+
+        type(earlier->T1[0], QStringLiteral("LVsV cSad"));
+        QCOMPARE(clickAnsweringMessages(earlier->Command6), QStringList{"RECORD SAVED"});
+        QCOMPARE(cell("SELECT inst_addr FROM NOM5A WHERE nom_id = '1' AND sno = 1"),
+                 QStringLiteral("LVsV cSad"));
+        QCOMPARE(count("NOM5A", "nom_id = '2'"), 0);
     }
 
     // Page 1 needs the constituency or the house; either one is enough.

@@ -1,7 +1,7 @@
 // A window that a menu item lays out afresh (the other mode of a return, the other variant of
-// the member results, another seat tier, another revision kind) while the clerk has typed into it
-// and not saved: the clerk is asked first. Cancel keeps the window as it is, OK lays it out
-// afresh; with nothing typed, or what was typed saved, it is laid out afresh without a word.
+// the member results, another seat tier, another revision kind of either roll) while the clerk has
+// typed into it and not saved: the clerk is asked first. Cancel keeps the window as it is, OK lays
+// it out afresh; with nothing typed, or what was typed saved, it is laid out afresh without a word.
 #include "app/registerall.h"
 #include "tests/common/guitestbase.h"
 
@@ -107,6 +107,10 @@ private slots:
                                                                              << "msan"
                                                                              << "Entry_Mod1"
                                                                              << "Combo1";
+        QTest::newRow("urban revision additions, then deletions") << "mpv"
+                                                                  << "mrv"
+                                                                  << "Voter_Entry_nigam_rev"
+                                                                  << "Text5";
     }
     void anotherItemOverTypedEntries()
     {

@@ -1,7 +1,7 @@
 // The urban roll revision window, driven through its three menu items and its controls: the
 // location boxes that refill on focus, the Enter chain, the serial proposals, the save of each
-// kind with its place copy, the kind taken from the menu at each save, bad input, a failed save
-// and the print button.
+// kind with its place copy, the kind shown and kept until another kind's item lays the window out
+// afresh, bad input, a failed save and the print button.
 #include "app/registerall.h"
 #include "platform/db/db.h"
 #include "shell/backdrop.h"
@@ -149,23 +149,35 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("kindName");
         QTest::newRow("additions") << "mpv"
                                    << "P"
-                                   << "P|-|-";
+                                   << "P|-|-"
+                                   << "Entry Form: Parivardhan"
+                                   << "ifjo/kZu";
         QTest::newRow("corrections") << "msv"
                                      << "S"
-                                     << "-|S|-";
+                                     << "-|S|-"
+                                     << "Entry Form: Sansodhan"
+                                     << "la'kks/ku";
         QTest::newRow("deletions") << "mrv"
                                    << "A"
-                                   << "-|-|A";
+                                   << "-|-|A"
+                                   << "Entry Form: Vilopan/Apmargan"
+                                   << "viektZu@foyksiu";
     }
     void savesTheKindOfEachItem()
     {
         QFETCH(QString, item);
         QFETCH(QString, letter);
         QFETCH(QString, flags);
+        QFETCH(QString, caption);
+        QFETCH(QString, kindName);
         open(item);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Entry Form"));
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w->kindName->caption(), kindName);
+        QVERIFY(w->kindName->isVisible());
         QVERIFY(!shell::first_visible());
         QCOMPARE(items(w->Combo1), (QStringList{"vkxjk", "eFkqjk"}));
         QCOMPARE(items(w->Combo4), (QStringList{"iq0", "L=h"}));
@@ -329,21 +341,53 @@ private slots:
         QCOMPARE(copies(), QStringList{kCd + QStringLiteral("|P|-|-")});
     }
 
-    // The kind is the one last chosen in the menu, read at each save.
-    void kindChosenInTheMenuWhileOpen()
+    // The window files under the kind it shows. Another kind's item over typed entries asks
+    // first: Cancel keeps the window and its kind for the next save; OK lays it out for the new
+    // kind. With nothing typed since the last save the item lays it out without a word.
+    void anotherKindsItemLaysTheWindowOutForIt()
     {
+        const QString question = QStringLiteral(
+            "The entries typed in this window have not been saved. Open it afresh for the item "
+            "chosen and lose them?");
         open(QStringLiteral("mpv"));
         chooseCode();
         fillVoter();
         w->Command6->click();
-        triggerAction(QStringLiteral("mrv"));
-        QCOMPARE(window(kWindow), w);
-        QCOMPARE(w->Text2->text(), QStringLiteral("59")); // not loaded again
         type(w->Text5, QStringLiteral("gVk"));
         type(w->Text8, QStringLiteral("70"));
+
+        forms::queueAnswer(forms::vbCancel);
+        triggerAction(QStringLiteral("mrv"));
+        QCOMPARE(forms::shownTexts(), QStringList{question});
+        QCOMPARE(window(kWindow), w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Entry Form: Parivardhan"));
+        QCOMPARE(w->kindName->caption(), QStringLiteral("ifjo/kZu"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("gVk"));
         w->Command6->click();
-        QCOMPARE(stored().last(), QStringLiteral("05@02@u1001/59/A/2007//gVk/firk/L=h/70"));
-        QCOMPARE(copies(), QStringList{kCd + QStringLiteral("|P|-|A")});
+        QCOMPARE(stored().last(), QStringLiteral("05@02@u1001/59/P/2007//gVk/firk/L=h/70"));
+        QCOMPARE(copies(), QStringList{kCd + QStringLiteral("|P|-|-")});
+
+        // Saved: the deletions item lays the window out afresh for deletions, asking nothing.
+        forms::clearShownMessages();
+        triggerAction(QStringLiteral("mrv"));
+        QCOMPARE(forms::shownTexts(), QStringList{});
+        auto *fresh = qobject_cast<Voter_Entry_nigam_rev *>(window(kWindow));
+        QVERIFY(fresh && fresh != w);
+        w = fresh;
+        activate();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Entry Form: Vilopan/Apmargan"));
+        QCOMPARE(w->kindName->caption(), QStringLiteral("viektZu@foyksiu"));
+        QCOMPARE(w->Text5->text(), QString());
+        chooseCode();
+        fillVoter(QStringLiteral("lhrk"));
+        forms::queueAnswer(forms::vbOK);
+        triggerAction(QStringLiteral("msv"));
+        QCOMPARE(forms::shownTexts(), QStringList{question});
+        w = qobject_cast<Voter_Entry_nigam_rev *>(window(kWindow));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Entry Form: Sansodhan"));
+        QCOMPARE(w->Text5->text(), QString());
+        QCOMPARE(stored().size(), 2); // the deletion typed was not stored
     }
 
     // Bad input: a message, the focus on the box at fault, nothing written, nothing emptied.
