@@ -8,6 +8,7 @@
 #include "shell/backdrop.h"
 #include "shell/filters.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 
 namespace geography {
 
@@ -112,11 +113,11 @@ void dist::save()
     if (m_mode == QLatin1String("D")) {
         if (!nameGiven(Text1, QStringLiteral("District Name Can't be blank")))
             return;
-        if (districtNameExists(Text1->text())) {
-            forms::MsgBox(QStringLiteral("District Name already exist"));
+        const auto nameTaken = [] { forms::MsgBox(QStringLiteral("District Name already exist")); };
+        if (districtNameExists(Text1->text()))
+            return nameTaken();
+        if (!shell::storedUnlessTaken([this] { addDistrict(Text1->text()); }, nameTaken))
             return;
-        }
-        addDistrict(Text1->text());
         forms::MsgBox(QStringLiteral("Record Saved"));
         return;
     }
@@ -134,11 +135,12 @@ void dist::save()
         if (!nameGiven(Text2, QStringLiteral("Tahsil Name Can't be blank")))
             return;
         st().tah_code = nextUrbanTahsilCode(dcd);
-        if (urbanTahsilNameExists(Text2->text())) {
-            forms::MsgBox(QStringLiteral("Tahsil Name already exist"));
+        const auto nameTaken = [] { forms::MsgBox(QStringLiteral("Tahsil Name already exist")); };
+        if (urbanTahsilNameExists(Text2->text()))
+            return nameTaken();
+        if (!shell::storedUnlessTaken([&] { st().tah_code = addUrbanTahsil(dcd, Text2->text()); },
+                                      nameTaken))
             return;
-        }
-        st().tah_code = addUrbanTahsil(dcd, Text2->text());
         forms::MsgBox(QStringLiteral("Record Saved"));
         return;
     }
@@ -149,11 +151,12 @@ void dist::save()
     if (!nameGiven(Text3, QStringLiteral("Nikaya Name Can't be blank")))
         return;
     st().nagar_no = nextUrbanBodyNumber(dcd, *st().tah_code);
-    if (urbanBodyNameExists(Text3->text())) {
-        forms::MsgBox(QStringLiteral("Nikaya Name already exist"));
+    const auto nameTaken = [] { forms::MsgBox(QStringLiteral("Nikaya Name already exist")); };
+    if (urbanBodyNameExists(Text3->text()))
+        return nameTaken();
+    if (!shell::storedUnlessTaken(
+            [&] { st().nagar_no = addUrbanBody(dcd, *st().tah_code, Text3->text()); }, nameTaken))
         return;
-    }
-    st().nagar_no = addUrbanBody(dcd, *st().tah_code, Text3->text());
     forms::MsgBox(QStringLiteral("Record Saved"));
 }
 

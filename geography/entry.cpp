@@ -180,16 +180,22 @@ bool Entry::boxesFilled()
                       {Text3, QStringLiteral("Polling Station Can't be blank")}});
 }
 
+// The code in the code box is another place's: told, and the clerk is put in the code box.
+void Entry::codeTaken()
+{
+    forms::MsgBox(kCodeExists);
+    meb1->setFocus();
+}
+
 void Entry::Command6_Click()
 {
     if (!boxesFilled())
         return;
-    if (ruralCodeExists(meb1->text())) {
-        forms::MsgBox(kCodeExists);
-        meb1->setFocus();
+    if (ruralCodeExists(meb1->text()))
+        return codeTaken();
+    if (!shell::storedUnlessTaken([this] { insertRuralPlace(boxTexts()); },
+                                  [this] { codeTaken(); }))
         return;
-    }
-    insertRuralPlace(boxTexts());
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
     clear();
     Form_Load();
@@ -280,15 +286,18 @@ void Entry::Command8_Click()
         return;
     if (!boxesFilled())
         return;
-    if (ruralCodeTakenByOther(meb1->text(), st().chosen)) {
-        forms::MsgBox(kCodeExists);
-        meb1->setFocus();
-        return;
-    }
+    if (ruralCodeTakenByOther(meb1->text(), st().chosen))
+        return codeTaken();
     int changed = 0;
-    if (!shell::changeAsRead(
-            [this, &changed] { changed = updateRuralPlace(st().chosenRow, boxTexts()); },
-            [this](const QList<QVariantList> &now) { placeNow(now, Command8); }))
+    bool written = false;
+    if (!shell::storedUnlessTaken(
+            [this, &changed, &written] {
+                written = shell::changeAsRead(
+                    [this, &changed] { changed = updateRuralPlace(st().chosenRow, boxTexts()); },
+                    [this](const QList<QVariantList> &now) { placeNow(now, Command8); });
+            },
+            [this] { codeTaken(); }) ||
+        !written)
         return;
     forms::MsgBox(changed ? QStringLiteral("Record is Modify Successfully") : noLongerStored());
     Command8->setEnabled(false);

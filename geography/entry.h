@@ -49,6 +49,7 @@ public:
 private:
     QStringList boxTexts() const; // the place as the boxes hold it, in column order
     bool boxesFilled();           // the blank checks of a save, in order
+    void codeTaken();
     // The chosen place as read into the boxes, and what a change or deletion refused because
     // another workstation changed the place since shows: the place now, or (none) nothing chosen.
     void showPlace(const QVariantList &row);

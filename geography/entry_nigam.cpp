@@ -281,7 +281,11 @@ void Entry_nigam::save()
     const std::optional<int> ward = checkedEntry();
     if (!ward || !codeReady())
         return;
-    insertUrbanPlace(placeInBoxes(*ward));
+    // A code stored by another workstation since it was found free is formed afresh and told
+    // as the check above tells it; the clerk saves again.
+    if (!shell::storedUnlessTaken([&] { insertUrbanPlace(placeInBoxes(*ward)); },
+                                  [this] { ensureFreeCode(); }))
+        return;
     forms::MsgBox(QStringLiteral("RECORD SAVED"));
     clear1();
     clear();
@@ -376,8 +380,15 @@ void Entry_nigam::modify()
     if (Text5->text() != st().chosen && !codeReady(st().chosen))
         return;
     int rows = 0;
-    if (!shell::changeAsRead([&] { rows = updateUrbanPlace(st().chosenRow, placeInBoxes(*ward)); },
-                             [this](const QList<QVariantList> &now) { placeNow(now, Command8); }))
+    bool changed = false;
+    if (!shell::storedUnlessTaken(
+            [&] {
+                changed = shell::changeAsRead(
+                    [&] { rows = updateUrbanPlace(st().chosenRow, placeInBoxes(*ward)); },
+                    [this](const QList<QVariantList> &now) { placeNow(now, Command8); });
+            },
+            [this] { ensureFreeCode(st().chosen); }) ||
+        !changed)
         return;
     written(rows, QStringLiteral("changed"), QStringLiteral("Record is Modify Successfully"),
             Command8);

@@ -139,6 +139,17 @@ bool changeAsRead(const std::function<void()> &write,
     return true;
 }
 
+bool storedUnlessTaken(const std::function<void()> &write, const std::function<void()> &taken)
+{
+    try {
+        write();
+    } catch (const db::DuplicateKeyError &) {
+        taken();
+        return false;
+    }
+    return true;
+}
+
 void openingQuotesIn(forms::TextBox *box)
 {
     const QString filtered = openingQuotes(box->text());

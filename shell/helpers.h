@@ -48,6 +48,12 @@ QString recordDeletedText();
 bool changeAsRead(const std::function<void()> &write,
                   const std::function<void(const QList<QVariantList> &rowsNow)> &showNow);
 
+// Runs the write of a save whose window looked first for its unique key (a code, a name) and
+// found it free. Another workstation that stored the same key since makes the database refuse
+// the write (db::DuplicateKeyError): nothing is stored, `taken` tells the clerk in the words of
+// the window's own check and puts them where that check does, and false comes back.
+bool storedUnlessTaken(const std::function<void()> &write, const std::function<void()> &taken);
+
 // From a free-text box's LostFocus: every apostrophe becomes the opening typographic quote; the
 // text is set again only when that changes it.
 void openingQuotesIn(forms::TextBox *box);

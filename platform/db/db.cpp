@@ -607,6 +607,17 @@ bool isConnectionLoss(const QSqlError &e)
     return fault == ServerFault::ConnectionLost || fault == ServerFault::NoAnswer;
 }
 
+// A statement refused for a second row under a unique key: SQLite's extended result codes
+// 2067 (UNIQUE) and 1555 (PRIMARY KEY), or its text; a server's SQLSTATE 23505.
+bool isDuplicateKey(const QSqlError &e)
+{
+    if (!s_embedded)
+        return serverFault(e) == ServerFault::DuplicateKey;
+    const int code = e.nativeErrorCode().toInt();
+    return code == 2067 || code == 1555 ||
+           rawText(e).contains(QLatin1String("UNIQUE constraint failed"));
+}
+
 // Throws the error of a failed statement or commit; a lost connection is marked for the next
 // action.
 [[noreturn]] void fail(const QSqlError &e, bool read = false)
@@ -617,6 +628,8 @@ bool isConnectionLoss(const QSqlError &e)
         endActionOnServer(kNoAnswerReadMessage);
     if (!s_embedded && serverFault(e) == ServerFault::Conflict)
         throw ConflictError(errorText(e));
+    if (isDuplicateKey(e))
+        throw DuplicateKeyError(errorText(e, read));
     throw Error(errorText(e, read));
 }
 

@@ -36,6 +36,15 @@ public:
     using Error::Error;
 };
 
+// A statement would have stored a second row under a unique key (a code, a name): another
+// workstation stored that key after the window looked for it. Nothing of the statement was
+// stored; the window tells it in the words of its own check (shell::storedUnlessTaken).
+class DuplicateKeyError : public Error
+{
+public:
+    using Error::Error;
+};
+
 // The connection was lost as a save was being stored, and whether the server stored it could not
 // be learnt: the message says so, and is shown without "not saved" around it.
 class OutcomeUnknownError : public Error

@@ -32,7 +32,8 @@ ServerFault serverFault(const QSqlError &e)
         return ServerFault::Unreachable;
     // Statements run through the ODBC C API carry the SQLSTATE: class 08 is a broken
     // connection, HYT00 a call the server did not answer in time, 40001 and 40P01 a save that
-    // met another, 22001 a text too long, 55P03 a lock not granted in time.
+    // met another, 22001 a text too long, 23505 a unique key stored already, 55P03 a lock not
+    // granted in time.
     const QString state = e.nativeErrorCode();
     if (state.size() == 5) {
         if (state == QLatin1String("HYT00"))
@@ -45,6 +46,8 @@ ServerFault serverFault(const QSqlError &e)
             return ServerFault::Conflict;
         if (state == QLatin1String("22001"))
             return ServerFault::TooLong;
+        if (state == QLatin1String("23505"))
+            return ServerFault::DuplicateKey;
         if (state == QLatin1String("55P03"))
             return ServerFault::Busy;
     }
@@ -60,6 +63,8 @@ ServerFault serverFault(const QSqlError &e)
         return ServerFault::Conflict;
     if (holdsAny(text, {"value too long for type"}))
         return ServerFault::TooLong;
+    if (holdsAny(text, {"duplicate key value violates unique constraint"}))
+        return ServerFault::DuplicateKey;
     return ServerFault::Other;
 }
 
@@ -129,6 +134,7 @@ QString serverFaultText(const QSqlError &e, bool read)
                    : QStringLiteral("A text is longer than its column holds: the change was not "
                                     "saved.");
     }
+    case ServerFault::DuplicateKey:
     case ServerFault::Other:
         break;
     }

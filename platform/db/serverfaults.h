@@ -50,6 +50,7 @@ enum class ServerFault {
     NoAnswer,       // the server did not answer a call in time: the connection was given up
     Conflict,       // a deadlock or a serialization failure with another workstation's save
     TooLong,        // a text longer than its column
+    DuplicateKey,   // a second row under a unique key
     Busy,           // a lock another save holds was not granted within the wait
     StillWaiting,   // not sent: another call of the connection is still waited for
     Other,

@@ -5,6 +5,7 @@
 #include "tests/common/testslice.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -344,13 +345,32 @@ QList<QStringList> storedRows(const QString &table, const std::function<bool(int
     return out;
 }
 
-QStringList otherWorkstation(const TestDatabase &database, const QStringList &arguments)
+std::unique_ptr<QProcess> startOtherWorkstation(const TestDatabase &database,
+                                                const QStringList &arguments)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QStringLiteral(KESTAVO_WORKSTATION),
-            QStringList{database.path().isEmpty() ? QStringLiteral("-") : database.path()} +
-                arguments);
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QStringLiteral(KESTAVO_WORKSTATION),
+             QStringList{database.path().isEmpty() ? QStringLiteral("-") : database.path()} +
+                 arguments);
+    return p;
+}
+
+bool workstationSays(QProcess &p, const QString &line)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        if (p.canReadLine())
+            return QString::fromUtf8(p.readLine()).trimmed() == line;
+        if (!p.waitForReadyRead(1000) && p.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+QStringList finishedLines(QProcess &p)
+{
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
@@ -360,4 +380,9 @@ QStringList otherWorkstation(const TestDatabase &database, const QStringList &ar
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {QStringLiteral("error: the other workstation failed: ") + lines.join(u'/')};
     return lines;
+}
+
+QStringList otherWorkstation(const TestDatabase &database, const QStringList &arguments)
+{
+    return finishedLines(*startOtherWorkstation(database, arguments));
 }

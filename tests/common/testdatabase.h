@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "tests/common/faultproxy.h"
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 class TestDatabase
@@ -166,6 +168,13 @@ QList<QStringList> storedRows(const QString &table,
 // after the database; its lines, each a message its windows showed ("message ...") or what it
 // did. A workstation that fails or does not end within a minute gives one "error" line.
 QStringList otherWorkstation(const TestDatabase &database, const QStringList &arguments);
+// The same, left running while the test goes on (one that holds its save open: "hold MS ...").
+// workstationSays waits for its next line and tells whether it is `line`; finishedLines gives
+// its lines from then on once it ended, as otherWorkstation does.
+std::unique_ptr<QProcess> startOtherWorkstation(const TestDatabase &database,
+                                                const QStringList &arguments);
+bool workstationSays(QProcess &p, const QString &line);
+QStringList finishedLines(QProcess &p);
 
 // Skips the rest of a test that concerns only the embedded file.
 #define SKIP_ON_SERVER()                                                                           \

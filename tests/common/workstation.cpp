@@ -10,6 +10,9 @@
 //       step it cannot take.
 //   workstation FILE sql STATEMENT [VALUE...]
 //       Runs one statement, the values bound to its "?", and prints "rows N" it changed.
+//   workstation FILE hold MS STATEMENT [VALUE...]
+//       The same inside a save's transaction that it holds open: prints "holding" once the
+//       statement is made, commits MS milliseconds later, then prints "rows N".
 //
 // FILE is the embedded database file; "-" for the server declared by ODBCINI.
 #include "app/registerall.h"
@@ -21,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 
@@ -118,6 +122,18 @@ int main(int argc, char **argv)
         db::setDataFile(a.at(0));
     try {
         db::connect();
+        if (a.at(1) == QLatin1String("hold") && a.size() >= 4) {
+            db::Transaction t;
+            db::Statement s(a.at(3));
+            for (const QString &v : a.mid(4))
+                s.bind(v);
+            s.exec();
+            out(QStringLiteral("holding"));
+            QThread::msleep(a.at(2).toULong());
+            t.commit();
+            out(QStringLiteral("rows %1").arg(s.rowsAffected()));
+            return 0;
+        }
         if (a.at(1) == QLatin1String("sql")) {
             db::Statement s(a.at(2));
             for (const QString &v : a.mid(3))
