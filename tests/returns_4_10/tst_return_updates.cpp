@@ -12,6 +12,7 @@
 #include "returns_1_3/per11.h"
 #include "returns_1_3/return3rules.h"
 #include "tests/common/guitestbase.h"
+#include "tests/common/testslice.h"
 #include "tests/returns_4_10/returnupdates.h"
 
 #include <QApplication>
@@ -134,6 +135,14 @@ QString firstFigureBox(const ReturnUpdate &r)
     return r.readingBox.startsWith(QLatin1String("Text")) ? r.readingBox : QStringLiteral("Text1");
 }
 
+// Does the table's row for the item run in this slice (the test runs as several CTest
+// entries)? A row of this part runs in one slice, in turn; a row of the other part, skipped at
+// once, in every slice, so that no table is left without rows.
+bool inThisSlice(const QString &item)
+{
+    return !ofThisPart(item) || inTestSlice();
+}
+
 // The stored row whose column holds the value.
 QStringList rowWith(const QList<QStringList> &rows, int column, const QString &value)
 {
@@ -253,7 +262,8 @@ class TestReturnUpdates : public GuiTestBase
     {
         QTest::addColumn<QString>("item");
         for (const ReturnUpdate &r : updates)
-            QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
     }
 
     // A row for each item named, of either part.
@@ -261,7 +271,7 @@ class TestReturnUpdates : public GuiTestBase
     {
         QTest::addColumn<QString>("item");
         for (const ReturnUpdate &r : everyUpdate())
-            if (items.contains(r.item))
+            if (items.contains(r.item) && inThisSlice(r.item))
                 QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
     }
 
@@ -367,11 +377,13 @@ private slots:
         const QStringList items{"mup34", "mup91", "mup92", "mup42", "mup5"};
         for (const ReturnUpdate &r : only(items)) {
             for (const char *meanwhile : {"B not read", "choice emptied"}) {
-                QTest::newRow(qPrintable(r.item + u' ' + QLatin1String(meanwhile)))
-                    << r.item << QString::fromLatin1(meanwhile) << true;
+                if (inThisSlice(r.item))
+                    QTest::newRow(qPrintable(r.item + u' ' + QLatin1String(meanwhile)))
+                        << r.item << QString::fromLatin1(meanwhile) << true;
             }
-            QTest::newRow(qPrintable(r.item + QStringLiteral(" choice emptied, none made")))
-                << r.item << QStringLiteral("choice emptied") << false;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + QStringLiteral(" choice emptied, none made")))
+                    << r.item << QStringLiteral("choice emptied") << false;
         }
     }
     void shownRowIsReplacedUnderItsChoice()
@@ -503,9 +515,12 @@ private slots:
         for (const ReturnUpdate &r : everyUpdate()) {
             if (r.window != QLatin1String("Performa3"))
                 continue;
-            QTest::newRow(qPrintable(r.item + QStringLiteral(" reading box emptied")))
-                << r.item << false;
-            QTest::newRow(qPrintable(r.item + QStringLiteral(" saved at once"))) << r.item << true;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + QStringLiteral(" reading box emptied")))
+                    << r.item << false;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + QStringLiteral(" saved at once")))
+                    << r.item << true;
         }
     }
     void return3WithoutChoiceIsRefused()
@@ -551,7 +566,7 @@ private slots:
                 : QStringList{"NOM_PAPER", "Perform3", "Performa3"}.contains(r.window)
                     ? QStringLiteral("Combo3")
                     : QString();
-            if (!box.isEmpty())
+            if (!box.isEmpty() && inThisSlice(r.item))
                 QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << box;
         }
     }
@@ -597,7 +612,8 @@ private slots:
             if (r.item == QLatin1String("mup34"))
                 ways << QStringLiteral("A saved at once");
             for (const QString &way : ways)
-                QTest::newRow(qPrintable(r.item + u' ' + way)) << r.item << way;
+                if (inThisSlice(r.item))
+                    QTest::newRow(qPrintable(r.item + u' ' + way)) << r.item << way;
         }
     }
     void storedChoiceNotShownIsShownOnSave()
@@ -710,7 +726,8 @@ private slots:
                                  : QStringList{"NOM_PAPER", "Performa3"}.contains(r.window)
                                      ? QStringLiteral("Combo3")
                                      : QString();
-            QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << last;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << last;
         }
     }
     void unreadStoredChoiceIsShownOnSave()
@@ -862,10 +879,14 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("toNone"); // the step to the choice with no return
         for (const ReturnUpdate &r : everyUpdate()) {
-            if (QStringList{"mup41", "mup42", "mup5", "mup6"}.contains(r.item))
+            const bool bodyKind = QStringList{"mup41", "mup42", "mup5", "mup6"}.contains(r.item);
+            const bool year = QStringList{"mup34", "mup91", "mup92"}.contains(r.item);
+            if ((!bodyKind && !year) || !inThisSlice(r.item))
+                continue;
+            if (bodyKind)
                 QTest::newRow(qPrintable(r.item + QStringLiteral(" body kind")))
                     << r.item << QStringLiteral("pick Combo4=") + kUrban;
-            else if (QStringList{"mup34", "mup91", "mup92"}.contains(r.item))
+            else
                 QTest::newRow(qPrintable(r.item + QStringLiteral(" year")))
                     << r.item << QStringLiteral("pick Combo1=2007");
         }
@@ -976,10 +997,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("deleted");
         for (const ReturnUpdate &r : returnUpdates()) {
-            QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" changed")))
-                << r.item << false;
-            QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" deleted")))
-                << r.item << true;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" changed")))
+                    << r.item << false;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" deleted")))
+                    << r.item << true;
         }
     }
     void changedOnAnotherWorkstationIsRefused()
@@ -1048,10 +1071,13 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("namingList");
         for (const ReturnUpdate &r : everyUpdate()) {
-            if (r.item == QLatin1String("muper7"))
-                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << "Combo3";
-            else if (r.item == QLatin1String("mup34") || r.item == QLatin1String("mpu21a"))
-                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << "Combo4";
+            const QString namingList =
+                r.item == QLatin1String("muper7") ? QStringLiteral("Combo3")
+                : r.item == QLatin1String("mup34") || r.item == QLatin1String("mpu21a")
+                    ? QStringLiteral("Combo4")
+                    : QString();
+            if (!namingList.isEmpty() && inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << namingList;
         }
     }
     void storedUpdateLeavesClerkInNamingList()
