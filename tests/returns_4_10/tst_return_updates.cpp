@@ -59,8 +59,8 @@ FaultProxy &proxy()
     return TestDatabase::proxy();
 }
 
-// Every update item of both parts: a table lists them all, and this executable skips those of
-// the other part.
+// Every update item of both parts: a table names the items it takes, and this executable
+// makes rows of those of its own part.
 const QList<ReturnUpdate> &everyUpdate()
 {
     static const QList<ReturnUpdate> all = countReturns() + returns2And3() + returns4To10();
@@ -135,12 +135,12 @@ QString firstFigureBox(const ReturnUpdate &r)
     return r.readingBox.startsWith(QLatin1String("Text")) ? r.readingBox : QStringLiteral("Text1");
 }
 
-// Does the table's row for the item run in this slice (the test runs as several CTest
-// entries)? A row of this part runs in one slice, in turn; a row of the other part, skipped at
-// once, in every slice, so that no table is left without rows.
+// Does the table's row for the item run here: an item of this part, in this slice (the test
+// runs as several CTest entries, the rows of its tables in turn)? The other part's items are
+// the other executable's rows.
 bool inThisSlice(const QString &item)
 {
-    return !ofThisPart(item) || inTestSlice();
+    return ofThisPart(item) && inTestSlice();
 }
 
 // The stored row whose column holds the value.
@@ -266,7 +266,7 @@ class TestReturnUpdates : public GuiTestBase
                 QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
     }
 
-    // A row for each item named, of either part.
+    // A row for each item named that is of this part.
     static void addItemRows(const QStringList &items)
     {
         QTest::addColumn<QString>("item");
@@ -304,6 +304,10 @@ private slots:
     }
     void init()
     {
+        // A short table may have no row in this slice: its function would run without data.
+        if (!QTest::currentDataTag() &&
+            metaObject()->indexOfMethod(QTest::currentTestFunction() + QByteArray("_data()")) >= 0)
+            QSKIP("no row of this table in this slice");
         if (TestDatabase::onServer()) {
             proxy().disarm();
             proxy().refuseConnections(false);
