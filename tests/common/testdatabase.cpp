@@ -60,6 +60,80 @@ QSqlDatabase adminConnection(const QString &database)
     return admin;
 }
 
+// Building the server schema for every test (some 170 statements, a DROP SCHEMA of them all
+// first) costs seconds on a busy server. The database keeps it instead, with the rows it holds
+// when built, and a test gets it emptied back to those rows. Every change of a stored object
+// (DDL outside the session's own temporary ones) marks the schema changed, and the next test
+// builds it anew. Needs a superuser for the event triggers; without one every test builds it.
+bool s_keepsSchema = false;
+
+bool prepareKeptSchema(const QString &database)
+{
+    bool ok = true;
+    {
+        QSqlDatabase admin = adminConnection(database);
+        for (const char *sql : {
+                 "CREATE SCHEMA kestavo_test",
+                 "CREATE TABLE kestavo_test.state (schema_changed boolean NOT NULL)",
+                 "INSERT INTO kestavo_test.state VALUES (true)",
+                 "CREATE TABLE kestavo_test.kept (tbl text NOT NULL)",
+                 // Temporary objects (a print's view) go with their session: they change
+                 // nothing kept.
+                 "CREATE FUNCTION kestavo_test.ddl_done() RETURNS event_trigger LANGUAGE plpgsql "
+                 "AS $$ BEGIN IF EXISTS (SELECT 1 FROM pg_event_trigger_ddl_commands() WHERE "
+                 "schema_name IS NULL OR NOT starts_with(schema_name, 'pg_temp')) THEN UPDATE "
+                 "kestavo_test.state SET schema_changed = true; END IF; END $$",
+                 "CREATE FUNCTION kestavo_test.dropped() RETURNS event_trigger LANGUAGE plpgsql "
+                 "AS $$ BEGIN IF EXISTS (SELECT 1 FROM pg_event_trigger_dropped_objects() WHERE "
+                 "original AND NOT is_temporary) THEN UPDATE kestavo_test.state SET "
+                 "schema_changed = true; END IF; END $$",
+                 "CREATE EVENT TRIGGER kestavo_test_ddl ON ddl_command_end "
+                 "EXECUTE FUNCTION kestavo_test.ddl_done()",
+                 "CREATE EVENT TRIGGER kestavo_test_drop ON sql_drop "
+                 "EXECUTE FUNCTION kestavo_test.dropped()",
+                 // After the schema is built: a copy of each table that holds rows.
+                 "CREATE FUNCTION kestavo_test.keep() RETURNS integer LANGUAGE plpgsql AS $$ "
+                 "DECLARE t text; has boolean; BEGIN "
+                 "FOR t IN SELECT tbl FROM kestavo_test.kept LOOP "
+                 "EXECUTE format('DROP TABLE kestavo_test.%I', 'rows_' || t); END LOOP; "
+                 "DELETE FROM kestavo_test.kept; "
+                 "FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = 'public' LOOP "
+                 "EXECUTE format('SELECT EXISTS (SELECT 1 FROM public.%I)', t) INTO has; "
+                 "IF has THEN "
+                 "EXECUTE format('CREATE TABLE kestavo_test.%I AS SELECT * FROM public.%I "
+                 "ORDER BY ctid', 'rows_' || t, t); "
+                 "INSERT INTO kestavo_test.kept VALUES (t); END IF; END LOOP; "
+                 "UPDATE kestavo_test.state SET schema_changed = false; RETURN 1; END $$",
+                 // Before a test: 1 when the tables are emptied and the kept rows back, in the
+                 // order they were inserted; 0 when the schema changed (to be built anew).
+                 "CREATE FUNCTION kestavo_test.reset() RETURNS integer LANGUAGE plpgsql AS $$ "
+                 "DECLARE t text; has boolean; "
+                 "filled text[] := ARRAY(SELECT tbl FROM kestavo_test.kept); BEGIN "
+                 "IF (SELECT schema_changed FROM kestavo_test.state) THEN RETURN 0; END IF; "
+                 "FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = 'public' LOOP "
+                 "IF NOT t = ANY(filled) THEN "
+                 "EXECUTE format('SELECT EXISTS (SELECT 1 FROM public.%I)', t) INTO has; "
+                 "IF has THEN filled := filled || t; END IF; END IF; END LOOP; "
+                 "IF cardinality(filled) > 0 THEN EXECUTE 'TRUNCATE ' || (SELECT "
+                 "string_agg(format('public.%I', x), ', ') FROM unnest(filled) x); END IF; "
+                 "FOR t IN SELECT tbl FROM kestavo_test.kept LOOP "
+                 "EXECUTE format('INSERT INTO public.%I SELECT * FROM kestavo_test.%I ORDER BY "
+                 "ctid', t, 'rows_' || t); END LOOP; RETURN 1; END $$",
+             }) {
+            QSqlQuery q(admin);
+            if (!q.exec(QString::fromLatin1(sql))) {
+                qWarning("test server: the schema is built for every test: %s",
+                         qPrintable(q.lastError().text()));
+                ok = false;
+                break;
+            }
+        }
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kestavo_test_admin"));
+    return ok;
+}
+
 void prepareServer()
 {
     static bool done = false;
@@ -84,6 +158,7 @@ void prepareServer()
         admin.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("kestavo_test_admin"));
+    s_keepsSchema = prepareKeptSchema(name);
 
     static QTemporaryDir iniDir;
     const QString ini = iniDir.filePath(QStringLiteral("odbc.ini"));
@@ -245,12 +320,16 @@ TestDatabase::TestDatabase()
     prepareServer();
     db::setDataFile(QString());
     db::connect();
+    if (s_keepsSchema && db::scalar(QStringLiteral("SELECT kestavo_test.reset()")).toInt() == 1)
+        return;
     static const QString schema = readSource(QStringLiteral("schema.postgresql.sql"));
     static const QString reference = readSource(QStringLiteral("reference.sql"));
     db::execute(QStringLiteral("DROP SCHEMA public CASCADE"));
     db::execute(QStringLiteral("CREATE SCHEMA public"));
     db::runScript(schema);
     db::runScript(reference);
+    if (s_keepsSchema)
+        db::scalar(QStringLiteral("SELECT kestavo_test.keep()"));
 }
 
 TestDatabase::~TestDatabase()

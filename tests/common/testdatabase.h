@@ -1,7 +1,8 @@
 // A fresh database for one test, connected: by default a new embedded file in a temporary
 // folder. With KESTAVO_TEST_SERVER=host:port:user set (scripts/test_server.sh sets it), a
 // PostgreSQL database of the test executable's own, reached through the ODBC data source
-// "kestavo" declared in a private odbc.ini, emptied and given the server schema for each test.
+// "kestavo" declared in a private odbc.ini, given the server schema for its first test and
+// emptied back to the schema's own rows for each later one (built anew after a test changed it).
 #pragma once
 
 #include "platform/db/db.h"

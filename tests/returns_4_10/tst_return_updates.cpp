@@ -59,8 +59,8 @@ FaultProxy &proxy()
     return TestDatabase::proxy();
 }
 
-// Every update item of both parts: a table lists them all, and this executable skips those of
-// the other part.
+// Every update item of both parts: a table names the items it takes, and this executable
+// makes rows of those of its own part.
 const QList<ReturnUpdate> &everyUpdate()
 {
     static const QList<ReturnUpdate> all = countReturns() + returns2And3() + returns4To10();
@@ -133,6 +133,14 @@ QList<EmptyNamed> emptyNamed()
 QString firstFigureBox(const ReturnUpdate &r)
 {
     return r.readingBox.startsWith(QLatin1String("Text")) ? r.readingBox : QStringLiteral("Text1");
+}
+
+// Does the table's row for the item run here: an item of this part, in this slice (the test
+// runs as several CTest entries, the rows of its tables in turn)? The other part's items are
+// the other executable's rows.
+bool inThisSlice(const QString &item)
+{
+    return ofThisPart(item) && inTestSlice();
 }
 
 // The stored row whose column holds the value.
@@ -254,15 +262,16 @@ class TestReturnUpdates : public GuiTestBase
     {
         QTest::addColumn<QString>("item");
         for (const ReturnUpdate &r : updates)
-            QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
     }
 
-    // A row for each item named, of either part.
+    // A row for each item named that is of this part.
     static void addItemRows(const QStringList &items)
     {
         QTest::addColumn<QString>("item");
         for (const ReturnUpdate &r : everyUpdate())
-            if (items.contains(r.item))
+            if (items.contains(r.item) && inThisSlice(r.item))
                 QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item;
     }
 
@@ -295,6 +304,10 @@ private slots:
     }
     void init()
     {
+        // A short table may have no row in this slice: its function would run without data.
+        if (!QTest::currentDataTag() &&
+            metaObject()->indexOfMethod(QTest::currentTestFunction() + QByteArray("_data()")) >= 0)
+            QSKIP("no row of this table in this slice");
         if (TestDatabase::onServer()) {
             proxy().disarm();
             proxy().refuseConnections(false);
@@ -368,11 +381,13 @@ private slots:
         const QStringList items{"mup34", "mup91", "mup92", "mup42", "mup5"};
         for (const ReturnUpdate &r : only(items)) {
             for (const char *meanwhile : {"B not read", "choice emptied"}) {
-                QTest::newRow(qPrintable(r.item + u' ' + QLatin1String(meanwhile)))
-                    << r.item << QString::fromLatin1(meanwhile) << true;
+                if (inThisSlice(r.item))
+                    QTest::newRow(qPrintable(r.item + u' ' + QLatin1String(meanwhile)))
+                        << r.item << QString::fromLatin1(meanwhile) << true;
             }
-            QTest::newRow(qPrintable(r.item + QStringLiteral(" choice emptied, none made")))
-                << r.item << QStringLiteral("choice emptied") << false;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + QStringLiteral(" choice emptied, none made")))
+                    << r.item << QStringLiteral("choice emptied") << false;
         }
     }
     void shownRowIsReplacedUnderItsChoice()
@@ -504,9 +519,12 @@ private slots:
         for (const ReturnUpdate &r : everyUpdate()) {
             if (r.window != QLatin1String("Performa3"))
                 continue;
-            QTest::newRow(qPrintable(r.item + QStringLiteral(" reading box emptied")))
-                << r.item << false;
-            QTest::newRow(qPrintable(r.item + QStringLiteral(" saved at once"))) << r.item << true;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + QStringLiteral(" reading box emptied")))
+                    << r.item << false;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + QStringLiteral(" saved at once")))
+                    << r.item << true;
         }
     }
     void return3WithoutChoiceIsRefused()
@@ -552,7 +570,7 @@ private slots:
                 : QStringList{"NOM_PAPER", "Perform3", "Performa3"}.contains(r.window)
                     ? QStringLiteral("Combo3")
                     : QString();
-            if (!box.isEmpty())
+            if (!box.isEmpty() && inThisSlice(r.item))
                 QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << box;
         }
     }
@@ -598,7 +616,8 @@ private slots:
             if (r.item == QLatin1String("mup34"))
                 ways << QStringLiteral("A saved at once");
             for (const QString &way : ways)
-                QTest::newRow(qPrintable(r.item + u' ' + way)) << r.item << way;
+                if (inThisSlice(r.item))
+                    QTest::newRow(qPrintable(r.item + u' ' + way)) << r.item << way;
         }
     }
     void storedChoiceNotShownIsShownOnSave()
@@ -711,7 +730,8 @@ private slots:
                                  : QStringList{"NOM_PAPER", "Performa3"}.contains(r.window)
                                      ? QStringLiteral("Combo3")
                                      : QString();
-            QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << last;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << last;
         }
     }
     void unreadStoredChoiceIsShownOnSave()
@@ -863,10 +883,14 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("toNone"); // the step to the choice with no return
         for (const ReturnUpdate &r : everyUpdate()) {
-            if (QStringList{"mup41", "mup42", "mup5", "mup6"}.contains(r.item))
+            const bool bodyKind = QStringList{"mup41", "mup42", "mup5", "mup6"}.contains(r.item);
+            const bool year = QStringList{"mup34", "mup91", "mup92"}.contains(r.item);
+            if ((!bodyKind && !year) || !inThisSlice(r.item))
+                continue;
+            if (bodyKind)
                 QTest::newRow(qPrintable(r.item + QStringLiteral(" body kind")))
                     << r.item << QStringLiteral("pick Combo4=") + kUrban;
-            else if (QStringList{"mup34", "mup91", "mup92"}.contains(r.item))
+            else
                 QTest::newRow(qPrintable(r.item + QStringLiteral(" year")))
                     << r.item << QStringLiteral("pick Combo1=2007");
         }
@@ -977,10 +1001,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("deleted");
         for (const ReturnUpdate &r : returnUpdates()) {
-            QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" changed")))
-                << r.item << false;
-            QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" deleted")))
-                << r.item << true;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" changed")))
+                    << r.item << false;
+            if (inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window + QStringLiteral(" deleted")))
+                    << r.item << true;
         }
     }
     void changedOnAnotherWorkstationIsRefused()
@@ -1147,10 +1173,13 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("namingList");
         for (const ReturnUpdate &r : everyUpdate()) {
-            if (r.item == QLatin1String("muper7"))
-                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << "Combo3";
-            else if (r.item == QLatin1String("mup34") || r.item == QLatin1String("mpu21a"))
-                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << "Combo4";
+            const QString namingList =
+                r.item == QLatin1String("muper7") ? QStringLiteral("Combo3")
+                : r.item == QLatin1String("mup34") || r.item == QLatin1String("mpu21a")
+                    ? QStringLiteral("Combo4")
+                    : QString();
+            if (!namingList.isEmpty() && inThisSlice(r.item))
+                QTest::newRow(qPrintable(r.item + u' ' + r.window)) << r.item << namingList;
         }
     }
     void storedUpdateLeavesClerkInNamingList()
