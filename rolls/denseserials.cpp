@@ -101,17 +101,54 @@ int deleteAt(Roll roll, const QString &cd, int sno, const std::function<int()> &
     return deleted;
 }
 
-void checkVoterAsRead(Roll roll, const QVariantList &asRead)
+namespace {
+
+const QString kAtSerial = QStringLiteral("cd = ? AND sno = ?");
+
+// The refusal of a write that found the voter read no longer stored so at his serial (atSerial:
+// the voters there now).
+[[noreturn]] void refuseSinceRead(Roll roll, const QVariantList &asRead, int lastAtRead,
+                                  const QList<QVariantList> &atSerial)
 {
-    if (asRead.isEmpty())
-        return;
     const QVariantList place{asRead.value(0), asRead.value(1)};
-    const QList<QVariantList> now = db::rowsToChange(
-        tableName(roll), QStringLiteral("cd = ? AND sno = ?"), place, QStringLiteral("sno"));
-    for (const QVariantList &row : now)
-        if (db::sameStoredRow(row, asRead))
-            return;
-    throw db::ChangedSinceRead(place, now);
+    QList<QVariantList> moved;
+    for (const QVariantList &row : db::rowsWhere(tableName(roll), QStringLiteral("cd = ?"),
+                                                 {asRead.value(0)}, QStringLiteral("sno"))) {
+        QVariantList atHisSerial = row;
+        atHisSerial[1] = asRead.value(1);
+        if (db::sameStoredRow(atHisSerial, asRead))
+            moved << row;
+    }
+    const int lastNow = lastSerial(roll, asRead.value(0).toString()).value_or(0);
+    // Another voter at his serial while the place has more or fewer voters than when he was read:
+    // voters were inserted or deleted, and that one moved into his serial.
+    const bool renumbered =
+        !moved.isEmpty() || (!atSerial.isEmpty() && lastAtRead >= 0 && lastNow != lastAtRead);
+    throw VoterSinceRead(place, atSerial, renumbered,
+                         moved.size() == 1 ? moved.first() : QVariantList(), lastNow);
+}
+
+} // namespace
+
+int changeVoterAsRead(Roll roll, const QVariantList &asRead, int lastAtRead,
+                      const QString &assignments, const QVariantList &values)
+{
+    try {
+        return db::changeRowsAsRead(tableName(roll), kAtSerial, {asRead.value(0), asRead.value(1)},
+                                    QStringLiteral("sno"), asRead, assignments, values);
+    } catch (const db::ChangedSinceRead &e) {
+        refuseSinceRead(roll, asRead, lastAtRead, e.rowsNow());
+    }
+}
+
+int deleteVoterAsRead(Roll roll, const QVariantList &asRead, int lastAtRead)
+{
+    try {
+        return db::deleteRowsAsRead(tableName(roll), kAtSerial, {asRead.value(0), asRead.value(1)},
+                                    QStringLiteral("sno"), asRead);
+    } catch (const db::ChangedSinceRead &e) {
+        refuseSinceRead(roll, asRead, lastAtRead, e.rowsNow());
+    }
 }
 
 } // namespace rolls

@@ -9,6 +9,8 @@
 // row itself is written by the caller (the columns differ between the rolls).
 #pragma once
 
+#include "platform/db/dberror.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -44,11 +46,39 @@ bool insertAt(Roll roll, const QString &cd, int sno, const std::function<void()>
 // number is then free, the voters above it move down by one. Gives the rows deleted.
 int deleteAt(Roll roll, const QString &cd, int sno, const std::function<int()> &deleteRow);
 
-// Inside the transaction of a change or a deletion of a voter read as asRead (every column in
-// stored order, as read; cd and sno first): the voter must still be stored so at its place and
-// serial number, else nothing may be written and db::ChangedSinceRead comes with the place and
-// serial and the voters stored there now (none: the serial is no longer the place's). A voter
-// that was not read (asRead empty) is not checked.
-void checkVoterAsRead(Roll roll, const QVariantList &asRead);
+// A change or deletion of a voter refused because he is no longer stored as read at his place and
+// serial number; nothing was written. rowsNow: the voters at that serial now. renumbered: the
+// roll of the place was renumbered since (the voter read stands at another serial now, or
+// another voter stands at his serial while the place's last serial is no longer the one read),
+// so that the voters at his serial now are others; moved: then the voter read at his serial now
+// (every column), when exactly one voter of the place matches him in every other column, else
+// empty. lastNow: the place's last serial now (0: no voters).
+class VoterSinceRead : public db::ChangedSinceRead
+{
+public:
+    VoterSinceRead(const QVariantList &place, const QList<QVariantList> &atSerial, bool renumbered,
+                   const QVariantList &moved, int lastNow)
+        : db::ChangedSinceRead(place, atSerial), m_renumbered(renumbered), m_moved(moved),
+          m_lastNow(lastNow)
+    {
+    }
+    bool renumbered() const { return m_renumbered; }
+    const QVariantList &moved() const { return m_moved; }
+    int lastNow() const { return m_lastNow; }
+
+private:
+    bool m_renumbered = false;
+    QVariantList m_moved;
+    int m_lastNow = 0;
+};
+
+// Inside the transaction of a change or a deletion: changes (assignments, fixed "column = ?"
+// pairs, with values) or deletes the voter read as asRead (every column in stored order, as
+// read; cd and sno first), only where he is still stored so at his place and serial, and no
+// other voter of that serial. lastAtRead: the place's last serial when he was read (-1: not
+// known). Gives the rows written; else writes nothing and throws VoterSinceRead.
+int changeVoterAsRead(Roll roll, const QVariantList &asRead, int lastAtRead,
+                      const QString &assignments, const QVariantList &values);
+int deleteVoterAsRead(Roll roll, const QVariantList &asRead, int lastAtRead);
 
 } // namespace rolls

@@ -113,54 +113,90 @@ void insertRevisionEntry(const RevisionEntry &entry, const RevisionKind &kind, i
 
 namespace {
 
-// The rows of an entry as it was read: every column, a null reading as the empty text or 0 (as
-// the list shows it). The place and serial come first, for the index on (cd, sno).
-const QString kAsRead = QStringLiteral(
-    "cd = ? AND coalesce(sno, 0) = ? AND coalesce(vno, '') = coalesce(?, '') "
-    "AND coalesce(add_hno, '') = coalesce(?, '') AND coalesce(nm, '') = coalesce(?, '') "
-    "AND coalesce(fh_nm, '') = coalesce(?, '') AND coalesce(sex, '') = coalesce(?, '') "
-    "AND coalesce(age, 0) = ? AND type = ? AND coalesce(yr, 0) = ?");
+const QString kEntries = QStringLiteral("Voter_list1");
+// The entries of a place and kind, as the list reads them.
+const QString kPlaceAndKind = QStringLiteral("cd = ? AND type = ?");
+const QString kBySerial = QStringLiteral("sno");
+constexpr int kYearColumn = 9; // cd, sno, vno, add_hno, nm, fh_nm, sex, age, type, yr
 
-db::Statement &bindAsRead(db::Statement &s, const ListedEntry &e)
+// The list row of a stored entry (every column): its cells as the list shows them.
+QStringList cellsOf(const QVariantList &row)
 {
-    const RevisionEntry &v = e.entry;
-    for (const QVariant &value :
-         {QVariant(v.cd), QVariant(v.sno), QVariant(v.vno), QVariant(v.add_hno), QVariant(v.nm),
-          QVariant(v.fh_nm), QVariant(v.sex), QVariant(v.age), QVariant(e.kind), QVariant(e.yr)})
-        s.bind(value);
-    return s;
+    QStringList cells;
+    for (int c = 0; c < 8; ++c)
+        cells << db::shownText(row.value(c));
+    cells << db::shownText(row.value(kYearColumn));
+    return cells;
 }
 
-const QString kListColumns = QStringLiteral("cd, sno, vno, add_hno, nm, fh_nm, sex, age, yr");
+ListedEntry entryOf(const QVariantList &row)
+{
+    ListedEntry e = listedEntry(cellsOf(row), row.value(8).toString());
+    e.asRead = row;
+    return e;
+}
+
+QList<QVariantList> placeEntries(const QString &cd, const QString &kindLetter)
+{
+    return db::rowsWhere(kEntries, kPlaceAndKind, {cd, kindLetter}, kBySerial);
+}
 
 // What stands where the entry was read, none of it as read: the entries at its place, serial,
-// kind and year (those equal in every column count once).
+// kind and year (those the list shows alike count once).
 EntryNow sinceRead(const ListedEntry &asRead)
 {
-    db::Statement s(
-        QStringLiteral("SELECT %1 FROM Voter_list1 WHERE cd = ? AND coalesce(sno, 0) = ? "
-                       "AND type = ? AND coalesce(yr, 0) = ?")
-            .arg(kListColumns),
-        {asRead.entry.cd, asRead.entry.sno, asRead.kind, asRead.yr});
+    const QStringList cells = listCells(asRead);
+    const auto atItsSerialAndYear = [&](const QVariantList &row) {
+        if (asRead.asRead.isEmpty()) {
+            const QStringList shown = cellsOf(row);
+            return shown.value(1) == cells.value(1) && shown.value(8) == cells.value(8);
+        }
+        return db::sameStored(row.value(1), asRead.asRead.value(1)) &&
+               db::sameStored(row.value(kYearColumn), asRead.asRead.value(kYearColumn));
+    };
     QList<QStringList> distinct;
-    for (const QStringList &row : textRows(s, 9))
-        if (!distinct.contains(row))
-            distinct << row;
+    QList<QVariantList> rows;
+    for (const QVariantList &row : placeEntries(asRead.entry.cd, asRead.kind)) {
+        if (!atItsSerialAndYear(row) || distinct.contains(cellsOf(row)))
+            continue;
+        distinct << cellsOf(row);
+        rows << row;
+    }
     EntryNow out;
-    out.found = distinct.isEmpty() ? SinceRead::Gone : SinceRead::Changed;
-    if (distinct.size() == 1)
-        out.now = listedEntry(distinct.first(), asRead.kind);
+    out.found = rows.isEmpty() ? SinceRead::Gone : SinceRead::Changed;
+    if (rows.size() == 1)
+        out.now = entryOf(rows.first());
     return out;
 }
 
-// Runs the write of the entry read (giving the rows it wrote) in one transaction; none written,
-// what stands there now, read in the same transaction.
-EntryNow writeAsRead(const ListedEntry &asRead, const std::function<int()> &write)
+// The stored row of an entry: as read, or for one known by its list row the first entry of its
+// place and kind that the list shows so. None: no entry is shown so now.
+std::optional<QVariantList> storedRowOf(const ListedEntry &e)
+{
+    if (!e.asRead.isEmpty())
+        return e.asRead;
+    const QStringList cells = listCells(e);
+    for (const QVariantList &row : placeEntries(e.entry.cd, e.kind))
+        if (cellsOf(row) == cells)
+            return row;
+    return std::nullopt;
+}
+
+// Runs the write of the entry read (the stored row it changes, giving the rows it wrote) in one
+// transaction; not stored as read, nothing is written and what stands there now is given, read
+// in the same transaction.
+EntryNow writeAsRead(const ListedEntry &asRead,
+                     const std::function<int(const QVariantList &)> &write)
 {
     EntryNow out;
     db::rerunOnConflict([&] {
         db::Transaction t;
-        out = write() > 0 ? EntryNow{SinceRead::AsRead, asRead} : sinceRead(asRead);
+        const std::optional<QVariantList> row = storedRowOf(asRead);
+        try {
+            out = row && write(*row) > 0 ? EntryNow{SinceRead::AsRead, asRead} : sinceRead(asRead);
+        } catch (const db::ChangedSinceRead &) {
+            out = sinceRead(asRead);
+        }
         t.commit();
     });
     return out;
@@ -181,11 +217,14 @@ ListedEntry listedEntry(const QStringList &cells, const QString &kindLetter)
     e.entry.age = cells.value(7).toInt();
     e.kind = kindLetter;
     e.yr = cells.value(8).toInt();
+    e.cells = cells;
     return e;
 }
 
 QStringList listCells(const ListedEntry &e)
 {
+    if (!e.cells.isEmpty())
+        return e.cells;
     const RevisionEntry &v = e.entry;
     return {v.cd,
             QString::number(v.sno),
@@ -200,31 +239,28 @@ QStringList listCells(const ListedEntry &e)
 
 EntryNow storedAsListed(const ListedEntry &listed)
 {
-    db::Statement s(QStringLiteral("SELECT count(*) FROM Voter_list1 WHERE ") + kAsRead);
-    if (bindAsRead(s, listed).exec().integer(0) > 0)
-        return {SinceRead::AsRead, listed};
+    const QStringList cells = listCells(listed);
+    for (const QVariantList &row : placeEntries(listed.entry.cd, listed.kind))
+        if (cellsOf(row) == cells)
+            return {SinceRead::AsRead, entryOf(row)};
     return sinceRead(listed);
 }
 
 EntryNow changeListedEntry(const ListedEntry &asRead, const RevisionEntry &entry)
 {
-    return writeAsRead(asRead, [&] {
-        db::Statement s(QStringLiteral("UPDATE Voter_list1 SET sno = ?, vno = ?, add_hno = ?, "
-                                       "nm = ?, fh_nm = ?, sex = ?, age = ? WHERE ") +
-                        kAsRead);
-        for (const QVariant &value :
-             {QVariant(entry.sno), QVariant(entry.vno), QVariant(entry.add_hno), QVariant(entry.nm),
-              QVariant(entry.fh_nm), QVariant(entry.sex), QVariant(entry.age)})
-            s.bind(value);
-        return bindAsRead(s, asRead).exec().rowsAffected();
+    return writeAsRead(asRead, [&](const QVariantList &row) {
+        return db::changeRowsAsRead(
+            kEntries, kPlaceAndKind, {row.value(0), row.value(8)}, kBySerial, row,
+            QStringLiteral("sno = ?, vno = ?, add_hno = ?, nm = ?, fh_nm = ?, sex = ?, age = ?"),
+            {entry.sno, entry.vno, entry.add_hno, entry.nm, entry.fh_nm, entry.sex, entry.age});
     });
 }
 
 EntryNow deleteListedEntry(const ListedEntry &asRead)
 {
-    return writeAsRead(asRead, [&] {
-        db::Statement s(QStringLiteral("DELETE FROM Voter_list1 WHERE ") + kAsRead);
-        return bindAsRead(s, asRead).exec().rowsAffected();
+    return writeAsRead(asRead, [&](const QVariantList &row) {
+        return db::deleteRowsAsRead(kEntries, kPlaceAndKind, {row.value(0), row.value(8)},
+                                    kBySerial, row);
     });
 }
 
@@ -237,11 +273,10 @@ int deleteKindEntries(const QString &cd, int sno, const QString &kindLetter)
 
 QList<QStringList> revisionEntries(const QString &cd, const QString &kindLetter)
 {
-    db::Statement s(
-        QStringLiteral("SELECT %1 FROM Voter_list1 WHERE cd = ? AND type = ? ORDER BY sno")
-            .arg(kListColumns),
-        {cd, kindLetter});
-    return rolls::textRows(s, 9);
+    QList<QStringList> rows;
+    for (const QVariantList &row : placeEntries(cd, kindLetter))
+        rows << cellsOf(row);
+    return rows;
 }
 
 std::optional<qint64> lastRevisionSerial(const QString &cd, bool kindListed)

@@ -71,11 +71,16 @@ struct ListedEntry
     RevisionEntry entry; // cd, sno, vno, add_hno, nm, fh_nm, sex, age
     QString kind;        // the type letter
     int yr = 0;
+    // The list row as shown (listCells).
+    QStringList cells;
+    // Every column of Voter_list1 as stored when the entry was read; empty for an entry known
+    // only by its list row (its changes and deletions first find it by that row).
+    QVariantList asRead;
 };
 // The entry of a list row (cd, sno, vno, add_hno, nm, fh_nm, sex, age, yr, as revisionEntries
 // gives them) of the kind; an empty number cell (a null) reads 0.
 ListedEntry listedEntry(const QStringList &cells, const QString &kindLetter);
-// The list row of an entry (the cells above).
+// The list row of an entry (the cells above), as the list shows it.
 QStringList listCells(const ListedEntry &e);
 
 // What a load, change or deletion found of an entry read earlier: still stored as read (now:
@@ -87,13 +92,15 @@ struct EntryNow
     SinceRead found = SinceRead::Gone;
     std::optional<ListedEntry> now;
 };
-// The entry as stored now, for a load of a list row.
+// The entry as stored now, for a load of a list row: the entry whose row the list shows so (now
+// holds it as read, every column).
 EntryNow storedAsListed(const ListedEntry &listed);
-// Rewrites serial, ward, house, names, sex and age of the entry read (every row equal to it);
-// place, kind and year stay. In one transaction, and only where it still stands as read.
+// Rewrites serial, ward, house, names, sex and age of the entry read (every row stored as it was
+// read, db::sameStoredRow); place, kind and year stay. In one transaction, and only where it
+// still stands as read.
 EntryNow changeListedEntry(const ListedEntry &asRead, const RevisionEntry &entry);
-// Deletes the entry read (every row equal to it), only where it still stands as read; nothing is
-// renumbered and ele_loc1 stays.
+// Deletes the entry read (every row stored as it was read), only where it still stands so;
+// nothing is renumbered and ele_loc1 stays.
 EntryNow deleteListedEntry(const ListedEntry &asRead);
 // Deletes the entries of one kind at the place and serial, of every year; entries of the other
 // kinds stay. Returns the rows deleted.

@@ -3,6 +3,8 @@
 #include "platform/db/dberror.h"
 #include "platform/db/numbers.h"
 #include "platform/forms/scaffold.h"
+#include "platform/glyph/glyph.h"
+#include "rolls/denseserials.h"
 #include "rolls/revision.h"
 #include "rolls/voterrules.h"
 #include "shell/filters.h"
@@ -207,6 +209,45 @@ bool deleteConfirmed(const std::function<int()> &deleteRow)
 void sayChanged(int changed)
 {
     forms::MsgBox(changed ? QStringLiteral("Record is modify Successfully") : kNoLongerStored);
+}
+
+QString renumberedText(int sno, const QStringList &namesNow, std::optional<int> shownAt)
+{
+    QStringList shown;
+    for (const QString &nm : namesNow)
+        shown << glyph::shown(nm);
+    QString text = QStringLiteral("The roll of this polling place was renumbered on another "
+                                  "workstation since this voter was read: serial %1 now holds %2. "
+                                  "Nothing was saved.")
+                       .arg(sno)
+                       .arg(shown.isEmpty() ? QStringLiteral("no voter") : shown.join(u", "));
+    if (shownAt)
+        text += QStringLiteral(" The voter read is shown at his serial now, %1.").arg(*shownAt);
+    return text;
+}
+
+bool voterChangeAsRead(const std::function<void()> &write,
+                       const std::function<void(const QVariantList &row, int lastNow)> &showNow)
+{
+    try {
+        write();
+    } catch (const VoterSinceRead &e) {
+        if (!e.renumbered()) {
+            showNow(e.rowsNow().value(0), e.lastNow());
+            forms::MsgBox(e.deleted() ? shell::recordDeletedText() : shell::recordChangedText());
+            return false;
+        }
+        showNow(e.moved(), e.lastNow());
+        QStringList names;
+        for (const QVariantList &row : e.rowsNow())
+            names << row.value(4).toString(); // nm, in both rolls
+        std::optional<int> shownAt;
+        if (!e.moved().isEmpty())
+            shownAt = e.moved().value(1).toInt();
+        forms::MsgBox(renumberedText(e.key().value(1).toInt(), names, shownAt));
+        return false;
+    }
+    return true;
 }
 
 bool fillVoterList(forms::ListView *list, const std::function<QList<QStringList>()> &rows)

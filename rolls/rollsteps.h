@@ -124,6 +124,19 @@ bool deleteConfirmed(const std::function<int()> &deleteRow);
 // Says whether the voter was changed (changed rows) or is no longer stored.
 void sayChanged(int changed);
 
+// What a change or deletion says when the roll of the voter's place was renumbered since he was
+// read at serial sno: who stands at that serial now (names as stored, glyph-encoded; none: no
+// voter), and where the voter read is shown now (none: he is not).
+QString renumberedText(int sno, const QStringList &namesNow, std::optional<int> shownAt);
+// Runs the change or deletion of the loaded voter (write throws rolls::VoterSinceRead when he is
+// no longer stored as read); gives whether it was written. Refused so, showNow gets the voter
+// to load (every column; empty: none, the list as stored now) and the place's last serial now,
+// and the clerk is told: a voter changed or deleted in the words every window uses, with the
+// voter as stored now loaded; a renumbered roll in renumberedText, with the voter read loaded
+// at his serial now when he is found there, never the voter who took his serial.
+bool voterChangeAsRead(const std::function<void()> &write,
+                       const std::function<void(const QVariantList &row, int lastNow)> &showNow);
+
 // Inserts the voter at the serial number typed in serialBox (insert gives false when the number
 // lies outside 1 to the place's next serial number, next gives that number). A number refused
 // is said with the range and the serial box gets the focus. Gives whether it was inserted.

@@ -26,6 +26,9 @@ struct Voter
     // Every column as stored when the voter was read (empty for a voter not read): a change or a
     // deletion writes only while the voter is still stored so.
     QVariantList asRead{};
+    // The place's last serial when the voter was read (0: none), -1 when not known: a roll
+    // renumbered since tells the voters at his serial as others.
+    int lastAtRead = -1;
 };
 
 // Sex words as stored (glyph-encoded): male, female; the order of the sex boxes.

@@ -244,11 +244,13 @@ void Entry_Mod::Command1_Click()
     nextVoter();
 }
 
-void Entry_Mod::voterNow(const QList<QVariantList> &rows)
+void Entry_Mod::voterNow(const QVariantList &row, int lastNow)
 {
-    if (rows.isEmpty())
+    if (row.isEmpty())
         return leaveLoadedVoter();
-    showLoaded(voterOf(rows.first()));
+    rolls::Voter v = voterOf(row);
+    v.lastAtRead = lastNow;
+    showLoaded(v);
 }
 
 void Entry_Mod::Command10_Click()
@@ -257,12 +259,12 @@ void Entry_Mod::Command10_Click()
         return;
     int deleted = 0;
     bool confirmed = false;
-    if (!shell::changeAsRead(
+    if (!rolls::voterChangeAsRead(
             [&] {
                 confirmed = rolls::deleteConfirmed(
                     [&deleted] { return deleted = deleteVoter(*st().loaded); });
             },
-            [this](const QList<QVariantList> &now) { voterNow(now); }))
+            [this](const QVariantList &row, int last) { voterNow(row, last); }))
         return;
     if (confirmed)
         leaveLoadedVoter(deleted ? rolls::kVoterDeleted : QString());
@@ -282,8 +284,9 @@ void Entry_Mod::Command8_Click()
     const rolls::Voter v{loaded.cd,     loaded.sno,     Text3->text(), Text4->text(), Text5->text(),
                          Text6->text(), Combo7->text(), *age,          mark()};
     int changed = 0;
-    if (!shell::changeAsRead([&] { changed = modifyVoter(loaded, v); },
-                             [this](const QList<QVariantList> &now) { voterNow(now); }))
+    if (!rolls::voterChangeAsRead(
+            [&] { changed = modifyVoter(loaded, v); },
+            [this](const QVariantList &row, int last) { voterNow(row, last); }))
         return;
     rolls::sayChanged(changed);
     leaveLoadedVoter(changed ? rolls::kChangeSaved : QString());

@@ -81,8 +81,9 @@ private:
     // A voter loaded into the boxes (the place boxes locked), as read.
     void showLoaded(const rolls::Voter &v);
     // What a change or a deletion refused because another workstation changed the voter since
-    // it was loaded shows: the voter now at its serial, or (none) the place without it.
-    void voterNow(const QList<QVariantList> &rows);
+    // it was loaded shows (rolls::voterChangeAsRead): the voter row given, read with the place's
+    // last serial lastNow, or (none) the place without a voter loaded.
+    void voterNow(const QVariantList &row, int lastNow);
     // stored: what a write just stored, for the reads that follow it ("" none).
     void leaveLoadedVoter(const QString &stored = QString());
     // After a step on the place: the list refilled and the clerk in the serial box, where the

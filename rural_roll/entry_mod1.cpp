@@ -149,6 +149,7 @@ void Entry_Mod1::Form_Load()
     Combo8->clear();
     for (int year = 2004; year <= 2020; ++year)
         Combo8->addItem(QString::number(year));
+    st().yearBeforeLoad.reset();
     Combo8->setText(QStringLiteral("2006"));
 }
 
@@ -333,12 +334,18 @@ void Entry_Mod1::Command1_Click()
 }
 
 // With nothing loaded the change button waits for the next double-click (pressed for another
-// entry, it would rewrite the one loaded before), and the code box is open for an insert.
+// entry, it would rewrite the one loaded before), and the code and year boxes are open for an
+// insert.
 void Entry_Mod1::forgetLoaded()
 {
     st().loaded.reset();
     Command8->setEnabled(false);
     Text1->setEnabled(true);
+    Combo8->setEnabled(true);
+    if (st().yearBeforeLoad) {
+        Combo8->setText(*st().yearBeforeLoad);
+        st().yearBeforeLoad.reset();
+    }
 }
 
 void Entry_Mod1::load(const rolls::ListedEntry &e)
@@ -355,6 +362,10 @@ void Entry_Mod1::load(const rolls::ListedEntry &e)
     Text7->setText(cells.value(6));
     Text8->setText(cells.value(7));
     Text1->setEnabled(false);
+    if (!st().yearBeforeLoad)
+        st().yearBeforeLoad = Combo8->text();
+    Combo8->setText(cells.value(8));
+    Combo8->setEnabled(false);
 }
 
 // The row double-clicked is the entry loaded: the one of its place, serial, particulars, kind

@@ -49,6 +49,8 @@ public:
         std::optional<int> block_code; // block of the last look-up
         // The entry chosen by double-click, as it was read; none when no entry is loaded.
         std::optional<rolls::ListedEntry> loaded;
+        // The year box's text before an entry was loaded into it; given back when none is.
+        std::optional<QString> yearBeforeLoad;
     };
     static State &st() { return forms::state<State>(); }
 
@@ -93,10 +95,12 @@ private:
     // which they empty and the next insert needs first; the place unread, closePlace.
     void nextEntry();
     void setLocationEnabled(bool on);
-    // Loads the entry for a change or a deletion: its particulars in the boxes, the place boxes
-    // and the code box locked, so that the change and the deletion reach that entry alone.
+    // Loads the entry for a change or a deletion: its particulars and year in the boxes, the
+    // place boxes, the code box and the year box locked, so that the change and the deletion
+    // reach that entry alone and the screen shows the year it stays filed under.
     void load(const rolls::ListedEntry &e);
-    // Forgets the loaded entry: the change button off, the code box open again.
+    // Forgets the loaded entry: the change button off, the code box and the year box open
+    // again, the year box with the year it held before the load.
     void forgetLoaded();
     // A change or deletion refused because the entry changed or went since it was read: the
     // list read again, the entry as it stands now loaded where one does, and the refusal said.

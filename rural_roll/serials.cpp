@@ -39,21 +39,12 @@ bool insertVoterAt(const rolls::Voter &v)
 
 namespace {
 
-// The rows of the loaded voter: its place and serial number (found through the index), and its
-// particulars as loaded (a null reads as the empty text or 0, as it was loaded).
-const QString kLoaded = QStringLiteral(
-    "cd = ? AND sno = ? AND coalesce(vno, '') = coalesce(?, '') "
-    "AND coalesce(add_hno, '') = coalesce(?, '') AND coalesce(nm, '') = coalesce(?, '') "
-    "AND coalesce(fh_nm, '') = coalesce(?, '') AND coalesce(sex, '') = coalesce(?, '') "
-    "AND coalesce(age, 0) = ?");
-
-db::Statement &bindLoaded(db::Statement &s, const rolls::Voter &v)
+// The loaded voter as read; one not read (built by the program) as its fields give it.
+QVariantList asRead(const rolls::Voter &v)
 {
-    for (const QVariant &value :
-         {QVariant(v.cd), QVariant(v.sno), QVariant(v.vno), QVariant(v.add_hno), QVariant(v.nm),
-          QVariant(v.fh_nm), QVariant(v.sex), QVariant(v.age)})
-        s.bind(value);
-    return s;
+    if (!v.asRead.isEmpty())
+        return v.asRead;
+    return {v.cd, v.sno, v.vno, v.add_hno, v.nm, v.fh_nm, v.sex, v.age, v.del};
 }
 
 } // namespace
@@ -61,24 +52,18 @@ db::Statement &bindLoaded(db::Statement &s, const rolls::Voter &v)
 int deleteVoter(const rolls::Voter &loaded)
 {
     return rolls::deleteAt(rolls::Roll::Rural, loaded.cd, loaded.sno, [&loaded] {
-        rolls::checkVoterAsRead(rolls::Roll::Rural, loaded.asRead);
-        db::Statement del(QStringLiteral("DELETE FROM Voter_list WHERE ") + kLoaded);
-        return bindLoaded(del, loaded).exec().rowsAffected();
+        return rolls::deleteVoterAsRead(rolls::Roll::Rural, asRead(loaded), loaded.lastAtRead);
     });
 }
 
 int modifyVoter(const rolls::Voter &loaded, const rolls::Voter &changed)
 {
     db::Transaction transaction;
-    rolls::checkVoterAsRead(rolls::Roll::Rural, loaded.asRead);
-    db::Statement s(QStringLiteral("UPDATE Voter_list SET vno = ?, add_hno = ?, nm = ?, "
-                                   "fh_nm = ?, sex = ?, age = ?, del = ? WHERE ") +
-                    kLoaded);
-    for (const QVariant &value :
-         {QVariant(changed.vno), QVariant(changed.add_hno), QVariant(changed.nm),
-          QVariant(changed.fh_nm), QVariant(changed.sex), QVariant(changed.age), changed.del})
-        s.bind(value);
-    const int rows = bindLoaded(s, loaded).exec().rowsAffected();
+    const int rows = rolls::changeVoterAsRead(
+        rolls::Roll::Rural, asRead(loaded), loaded.lastAtRead,
+        QStringLiteral("vno = ?, add_hno = ?, nm = ?, fh_nm = ?, sex = ?, age = ?, del = ?"),
+        {changed.vno, changed.add_hno, changed.nm, changed.fh_nm, changed.sex, changed.age,
+         changed.del});
     transaction.commit();
     return rows;
 }
@@ -107,10 +92,13 @@ rolls::Voter voterOf(const QVariantList &row)
 QList<rolls::Voter> votersAt(const QString &cd, int sno)
 {
     QList<rolls::Voter> out;
+    const int last = lastSerial(cd).value_or(0);
     for (const QVariantList &row :
          db::rowsWhere(QStringLiteral("Voter_list"), QStringLiteral("cd = ? AND sno = ?"),
-                       {cd, sno}, QStringLiteral("sno")))
+                       {cd, sno}, QStringLiteral("sno"))) {
         out << voterOf(row);
+        out.last().lastAtRead = last;
+    }
     return out;
 }
 

@@ -31,8 +31,8 @@ bool insertVoterAt(const rolls::Voter &v);
 // A loaded voter is told apart from others by its place, serial number and particulars (ward,
 // address, names, sex, age): another voter to whom old data gives the same serial number is not
 // touched. A voter read (votersAt) that another workstation changed, renumbered or deleted since
-// is not written at all: db::ChangedSinceRead comes with the voters now at its place and serial
-// (rolls::checkVoterAsRead).
+// is not written at all: rolls::VoterSinceRead comes with the voters now at its place and
+// serial, and whether the roll was renumbered since (rolls::changeVoterAsRead).
 
 // Deletes the loaded voter. When its serial number is then free, the voters above it move down
 // by one. Gives the rows deleted (0 when the voter is no longer stored as loaded).

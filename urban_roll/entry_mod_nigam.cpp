@@ -223,18 +223,21 @@ void Entry_Mod_nigam::Command8_Click()
     const Voter v{picked.cd,     picked.sno,    Text4->text(),  Text6->text(),
                   Text5->text(), Text1->text(), Combo4->text(), *rolls::acceptedAge(Text8->text())};
     int changed = 0;
-    if (!shell::changeAsRead([&] { changed = modifyVoter(picked, v); },
-                             [this](const QList<QVariantList> &now) { voterNow(now); }))
+    if (!rolls::voterChangeAsRead(
+            [&] { changed = modifyVoter(picked, v); },
+            [this](const QVariantList &row, int last) { voterNow(row, last); }))
         return;
     rolls::sayChanged(changed);
     leavePicked(changed ? rolls::kChangeSaved : QString());
 }
 
-void Entry_Mod_nigam::voterNow(const QList<QVariantList> &rows)
+void Entry_Mod_nigam::voterNow(const QVariantList &row, int lastNow)
 {
-    if (rows.isEmpty())
+    if (row.isEmpty())
         return leavePicked();
-    showPicked(voterOf(rows.first()));
+    Voter v = voterOf(row);
+    v.lastAtRead = lastNow;
+    showPicked(v);
 }
 
 void Entry_Mod_nigam::Command1_Click()
@@ -245,12 +248,12 @@ void Entry_Mod_nigam::Command1_Click()
     }
     int deleted = 0;
     bool confirmed = false;
-    if (!shell::changeAsRead(
+    if (!rolls::voterChangeAsRead(
             [&] {
                 confirmed = rolls::deleteConfirmed(
                     [&deleted] { return deleted = deleteVoter(*st().picked); });
             },
-            [this](const QList<QVariantList> &now) { voterNow(now); }))
+            [this](const QVariantList &row, int last) { voterNow(row, last); }))
         return;
     if (confirmed)
         leavePicked(deleted ? rolls::kVoterDeleted : QString());

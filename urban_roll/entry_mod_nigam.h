@@ -52,8 +52,9 @@ private:
     // A voter picked into the boxes (change mode), as read.
     void showPicked(const Voter &v);
     // What a change or a deletion refused because another workstation changed the voter since
-    // it was picked shows: the voter now at its serial, or (none) the place without it.
-    void voterNow(const QList<QVariantList> &rows);
+    // it was picked shows (rolls::voterChangeAsRead): the voter row given, read with the place's
+    // last serial lastNow, or (none) the place without a voter picked.
+    void voterNow(const QVariantList &row, int lastNow);
     // Back to insert mode with the list refilled; stored: what a write just stored, for the
     // reads that follow it ("" none).
     void leavePicked(const QString &stored = QString());

@@ -18,22 +18,12 @@ void insertRow(const Voter &v, int ward)
                 {v.cd, v.sno, ward, v.hno, v.nm, v.fhnm, v.sex, v.age});
 }
 
-// The rows of the loaded voter: its place and serial number (found through the index), and its
-// particulars as loaded, a null field and an empty one alike (a text read from a null field is
-// bound as NULL). The ward column holds numbers: it is compared as the text it was loaded as.
-const QString kLoaded = QStringLiteral(
-    "cd = ? AND sno = ? AND coalesce(CAST(vno AS TEXT), '') = coalesce(?, '') "
-    "AND coalesce(hno, '') = coalesce(?, '') AND coalesce(nm, '') = coalesce(?, '') "
-    "AND coalesce(fhnm, '') = coalesce(?, '') AND coalesce(sex, '') = coalesce(?, '') "
-    "AND coalesce(age, 0) = ?");
-
-db::Statement &bindLoaded(db::Statement &s, const Voter &v)
+// The loaded voter as read; one not read (built by the program) as its fields give it.
+QVariantList asRead(const Voter &v)
 {
-    for (const QVariant &value :
-         {QVariant(v.cd), QVariant(v.sno), QVariant(v.vno), QVariant(v.hno), QVariant(v.nm),
-          QVariant(v.fhnm), QVariant(v.sex), QVariant(v.age)})
-        s.bind(value);
-    return s;
+    if (!v.asRead.isEmpty())
+        return v.asRead;
+    return {v.cd, v.sno, v.vno, v.hno, v.nm, v.fhnm, v.sex, v.age};
 }
 
 } // namespace
@@ -67,9 +57,7 @@ bool insertVoterAt(const Voter &v)
 int deleteVoter(const Voter &loaded)
 {
     return rolls::deleteAt(rolls::Roll::Urban, loaded.cd, loaded.sno, [&loaded] {
-        rolls::checkVoterAsRead(rolls::Roll::Urban, loaded.asRead);
-        db::Statement del(QStringLiteral("DELETE FROM Voter_list_nigam WHERE ") + kLoaded);
-        return bindLoaded(del, loaded).exec().rowsAffected();
+        return rolls::deleteVoterAsRead(rolls::Roll::Urban, asRead(loaded), loaded.lastAtRead);
     });
 }
 
@@ -77,15 +65,10 @@ int modifyVoter(const Voter &loaded, const Voter &changed)
 {
     const int ward = storedWard(changed.vno);
     db::Transaction transaction;
-    rolls::checkVoterAsRead(rolls::Roll::Urban, loaded.asRead);
-    db::Statement s(QStringLiteral("UPDATE Voter_list_nigam SET vno = ?, hno = ?, nm = ?, "
-                                   "fhnm = ?, sex = ?, age = ? WHERE ") +
-                    kLoaded);
-    for (const QVariant &value :
-         {QVariant(ward), QVariant(changed.hno), QVariant(changed.nm), QVariant(changed.fhnm),
-          QVariant(changed.sex), QVariant(changed.age)})
-        s.bind(value);
-    const int rows = bindLoaded(s, loaded).exec().rowsAffected();
+    const int rows = rolls::changeVoterAsRead(
+        rolls::Roll::Urban, asRead(loaded), loaded.lastAtRead,
+        QStringLiteral("vno = ?, hno = ?, nm = ?, fhnm = ?, sex = ?, age = ?"),
+        {ward, changed.hno, changed.nm, changed.fhnm, changed.sex, changed.age});
     transaction.commit();
     return rows;
 }
@@ -107,10 +90,13 @@ Voter voterOf(const QVariantList &row)
 QList<Voter> votersAt(const QString &cd, int sno)
 {
     QList<Voter> out;
+    const int last = rolls::lastSerial(rolls::Roll::Urban, cd).value_or(0);
     for (const QVariantList &row :
          db::rowsWhere(QStringLiteral("Voter_list_nigam"), QStringLiteral("cd = ? AND sno = ?"),
-                       {cd, sno}, QStringLiteral("sno")))
+                       {cd, sno}, QStringLiteral("sno"))) {
         out << voterOf(row);
+        out.last().lastAtRead = last;
+    }
     return out;
 }
 

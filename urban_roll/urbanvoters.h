@@ -24,6 +24,9 @@ struct Voter
     // Every column as stored when the voter was read (empty for a voter not read): a change or a
     // deletion writes only while the voter is still stored so.
     QVariantList asRead{};
+    // The place's last serial when the voter was read (0: none), -1 when not known: a roll
+    // renumbered since tells the voters at his serial as others.
+    int lastAtRead = -1;
 };
 
 // The age message of the urban roll windows (its trailing blank is part of it).
@@ -50,8 +53,8 @@ bool insertVoterAt(const Voter &v);
 
 // A loaded voter is told apart from others by its place, serial number and particulars. A voter
 // read (votersAt) that another workstation changed, renumbered or deleted since is not written at
-// all: db::ChangedSinceRead comes with the voters now at its place and serial
-// (rolls::checkVoterAsRead).
+// all: rolls::VoterSinceRead comes with the voters now at its place and serial, and whether
+// the roll was renumbered since (rolls::changeVoterAsRead).
 
 // Deletes the loaded voter; when its serial number is then free, the voters above it move down
 // by one. Gives the rows deleted (0 when the voter is no longer stored as loaded).

@@ -1036,7 +1036,11 @@ QString Statement::text(int i) const
             throw Error(QLatin1String(kStillWaitingMessage));
         return t;
     }
-    const QVariant v = field(i);
+    return shownText(field(i));
+}
+
+QString shownText(const QVariant &v)
+{
     if (v.isNull())
         return QString();
     // A figure reads as its digits (2000000, 0.5), never in exponent form (2e+06).
@@ -1299,12 +1303,29 @@ void lockForNumbering(const QString &what, const QString &key)
 // ---- Rows as read ----
 
 namespace {
+// The column that names a stored row itself, whatever its values (two rows may be equal in all
+// of them): SQLite's rowid, a server's tuple id. The tuple id of a row locked for a change stays
+// until the change's own write.
+QString rowIdentity()
+{
+    return s_embedded ? QStringLiteral("rowid") : QStringLiteral("ctid");
+}
+
+QString byIdentity()
+{
+    return s_embedded ? QStringLiteral("rowid = ?") : QStringLiteral("ctid = CAST(? AS tid)");
+}
+
+// With withIdentity, each row's identity comes first, before its columns.
 QList<QVariantList> readRows(const QString &table, const QString &condition,
-                             const QVariantList &values, const QString &order, bool forChange)
+                             const QVariantList &values, const QString &order, bool forChange,
+                             bool withIdentity = false)
 {
     // A server locks rows read for a change (another save of them waits, as for the numbering
     // lock).
-    Statement s(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + condition +
+    Statement s(QStringLiteral("SELECT ") +
+                (withIdentity ? rowIdentity() + QStringLiteral(", ") : QString()) +
+                QStringLiteral("* FROM ") + table + QStringLiteral(" WHERE ") + condition +
                 QStringLiteral(" ORDER BY ") + order +
                 (forChange && !s_embedded ? QStringLiteral(" FOR UPDATE") : QString()));
     for (const QVariant &v : values)
@@ -1399,6 +1420,56 @@ void checkAsRead(const QString &table, const QString &condition, const QVariantL
     const QList<QVariantList> now = rowsToChange(table, condition, values, order);
     if (!sameStoredRows(now, asRead))
         throw ChangedSinceRead(values, now);
+}
+
+namespace {
+// The identities of the rows of the condition that are stored as asRead, locked for the write;
+// none: ChangedSinceRead with the rows now.
+QVariantList rowsStoredAsRead(const QString &table, const QString &condition,
+                              const QVariantList &values, const QString &order,
+                              const QVariantList &asRead)
+{
+    if (s_transactionDepth == 0)
+        throw Error(QStringLiteral("Rows to change can only be read inside a transaction."));
+    QList<QVariantList> now;
+    QVariantList ids;
+    for (QVariantList row : readRows(table, condition, values, order, true, true)) {
+        const QVariant id = row.takeFirst();
+        if (sameStoredRow(row, asRead))
+            ids << id;
+        now << row;
+    }
+    if (ids.isEmpty())
+        throw ChangedSinceRead(values, now);
+    return ids;
+}
+} // namespace
+
+int changeRowsAsRead(const QString &table, const QString &condition, const QVariantList &values,
+                     const QString &order, const QVariantList &asRead, const QString &assignments,
+                     const QVariantList &newValues)
+{
+    int changed = 0;
+    for (const QVariant &id : rowsStoredAsRead(table, condition, values, order, asRead)) {
+        Statement s(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments +
+                    QStringLiteral(" WHERE ") + byIdentity());
+        for (const QVariant &v : newValues)
+            s.bind(v);
+        changed += s.bind(id).exec().rowsAffected();
+    }
+    return changed;
+}
+
+int deleteRowsAsRead(const QString &table, const QString &condition, const QVariantList &values,
+                     const QString &order, const QVariantList &asRead)
+{
+    int deleted = 0;
+    for (const QVariant &id : rowsStoredAsRead(table, condition, values, order, asRead)) {
+        Statement s(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") +
+                    byIdentity());
+        deleted += s.bind(id).exec().rowsAffected();
+    }
+    return deleted;
 }
 
 // ---- Views ----

@@ -163,6 +163,8 @@ QList<QVariantList> rowsWhere(const QString &table, const QString &condition,
 // transaction.
 QList<QVariantList> rowsToChange(const QString &table, const QString &condition,
                                  const QVariantList &values, const QString &order);
+// A stored value as text, as Statement::text reads it: a null reads "", a figure its digits.
+QString shownText(const QVariant &v);
 // Are two stored values the same: null equals only null, numbers compare by value (also a number
 // read as text), texts without their trailing blanks.
 bool sameStored(const QVariant &a, const QVariant &b);
@@ -174,6 +176,17 @@ bool sameStoredRows(const QList<QVariantList> &a, const QList<QVariantList> &b);
 // ChangedSinceRead with `values` and the rows now, and the save stores nothing.
 void checkAsRead(const QString &table, const QString &condition, const QVariantList &values,
                  const QList<QVariantList> &asRead, const QString &order);
+
+// Inside a save's transaction: changes (assignments: fixed "column = ?" pairs, newValues bound in
+// their order) or deletes exactly the rows of the condition that are stored as asRead (one row,
+// every column, sameStoredRow), each addressed as the row it is, whatever its values; the other
+// rows of the condition stay. Gives the rows written. None stored as read: nothing is written
+// and ChangedSinceRead comes with `values` and the rows of the condition now.
+int changeRowsAsRead(const QString &table, const QString &condition, const QVariantList &values,
+                     const QString &order, const QVariantList &asRead, const QString &assignments,
+                     const QVariantList &newValues);
+int deleteRowsAsRead(const QString &table, const QString &condition, const QVariantList &values,
+                     const QString &order, const QVariantList &asRead);
 
 // Quotes a text (without trailing blanks) as an SQL literal ('' for each apostrophe); for view
 // bodies only, which cannot take parameters.

@@ -71,6 +71,8 @@ private slots:
     void hostileTextRoundTrips();
     void rtrimComparison();
     void rowsAsReadAreCheckedAndHeld();
+    void rowsStoredAsReadAreWrittenAlone_data();
+    void rowsStoredAsReadAreWrittenAlone();
     void codePointOrder();
     void copiedColumnsAreAsWideAsTheirSource_data();
     void copiedColumnsAreAsWideAsTheirSource();
@@ -221,6 +223,76 @@ void TestDb::rowsAsReadAreCheckedAndHeld()
              QStringList{QStringLiteral("rows 1")});
     changed = refusal();
     QVERIFY(changed && changed->deleted());
+}
+
+// A change or deletion of a row as read (rows stored by an import or another program) writes
+// every row of its condition stored as read and no other: texts without their trailing blanks,
+// the empty text and null apart, a number column holding the empty text (the embedded file
+// keeps it) apart from 0 and null. The twin shares the condition and differs only so.
+void TestDb::rowsStoredAsReadAreWrittenAlone_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("twin");
+    QTest::addColumn<bool>("fileOnly");
+    QTest::addColumn<int>("written");
+    const auto row = [](const QString &vno, const QString &nm, const QString &age,
+                        const QString &yr) {
+        return QStringLiteral("('c', 1, %1, 'h', %2, 'f', 'iq0', %3, 'S', %4)")
+            .arg(vno, nm, age, yr);
+    };
+    for (const bool remove : {false, true}) {
+        const char *what = remove ? "delete" : "change";
+        QTest::addRow("%s, blank after a name, twin without", what)
+            << row("'1'", "'xhrk '", "40", "2006") << row("'1'", "'xhrk'", "40", "2006") << false
+            << 2;
+        QTest::addRow("%s, blank after a name, twin another name", what)
+            << row("'1'", "'xhrk '", "40", "2006") << row("'1'", "'xhrk2'", "40", "2006") << false
+            << 1;
+        QTest::addRow("%s, empty text, twin null", what)
+            << row("''", "'n'", "40", "2006") << row("NULL", "'n'", "40", "2006") << false << 1;
+        QTest::addRow("%s, null, twin empty text", what)
+            << row("NULL", "'n'", "40", "2006") << row("''", "'n'", "40", "2006") << false << 1;
+        QTest::addRow("%s, age the empty text, twin 0", what)
+            << row("'1'", "'n'", "''", "2006") << row("'1'", "'n'", "0", "2006") << true << 1;
+        QTest::addRow("%s, age the empty text, twin null", what)
+            << row("'1'", "'n'", "''", "2006") << row("'1'", "'n'", "NULL", "2006") << true << 1;
+        QTest::addRow("%s, year the empty text, twin null", what)
+            << row("'1'", "'n'", "40", "''") << row("'1'", "'n'", "40", "NULL") << true << 1;
+        QTest::addRow("%s, twins equal in every column", what)
+            << row("NULL", "'n '", "NULL", "NULL") << row("NULL", "'n '", "NULL", "NULL") << false
+            << 2;
+    }
+}
+
+void TestDb::rowsStoredAsReadAreWrittenAlone()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, twin);
+    QFETCH(bool, fileOnly);
+    QFETCH(int, written);
+    const bool remove = QString::fromLatin1(QTest::currentDataTag()).startsWith(u'd');
+    TestDatabase fixture;
+    if (fileOnly)
+        SKIP_ON_SERVER();
+    const QString table = QStringLiteral("Voter_list1");
+    const QString where = QStringLiteral("cd = ?");
+    const QVariantList key{QStringLiteral("c")};
+    db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ") + read);
+    const QList<QVariantList> asRead = db::rowsWhere(table, where, key, QStringLiteral("sno"));
+    QCOMPARE(asRead.size(), 1);
+    db::execute(QStringLiteral("INSERT INTO Voter_list1 VALUES ") + twin);
+    {
+        db::Transaction save;
+        QCOMPARE(remove ? db::deleteRowsAsRead(table, where, key, QStringLiteral("sno"), asRead[0])
+                        : db::changeRowsAsRead(table, where, key, QStringLiteral("sno"), asRead[0],
+                                               QStringLiteral("fh_nm = ?"), {"new"}),
+                 written);
+        save.commit();
+    }
+    const QString count = remove ? QStringLiteral("SELECT count(*) FROM Voter_list1")
+                                 : QStringLiteral("SELECT count(*) FROM Voter_list1 WHERE fh_nm "
+                                                  "= 'new'");
+    QCOMPARE(db::scalar(count).toInt(), remove ? 2 - written : written);
 }
 
 // Names sort and compare by code point, as the prefix ranges of the name search assume, also on

@@ -79,7 +79,7 @@ const QList<RollWindow> &rollWindows()
          false,
          {},
          "Voter_list1",
-         "SELECT cd, sno, vno, add_hno, nm, fh_nm, sex, age, yr",
+         "SELECT * FROM Voter_list1 WHERE cd",
          "Serial number can't be blank"},
         {"Voter_Entry_nigam",
          {"menu mnagvot"},

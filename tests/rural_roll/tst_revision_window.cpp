@@ -496,7 +496,9 @@ private slots:
         w->Command8->click();
         QCOMPARE(forms::shownTexts(), QStringList());
         QCOMPARE(stored(QStringLiteral("01@02@2")), QStringList{"3/P/2005/c/20"});
-        QCOMPARE(stored(), insert ? (QStringList{"3/P/2005/a/20", "8/P/2006/a/20"})
+        // The insert made while the 2005 entry was loaded is filed under the year the locked
+        // year box showed, the entry's.
+        QCOMPARE(stored(), insert ? (QStringList{"3/P/2005/a/20", "8/P/2005/a/20"})
                                   : QStringList{"3/P/2005/ubZ/20"});
 
         // Loading an entry arms it again.
@@ -676,28 +678,37 @@ private slots:
         QCOMPARE(allEntries(), expected);
     }
 
-    // While an entry is loaded the code box is locked: another station's code cannot be typed
-    // into it, and the change or deletion reaches the entry loaded, never the other station's
-    // entry at that serial. Clear opens it again.
-    void codeBoxLockedWhileLoaded_data()
+    // While an entry is loaded the code box and the year box are locked: another station's code
+    // cannot be typed into one, nor another year picked in the other, which shows the entry's
+    // year; the change or deletion reaches the entry loaded, never the other station's entry at
+    // that serial, and the entry stays under its year. Clear opens them again, the year box with
+    // the year it held before.
+    void codeAndYearBoxesLockedWhileLoaded_data()
     {
         QTest::addColumn<bool>("remove");
         QTest::newRow("change") << false;
         QTest::newRow("delete") << true;
     }
-    void codeBoxLockedWhileLoaded()
+    void codeAndYearBoxesLockedWhileLoaded()
     {
         QFETCH(bool, remove);
         storeSerialTwo();
         const QStringList before = allEntries();
         open(QStringLiteral("msan"));
         chooseStation();
+        w->Combo8->setText(QStringLiteral("2008"));
         loadRow(QStringLiteral("2006"));
         QVERIFY(!w->Text1->isEnabled());
         QTest::mouseClick(w->Text1->editor(), Qt::LeftButton);
         QTest::keyClick(w->Text1->editor(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w->Text1->editor(), QStringLiteral("01@02@2"));
         QCOMPARE(w->Text1->text(), kCd);
+        QVERIFY(!w->Combo8->isEnabled());
+        QCOMPARE(w->Combo8->text(), QStringLiteral("2006"));
+        QTest::mouseClick(w->Combo8, Qt::LeftButton);
+        QTest::keyClick(w->Combo8, Qt::Key_Down);
+        QTest::keyClicks(w->Combo8, QStringLiteral("2007"));
+        QCOMPARE(w->Combo8->text(), QStringLiteral("2006"));
         type(w->Text5, QStringLiteral("ubZ"));
         forms::queueAnswer(forms::vbOK);
         (remove ? w->Command10 : w->Command8)->click();
@@ -709,13 +720,77 @@ private slots:
             expected << QStringLiteral("01@02@1/2/S/2006/ubZ/29");
         expected.sort();
         QCOMPARE(allEntries(), expected);
-        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(w->Text1->isEnabled() && w->Combo8->isEnabled());
+        QCOMPARE(w->Combo8->text(), QStringLiteral("2008"));
 
         loadRow(QStringLiteral("2005"));
-        QVERIFY(!w->Text1->isEnabled());
+        QVERIFY(!w->Text1->isEnabled() && !w->Combo8->isEnabled());
+        QCOMPARE(w->Combo8->text(), QStringLiteral("2005"));
         w->Command25->click();
-        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(w->Text1->isEnabled() && w->Combo8->isEnabled());
+        QCOMPARE(w->Combo8->text(), QStringLiteral("2008"));
         QVERIFY(!w->Command8->isEnabled());
+    }
+
+    // Entries stored by an import or an older program: trailing blanks in their texts, an age or
+    // a year stored as the empty text (the embedded file keeps them), nulls. Each one listed is
+    // loaded, changed and deleted like any other, and a change keeps its year as stored.
+    void entriesAsStoredElsewhereAreChangedAndDeleted_data()
+    {
+        QTest::addColumn<QString>("values"); // after the place and serial 5
+        QTest::addColumn<QString>("yr");     // the year cell of its row
+        QTest::addColumn<bool>("fileOnly");
+        QTest::addColumn<bool>("remove");
+        for (const bool remove : {false, true}) {
+            const char *what = remove ? "delete" : "change";
+            QTest::addRow("%s, a blank after the name", what)
+                << "'1', 'h', 'xhrk ', 'f', 'iq0', 40, 'S', 2006"
+                << "2006" << false << remove;
+            QTest::addRow("%s, blanks after every text", what)
+                << "'1 ', 'h  ', 'xhrk ', 'f ', 'iq0 ', 40, 'S', 2006"
+                << "2006" << false << remove;
+            QTest::addRow("%s, age the empty text", what)
+                << "'1', 'h', 'xhrk', 'f', 'iq0', '', 'S', 2006"
+                << "2006" << true << remove;
+            QTest::addRow("%s, year the empty text", what)
+                << "'1', 'h', 'xhrk', 'f', 'iq0', 40, 'S', ''"
+                << "" << true << remove;
+            QTest::addRow("%s, nulls", what) << "NULL, NULL, 'xhrk', NULL, NULL, NULL, 'S', NULL"
+                                             << "" << false << remove;
+        }
+    }
+    void entriesAsStoredElsewhereAreChangedAndDeleted()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, yr);
+        QFETCH(bool, fileOnly);
+        QFETCH(bool, remove);
+        if (fileOnly)
+            SKIP_ON_SERVER();
+        storeSerialTwo();
+        addEntries(QStringLiteral("('01@02@1', 5, ") + values + u')');
+        QStringList expected = allEntries();
+        open(QStringLiteral("msan"));
+        chooseStation();
+        loadRow(yr, QStringLiteral("5"));
+        QCOMPARE(forms::shownTexts().last(), // the question alone: loaded as listed
+                 QStringLiteral("Do you want to modify the record of No.=5"));
+        QCOMPARE(w->Text5->text().trimmed(), QStringLiteral("xhrk"));
+        QCOMPARE(w->Combo8->text(), yr);
+        type(w->Text5, QStringLiteral("ubZ"));
+        type(w->Text8, QStringLiteral("41"));
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbOK);
+        (remove ? w->Command10 : w->Command8)->click();
+        QCOMPARE(forms::shownTexts().last(),
+                 remove ? QStringLiteral("Record Deleted") : QStringLiteral("Record Update"));
+        const QStringList read = expected.filter(QStringLiteral("/xhrk"));
+        QCOMPARE(read.size(), 1);
+        expected.removeOne(read.first());
+        if (!remove)
+            expected << read.first().section(u'/', 0, 3) + QStringLiteral("/ubZ/41");
+        expected.sort();
+        QCOMPARE(allEntries(), expected);
     }
 
     // Two workstations read the same entry; the second save of it is refused in words, stores

@@ -4,6 +4,7 @@
 // from breaking the numbering or filing a voter under no place.
 #include "app/registerall.h"
 #include "platform/db/db.h"
+#include "rolls/rollsteps.h"
 #include "rural_roll/entry_mod.h"
 #include "shell/backdrop.h"
 #include "shell/helpers.h"
@@ -541,24 +542,130 @@ private slots:
         QCOMPARE(stored(), (QStringList{"1:v1", "2:v2", "4:v4"}));
     }
 
-    // Another user deletes a voter below the loaded one, so that the next voter moves into the
-    // loaded number: Delete must not remove that other voter. It is shown, as now stored at
-    // that number.
-    void loadedVoterRenumberedByAnotherUser()
+    // Another workstation renumbers the roll of the place after serial 3 (v3) was loaded here:
+    // it deletes a voter below him and closes the gap (he is at 2 now), deletes him (v4 takes
+    // his serial), or inserts a voter at 1 (he is at 4). Change and Delete then store nothing;
+    // the words say the roll was renumbered and who holds serial 3 now; the voter read is shown
+    // at his serial now when he is found there, else nothing is loaded, never the voter who took
+    // his serial. A second Change or Delete acts on the voter read.
+    void voterRenumberedOnAnotherWorkstation_data()
     {
+        QTest::addColumn<bool>("deleteHere");
+        QTest::addColumn<QStringList>("there"); // statements of the other workstation
+        QTest::addColumn<QString>("atSerialNow");
+        QTest::addColumn<int>("shownAt"); // 0: nothing loaded
+        const QStringList gapBelow{"DELETE FROM Voter_list WHERE cd = ? AND sno = 2",
+                                   "UPDATE Voter_list SET sno = sno - 1 WHERE cd = ? AND sno > 2"};
+        const QStringList himDeleted{
+            "DELETE FROM Voter_list WHERE cd = ? AND sno = 3",
+            "UPDATE Voter_list SET sno = sno - 1 WHERE cd = ? AND sno > 3"};
+        const QStringList insertedAbove{
+            "UPDATE Voter_list SET sno = sno + 1 WHERE cd = ?",
+            "INSERT INTO Voter_list VALUES (?, 1, '1', 'h', 'new', 'f', 'iq0', 30, NULL)"};
+        for (const bool deleteHere : {false, true}) {
+            const char *what = deleteHere ? "delete" : "change";
+            QTest::addRow("%s, a voter below deleted", what) << deleteHere << gapBelow << "v4" << 2;
+            QTest::addRow("%s, he was deleted", what) << deleteHere << himDeleted << "v4" << 0;
+            QTest::addRow("%s, a voter inserted above", what)
+                << deleteHere << insertedAbove << "v2" << 4;
+        }
+    }
+    void voterRenumberedOnAnotherWorkstation()
+    {
+        QFETCH(bool, deleteHere);
+        QFETCH(QStringList, there);
+        QFETCH(QString, atSerialNow);
+        QFETCH(int, shownAt);
         open();
         choosePlace();
         load(3);
-        db::Transaction t;
-        db::execute(QStringLiteral("DELETE FROM Voter_list WHERE cd = ? AND sno = 1"), {kPlace});
-        db::execute(QStringLiteral("UPDATE Voter_list SET sno = sno - 1 WHERE cd = ?"), {kPlace});
-        t.commit();
+        for (const QString &statement : there)
+            QVERIFY(otherWorkstation(database(), {"sql", statement, kPlace})
+                        .value(0)
+                        .startsWith(QLatin1String("rows")));
+        const QStringList before = stored();
+        type(w->Text8, QStringLiteral("55"));
+        forms::CommandButton *button = deleteHere ? w->Command10 : w->Command8;
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbOK); // the deletion asked first
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(),
+                 rolls::renumberedText(3, {atSerialNow},
+                                       shownAt ? std::optional(shownAt) : std::nullopt));
+        QCOMPARE(stored(), before);
+        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Voter_list WHERE age = 55")),
+                 QStringList{"0"});
+        if (!shownAt) {
+            QVERIFY(!usable(w->Command8) && !usable(w->Command10) && usable(w->Command1));
+            QCOMPARE(w->Text5->text(), QString());
+            return;
+        }
+        QCOMPARE(w->Text2->text(), QString::number(shownAt));
+        QCOMPARE(w->Text5->text(), QStringLiteral("v3"));
+        QCOMPARE(w->Text8->text(), QStringLiteral("40"));
+        QVERIFY(usable(button));
+        type(w->Text8, QStringLiteral("55"));
+        forms::clearShownMessages();
         forms::queueAnswer(forms::vbOK);
-        QTest::mouseClick(w->Command10, Qt::LeftButton);
-        QCOMPARE(forms::shownTexts().last(), shell::recordChangedText());
-        QCOMPARE(stored(), (QStringList{"1:v2", "2:v3", "3:v4", "4:v5"}));
-        QCOMPARE(w->Text5->text(), QStringLiteral("v4"));
-        QVERIFY(usable(w->Command10));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), deleteHere
+                                                 ? QStringLiteral("Record Deleted")
+                                                 : QStringLiteral("Record is modify Successfully"));
+        if (deleteHere)
+            QVERIFY(!stored().contains(QStringLiteral("%1:v3").arg(shownAt)));
+        else
+            QCOMPARE(column(QStringLiteral("SELECT sno || ':' || nm FROM Voter_list WHERE age = "
+                                           "55")),
+                     QStringList{QStringLiteral("%1:v3").arg(shownAt)});
+    }
+
+    // Voters stored by an import or an older program: trailing blanks in their texts, an age
+    // stored as the empty text (the embedded file keeps it), nulls. Each one listed is loaded,
+    // changed and deleted like any other.
+    void votersAsStoredElsewhereAreChangedAndDeleted_data()
+    {
+        QTest::addColumn<QString>("values"); // serial 6 of the place
+        QTest::addColumn<bool>("fileOnly");
+        QTest::addColumn<bool>("deleteHere");
+        for (const bool deleteHere : {false, true}) {
+            const char *what = deleteHere ? "delete" : "change";
+            QTest::addRow("%s, a blank after the name", what)
+                << "'1', 'h', 'xhrk ', 'f', 'iq0', 40, NULL" << false << deleteHere;
+            QTest::addRow("%s, blanks after every text", what)
+                << "'1  ', 'h ', 'xhrk ', 'f  ', 'iq0 ', 40, ' '" << false << deleteHere;
+            QTest::addRow("%s, age the empty text", what)
+                << "'1', 'h', 'xhrk', 'f', 'iq0', '', NULL" << true << deleteHere;
+            QTest::addRow("%s, nulls", what)
+                << "NULL, NULL, 'xhrk', NULL, 'iq0', NULL, NULL" << false << deleteHere;
+        }
+    }
+    void votersAsStoredElsewhereAreChangedAndDeleted()
+    {
+        QFETCH(QString, values);
+        QFETCH(bool, fileOnly);
+        QFETCH(bool, deleteHere);
+        if (fileOnly)
+            SKIP_ON_SERVER();
+        db::execute(QStringLiteral("INSERT INTO Voter_list VALUES ('05@03@001', 6, ") + values +
+                    u')');
+        open();
+        choosePlace();
+        load(6);
+        QCOMPARE(w->Text5->text().trimmed(), QStringLiteral("xhrk"));
+        type(w->Text3, QStringLiteral("1"));
+        type(w->Text4, QStringLiteral("h"));
+        type(w->Text6, QStringLiteral("f"));
+        type(w->Text8, QStringLiteral("55"));
+        forms::clearShownMessages();
+        forms::queueAnswer(forms::vbOK);
+        QTest::mouseClick(deleteHere ? w->Command10 : w->Command8, Qt::LeftButton);
+        QCOMPARE(forms::shownTexts().last(), deleteHere
+                                                 ? QStringLiteral("Record Deleted")
+                                                 : QStringLiteral("Record is modify Successfully"));
+        QCOMPARE(stored().size(), deleteHere ? 5 : 6);
+        if (!deleteHere)
+            QCOMPARE(column(QStringLiteral("SELECT age FROM Voter_list WHERE sno = 6")),
+                     QStringList{"55"});
     }
 
     void doubleClickGuardAndCancel()

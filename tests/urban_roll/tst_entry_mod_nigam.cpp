@@ -3,6 +3,7 @@
 // double-click pick, change and delete with dense renumbering, Clear, the Enter chain, and the
 // checks that keep a write from breaking the numbering or filing a voter under no place.
 #include "app/registerall.h"
+#include "rolls/rollsteps.h"
 #include "shell/backdrop.h"
 #include "shell/helpers.h"
 #include "tests/common/guitestbase.h"
@@ -531,7 +532,7 @@ private slots:
         QCOMPARE(w->Text3->text(), kPlace);
     }
 
-    // A voter deleted or renumbered by another user since the list was filled is left alone.
+    // A voter deleted by another user since the list was filled is not picked.
     void voterGoneSinceTheListWasFilled()
     {
         open();
@@ -543,18 +544,128 @@ private slots:
         QCOMPARE(forms::shownTexts().last(), QStringLiteral("This voter is no longer stored."));
         QVERIFY(insertMode());
         QCOMPARE(w->ls1->rowCount(), 4);
+    }
+
+    // Another workstation renumbers the roll of the place after serial 3 (v3) was picked here:
+    // it deletes a voter below him and closes the gap (he is at 2 now), deletes him (v4 takes
+    // his serial), or inserts a voter at 1 (he is at 4). Change and Delete then store nothing;
+    // the words say the roll was renumbered and who holds serial 3 now; the voter read is shown
+    // at his serial now when he is found there, else nothing is picked, never the voter who took
+    // his serial. A second Change or Delete acts on the voter read.
+    void voterRenumberedOnAnotherWorkstation_data()
+    {
+        QTest::addColumn<bool>("deleteHere");
+        QTest::addColumn<QStringList>("there"); // statements of the other workstation
+        QTest::addColumn<QString>("atSerialNow");
+        QTest::addColumn<int>("shownAt"); // 0: nothing picked
+        const QStringList gapBelow{
+            "DELETE FROM Voter_list_nigam WHERE cd = ? AND sno = 2",
+            "UPDATE Voter_list_nigam SET sno = sno - 1 WHERE cd = ? AND sno > 2"};
+        const QStringList himDeleted{
+            "DELETE FROM Voter_list_nigam WHERE cd = ? AND sno = 3",
+            "UPDATE Voter_list_nigam SET sno = sno - 1 WHERE cd = ? AND sno > 3"};
+        const QStringList insertedAbove{
+            "UPDATE Voter_list_nigam SET sno = sno + 1 WHERE cd = ?",
+            "INSERT INTO Voter_list_nigam VALUES (?, 1, 3, 'h', 'new', 'f', 'iq0', 30)"};
+        for (const bool deleteHere : {false, true}) {
+            const char *what = deleteHere ? "delete" : "change";
+            QTest::addRow("%s, a voter below deleted", what) << deleteHere << gapBelow << "v4" << 2;
+            QTest::addRow("%s, he was deleted", what) << deleteHere << himDeleted << "v4" << 0;
+            QTest::addRow("%s, a voter inserted above", what)
+                << deleteHere << insertedAbove << "v2" << 4;
+        }
+    }
+    void voterRenumberedOnAnotherWorkstation()
+    {
+        QFETCH(bool, deleteHere);
+        QFETCH(QStringList, there);
+        QFETCH(QString, atSerialNow);
+        QFETCH(int, shownAt);
+        open();
+        choose();
         pickVoter(3);
-        db::Transaction t;
-        db::execute(QStringLiteral("DELETE FROM Voter_list_nigam WHERE cd = ? AND sno = 1"),
-                    {kPlace});
-        db::execute(QStringLiteral("UPDATE Voter_list_nigam SET sno = sno - 1 WHERE cd = ?"),
-                    {kPlace});
-        t.commit();
-        clickAnswering(w->Command1, forms::vbOK);
-        QCOMPARE(forms::shownTexts().last(), shell::recordChangedText());
-        QCOMPARE(stored(), (QStringList{"1:v2", "2:v3", "3:v4"}));
-        QCOMPARE(w->Text5->text(), QStringLiteral("v4")); // as now stored at that number
+        for (const QString &statement : there)
+            QVERIFY(otherWorkstation(database(), {"sql", statement, kPlace})
+                        .value(0)
+                        .startsWith(QLatin1String("rows")));
+        const QStringList before = stored();
+        type(w->Text8, QStringLiteral("55"));
+        QWidget *button = deleteHere ? w->Command1 : w->Command8;
+        clickAnswering(button, forms::vbOK); // the deletion asked first
+        QCOMPARE(forms::shownTexts().last(),
+                 rolls::renumberedText(3, {atSerialNow},
+                                       shownAt ? std::optional(shownAt) : std::nullopt));
+        QCOMPARE(stored(), before);
+        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM Voter_list_nigam WHERE age = 55")),
+                 QStringList{"0"});
+        if (!shownAt) {
+            QVERIFY(insertMode());
+            return;
+        }
         QVERIFY(changeMode());
+        QCOMPARE(w->Text2->text(), QString::number(shownAt));
+        QCOMPARE(w->Text5->text(), QStringLiteral("v3"));
+        QCOMPARE(w->Text8->text(), QStringLiteral("40"));
+        type(w->Text8, QStringLiteral("55"));
+        clickAnswering(button, forms::vbOK);
+        QCOMPARE(forms::shownTexts().last(), deleteHere
+                                                 ? QStringLiteral("Record Deleted")
+                                                 : QStringLiteral("Record is modify Successfully"));
+        if (deleteHere)
+            QVERIFY(!stored().contains(QStringLiteral("%1:v3").arg(shownAt)));
+        else
+            QCOMPARE(column(QStringLiteral("SELECT sno || ':' || nm FROM Voter_list_nigam WHERE "
+                                           "age = 55")),
+                     QStringList{QStringLiteral("%1:v3").arg(shownAt)});
+    }
+
+    // Voters stored by an import or an older program: trailing blanks in their texts, an age
+    // stored as the empty text (the embedded file keeps it), nulls. Each one listed is picked,
+    // changed and deleted like any other.
+    void votersAsStoredElsewhereAreChangedAndDeleted_data()
+    {
+        QTest::addColumn<QString>("values"); // serial 6 of the place
+        QTest::addColumn<bool>("fileOnly");
+        QTest::addColumn<bool>("deleteHere");
+        for (const bool deleteHere : {false, true}) {
+            const char *what = deleteHere ? "delete" : "change";
+            QTest::addRow("%s, a blank after the name", what)
+                << "3, 'h', 'xhrk ', 'f', 'iq0', 40" << false << deleteHere;
+            QTest::addRow("%s, blanks after every text", what)
+                << "3, 'h ', 'xhrk ', 'f  ', 'iq0 ', 40" << false << deleteHere;
+            QTest::addRow("%s, age the empty text", what)
+                << "3, 'h', 'xhrk', 'f', 'iq0', ''" << true << deleteHere;
+            QTest::addRow("%s, nulls", what)
+                << "NULL, NULL, 'xhrk', NULL, 'iq0', NULL" << false << deleteHere;
+        }
+    }
+    void votersAsStoredElsewhereAreChangedAndDeleted()
+    {
+        QFETCH(QString, values);
+        QFETCH(bool, fileOnly);
+        QFETCH(bool, deleteHere);
+        if (fileOnly)
+            SKIP_ON_SERVER();
+        db::execute(QStringLiteral("INSERT INTO Voter_list_nigam VALUES (?, 6, ") + values + u')',
+                    {kPlace});
+        open();
+        choose();
+        pickVoter(6);
+        QCOMPARE(w->Text5->text().trimmed(), QStringLiteral("xhrk"));
+        type(w->Text4, QStringLiteral("3"));
+        type(w->Text6, QStringLiteral("h"));
+        type(w->Text1, QStringLiteral("f"));
+        type(w->Text8, QStringLiteral("55"));
+        clickAnswering(deleteHere ? w->Command1 : w->Command8, forms::vbOK);
+        QCOMPARE(forms::shownTexts().last(), deleteHere
+                                                 ? QStringLiteral("Record Deleted")
+                                                 : QStringLiteral("Record is modify Successfully"));
+        QCOMPARE(stored().size(), deleteHere ? 5 : 6);
+        if (!deleteHere)
+            QCOMPARE(column(QStringLiteral("SELECT age FROM Voter_list_nigam WHERE cd = ? AND "
+                                           "sno = 6"),
+                            {kPlace}),
+                     QStringList{"55"});
     }
 
     void clearEmptiesTheBoxesAndKeepsTheSerial()
